@@ -1,0 +1,506 @@
+// Headless stand-in for the Windows application framework the library is written against.
+// Data side: fixed-width types, CString, COleDateTime, CArchive, CObject and runtime classes,
+// the extension-module chain with its string tables and dialog templates.
+#pragma once
+
+#include <cstdint>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------------
+// Fixed-width Windows types. `long` is 64-bit on Linux, so LONG is an explicit 32-bit alias and
+// every virtual signature that takes or returns LONG uses it.
+using BYTE = uint8_t;
+using WORD = uint16_t;
+using DWORD = uint32_t;
+using UINT = uint32_t;
+using LONG = int32_t;
+using ULONG = uint32_t;
+using BOOL = int;
+using WPARAM = uintptr_t;
+using LPARAM = intptr_t;
+using LRESULT = intptr_t;
+using COLORREF = uint32_t;
+using LPCTSTR = const char *;
+using LPTSTR = char *;
+using TCHAR = char;
+using HINSTANCE = void *;
+using LPVOID = void *;
+
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
+
+#define RGB(r, g, b) \
+    ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
+#define GetRValue(rgb) ((BYTE)(rgb))
+#define GetGValue(rgb) ((BYTE)(((WORD)(rgb)) >> 8))
+#define GetBValue(rgb) ((BYTE)((rgb) >> 16))
+
+#define DLL_PROCESS_DETACH 0
+#define DLL_PROCESS_ATTACH 1
+#define DLL_THREAD_ATTACH 2
+#define DLL_THREAD_DETACH 3
+
+#define IDOK 1
+#define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
+
+#define MB_OK 0x0000u
+#define MB_OKCANCEL 0x0001u
+#define MB_YESNOCANCEL 0x0003u
+#define MB_YESNO 0x0004u
+#define MB_ICONERROR 0x0010u
+#define MB_ICONSTOP 0x0010u
+#define MB_ICONQUESTION 0x0020u
+#define MB_ICONWARNING 0x0030u
+#define MB_ICONEXCLAMATION 0x0030u
+#define MB_ICONINFORMATION 0x0040u
+
+#define WM_USER 0x0400u
+
+// ---------------------------------------------------------------------------------------------
+// CString: a byte string backed by std::string. Never pass a CString through "..."; use
+// GetString() or a (LPCTSTR) cast.
+class CString {
+public:
+    CString() = default;
+    CString(const char *psz) : m_s(psz ? psz : "") {}
+    CString(const char *p, int n) : m_s(p ? std::string(p, n < 0 ? 0 : static_cast<size_t>(n)) : std::string()) {}
+    CString(const std::string &s) : m_s(s) {}
+    CString(std::string &&s) : m_s(std::move(s)) {}
+    CString(char ch, int nRepeat = 1) : m_s(nRepeat > 0 ? static_cast<size_t>(nRepeat) : 0u, ch) {}
+
+    int GetLength() const { return static_cast<int>(m_s.size()); }
+    bool IsEmpty() const { return m_s.empty(); }
+    void Empty() { m_s.clear(); }
+    // Out-of-range positions read as '\0' rather than past the end.
+    char GetAt(int i) const;
+    void SetAt(int i, char ch);
+    char operator[](int i) const { return GetAt(i); }
+    operator const char *() const { return m_s.c_str(); }
+    const char *GetString() const { return m_s.c_str(); }
+    const std::string &str() const { return m_s; }
+    std::string &str() { return m_s; }
+
+    // printf-style formatting. The id overloads take the format from the string table.
+    void Format(const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+    void Format(UINT nFormatID, ...);
+    void AppendFormat(const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+    // Loads string nID through the module chain; false (and empty) when no module has it.
+    bool LoadString(UINT nID);
+
+    CString Left(int n) const;
+    CString Right(int n) const;
+    CString Mid(int first) const;
+    CString Mid(int first, int count) const;
+    int Find(char ch, int start = 0) const;
+    int Find(const char *sub, int start = 0) const;
+    int ReverseFind(char ch) const;
+    int FindOneOf(const char *set) const;
+    int Replace(char oldCh, char newCh);
+    int Replace(const char *oldStr, const char *newStr);
+    int Remove(char ch);
+    int Insert(int index, char ch);
+    int Insert(int index, const char *psz);
+    int Delete(int index, int count = 1);
+    CString &TrimLeft();
+    CString &TrimRight();
+    CString &Trim();
+    CString &TrimLeft(char ch);
+    CString &TrimRight(char ch);
+    CString &TrimLeft(const char *set);
+    CString &TrimRight(const char *set);
+    CString &Trim(const char *set);
+    CString &MakeUpper();
+    CString &MakeLower();
+    CString &MakeReverse();
+    CString SpanIncluding(const char *set) const;
+    CString SpanExcluding(const char *set) const;
+    int Compare(const char *psz) const;
+    int CompareNoCase(const char *psz) const;
+
+    CString &operator=(const char *psz) {
+        m_s = psz ? psz : "";
+        return *this;
+    }
+    CString &operator=(char ch) {
+        m_s.assign(1, ch);
+        return *this;
+    }
+    CString &operator+=(const CString &o) {
+        m_s += o.m_s;
+        return *this;
+    }
+    CString &operator+=(const char *psz) {
+        if (psz) m_s += psz;
+        return *this;
+    }
+    CString &operator+=(char ch) {
+        m_s += ch;
+        return *this;
+    }
+
+    friend CString operator+(const CString &a, const CString &b) { return CString(a.m_s + b.m_s); }
+    friend CString operator+(const CString &a, const char *b) { return CString(a.m_s + (b ? b : "")); }
+    friend CString operator+(const char *a, const CString &b) { return CString((a ? a : "") + b.m_s); }
+    friend CString operator+(const CString &a, char b) { return CString(a.m_s + b); }
+    friend CString operator+(char a, const CString &b) { return CString(std::string(1, a) + b.m_s); }
+    friend bool operator==(const CString &a, const CString &b) { return a.m_s == b.m_s; }
+    friend bool operator==(const CString &a, const char *b) { return a.m_s == (b ? b : ""); }
+    friend bool operator==(const char *a, const CString &b) { return b == a; }
+    friend bool operator!=(const CString &a, const CString &b) { return !(a == b); }
+    friend bool operator!=(const CString &a, const char *b) { return !(a == b); }
+    friend bool operator!=(const char *a, const CString &b) { return !(b == a); }
+    friend bool operator<(const CString &a, const CString &b) { return a.m_s < b.m_s; }
+
+private:
+    std::string m_s;
+};
+
+// ---------------------------------------------------------------------------------------------
+// COleDateTime: a day number (days since 30 December 1899, the "zero date") plus a status.
+// Year, month, day (and time parts) read -1 unless the status is valid.
+class COleDateTime {
+public:
+    enum DateTimeStatus { valid = 0, invalid = 1, null = 2 };
+
+    COleDateTime() : m_dt(0.0), m_status(valid) {}
+    COleDateTime(double dt) : m_dt(dt), m_status(valid) {}
+    // Builds a date; an impossible date (month 13, 30 February, year before 100) is invalid.
+    COleDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+    int SetDate(int year, int month, int day);
+    int SetDateTime(int year, int month, int day, int hour, int minute, int second);
+    void SetStatus(DateTimeStatus s) { m_status = s; }
+    DateTimeStatus GetStatus() const { return m_status; }
+
+    int GetYear() const;
+    int GetMonth() const;
+    int GetDay() const;
+    int GetHour() const;
+    int GetMinute() const;
+    int GetSecond() const;
+    int GetDayOfWeek() const; // 1 = Sunday
+    int GetDayOfYear() const; // 1 = 1 January
+
+    double m_dt;
+    DateTimeStatus m_status;
+
+    operator double() const { return m_dt; }
+    COleDateTime &operator=(double dt) {
+        m_dt = dt;
+        m_status = valid;
+        return *this;
+    }
+    bool operator==(const COleDateTime &o) const { return m_status == o.m_status && m_dt == o.m_dt; }
+    bool operator!=(const COleDateTime &o) const { return !(*this == o); }
+    bool operator<(const COleDateTime &o) const { return m_dt < o.m_dt; }
+    bool operator>(const COleDateTime &o) const { return m_dt > o.m_dt; }
+    bool operator<=(const COleDateTime &o) const { return m_dt <= o.m_dt; }
+    bool operator>=(const COleDateTime &o) const { return m_dt >= o.m_dt; }
+
+    // Formats with strftime-like codes (%Y %m %d %H %M %S); empty when not valid.
+    CString Format(const char *fmt) const;
+
+    // The clock. GetCurrentTime reads it; tests and the host may fix it to a date.
+    static COleDateTime GetCurrentTime();
+    static void SetCurrentTimeForTesting(const COleDateTime &now);
+    static void ResetCurrentTime();
+};
+
+// ---------------------------------------------------------------------------------------------
+// Exceptions. CArchiveException is the framework's one exception: a short read, an impossible
+// length or a corrupt value in an archive.
+class CException : public std::exception {
+public:
+    const char *what() const noexcept override { return "framework exception"; }
+};
+
+class CArchiveException : public CException {
+public:
+    enum { none = 0, generic = 1, readOnly = 2, endOfFile = 3, writeOnly = 4, badIndex = 5,
+           badClass = 6, badSchema = 7 };
+    explicit CArchiveException(int cause = generic, const char *detail = "");
+    const char *what() const noexcept override { return m_msg.c_str(); }
+    int m_cause;
+
+private:
+    std::string m_msg;
+};
+
+// ---------------------------------------------------------------------------------------------
+// CArchive: little-endian, deterministic binary stream over a byte buffer. Loading past the end
+// throws CArchiveException(endOfFile); every length read is checked against the bytes left
+// before anything is allocated.
+//
+// Encoding: integers in their own width, double as IEEE-754 binary64, bool as one byte (0/1),
+// CString as a uint32 byte count followed by the bytes, COleDateTime as double then int32 status.
+class CArchive {
+public:
+    enum Mode { store = 0, load = 1 };
+
+    // Storing appends to *buffer; loading reads *buffer from its start. The buffer must outlive
+    // the archive.
+    CArchive(std::vector<BYTE> *buffer, Mode mode);
+
+    bool IsStoring() const { return m_mode == store; }
+    bool IsLoading() const { return m_mode == load; }
+    size_t BytesLeft() const;
+    size_t Position() const { return m_pos; }
+
+    void Write(const void *p, size_t n);
+    // Reads exactly n bytes or throws.
+    void Read(void *p, size_t n);
+    // Reads a count (uint32) and checks that count * elementSize bytes remain.
+    uint32_t ReadCount(size_t elementSize);
+
+    CArchive &operator<<(int8_t v);
+    CArchive &operator<<(uint8_t v);
+    CArchive &operator<<(int16_t v);
+    CArchive &operator<<(uint16_t v);
+    CArchive &operator<<(int32_t v);
+    CArchive &operator<<(uint32_t v);
+    CArchive &operator<<(int64_t v);
+    CArchive &operator<<(uint64_t v);
+    CArchive &operator<<(bool v);
+    CArchive &operator<<(float v);
+    CArchive &operator<<(double v);
+    CArchive &operator<<(const CString &v);
+    CArchive &operator<<(const COleDateTime &v);
+
+    CArchive &operator>>(int8_t &v);
+    CArchive &operator>>(uint8_t &v);
+    CArchive &operator>>(int16_t &v);
+    CArchive &operator>>(uint16_t &v);
+    CArchive &operator>>(int32_t &v);
+    CArchive &operator>>(uint32_t &v);
+    CArchive &operator>>(int64_t &v);
+    CArchive &operator>>(uint64_t &v);
+    CArchive &operator>>(bool &v);
+    CArchive &operator>>(float &v);
+    CArchive &operator>>(double &v);
+    CArchive &operator>>(CString &v);
+    CArchive &operator>>(COleDateTime &v);
+
+private:
+    std::vector<BYTE> *m_buf;
+    Mode m_mode;
+    size_t m_pos = 0;
+};
+
+// Reads a whole file into a buffer; false when it cannot be read.
+bool AfxReadFile(const char *path, std::vector<BYTE> &out);
+// Writes a buffer to path through a temporary file in the same folder, then renames it over
+// path, so a failed write leaves any earlier file intact.
+bool AfxWriteFileAtomic(const char *path, const std::vector<BYTE> &data);
+
+// ---------------------------------------------------------------------------------------------
+// Runtime classes and dynamic creation.
+class CObject;
+
+struct CRuntimeClass {
+    const char *m_lpszClassName;
+    int m_nObjectSize;
+    UINT m_wSchema;
+    CObject *(*m_pfnCreateObject)();
+    CRuntimeClass *(*m_pfnGetBaseClass)();
+
+    CObject *CreateObject() const;
+    bool IsDerivedFrom(const CRuntimeClass *pBaseClass) const;
+    // Finds a class by name on the chain of attached modules; nullptr when no attached module
+    // has it.
+    static CRuntimeClass *FromName(const char *name);
+    // Creates an object of the named class through the module chain; nullptr when absent.
+    static CObject *CreateObject(const char *name);
+};
+
+class CObject {
+public:
+    virtual ~CObject() = default;
+    virtual CRuntimeClass *GetRuntimeClass() const;
+    bool IsKindOf(const CRuntimeClass *pClass) const;
+    static CRuntimeClass classCObject;
+    static CRuntimeClass *_GetBaseClass() { return nullptr; }
+};
+
+#define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
+
+#define DECLARE_DYNAMIC(class_name)                                     \
+public:                                                                 \
+    static CRuntimeClass class##class_name;                             \
+    static CRuntimeClass *_GetBaseClass();                              \
+    CRuntimeClass *GetRuntimeClass() const override;
+
+#define DECLARE_DYNCREATE(class_name) \
+    DECLARE_DYNAMIC(class_name)       \
+    static CObject *CreateObject();
+
+#define AFX_IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, pfnNew)                         \
+    CRuntimeClass *class_name::_GetBaseClass() { return RUNTIME_CLASS(base_class_name); }         \
+    CRuntimeClass class_name::class##class_name = {#class_name, (int)sizeof(class_name), 0xFFFF, \
+                                                   pfnNew, &class_name::_GetBaseClass};          \
+    CRuntimeClass *class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }      \
+    static AFX_CLASSINIT _init_##class_name(RUNTIME_CLASS(class_name));
+
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
+    AFX_IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, nullptr)
+
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                  \
+    CObject *class_name::CreateObject() { return new class_name; }        \
+    AFX_IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, class_name::CreateObject)
+
+// ---------------------------------------------------------------------------------------------
+// Resources: string tables and dialog templates are data compiled into each shared library and
+// registered, at static-initialisation time, into that library's own (hidden) resource lists.
+// The lists are per shared object; CDynLinkLibrary puts them on the process-wide chain.
+
+struct AFX_STRING_ENTRY {
+    UINT nID;
+    const char *text;
+};
+
+// Control kinds of a dialog template.
+enum AFX_CONTROL_KIND {
+    CTRL_STATIC = 0,   // label or heading
+    CTRL_EDIT,         // edit box
+    CTRL_BUTTON,       // push button
+    CTRL_DEFPUSHBUTTON,
+    CTRL_CHECKBOX,     // check box (automatic)
+    CTRL_RADIO,        // radio button (automatic)
+    CTRL_GROUPBOX,
+    CTRL_COMBOBOX,
+    CTRL_LISTBOX,
+    CTRL_CUSTOM        // a registered window class named by `windowClass`
+};
+
+// Style flags of a template control (only those the stand-in observes).
+enum : DWORD {
+    AFX_WS_VISIBLE = 0x0001,
+    AFX_WS_DISABLED = 0x0002,
+    AFX_WS_GROUP = 0x0004,
+    AFX_WS_TABSTOP = 0x0008,
+    AFX_ES_READONLY = 0x0010,
+    AFX_WS_BORDER = 0x0020,
+    AFX_ES_AUTOHSCROLL = 0x0040,
+    AFX_ES_MULTILINE = 0x0080,
+    AFX_ES_NUMBER = 0x0100,
+    AFX_SS_RIGHT = 0x0200,
+    AFX_SS_CENTER = 0x0400,
+    AFX_ES_RIGHT = 0x0800,
+    AFX_CBS_DROPDOWNLIST = 0x1000,
+    AFX_WS_VSCROLL = 0x2000,
+};
+
+struct AFX_DLGCONTROL {
+    int nID;              // 65535 (-1 in some templates) for labels without an ID of their own
+    AFX_CONTROL_KIND kind;
+    const char *text;
+    int x, y, cx, cy;     // dialog units
+    DWORD style;
+    const char *windowClass; // CTRL_CUSTOM only, else nullptr
+};
+
+struct AFX_DLGTEMPLATE {
+    UINT nID;
+    const char *caption;
+    int cx, cy;
+    const char *font;
+    int fontSize;
+    const AFX_DLGCONTROL *controls;
+    int nControls;
+};
+
+// The per-shared-object resource lists. Hidden inline: every shared object and executable that
+// includes this header has its own copy, so a registration lands in the module whose code runs it.
+struct AFX_MODULE_RESOURCES {
+    std::vector<CRuntimeClass *> classes;
+    std::vector<std::pair<const AFX_STRING_ENTRY *, int>> strings;
+    std::vector<const AFX_DLGTEMPLATE *> dialogs;
+};
+inline __attribute__((visibility("hidden"))) AFX_MODULE_RESOURCES &AfxModuleLocalResources() {
+    static AFX_MODULE_RESOURCES res;
+    return res;
+}
+
+// Registers a string table or dialog template with the resources of the shared object whose
+// code runs the registration (use at namespace scope through a static object).
+struct AFX_RESOURCE_INIT {
+    __attribute__((visibility("hidden"))) AFX_RESOURCE_INIT(const AFX_STRING_ENTRY *entries, int count) {
+        AfxModuleLocalResources().strings.emplace_back(entries, count);
+    }
+    __attribute__((visibility("hidden"))) explicit AFX_RESOURCE_INIT(const AFX_DLGTEMPLATE *tmpl) {
+        AfxModuleLocalResources().dialogs.push_back(tmpl);
+    }
+};
+
+struct AFX_CLASSINIT {
+    __attribute__((visibility("hidden"))) explicit AFX_CLASSINIT(CRuntimeClass *pNewClass) {
+        AfxModuleLocalResources().classes.push_back(pNewClass);
+    }
+};
+
+struct AFX_EXTENSION_MODULE {
+    bool bInitialized = false;
+    HINSTANCE hModule = nullptr;
+    AFX_MODULE_RESOURCES *pResources = nullptr; // the module's own lists, read at lookup time
+};
+
+// Initialises the module record with the calling shared object's resource lists. Returns 0 when
+// initialisation fails (see AfxSetExtensionModuleInitFailure).
+BOOL AfxInitExtensionModuleWith(AFX_EXTENSION_MODULE &state, HINSTANCE hInst, AFX_MODULE_RESOURCES *res);
+inline __attribute__((visibility("hidden"))) BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE &state,
+                                                                        HINSTANCE hInst) {
+    return AfxInitExtensionModuleWith(state, hInst, &AfxModuleLocalResources());
+}
+// Removes every CDynLinkLibrary of the module from the chain (bAll false: this module only).
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE &state, BOOL bAll = FALSE);
+
+// A module on the process-wide chain of classes, string tables and dialog templates. The chain
+// owns it after construction; AfxTermExtensionModule unlinks and frees it.
+class CDynLinkLibrary : public CObject {
+public:
+    CDynLinkLibrary(AFX_EXTENSION_MODULE &state, BOOL bSystem = FALSE);
+    ~CDynLinkLibrary() override;
+    AFX_EXTENSION_MODULE *m_pModule;
+    BOOL m_bSystem;
+};
+
+// Test and host hooks around start-up.
+void AfxSetExtensionModuleInitFailure(bool fail);     // next AfxInitExtensionModule returns 0
+void AfxSetDynLinkLibraryAllocFailure(bool fail);     // AfxNewDynLinkLibrary returns nullptr
+// Allocates a CDynLinkLibrary without throwing; nullptr when allocation fails.
+CDynLinkLibrary *AfxNewDynLinkLibrary(AFX_EXTENSION_MODULE &state, BOOL bSystem);
+int AfxGetChainLength();                               // modules on the chain
+int AfxGetTermExtensionModuleCalls();                  // count of AfxTermExtensionModule calls
+
+// Resource lookup through the chain (newest module first). nullptr when no module has it.
+const char *AfxFindString(UINT nID);
+const AFX_DLGTEMPLATE *AfxFindDialogTemplate(UINT nID);
+
+// The folder of the host executable, without a trailing separator. Tests and the host may set
+// it; by default it is the folder of /proc/self/exe.
+CString AfxGetExecutableFolder();
+void AfxSetExecutableFolder(const char *folder); // nullptr restores the default
+
+// ---------------------------------------------------------------------------------------------
+// CStringList: the message list that forms' Validate appends to.
+#include <list>
+class CStringList : public std::list<CString> {
+public:
+    void AddTail(const CString &s) { push_back(s); }
+    void AddHead(const CString &s) { push_front(s); }
+    int GetCount() const { return static_cast<int>(size()); }
+    bool IsEmpty() const { return empty(); }
+    void RemoveAll() { clear(); }
+};

@@ -1,0 +1,325 @@
+// Field classes: one object per line of a form. A field knows its key, default, printed line,
+// sign rule, whether it is calculated, its filing flags and the file-format versions that hold it.
+#pragma once
+
+#include "afx/afx.h"
+
+enum ENUMTYPE_FIELD_ATTR {
+    FIELD_ATTR_NORMAL = 0,       // an amount or answer of this year
+    FIELD_ATTR_STABLE = 1,       // percentages, classes and facts that carry from year to year
+    FIELD_ATTR_YEARCOUNT = 2,    // a count of years: one more at the year change
+    FIELD_ATTR_FISCALPERIOD = 3, // a fiscal-period date: moves by one year at the year change
+    FIELD_ATTR_YEAREVENT = 4,    // a one-time event date of this year: cleared at the year change
+};
+
+// File-format versions run from 0x10000; a field without a version is in every version.
+constexpr unsigned FIELD_VERSION_ANY = 0;
+constexpr unsigned FIELD_VERSION_LAST = 0xFFFFFFFFu;
+
+// Tag for the two-version constructors, so that a plain (int, int) call can never reach them.
+struct FieldVersions {
+    unsigned first;
+    unsigned last;
+};
+
+enum ENUMTYPE_FIELD_KIND { FIELDKIND_FLOAT, FIELDKIND_PERCENT, FIELDKIND_INT, FIELDKIND_BOOL,
+                           FIELDKIND_STRING, FIELDKIND_DATE };
+
+class CField {
+public:
+    virtual ~CField() = default;
+
+    CString m_strName;       // the key, set when the form registers the field
+    int m_nLine = 0;         // printed line or box number (0: none)
+    ENUMTYPE_FIELD_ATTR m_eAttr = FIELD_ATTR_NORMAL;
+    int m_nNetfileFlags = 0;
+    unsigned m_nVersion = FIELD_VERSION_ANY;      // first version that holds the field
+    unsigned m_nLastVersion = FIELD_VERSION_LAST; // last version that holds it (two-version fields)
+    bool m_bNonNegative = false;
+    bool m_bCalculated = false;
+
+    bool ExistsInVersion(unsigned version) const {
+        return version >= m_nVersion && version <= m_nLastVersion;
+    }
+    // Stores or loads the value when the version holds the field; otherwise does nothing, so a
+    // loaded field that the file lacks keeps its value.
+    void Serialize(unsigned version, CArchive &ar);
+    virtual void Store(CArchive &ar) const = 0;
+    virtual void Load(CArchive &ar) = 0;
+
+    virtual ENUMTYPE_FIELD_KIND GetKind() const = 0;
+    virtual void ResetToDefault() = 0;
+    // The base year change: amounts and one-year answers go back to their defaults, stable
+    // values carry, year counts add one, fiscal-period dates move one year.
+    virtual void ChangeToNewYear() = 0;
+    // Copies the value (not the key, line or version) from a field of the same class.
+    virtual void CopyValue(const CField &other) = 0;
+    virtual bool SameValue(const CField &other) const = 0;
+    // The value as text, for dumps and messages.
+    virtual CString ToText() const = 0;
+
+protected:
+    CField() = default;
+    CField(const CField &) = default;
+    CField &operator=(const CField &) = default;
+};
+
+class CFloatField : public CField {
+public:
+    CFloatField() : CFloatField(0.0, 0) {}
+    // (non-negative, default, line, calculated, attribute, filing flags, version)
+    CFloatField(bool bNonNegative, double dDefault, int nLine, bool bCalculated, ENUMTYPE_FIELD_ATTR attr,
+                int nNetfileFlags, unsigned nVersion);
+    // (default, line, calculated, version, attribute)
+    CFloatField(double dDefault, int nLine, bool bCalculated, unsigned nVersion,
+                ENUMTYPE_FIELD_ATTR attr = FIELD_ATTR_NORMAL);
+    // (default, line)
+    CFloatField(double dDefault, int nLine);
+    // Exists only in files of versions first to last, both included.
+    explicit CFloatField(FieldVersions versions);
+
+    CFloatField(const CFloatField &) = default;
+    CFloatField &operator=(const CFloatField &) = default;
+
+    double m_dValue = 0.0;
+    double m_dDefault = 0.0;
+
+    CFloatField &operator=(double d) {
+        m_dValue = d;
+        return *this;
+    }
+    operator double() const { return m_dValue; }
+    double GetValue() const { return m_dValue; }
+    bool IsZero() const { return m_dValue > -0.009 && m_dValue < 0.009; }
+    double operator*(double d) const { return m_dValue * d; }
+    double operator-(double d) const { return m_dValue - d; }
+    double operator+(double d) const { return m_dValue + d; }
+    CFloatField &operator+=(double d) {
+        m_dValue += d;
+        return *this;
+    }
+    CFloatField &operator-=(double d) {
+        m_dValue -= d;
+        return *this;
+    }
+
+    void Store(CArchive &ar) const override;
+    void Load(CArchive &ar) override;
+    ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_FLOAT; }
+    void ResetToDefault() override { m_dValue = m_dDefault; }
+    void ChangeToNewYear() override;
+    void CopyValue(const CField &other) override;
+    bool SameValue(const CField &other) const override;
+    CString ToText() const override;
+};
+
+// A percentage (0 to 100) stored like an amount.
+class CPercentField : public CFloatField {
+public:
+    CPercentField() : CFloatField(0.0, 0) {}
+    CPercentField(bool bNonNegative, double dDefault, int nLine, bool bCalculated, ENUMTYPE_FIELD_ATTR attr,
+                  int nNetfileFlags, unsigned nVersion)
+        : CFloatField(bNonNegative, dDefault, nLine, bCalculated, attr, nNetfileFlags, nVersion) {}
+    CPercentField(double dDefault, int nLine, bool bCalculated, unsigned nVersion,
+                  ENUMTYPE_FIELD_ATTR attr = FIELD_ATTR_NORMAL)
+        : CFloatField(dDefault, nLine, bCalculated, nVersion, attr) {}
+    CPercentField(double dDefault, int nLine) : CFloatField(dDefault, nLine) {}
+    explicit CPercentField(FieldVersions versions) : CFloatField(versions) {}
+    CPercentField &operator=(double d) {
+        m_dValue = d;
+        return *this;
+    }
+    ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_PERCENT; }
+};
+
+// A field kept only so that files of versions first to last still load.
+class CFloatFieldNotused : public CFloatField {
+public:
+    CFloatFieldNotused(unsigned first, unsigned last) : CFloatField(FieldVersions{first, last}) {}
+    explicit CFloatFieldNotused(FieldVersions v) : CFloatField(v) {}
+    using CFloatField::operator=;
+};
+
+class CIntField : public CField {
+public:
+    CIntField() : CIntField(0, FIELD_ATTR_NORMAL) {}
+    // (default, attribute)
+    CIntField(int nDefault, ENUMTYPE_FIELD_ATTR attr);
+    // (line, default, attribute[, filing flags, version])
+    CIntField(int nLine, int nDefault, ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags = 0,
+              unsigned nVersion = FIELD_VERSION_ANY);
+    explicit CIntField(FieldVersions versions);
+    CIntField(const CIntField &) = default;
+    CIntField &operator=(const CIntField &) = default;
+
+    int m_nValue = 0;
+    int m_nDefault = 0;
+
+    CIntField &operator=(int n) {
+        m_nValue = n;
+        return *this;
+    }
+    operator int() const { return m_nValue; }
+    int GetValue() const { return m_nValue; }
+
+    void Store(CArchive &ar) const override;
+    void Load(CArchive &ar) override;
+    ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_INT; }
+    void ResetToDefault() override { m_nValue = m_nDefault; }
+    void ChangeToNewYear() override;
+    void CopyValue(const CField &other) override;
+    bool SameValue(const CField &other) const override;
+    CString ToText() const override;
+};
+
+class CIntFieldNotused : public CIntField {
+public:
+    CIntFieldNotused(unsigned first, unsigned last) : CIntField(FieldVersions{first, last}) {}
+    using CIntField::operator=;
+};
+
+// A check box: holds 0 or 1 in m_nValue.
+class CBoolField : public CIntField {
+public:
+    CBoolField() : CBoolField(0) {}
+    // (default)
+    explicit CBoolField(int nDefault);
+    // (line, default)
+    CBoolField(int nLine, int nDefault);
+    // (line, default, attribute, filing flags, version)
+    CBoolField(int nLine, int nDefault, ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags, unsigned nVersion);
+    explicit CBoolField(FieldVersions versions);
+    CBoolField(const CBoolField &) = default;
+    CBoolField &operator=(const CBoolField &) = default;
+
+    CBoolField &operator=(int n) {
+        m_nValue = n;
+        return *this;
+    }
+    bool IsChecked() const { return m_nValue != 0; }
+    ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_BOOL; }
+};
+
+class CBoolFieldNotused : public CBoolField {
+public:
+    CBoolFieldNotused(unsigned first, unsigned last) : CBoolField(FieldVersions{first, last}) {}
+    using CBoolField::operator=;
+};
+
+class CStringField : public CField {
+public:
+    CStringField() : CStringField("", 255) {}
+    // (default text, maximum length)
+    CStringField(const char *szDefault, int nMaxLength);
+    // (line, default text, maximum length, version)
+    CStringField(int nLine, const char *szDefault, int nMaxLength, unsigned nVersion);
+    // (line, default text, maximum length, version, attribute, filing flags)
+    CStringField(int nLine, const char *szDefault, int nMaxLength, unsigned nVersion, ENUMTYPE_FIELD_ATTR attr,
+                 int nNetfileFlags);
+    // Exists only in files of versions first to last.
+    CStringField(int nMaxLength, FieldVersions versions);
+    CStringField(const CStringField &) = default;
+    CStringField &operator=(const CStringField &) = default;
+
+    CString m_strValue;
+    CString m_strDefault;
+    int m_nMaxLength = 0;
+
+    CStringField &operator=(const CString &s) {
+        m_strValue = s;
+        return *this;
+    }
+    CStringField &operator=(const char *s) {
+        m_strValue = s;
+        return *this;
+    }
+    operator const CString &() const { return m_strValue; }
+    const CString &GetValue() const { return m_strValue; }
+    bool IsEmpty() const { return m_strValue.IsEmpty(); }
+    // True when the text is empty once every blank is removed.
+    bool IsEmptyIfRemoveBlank() const;
+    // The text without any blank.
+    CString RemoveBlanks() const;
+    // The text without leading and trailing blanks.
+    CString GetTrimedString() const;
+
+    void Store(CArchive &ar) const override;
+    void Load(CArchive &ar) override;
+    ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_STRING; }
+    void ResetToDefault() override { m_strValue = m_strDefault; }
+    void ChangeToNewYear() override;
+    void CopyValue(const CField &other) override;
+    bool SameValue(const CField &other) const override;
+    CString ToText() const override { return m_strValue; }
+};
+
+class CStringFieldNotused : public CStringField {
+public:
+    CStringFieldNotused(int nMaxLength, unsigned first, unsigned last)
+        : CStringField(nMaxLength, FieldVersions{first, last}) {}
+    using CStringField::operator=;
+};
+
+// The zero date: day 0, 30 December 1899.
+inline COleDateTime ZeroDate() { return COleDateTime(0.0); }
+
+class CDateField : public CField {
+public:
+    CDateField() : CDateField(FIELD_ATTR_NORMAL) {}
+    // (attribute): the zero date
+    explicit CDateField(ENUMTYPE_FIELD_ATTR attr);
+    // (line, attribute): the zero date
+    CDateField(int nLine, ENUMTYPE_FIELD_ATTR attr);
+    // (date, calculated, attribute, filing flags, version). Built from the zero date, the field
+    // holds the zero date with a valid status; a form that needs never-entered dates to read as
+    // not valid calls SetNotEntered.
+    CDateField(const COleDateTime &dtDefault, bool bCalculated, ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags,
+               unsigned nVersion);
+    explicit CDateField(FieldVersions versions);
+    CDateField(const CDateField &) = default;
+    CDateField &operator=(const CDateField &) = default;
+
+    COleDateTime m_dtValue;
+    COleDateTime m_dtDefault;
+
+    CDateField &operator=(const COleDateTime &dt) {
+        m_dtValue = dt;
+        return *this;
+    }
+    operator const COleDateTime &() const { return m_dtValue; }
+    const COleDateTime &GetValue() const { return m_dtValue; }
+    bool IsValid() const { return m_dtValue.GetStatus() == COleDateTime::valid; }
+    bool IsZero() const { return m_dtValue.m_dt == 0.0; }
+    // Marks the value and the default as a date never entered (not valid; parts read -1).
+    void SetNotEntered();
+    int GetYear() const { return m_dtValue.GetYear(); }
+    int GetMonth() const { return m_dtValue.GetMonth(); }
+    int GetDay() const { return m_dtValue.GetDay(); }
+
+    void Store(CArchive &ar) const override;
+    void Load(CArchive &ar) override;
+    ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_DATE; }
+    void ResetToDefault() override { m_dtValue = m_dtDefault; }
+    void ChangeToNewYear() override;
+    void CopyValue(const CField &other) override;
+    bool SameValue(const CField &other) const override;
+    // "YYYY-MM-DD", or "" for a date that is not valid.
+    CString ToText() const override;
+};
+
+class CDateFieldNotused : public CDateField {
+public:
+    CDateFieldNotused(unsigned first, unsigned last) : CDateField(FieldVersions{first, last}) {}
+    using CDateField::operator=;
+};
+
+// Helpers on amounts and texts shared by the forms.
+// 1.0 when the amount is zero (within 0.009), else the amount.
+double GetOneIfZero(double d);
+// Removes repeated spaces in place: each run of spaces becomes one space.
+void removeContinuousSpace(CString &s);
+// Number of days in a year (365 or 366).
+int GetDaysInYear(int year);
+// Ordinal of a day of the 2014 calendar (no year is given): 1 January is 1; 0 when the month or
+// day is out of range.
+int GetDaysFromYearStart(int month, int day);

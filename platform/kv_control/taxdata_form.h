@@ -1,0 +1,163 @@
+// The form base of every form, slip and interview data class, and the shared dependant list.
+#pragma once
+
+#include "afx/afx.h"
+#include "kv_control/fields.h"
+
+#include <map>
+#include <vector>
+
+enum ENUMTYPE_FORM {
+    FORMTYPE_NONE = 0, FORMTYPE_T1 = 1, FORMTYPE_SCH1 = 2, FORMTYPE_SCH2 = 3, FORMTYPE_SCH3 = 4,
+    FORMTYPE_SCH4 = 5, FORMTYPE_SCH5 = 6, FORMTYPE_SCH7 = 7, FORMTYPE_SCH8 = 8, FORMTYPE_SCH9 = 9,
+    FORMTYPE_SCH10 = 10, FORMTYPE_SCH11 = 11, FORMTYPE_T776 = 12, FORMTYPE_T778 = 13, FORMTYPE_T929 = 14,
+    FORMTYPE_T1163 = 15, FORMTYPE_T1172 = 17, FORMTYPE_T1212 = 18, FORMTYPE_T2032 = 19, FORMTYPE_T2038 = 20,
+    FORMTYPE_T2042 = 21, FORMTYPE_T2124 = 22, FORMTYPE_T2204 = 23, FORMTYPE_GST370 = 28, FORMTYPE_T1206 = 29,
+    FORMTYPE_T626 = 30, FORMTYPE_T691 = 31, FORMTYPE_T936 = 32, FORMTYPE_COMMISSION = 33, FORMTYPE_T2036 = 34,
+    FORMTYPE_T2209_2036 = 35, FORMTYPE_T2017 = 37, FORMTYPE_T5013 = 38, FORMTYPE_T1A = 39, FORMTYPE_T657 = 40,
+    FORMTYPE_T2222 = 49, FORMTYPE_T2121 = 51, FORMTYPE_T1DD = 52, FORMTYPE_RC71 = 53, FORMTYPE_T5004 = 55,
+    FORMTYPE_CPT20 = 57, FORMTYPE_T777 = 59, FORMTYPE_YT432 = 85, FORMTYPE_T1219 = 89, FORMTYPE_TL2 = 92,
+    FORMTYPE_T1KS = 93, FORMTYPE_T183 = 96, FORMTYPE_T1153 = 97, FORMTYPE_T1135 = 101, FORMTYPE_T1M = 102,
+    FORMTYPE_T1223 = 103, FORMTYPE_T746 = 105, FORMTYPE_T1229 = 107, FORMTYPE_T1273 = 109, FORMTYPE_T1170 = 113,
+    FORMTYPE_T1ADJ = 116, FORMTYPE_T1013 = 117, FORMTYPE_T1032 = 118, FORMTYPE_SCH6 = 119, FORMTYPE_T2205 = 124,
+    FORMTYPE_T2125 = 125, FORMTYPE_T2125_COMMISSION = 131, FORMTYPE_SCH12 = 133, FORMTYPE_RC267 = 136,
+    FORMTYPE_RC268 = 137, FORMTYPE_RC269 = 138, FORMTYPE_SCH13 = 139, FORMTYPE_RC310 = 141, FORMTYPE_RC359 = 145,
+    FORMTYPE_T2091 = 147, FORMTYPE_RC381 = 148, FORMTYPE_RC383 = 149, FORMTYPE_SCH8_14 = 150, FORMTYPE_SCH1A = 151,
+};
+
+enum ENUMTYPE_SLIP {
+    SLIPTYPE_NONE = 0, SLIPTYPE_T4 = 1, SLIPTYPE_T4A = 2, SLIPTYPE_T4AP = 3, SLIPTYPE_T4RSP = 4, SLIPTYPE_T4E = 5,
+    SLIPTYPE_T4AOAS = 6, SLIPTYPE_T4RIF = 7, SLIPTYPE_T5 = 8, SLIPTYPE_T3 = 9, SLIPTYPE_T5003 = 10,
+    SLIPTYPE_T5007 = 11, SLIPTYPE_T5013 = 13, SLIPTYPE_T4PS = 14, SLIPTYPE_T4ARCA = 15, SLIPTYPE_T5006 = 16,
+    SLIPTYPE_RC62 = 17, SLIPTYPE_RC210 = 18,
+};
+
+enum ENUMTYPE_TAXWIZARD {
+    WIZARDTYPE_NONE = 0, WIZARDTYPE_GENERAL = 1, WIZARDTYPE_LASTYEARAMOUNTS = 2, WIZARDTYPE_DEPENDANT = 3,
+    WIZARDTYPE_MEDEXP = 4, WIZARDTYPE_RRSPCONTRIB = 5,
+};
+
+enum ENUMTYPE_PROVINCE {
+    PROV_NONE = -1, PROV_OUTSIDE_CANADA = 0, PROV_AB = 1, PROV_BC = 2, PROV_MB = 3, PROV_NB = 4, PROV_NL = 5,
+    PROV_NS = 6, PROV_NT = 7, PROV_NU = 8, PROV_ON = 9, PROV_PE = 10, PROV_QC = 11, PROV_SK = 12, PROV_YT = 13,
+};
+constexpr int PROV_COUNT = 14;
+// True for 0 to 13: an index that may be looked up in the province table.
+inline bool IsProvinceIndex(int p) { return p >= 0 && p < PROV_COUNT; }
+
+// ---------------------------------------------------------------------------------------------
+// The return's dependants, shared by every form through m_pDepInfo. At most 12, in list order;
+// forms refer to a dependant by its 1-based position, and a position below 1 means none.
+constexpr int MAX_DEPENDANTS = 12;
+
+struct _OneDependantInfoStru {
+    char szFirstName[80] = {};
+    char szLastName[80] = {};
+    COleDateTime dtBirth = COleDateTime(0.0);  // status not valid when never entered
+    int nRelationship = -1;                    // index into globalRelationships
+    double dNetIncome = 0.0;
+    int nInfirm = 0;                           // non-zero: infirm or disabled
+    char szAddress[160] = {};
+    char szInfirmNature[160] = {};
+
+    // The dependant's age at the end of the tax year (2014); -1 without a valid birth date.
+    int GetAge() const;
+    CString getName() const;          // "First Last", trimmed
+    CString getInfirmStatusStr() const;
+    bool IsInfirmOrDisabled() const { return nInfirm != 0; }
+    // true: the dependant's medical expenses go to line 330; false: line 331.
+    bool IsMedExpForLine330() const;
+};
+
+struct _RelationshipInfoStru {
+    int nCode;
+    const char *szName;
+};
+// Relationship codes and names; codes 2 to 5 are parents and grandparents.
+extern const _RelationshipInfoStru globalRelationships[];
+extern const int globalRelationshipsCount;
+
+struct _DependantInfoStruct {
+    int nCount = 0;
+    _OneDependantInfoStru aDependants[MAX_DEPENDANTS];
+
+    // The dependant at 1-based position pos, or nullptr when pos is outside 1 to nCount.
+    const _OneDependantInfoStru *GetByPosition(int pos) const;
+    int GetDepChildrenNumberBetweenAges_Infirm(int fromAge, int toAge, bool infirm) const;
+    int GetDepChildrenNumberBetweenAges(int fromAge, int toAge) const;
+    int GetDisabledDependantsBetweenAges(int fromAge, int toAge) const;
+};
+
+// ---------------------------------------------------------------------------------------------
+struct NetfileGenObjParamStru;
+
+class CTaxData_Form {
+public:
+    explicit CTaxData_Form(ENUMTYPE_FORM eForm);
+    explicit CTaxData_Form(ENUMTYPE_SLIP eSlip);
+    explicit CTaxData_Form(ENUMTYPE_TAXWIZARD eWizard);
+    // Copies the base's plain members; the copy's m_vFields is left empty for the derived copy
+    // constructor to fill by registering its own fields.
+    CTaxData_Form(const CTaxData_Form &other);
+
+    // Virtual operations in slot order.
+    virtual ~CTaxData_Form();
+    // Copies the plain members and the value of every registered field, position by position,
+    // from a form of the same class; a form of another class is left alone.
+    virtual CTaxData_Form &operator=(const CTaxData_Form &other);
+    virtual bool operator!=(const CTaxData_Form &other) const;
+    virtual bool ShouldBeImported() const;
+    // Resets every registered field by its attribute's year rule. Returns whether anything is
+    // carried into next year (the base: false).
+    virtual bool ChangeToNewYearData(bool bClearAll);
+    // Given a form of another class, returns 0 and changes nothing.
+    virtual int SyncSharedData(CTaxData_Form *pOther);
+    virtual bool IsShared() const;
+    // Stores or loads the registered fields in order, each where the version holds it.
+    virtual void Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar);
+    virtual CString GetDisplayName() const;
+    virtual int Calculate02();
+    virtual LONG Warning();
+    virtual LONG Validate(unsigned char byUnused, CStringList &messages);
+    virtual LONG ValidateAndCorrect(unsigned char byUnused, CStringList &messages);
+    virtual void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param);
+    virtual void SetDepInfo(_DependantInfoStruct *pDepInfo);
+
+    // Registers a field: appends it to m_vFields, then gives it its key.
+    void RegisterField(CField &field, const char *key);
+    // The registered field with this key, or nullptr.
+    CField *FindField(const char *key) const;
+    const std::vector<CField *> &GetFields() const { return m_vFields; }
+
+    bool m_bCoupled = false;
+    std::vector<CField *> m_vFields;
+    _DependantInfoStruct *m_pDepInfo = nullptr;
+    DWORD m_dwHostTag = 0;
+    WORD m_wFormType = 0;
+    // Which of the three type families the constructor was given.
+    enum { KIND_FORM, KIND_SLIP, KIND_WIZARD } m_eKind = KIND_FORM;
+};
+
+// The base of statements and slips that spouses may share.
+class CSharableTaxData_Form : public CTaxData_Form {
+public:
+    explicit CSharableTaxData_Form(ENUMTYPE_FORM eForm);
+    explicit CSharableTaxData_Form(ENUMTYPE_SLIP eSlip);
+    CSharableTaxData_Form(const CSharableTaxData_Form &other);
+
+    // The user keeps an ownership percentage of their own.
+    CBoolField fld_bOverwritePercent;
+
+    // True when the form's own ownership percentage is below 100 by 0.009 or more.
+    bool IsShared() const override;
+    // The own ownership percentage; forms that share override it (the base: 100).
+    virtual double GetOwnPercent() const;
+    virtual void SetOwnPercent(double d);
+    // Takes the spouse's copy of the same class whole, then restores the own percentage when
+    // fld_bOverwritePercent is set, else takes 100 minus the spouse's. Another class: 0, no change.
+    int SyncSharedData(CTaxData_Form *pOther) override;
+
+protected:
+    // What stays the form's own across a sync (beyond the percentage); the base keeps nothing.
+    virtual void KeepOwnDataAcrossSync(const CSharableTaxData_Form &before) { (void)before; }
+};
