@@ -2,7 +2,6 @@
 // call DllMain with process attach and process detach.
 #include "kv_federal/core/dllmain.h"
 
-
 namespace {
 
 // One record for the whole library, for the life of the process.
@@ -18,12 +17,15 @@ __attribute__((destructor)) void KvFederalOnUnload() {
 
 } // namespace
 
-AFX_EXTENSION_MODULE &KvFederalExtensionModule() { return g_kvFederalModule; }
+AFX_EXTENSION_MODULE &KvFederalExtensionModule() {
+    return g_kvFederalModule;
+}
 
 BOOL DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpReserved) {
     (void)lpReserved;
     if (dwReason == DLL_PROCESS_ATTACH) {
-        if (!AfxInitExtensionModule(g_kvFederalModule, hInstance)) return 0;
+        if (!AfxInitExtensionModule(g_kvFederalModule, hInstance))
+            return 0;
         // The chain owns the record once it is built. When it cannot be allocated the library
         // still loads, only without its resources and classes on the chain.
         (void)AfxNewDynLinkLibrary(g_kvFederalModule, FALSE);
