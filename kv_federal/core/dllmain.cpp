@@ -2,17 +2,27 @@
 // call DllMain with process attach and process detach.
 #include "kv_federal/core/dllmain.h"
 
+#include <dlfcn.h>
+
 namespace {
 
 // One record for the whole library, for the life of the process.
 AFX_EXTENSION_MODULE g_kvFederalModule;
 
+// The library's instance handle: the address at which the loader mapped it.
+HINSTANCE ThisLibrary() {
+    Dl_info info{};
+    if (dladdr(&g_kvFederalModule, &info) && info.dli_fbase)
+        return info.dli_fbase;
+    return &g_kvFederalModule;
+}
+
 __attribute__((constructor)) void KvFederalOnLoad() {
-    DllMain(static_cast<HINSTANCE>(&__dso_handle), DLL_PROCESS_ATTACH, nullptr);
+    DllMain(ThisLibrary(), DLL_PROCESS_ATTACH, nullptr);
 }
 
 __attribute__((destructor)) void KvFederalOnUnload() {
-    DllMain(static_cast<HINSTANCE>(&__dso_handle), DLL_PROCESS_DETACH, nullptr);
+    DllMain(ThisLibrary(), DLL_PROCESS_DETACH, nullptr);
 }
 
 } // namespace
