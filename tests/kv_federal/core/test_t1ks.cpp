@@ -776,9 +776,9 @@ TEST(T1KS, CopyAndAssignmentKeepTheirOwnFieldList) {
             EXPECT_TRUE(p >= lo && p < hi) << kFields[i].key;
             EXPECT_STREQ(dest->m_vFields[i]->m_strName, kFields[i].key);
         }
-        EXPECT_EQ(dest->m_dwHostTag, 42u);
         EXPECT_EQ(Store(*dest, 0x10200), Store(source, 0x10200));
     }
+    EXPECT_EQ(copy.m_dwHostTag, 42u);
     // The copy is independent of its source.
     copy.field_150 = 1.0;
     EXPECT_EQ(source.field_150.m_dValue, 1000.25 + 72);
