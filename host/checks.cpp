@@ -1,8 +1,6 @@
 // Validation, confirmations, filing records and the summary.
 #include "checks.h"
 
-#include "host_ui.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -51,13 +49,11 @@ CheckResult RunChecks(TaxReturn &ret, const HostConfig &config, bool yesToAll) {
     for (auto &fi : ret.Forms()) fi->form->Validate(config.validateMode, messages);
     for (const CString &m : messages) result.messages.push_back(m.str());
 
-    HostAnswers answers(yesToAll);
+    (void)yesToAll;
     for (auto &fi : ret.Forms()) {
-        LONG goOn = fi->form->Warning();
-        if (goOn == 0 || !answers.Refused().empty()) {
+        if (fi->form->Warning() == 0) {
             result.stopped = true;
             result.stoppedForm = fi->Label();
-            result.questions = answers.Refused();
             break;
         }
     }

@@ -69,11 +69,11 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
             if (!record.empty()) ar.Write(record.data(), record.size());
         }
     }
-    std::vector<BYTE> out(kHeaderSize);
+    std::vector<BYTE> out(kHeaderSize + payload.size());
     std::memcpy(out.data(), kMagic, sizeof kMagic);
+    if (!payload.empty()) std::memcpy(out.data() + kHeaderSize, payload.data(), payload.size());
     PutU32(out, 12, version);
     PutU32(out, 16, static_cast<uint32_t>(payload.size()));
-    out.insert(out.end(), payload.begin(), payload.end());
     PutU32(out, 8, Crc32(out.data() + 12, out.size() - 12));
     return out;
 }

@@ -76,7 +76,7 @@ public:
     }
     CFloatField fld_amount{false, 0.0, 0, false, FIELD_ATTR_NORMAL, 0, 0x10000};
     CFloatField field_total{false, 0.0, 0, false, FIELD_ATTR_NORMAL, 0, 0x10000};
-    CFloatField fld_choice{false, 0.0, 0, false, FIELD_ATTR_NORMAL, 0, 0x10000}; // kind differs on purpose
+    CStringField fld_choice{0, "", 12, 0x10000}; // a text where the main form has a number
     CStringField fld_name{0, "", 12, 0x10000};
 };
 

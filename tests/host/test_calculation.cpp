@@ -30,11 +30,11 @@ TEST_F(CalculationTest, RowsRunInTheirStagesAroundTheCalculation) {
     EXPECT_DOUBLE_EQ(m.fld_rate.m_dValue, 10.0);
     EXPECT_DOUBLE_EQ(m.fld_fromCopies.m_dValue, 15.0);
     EXPECT_DOUBLE_EQ(m.fld_total.m_dValue, 125.0);
-    // Same-key pattern: amounts and texts whose kinds agree; the choice (int into an amount) is not.
+    // Same-key pattern: numbers and texts whose kinds agree; the choice (a number into a text) is not.
     FakeSummaryForm &s = Summary(r);
     EXPECT_DOUBLE_EQ(s.fld_amount.m_dValue, 100.0);
     EXPECT_EQ(s.fld_name.m_strValue, "Ann");
-    EXPECT_DOUBLE_EQ(s.fld_choice.m_dValue, 0.0);
+    EXPECT_TRUE(s.fld_choice.m_strValue.IsEmpty());
     // Renaming pattern: fld_total into field_total.
     EXPECT_DOUBLE_EQ(s.field_total.m_dValue, 125.0);
     // A row into a repeating form fills every copy.
@@ -103,7 +103,8 @@ TEST_F(CalculationTest, CheckCopyTableAcceptsTheTableAndNamesABadRow) {
 }
 
 TEST_F(CalculationTest, SummaryShowsTheFirstNonZeroLineOfAGroup) {
-    TaxReturn r = Read(R"({"forms": {"MAIN": {"fld_amount": 0, "fld_rate": 5}}})");
+    // The rate is copied from the member before the calculation.
+    TaxReturn r = Read(R"({"forms": {"MAIN": {"fld_amount": 0}}, "members": {"MAIN": {"m_dRate": 5}}})");
     Recalculate(r, config.calc);
     auto rows = BuildSummary(r, config);
     ASSERT_EQ(rows.size(), 2u);
