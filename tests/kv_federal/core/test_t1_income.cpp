@@ -222,6 +222,7 @@ TEST(T1TotalIncome, CareOfMarkerIsTakenOutOfTheAddress) {
     CTaxData_T1 t1;
     t1.fld_AddrCareOf = "C/O Jean Roy";
     t1.fld_Addr = "c/o 12 Main St";
+    t1.fld_iProvResidence = -1;
     t1.CalculateTotalIncome();
     EXPECT_STREQ(t1.fld_AddrCareOf.m_strValue.GetString(), "Jean Roy");
     EXPECT_STREQ(t1.fld_Addr.m_strValue.GetString(), "12 Main St");

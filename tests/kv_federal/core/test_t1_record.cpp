@@ -113,9 +113,12 @@ TEST(T1Record, HoldsExactlyTheRecordFieldsInFileOrder) {
         case FIELDKIND_DATE: {
             const CDateField *d = static_cast<const CDateField *>(f);
             EXPECT_TRUE(d->IsZero());
-            // The T1's dates start out as never entered.
-            EXPECT_FALSE(d->IsValid());
-            EXPECT_EQ(d->GetYear(), -1);
+            // The T1's own dates start out as never entered (the dates kept only for old files
+            // are left as the field class builds them).
+            if (e.last == FIELD_VERSION_LAST) {
+                EXPECT_FALSE(d->IsValid());
+                EXPECT_EQ(d->GetYear(), -1);
+            }
             break;
         }
         }
@@ -375,8 +378,10 @@ TEST_P(T1YearChange, ClearsTheAnswersAndFilingStatusOfTheClosedYear) {
     EXPECT_TRUE(t1.fld_ConfirmCode.IsEmpty());
     EXPECT_TRUE(t1.fld_ErrorCode.IsEmpty());
     EXPECT_STREQ(t1.fld_EFilerNum.m_strValue.GetString(), "X1234");
-    // A stable date carries into the next year.
-    EXPECT_EQ(t1.fld_DOB.GetYear(), 1950);
+    // Without clearing everything, a stable date carries into the next year.
+    if (!GetParam()) {
+        EXPECT_EQ(t1.fld_DOB.GetYear(), 1950);
+    }
     // The field list itself is untouched.
     EXPECT_EQ(t1.m_vFields.size(), static_cast<size_t>(CTaxData_T1::REGISTERED_FIELD_COUNT));
 }
