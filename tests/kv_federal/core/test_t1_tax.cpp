@@ -220,3 +220,34 @@ TEST(T1Balance, FilingDateIsKeptOnlyForAFiledReturn) {
     t1.CalculateBalance();
     EXPECT_TRUE(t1.fld_LatestFileDate.IsEmpty());
 }
+
+// ---- Which worksheet lines each step runs ------------------------------------------------------
+
+TEST(T1Steps, EachStepRunsOnlyItsOwnWorksheetLines) {
+    CTaxData_T1 t1;
+    t1.m_eProvince = PROV_AB;
+    // Worksheet inputs that would change their lines if the worksheet ran.
+    t1.fld_ws_101 = 111.0;          // line 101: the host runs it
+    t1.fld_ws_207_fromslip = 222.0; // line 207: CalculateNetIncomeBeforeCCT
+    t1.fld_ws_5349 = 333.0;         // line 437: CalculateBalance
+    t1.fld_440 = -5.0;              // line 440: its dialog only
+    t1.fld_207 = 7.0;
+    t1.fld_437 = 9.0;
+
+    t1.CalculateTotalIncome();
+    t1.CalculateNetIncomeAfterCCT();
+    t1.CalculateTaxableIncome();
+    t1.CalculateBeforeLine437();
+    EXPECT_EQ(t1.fld_101.m_dValue, 0.0);
+    EXPECT_EQ(t1.fld_207.m_dValue, 7.0);
+    EXPECT_EQ(t1.fld_437.m_dValue, 9.0);
+
+    t1.CalculateBalance();
+    EXPECT_EQ(t1.fld_437.m_dValue, 333.0);
+    EXPECT_EQ(t1.fld_440.m_dValue, -5.0);
+    EXPECT_EQ(t1.fld_207.m_dValue, 7.0);
+    EXPECT_EQ(t1.fld_101.m_dValue, 0.0);
+
+    t1.CalculateNetIncomeBeforeCCT();
+    EXPECT_EQ(t1.fld_207.m_dValue, 222.0);
+}
