@@ -35,7 +35,8 @@ std::vector<FieldKind> Kinds() {
          [](CField &f) { static_cast<CFloatField &>(f) = -1234.56; }, 8},
         {"percent", [](FieldVersions v) { return std::make_unique<CPercentField>(v); },
          [](CField &f) { static_cast<CPercentField &>(f) = 37.5; }, 8},
-        {"float-notused", [](FieldVersions v) { return std::make_unique<CFloatFieldNotused>(v.first, v.last); },
+        {"float-notused",
+         [](FieldVersions v) { return std::make_unique<CFloatFieldNotused>(v.first, v.last); },
          [](CField &f) { static_cast<CFloatFieldNotused &>(f) = 9.25; }, 8},
         {"int", [](FieldVersions v) { return std::make_unique<CIntField>(v); },
          [](CField &f) { static_cast<CIntField &>(f) = -70000; }, 4},
@@ -130,6 +131,12 @@ TEST(Fields, ConstructorsSetWhatTheyTake) {
     EXPECT_EQ(f2.m_eAttr, FIELD_ATTR_YEARCOUNT);
     CFloatField f3(0.0, 236);
     EXPECT_EQ(f3.m_nVersion, FIELD_VERSION_ANY);
+    // Two plain integers reach (default, line), never the two-version form.
+    CFloatField plain(0x10001, 0x100D4);
+    EXPECT_EQ(plain.m_dDefault, 65537.0);
+    EXPECT_EQ(plain.m_nLine, 0x100D4);
+    EXPECT_EQ(plain.m_nVersion, FIELD_VERSION_ANY);
+    EXPECT_EQ(plain.m_nLastVersion, FIELD_VERSION_LAST);
     CFloatField f4(FieldVersions{V1, V3});
     EXPECT_EQ(f4.m_nVersion, V1);
     EXPECT_EQ(f4.m_nLastVersion, V3);
@@ -235,9 +242,9 @@ TEST(Fields, YearChangeFollowsTheAttribute) {
     leapEnd = COleDateTime(2016, 2, 29);
     moved = COleDateTime(2014, 8, 1);
 
-    for (CField *f : std::initializer_list<CField *>{&amount, &stableAmount, &event, &years, &choice, &eventChoice,
-                                                     &box, &name, &oneYearText, &birth, &fiscalEnd, &leapEnd,
-                                                     &unsetEnd, &moved})
+    for (CField *f : std::initializer_list<CField *>{&amount, &stableAmount, &event, &years, &choice,
+                                                     &eventChoice, &box, &name, &oneYearText, &birth,
+                                                     &fiscalEnd, &leapEnd, &unsetEnd, &moved})
         f->ChangeToNewYear();
 
     EXPECT_EQ(amount.m_dValue, 3.0);
