@@ -1,4 +1,5 @@
 #include "kv_federal/core/netfile.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,48 +12,9 @@
 
 namespace {
 
-// Both output streams captured in memory, with the counter and the map of one run.
-struct Capture {
-    char *ediBuf = nullptr;
-    size_t ediLen = 0;
-    char *xmlBuf = nullptr;
-    size_t xmlLen = 0;
-    int32_t count = 0;
-    NetfileFieldMap map;
-    NetfileGenObjParamStru param;
+using Capture = NetfileCapture;
 
-    explicit Capture(bool withStreams = true) {
-        if (withStreams) {
-            param.pEDIFile = open_memstream(&ediBuf, &ediLen);
-            param.pXMLFile = open_memstream(&xmlBuf, &xmlLen);
-        }
-        param.pnRecordCount = &count;
-        param.pFieldMap = &map;
-    }
-    ~Capture() {
-        Close();
-        std::free(ediBuf);
-        std::free(xmlBuf);
-    }
-    void Close() {
-        if (param.pEDIFile) std::fclose(param.pEDIFile);
-        if (param.pXMLFile) std::fclose(param.pXMLFile);
-        param.pEDIFile = param.pXMLFile = nullptr;
-    }
-    std::string Edi() {
-        if (param.pEDIFile) std::fflush(param.pEDIFile);
-        return ediBuf ? std::string(ediBuf, ediLen) : std::string();
-    }
-    std::string Xml() {
-        if (param.pXMLFile) std::fflush(param.pXMLFile);
-        return xmlBuf ? std::string(xmlBuf, xmlLen) : std::string();
-    }
-};
-
-std::string XmlLine(const std::string &code, const std::string &value) {
-    return "<comm:ReturnLine>\n<comm:FieldCode>" + code + "</comm:FieldCode>\n<comm:FieldValue>" +
-           value + "</comm:FieldValue>\n</comm:ReturnLine>\n";
-}
+std::string XmlLine(const std::string &code, const std::string &value) { return NetfileXmlLine(code, value); }
 
 enum class Kind { Dollars, Cents, Truncated, TruncatedOrPresent, CountD };
 
