@@ -262,7 +262,8 @@ public:
     void Write(const void *p, size_t n);
     // Reads exactly n bytes or throws.
     void Read(void *p, size_t n);
-    // Reads a count (uint32) and checks that count * elementSize bytes remain.
+    // Reads a count (uint32) and checks that count * elementSize bytes remain (an element size
+    // of 0 is checked as 1); throws CArchiveException(endOfFile) when they do not.
     uint32_t ReadCount(size_t elementSize);
 
     CArchive &operator<<(int8_t v);
@@ -477,8 +478,10 @@ public:
 };
 
 // Test and host hooks around start-up.
-void AfxSetExtensionModuleInitFailure(bool fail);     // next AfxInitExtensionModule returns 0
-void AfxSetDynLinkLibraryAllocFailure(bool fail);     // AfxNewDynLinkLibrary returns nullptr
+// Each hook is armed for one call: the next AfxInitExtensionModule returns 0, the next
+// AfxNewDynLinkLibrary returns nullptr; false disarms it.
+void AfxSetExtensionModuleInitFailure(bool fail);
+void AfxSetDynLinkLibraryAllocFailure(bool fail);
 // Allocates a CDynLinkLibrary without throwing; nullptr when allocation fails.
 CDynLinkLibrary *AfxNewDynLinkLibrary(AFX_EXTENSION_MODULE &state, BOOL bSystem);
 int AfxGetChainLength();                               // modules on the chain
