@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct ValidateCase {
     std::function<void(CTaxData_T1 &)> change;
     std::vector<CString> expected; // the messages appended, in order
 };
+
+void PrintTo(const ValidateCase &c, std::ostream *os) { *os << c.name; }
 
 class T1Validate : public ::testing::TestWithParam<ValidateCase> {
 protected:
