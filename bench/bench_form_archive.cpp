@@ -13,9 +13,18 @@ public:
         for (int i = 0; i < 600; ++i) {
             std::snprintf(key, sizeof key, "fld_%03d", i);
             switch (i % 5) {
-            case 0: RegisterField(m_floats.emplace_back(0.0, i), key); m_floats.back() = i * 1.25; break;
-            case 1: RegisterField(m_ints.emplace_back(i, 0, FIELD_ATTR_NORMAL), key); m_ints.back() = i; break;
-            case 2: RegisterField(m_bools.emplace_back(i, 0), key); m_bools.back() = i & 1; break;
+            case 0:
+                RegisterField(m_floats.emplace_back(0.0, i), key);
+                m_floats.back() = i * 1.25;
+                break;
+            case 1:
+                RegisterField(m_ints.emplace_back(i, 0, FIELD_ATTR_NORMAL), key);
+                m_ints.back() = i;
+                break;
+            case 2:
+                RegisterField(m_bools.emplace_back(i, 0), key);
+                m_bools.back() = i & 1;
+                break;
             case 3:
                 RegisterField(m_strings.emplace_back("", 60), key);
                 m_strings.back() = "Some text of a typical length";

@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 const AFX_STRING_ENTRY kCoreStrings[] = {
     {10001, "Check if you want to claim spouse amount"},
     {10002, "Check if you want to claim eligible dependant amount"},
@@ -107,7 +108,9 @@ const AFX_STRING_ENTRY kCoreStrings[] = {
     {62982, "As a new comer to Canada, please confirm ONLY the income earned while living in Canada, after your date of entry, is claimed at field 113, 114, 115, 119, 126, and 129 of T1."},
     {62986, "Spouse's taxable income can not be greater than his/her net income."},
 };
+// clang-format on
 
-const AFX_RESOURCE_INIT kCoreStringsInit(kCoreStrings, static_cast<int>(sizeof kCoreStrings / sizeof kCoreStrings[0]));
+const AFX_RESOURCE_INIT kCoreStringsInit(kCoreStrings,
+                                         static_cast<int>(sizeof kCoreStrings / sizeof kCoreStrings[0]));
 
 } // namespace

@@ -424,14 +424,16 @@ struct AFX_DLGTEMPLATE {
 
 // The per-shared-object resource lists. Hidden inline: every shared object and executable that
 // includes this header has its own copy, so a registration lands in the module whose code runs it.
+// The lists are never destroyed: a library detaches from its unload destructor, which runs after
+// ordinary static objects are gone, and lookups through the chain must stay safe until then.
 struct AFX_MODULE_RESOURCES {
     std::vector<CRuntimeClass *> classes;
     std::vector<std::pair<const AFX_STRING_ENTRY *, int>> strings;
     std::vector<const AFX_DLGTEMPLATE *> dialogs;
 };
 inline __attribute__((visibility("hidden"))) AFX_MODULE_RESOURCES &AfxModuleLocalResources() {
-    static AFX_MODULE_RESOURCES res;
-    return res;
+    static AFX_MODULE_RESOURCES *res = new AFX_MODULE_RESOURCES();
+    return *res;
 }
 
 // Registers a string table or dialog template with the resources of the shared object whose

@@ -12,33 +12,42 @@
 namespace {
 
 std::string FormatV(const char *fmt, va_list args) {
-    if (!fmt) return std::string();
+    if (!fmt)
+        return std::string();
     va_list copy;
     va_copy(copy, args);
     char small[256];
     int n = std::vsnprintf(small, sizeof small, fmt, copy);
     va_end(copy);
-    if (n < 0) return std::string();
-    if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
+    if (n < 0)
+        return std::string();
+    if (static_cast<size_t>(n) < sizeof small)
+        return std::string(small, static_cast<size_t>(n));
     std::string out(static_cast<size_t>(n) + 1, '\0');
     std::vsnprintf(out.data(), out.size(), fmt, args);
     out.resize(static_cast<size_t>(n));
     return out;
 }
 
-bool InSet(const char *set, char ch) { return set && ch != '\0' && std::strchr(set, ch) != nullptr; }
+bool InSet(const char *set, char ch) {
+    return set && ch != '\0' && std::strchr(set, ch) != nullptr;
+}
 
-bool IsBlank(char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; }
+bool IsBlank(char ch) {
+    return std::isspace(static_cast<unsigned char>(ch)) != 0;
+}
 
 } // namespace
 
 char CString::GetAt(int i) const {
-    if (i < 0 || static_cast<size_t>(i) >= m_s.size()) return '\0';
+    if (i < 0 || static_cast<size_t>(i) >= m_s.size())
+        return '\0';
     return m_s[static_cast<size_t>(i)];
 }
 
 void CString::SetAt(int i, char ch) {
-    if (i < 0 || static_cast<size_t>(i) >= m_s.size()) return;
+    if (i < 0 || static_cast<size_t>(i) >= m_s.size())
+        return;
     m_s[static_cast<size_t>(i)] = ch;
 }
 
@@ -75,40 +84,51 @@ bool CString::LoadString(UINT nID) {
 }
 
 CString CString::Left(int n) const {
-    if (n <= 0) return CString();
+    if (n <= 0)
+        return CString();
     return CString(m_s.substr(0, static_cast<size_t>(n)));
 }
 
 CString CString::Right(int n) const {
-    if (n <= 0) return CString();
+    if (n <= 0)
+        return CString();
     size_t len = m_s.size();
     size_t k = std::min(len, static_cast<size_t>(n));
     return CString(m_s.substr(len - k));
 }
 
 CString CString::Mid(int first) const {
-    if (first < 0) first = 0;
-    if (static_cast<size_t>(first) >= m_s.size()) return CString();
+    if (first < 0)
+        first = 0;
+    if (static_cast<size_t>(first) >= m_s.size())
+        return CString();
     return CString(m_s.substr(static_cast<size_t>(first)));
 }
 
 CString CString::Mid(int first, int count) const {
-    if (first < 0) first = 0;
-    if (count <= 0 || static_cast<size_t>(first) >= m_s.size()) return CString();
+    if (first < 0)
+        first = 0;
+    if (count <= 0 || static_cast<size_t>(first) >= m_s.size())
+        return CString();
     return CString(m_s.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
 }
 
 int CString::Find(char ch, int start) const {
-    if (start < 0) start = 0;
-    if (static_cast<size_t>(start) >= m_s.size()) return -1;
+    if (start < 0)
+        start = 0;
+    if (static_cast<size_t>(start) >= m_s.size())
+        return -1;
     size_t p = m_s.find(ch, static_cast<size_t>(start));
     return p == std::string::npos ? -1 : static_cast<int>(p);
 }
 
 int CString::Find(const char *sub, int start) const {
-    if (!sub) return -1;
-    if (start < 0) start = 0;
-    if (static_cast<size_t>(start) > m_s.size()) return -1;
+    if (!sub)
+        return -1;
+    if (start < 0)
+        start = 0;
+    if (static_cast<size_t>(start) > m_s.size())
+        return -1;
     size_t p = m_s.find(sub, static_cast<size_t>(start));
     return p == std::string::npos ? -1 : static_cast<int>(p);
 }
@@ -119,7 +139,8 @@ int CString::ReverseFind(char ch) const {
 }
 
 int CString::FindOneOf(const char *set) const {
-    if (!set || !*set) return -1;
+    if (!set || !*set)
+        return -1;
     size_t p = m_s.find_first_of(set);
     return p == std::string::npos ? -1 : static_cast<int>(p);
 }
@@ -136,7 +157,8 @@ int CString::Replace(char oldCh, char newCh) {
 }
 
 int CString::Replace(const char *oldStr, const char *newStr) {
-    if (!oldStr || !*oldStr) return 0;
+    if (!oldStr || !*oldStr)
+        return 0;
     const std::string from(oldStr);
     const std::string to(newStr ? newStr : "");
     std::string out;
@@ -144,13 +166,15 @@ int CString::Replace(const char *oldStr, const char *newStr) {
     size_t pos = 0;
     for (;;) {
         size_t p = m_s.find(from, pos);
-        if (p == std::string::npos) break;
+        if (p == std::string::npos)
+            break;
         out.append(m_s, pos, p - pos);
         out += to;
         pos = p + from.size();
         ++n;
     }
-    if (n == 0) return 0;
+    if (n == 0)
+        return 0;
     out.append(m_s, pos, std::string::npos);
     m_s.swap(out);
     return n;
@@ -163,21 +187,25 @@ int CString::Remove(char ch) {
 }
 
 int CString::Insert(int index, char ch) {
-    if (index < 0) index = 0;
+    if (index < 0)
+        index = 0;
     size_t at = std::min(m_s.size(), static_cast<size_t>(index));
     m_s.insert(at, 1, ch);
     return GetLength();
 }
 
 int CString::Insert(int index, const char *psz) {
-    if (index < 0) index = 0;
+    if (index < 0)
+        index = 0;
     size_t at = std::min(m_s.size(), static_cast<size_t>(index));
-    if (psz) m_s.insert(at, psz);
+    if (psz)
+        m_s.insert(at, psz);
     return GetLength();
 }
 
 int CString::Delete(int index, int count) {
-    if (index < 0) index = 0;
+    if (index < 0)
+        index = 0;
     if (count > 0 && static_cast<size_t>(index) < m_s.size())
         m_s.erase(static_cast<size_t>(index), static_cast<size_t>(count));
     return GetLength();
@@ -185,57 +213,69 @@ int CString::Delete(int index, int count) {
 
 CString &CString::TrimLeft() {
     size_t i = 0;
-    while (i < m_s.size() && IsBlank(m_s[i])) ++i;
+    while (i < m_s.size() && IsBlank(m_s[i]))
+        ++i;
     m_s.erase(0, i);
     return *this;
 }
 
 CString &CString::TrimRight() {
     size_t n = m_s.size();
-    while (n > 0 && IsBlank(m_s[n - 1])) --n;
+    while (n > 0 && IsBlank(m_s[n - 1]))
+        --n;
     m_s.resize(n);
     return *this;
 }
 
-CString &CString::Trim() { return TrimRight().TrimLeft(); }
+CString &CString::Trim() {
+    return TrimRight().TrimLeft();
+}
 
 CString &CString::TrimLeft(char ch) {
     size_t i = 0;
-    while (i < m_s.size() && m_s[i] == ch) ++i;
+    while (i < m_s.size() && m_s[i] == ch)
+        ++i;
     m_s.erase(0, i);
     return *this;
 }
 
 CString &CString::TrimRight(char ch) {
     size_t n = m_s.size();
-    while (n > 0 && m_s[n - 1] == ch) --n;
+    while (n > 0 && m_s[n - 1] == ch)
+        --n;
     m_s.resize(n);
     return *this;
 }
 
 CString &CString::TrimLeft(const char *set) {
     size_t i = 0;
-    while (i < m_s.size() && InSet(set, m_s[i])) ++i;
+    while (i < m_s.size() && InSet(set, m_s[i]))
+        ++i;
     m_s.erase(0, i);
     return *this;
 }
 
 CString &CString::TrimRight(const char *set) {
     size_t n = m_s.size();
-    while (n > 0 && InSet(set, m_s[n - 1])) --n;
+    while (n > 0 && InSet(set, m_s[n - 1]))
+        --n;
     m_s.resize(n);
     return *this;
 }
 
-CString &CString::Trim(const char *set) { return TrimRight(set).TrimLeft(set); }
+CString &CString::Trim(const char *set) {
+    return TrimRight(set).TrimLeft(set);
+}
 
 CString &CString::MakeUpper() {
-    for (char &c : m_s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char &c : m_s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return *this;
 }
 
 CString &CString::MakeLower() {
-    for (char &c : m_s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char &c : m_s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return *this;
 }
 
@@ -246,13 +286,15 @@ CString &CString::MakeReverse() {
 
 CString CString::SpanIncluding(const char *set) const {
     size_t i = 0;
-    while (i < m_s.size() && InSet(set, m_s[i])) ++i;
+    while (i < m_s.size() && InSet(set, m_s[i]))
+        ++i;
     return CString(m_s.substr(0, i));
 }
 
 CString CString::SpanExcluding(const char *set) const {
     size_t i = 0;
-    while (i < m_s.size() && !InSet(set, m_s[i])) ++i;
+    while (i < m_s.size() && !InSet(set, m_s[i]))
+        ++i;
     return CString(m_s.substr(0, i));
 }
 

@@ -37,11 +37,14 @@ void CivilFromDays(int64_t z, int &y, int &m, int &d) {
 
 const int64_t kEpochOffset = DaysFromCivil(1899, 12, 30); // day 0 in days from 1970
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
     static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (m == 2 && IsLeap(y)) return 29;
+    if (m == 2 && IsLeap(y))
+        return 29;
     return kDays[m - 1];
 }
 
@@ -54,9 +57,11 @@ const double kMinDay = static_cast<double>(DaysFromCivil(kMinYear, 1, 1) - kEpoc
 const double kMaxDay = static_cast<double>(DaysFromCivil(kMaxYear, 12, 31) - kEpochOffset) + 1.0;
 
 bool Split(const COleDateTime &t, Parts &p) {
-    if (t.m_status != COleDateTime::valid) return false;
+    if (t.m_status != COleDateTime::valid)
+        return false;
     double dt = t.m_dt;
-    if (!std::isfinite(dt) || dt < kMinDay || dt >= kMaxDay) return false;
+    if (!std::isfinite(dt) || dt < kMinDay || dt >= kMaxDay)
+        return false;
     double whole = std::trunc(dt);
     double frac = std::fabs(dt - whole);
     int64_t day = static_cast<int64_t>(whole);
@@ -67,7 +72,8 @@ bool Split(const COleDateTime &t, Parts &p) {
         day += (dt < 0 ? -1 : 1);
     }
     CivilFromDays(day + kEpochOffset, p.year, p.month, p.day);
-    if (p.year < kMinYear || p.year > kMaxYear) return false;
+    if (p.year < kMinYear || p.year > kMaxYear)
+        return false;
     p.hour = static_cast<int>(secs / 3600);
     p.minute = static_cast<int>((secs / 60) % 60);
     p.second = static_cast<int>(secs % 60);
@@ -89,7 +95,9 @@ COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, i
     SetDateTime(year, month, day, hour, minute, second);
 }
 
-int COleDateTime::SetDate(int year, int month, int day) { return SetDateTime(year, month, day, 0, 0, 0); }
+int COleDateTime::SetDate(int year, int month, int day) {
+    return SetDateTime(year, month, day, 0, 0, 0);
+}
 
 int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute, int second) {
     if (year < kMinYear || year > kMaxYear || month < 1 || month > 12 || day < 1 ||
@@ -99,7 +107,8 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
         m_status = invalid;
         return m_status;
     }
-    int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochOffset;
+    int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochOffset;
     double frac = (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
     // Negative day numbers carry their time of day as a positive fraction subtracted.
     m_dt = days >= 0 ? static_cast<double>(days) + frac : static_cast<double>(days) - frac;
@@ -142,7 +151,8 @@ int COleDateTime::GetDayOfYear() const {
 
 CString COleDateTime::Format(const char *fmt) const {
     Parts p;
-    if (!fmt || !Split(*this, p)) return CString();
+    if (!fmt || !Split(*this, p))
+        return CString();
     std::string out;
     for (const char *c = fmt; *c; ++c) {
         if (*c != '%' || c[1] == '\0') {
@@ -152,16 +162,36 @@ CString COleDateTime::Format(const char *fmt) const {
         ++c;
         char buf[16];
         switch (*c) {
-        case 'Y': std::snprintf(buf, sizeof buf, "%04d", p.year); break;
-        case 'y': std::snprintf(buf, sizeof buf, "%02d", p.year % 100); break;
-        case 'm': std::snprintf(buf, sizeof buf, "%02d", p.month); break;
-        case 'd': std::snprintf(buf, sizeof buf, "%02d", p.day); break;
-        case 'H': std::snprintf(buf, sizeof buf, "%02d", p.hour); break;
-        case 'M': std::snprintf(buf, sizeof buf, "%02d", p.minute); break;
-        case 'S': std::snprintf(buf, sizeof buf, "%02d", p.second); break;
-        case 'j': std::snprintf(buf, sizeof buf, "%03d", p.dayOfYear); break;
-        case '%': std::snprintf(buf, sizeof buf, "%%"); break;
-        default: std::snprintf(buf, sizeof buf, "%%%c", *c); break;
+        case 'Y':
+            std::snprintf(buf, sizeof buf, "%04d", p.year);
+            break;
+        case 'y':
+            std::snprintf(buf, sizeof buf, "%02d", p.year % 100);
+            break;
+        case 'm':
+            std::snprintf(buf, sizeof buf, "%02d", p.month);
+            break;
+        case 'd':
+            std::snprintf(buf, sizeof buf, "%02d", p.day);
+            break;
+        case 'H':
+            std::snprintf(buf, sizeof buf, "%02d", p.hour);
+            break;
+        case 'M':
+            std::snprintf(buf, sizeof buf, "%02d", p.minute);
+            break;
+        case 'S':
+            std::snprintf(buf, sizeof buf, "%02d", p.second);
+            break;
+        case 'j':
+            std::snprintf(buf, sizeof buf, "%03d", p.dayOfYear);
+            break;
+        case '%':
+            std::snprintf(buf, sizeof buf, "%%");
+            break;
+        default:
+            std::snprintf(buf, sizeof buf, "%%%c", *c);
+            break;
         }
         out += buf;
     }
@@ -187,4 +217,6 @@ void COleDateTime::SetCurrentTimeForTesting(const COleDateTime &now) {
     g_clockStatus = now.m_status;
 }
 
-void COleDateTime::ResetCurrentTime() { g_clockFixed = false; }
+void COleDateTime::ResetCurrentTime() {
+    g_clockFixed = false;
+}

@@ -33,7 +33,9 @@ std::string *g_exeFolderOverride = nullptr;
 CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr,
                                        &CObject::_GetBaseClass};
 
-CRuntimeClass *CObject::GetRuntimeClass() const { return &CObject::classCObject; }
+CRuntimeClass *CObject::GetRuntimeClass() const {
+    return &CObject::classCObject;
+}
 
 bool CObject::IsKindOf(const CRuntimeClass *pClass) const {
     const CRuntimeClass *mine = GetRuntimeClass();
@@ -41,28 +43,34 @@ bool CObject::IsKindOf(const CRuntimeClass *pClass) const {
 }
 
 CObject *CRuntimeClass::CreateObject() const {
-    if (!m_pfnCreateObject) return nullptr;
+    if (!m_pfnCreateObject)
+        return nullptr;
     return m_pfnCreateObject();
 }
 
 bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass *pBaseClass) const {
-    if (!pBaseClass) return false;
+    if (!pBaseClass)
+        return false;
     const CRuntimeClass *c = this;
     // A class hierarchy is shallow; the bound only guards against a corrupt cycle.
     for (int depth = 0; c && depth < 1000; ++depth) {
-        if (c == pBaseClass) return true;
+        if (c == pBaseClass)
+            return true;
         c = c->m_pfnGetBaseClass ? c->m_pfnGetBaseClass() : nullptr;
     }
     return false;
 }
 
 CRuntimeClass *CRuntimeClass::FromName(const char *name) {
-    if (!name) return nullptr;
+    if (!name)
+        return nullptr;
     for (CDynLinkLibrary *lib : Chain()) {
         const AFX_MODULE_RESOURCES *res = lib->m_pModule ? lib->m_pModule->pResources : nullptr;
-        if (!res) continue;
+        if (!res)
+            continue;
         for (CRuntimeClass *c : res->classes)
-            if (c && c->m_lpszClassName && std::strcmp(c->m_lpszClassName, name) == 0) return c;
+            if (c && c->m_lpszClassName && std::strcmp(c->m_lpszClassName, name) == 0)
+                return c;
     }
     return nullptr;
 }
@@ -88,12 +96,15 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE &state, BOOL bAll) {
     ++g_termCalls;
     std::vector<CDynLinkLibrary *> doomed;
     for (CDynLinkLibrary *lib : Chain())
-        if (bAll || lib->m_pModule == &state) doomed.push_back(lib);
-    for (CDynLinkLibrary *lib : doomed) delete lib; // each destructor unlinks itself
+        if (bAll || lib->m_pModule == &state)
+            doomed.push_back(lib);
+    for (CDynLinkLibrary *lib : doomed)
+        delete lib; // each destructor unlinks itself
     state.bInitialized = false;
 }
 
-CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE &state, BOOL bSystem) : m_pModule(&state), m_bSystem(bSystem) {
+CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE &state, BOOL bSystem)
+    : m_pModule(&state), m_bSystem(bSystem) {
     std::vector<CDynLinkLibrary *> &chain = Chain();
     chain.insert(chain.begin(), this);
 }
@@ -103,8 +114,12 @@ CDynLinkLibrary::~CDynLinkLibrary() {
     chain.erase(std::remove(chain.begin(), chain.end(), this), chain.end());
 }
 
-void AfxSetExtensionModuleInitFailure(bool fail) { g_failNextInit = fail; }
-void AfxSetDynLinkLibraryAllocFailure(bool fail) { g_failNextAlloc = fail; }
+void AfxSetExtensionModuleInitFailure(bool fail) {
+    g_failNextInit = fail;
+}
+void AfxSetDynLinkLibraryAllocFailure(bool fail) {
+    g_failNextAlloc = fail;
+}
 
 CDynLinkLibrary *AfxNewDynLinkLibrary(AFX_EXTENSION_MODULE &state, BOOL bSystem) {
     if (g_failNextAlloc) {
@@ -114,19 +129,26 @@ CDynLinkLibrary *AfxNewDynLinkLibrary(AFX_EXTENSION_MODULE &state, BOOL bSystem)
     return new (std::nothrow) CDynLinkLibrary(state, bSystem);
 }
 
-int AfxGetChainLength() { return static_cast<int>(Chain().size()); }
-int AfxGetTermExtensionModuleCalls() { return g_termCalls; }
+int AfxGetChainLength() {
+    return static_cast<int>(Chain().size());
+}
+int AfxGetTermExtensionModuleCalls() {
+    return g_termCalls;
+}
 
 // ---------------------------------------------------------------------------------------------
 const char *AfxFindString(UINT nID) {
     for (CDynLinkLibrary *lib : Chain()) {
         const AFX_MODULE_RESOURCES *res = lib->m_pModule ? lib->m_pModule->pResources : nullptr;
-        if (!res) continue;
+        if (!res)
+            continue;
         for (const auto &table : res->strings) {
             const AFX_STRING_ENTRY *entries = table.first;
-            if (!entries) continue;
+            if (!entries)
+                continue;
             for (int i = 0; i < table.second; ++i)
-                if (entries[i].nID == nID) return entries[i].text ? entries[i].text : "";
+                if (entries[i].nID == nID)
+                    return entries[i].text ? entries[i].text : "";
         }
     }
     return nullptr;
@@ -135,23 +157,29 @@ const char *AfxFindString(UINT nID) {
 const AFX_DLGTEMPLATE *AfxFindDialogTemplate(UINT nID) {
     for (CDynLinkLibrary *lib : Chain()) {
         const AFX_MODULE_RESOURCES *res = lib->m_pModule ? lib->m_pModule->pResources : nullptr;
-        if (!res) continue;
+        if (!res)
+            continue;
         for (const AFX_DLGTEMPLATE *t : res->dialogs)
-            if (t && t->nID == nID) return t;
+            if (t && t->nID == nID)
+                return t;
     }
     return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
 CString AfxGetExecutableFolder() {
-    if (g_exeFolderOverride) return CString(*g_exeFolderOverride);
+    if (g_exeFolderOverride)
+        return CString(*g_exeFolderOverride);
     char buf[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return CString(".");
+    if (n <= 0)
+        return CString(".");
     std::string path(buf, static_cast<size_t>(n));
     size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return CString(".");
-    if (slash == 0) return CString("");
+    if (slash == std::string::npos)
+        return CString(".");
+    if (slash == 0)
+        return CString("");
     return CString(path.substr(0, slash));
 }
 
@@ -162,7 +190,8 @@ void AfxSetExecutableFolder(const char *folder) {
         return;
     }
     std::string f(folder);
-    while (f.size() > 1 && f.back() == '/') f.pop_back();
+    while (f.size() > 1 && f.back() == '/')
+        f.pop_back();
     if (g_exeFolderOverride)
         *g_exeFolderOverride = f;
     else

@@ -6,7 +6,8 @@
 #include <cstdio>
 
 void CField::Serialize(unsigned version, CArchive &ar) {
-    if (!ExistsInVersion(version)) return;
+    if (!ExistsInVersion(version))
+        return;
     if (ar.IsStoring())
         Store(ar);
     else
@@ -14,8 +15,8 @@ void CField::Serialize(unsigned version, CArchive &ar) {
 }
 
 // ---------------------------------------------------------------------------------------------
-CFloatField::CFloatField(bool bNonNegative, double dDefault, int nLine, bool bCalculated, ENUMTYPE_FIELD_ATTR attr,
-                         int nNetfileFlags, unsigned nVersion)
+CFloatField::CFloatField(bool bNonNegative, double dDefault, int nLine, bool bCalculated,
+                         ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags, unsigned nVersion)
     : m_dValue(dDefault), m_dDefault(dDefault) {
     m_bNonNegative = bNonNegative;
     m_nLine = nLine;
@@ -25,7 +26,8 @@ CFloatField::CFloatField(bool bNonNegative, double dDefault, int nLine, bool bCa
     m_nVersion = nVersion;
 }
 
-CFloatField::CFloatField(double dDefault, int nLine, bool bCalculated, unsigned nVersion, ENUMTYPE_FIELD_ATTR attr)
+CFloatField::CFloatField(double dDefault, int nLine, bool bCalculated, unsigned nVersion,
+                         ENUMTYPE_FIELD_ATTR attr)
     : m_dValue(dDefault), m_dDefault(dDefault) {
     m_nLine = nLine;
     m_bCalculated = bCalculated;
@@ -33,29 +35,41 @@ CFloatField::CFloatField(double dDefault, int nLine, bool bCalculated, unsigned 
     m_eAttr = attr;
 }
 
-CFloatField::CFloatField(double dDefault, int nLine) : m_dValue(dDefault), m_dDefault(dDefault) { m_nLine = nLine; }
+CFloatField::CFloatField(double dDefault, int nLine) : m_dValue(dDefault), m_dDefault(dDefault) {
+    m_nLine = nLine;
+}
 
 CFloatField::CFloatField(FieldVersions versions) {
     m_nVersion = versions.first;
     m_nLastVersion = versions.last;
 }
 
-void CFloatField::Store(CArchive &ar) const { ar << m_dValue; }
-void CFloatField::Load(CArchive &ar) { ar >> m_dValue; }
+void CFloatField::Store(CArchive &ar) const {
+    ar << m_dValue;
+}
+void CFloatField::Load(CArchive &ar) {
+    ar >> m_dValue;
+}
 
 void CFloatField::ChangeToNewYear() {
     switch (m_eAttr) {
     case FIELD_ATTR_STABLE:
-    case FIELD_ATTR_FISCALPERIOD: break;
-    case FIELD_ATTR_YEARCOUNT: m_dValue += 1.0; break;
+    case FIELD_ATTR_FISCALPERIOD:
+        break;
+    case FIELD_ATTR_YEARCOUNT:
+        m_dValue += 1.0;
+        break;
     case FIELD_ATTR_NORMAL:
     case FIELD_ATTR_YEAREVENT:
-    default: m_dValue = m_dDefault; break;
+    default:
+        m_dValue = m_dDefault;
+        break;
     }
 }
 
 void CFloatField::CopyValue(const CField &other) {
-    if (auto *o = dynamic_cast<const CFloatField *>(&other)) m_dValue = o->m_dValue;
+    if (auto *o = dynamic_cast<const CFloatField *>(&other))
+        m_dValue = o->m_dValue;
 }
 
 bool CFloatField::SameValue(const CField &other) const {
@@ -87,7 +101,9 @@ CIntField::CIntField(FieldVersions versions) {
     m_nLastVersion = versions.last;
 }
 
-void CIntField::Store(CArchive &ar) const { ar << static_cast<int32_t>(m_nValue); }
+void CIntField::Store(CArchive &ar) const {
+    ar << static_cast<int32_t>(m_nValue);
+}
 
 void CIntField::Load(CArchive &ar) {
     int32_t v;
@@ -99,17 +115,22 @@ void CIntField::ChangeToNewYear() {
     switch (m_eAttr) {
     case FIELD_ATTR_NORMAL: // choices and check boxes carry
     case FIELD_ATTR_STABLE:
-    case FIELD_ATTR_FISCALPERIOD: break;
+    case FIELD_ATTR_FISCALPERIOD:
+        break;
     case FIELD_ATTR_YEARCOUNT:
-        if (m_nValue < INT32_MAX) ++m_nValue;
+        if (m_nValue < INT32_MAX)
+            ++m_nValue;
         break;
     case FIELD_ATTR_YEAREVENT:
-    default: m_nValue = m_nDefault; break;
+    default:
+        m_nValue = m_nDefault;
+        break;
     }
 }
 
 void CIntField::CopyValue(const CField &other) {
-    if (auto *o = dynamic_cast<const CIntField *>(&other)) m_nValue = o->m_nValue;
+    if (auto *o = dynamic_cast<const CIntField *>(&other))
+        m_nValue = o->m_nValue;
 }
 
 bool CIntField::SameValue(const CField &other) const {
@@ -128,7 +149,8 @@ CBoolField::CBoolField(int nDefault) : CIntField(nDefault, FIELD_ATTR_NORMAL) {}
 
 CBoolField::CBoolField(int nLine, int nDefault) : CIntField(nLine, nDefault, FIELD_ATTR_NORMAL) {}
 
-CBoolField::CBoolField(int nLine, int nDefault, ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags, unsigned nVersion)
+CBoolField::CBoolField(int nLine, int nDefault, ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags,
+                       unsigned nVersion)
     : CIntField(nLine, nDefault, attr, nNetfileFlags, nVersion) {}
 
 CBoolField::CBoolField(FieldVersions versions) : CIntField(versions) {}
@@ -157,12 +179,15 @@ CStringField::CStringField(int nMaxLength, FieldVersions versions) : m_nMaxLengt
     m_nLastVersion = versions.last;
 }
 
-bool CStringField::IsEmptyIfRemoveBlank() const { return RemoveBlanks().IsEmpty(); }
+bool CStringField::IsEmptyIfRemoveBlank() const {
+    return RemoveBlanks().IsEmpty();
+}
 
 CString CStringField::RemoveBlanks() const {
     std::string out;
     for (char c : m_strValue.str())
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f') out += c;
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f')
+            out += c;
     return CString(std::move(out));
 }
 
@@ -172,16 +197,22 @@ CString CStringField::GetTrimedString() const {
     return s;
 }
 
-void CStringField::Store(CArchive &ar) const { ar << m_strValue; }
-void CStringField::Load(CArchive &ar) { ar >> m_strValue; }
+void CStringField::Store(CArchive &ar) const {
+    ar << m_strValue;
+}
+void CStringField::Load(CArchive &ar) {
+    ar >> m_strValue;
+}
 
 void CStringField::ChangeToNewYear() {
     // Names, numbers and other identification texts carry; only a one-year text is cleared.
-    if (m_eAttr == FIELD_ATTR_YEAREVENT) m_strValue = m_strDefault;
+    if (m_eAttr == FIELD_ATTR_YEAREVENT)
+        m_strValue = m_strDefault;
 }
 
 void CStringField::CopyValue(const CField &other) {
-    if (auto *o = dynamic_cast<const CStringField *>(&other)) m_strValue = o->m_strValue;
+    if (auto *o = dynamic_cast<const CStringField *>(&other))
+        m_strValue = o->m_strValue;
 }
 
 bool CStringField::SameValue(const CField &other) const {
@@ -190,15 +221,17 @@ bool CStringField::SameValue(const CField &other) const {
 }
 
 // ---------------------------------------------------------------------------------------------
-CDateField::CDateField(ENUMTYPE_FIELD_ATTR attr) : m_dtValue(ZeroDate()), m_dtDefault(ZeroDate()) { m_eAttr = attr; }
+CDateField::CDateField(ENUMTYPE_FIELD_ATTR attr) : m_dtValue(ZeroDate()), m_dtDefault(ZeroDate()) {
+    m_eAttr = attr;
+}
 
 CDateField::CDateField(int nLine, ENUMTYPE_FIELD_ATTR attr) : m_dtValue(ZeroDate()), m_dtDefault(ZeroDate()) {
     m_nLine = nLine;
     m_eAttr = attr;
 }
 
-CDateField::CDateField(const COleDateTime &dtDefault, bool bCalculated, ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags,
-                       unsigned nVersion)
+CDateField::CDateField(const COleDateTime &dtDefault, bool bCalculated, ENUMTYPE_FIELD_ATTR attr,
+                       int nNetfileFlags, unsigned nVersion)
     : m_dtValue(dtDefault), m_dtDefault(dtDefault) {
     m_bCalculated = bCalculated;
     m_eAttr = attr;
@@ -217,30 +250,41 @@ void CDateField::SetNotEntered() {
     m_dtDefault = m_dtValue;
 }
 
-void CDateField::Store(CArchive &ar) const { ar << m_dtValue; }
-void CDateField::Load(CArchive &ar) { ar >> m_dtValue; }
+void CDateField::Store(CArchive &ar) const {
+    ar << m_dtValue;
+}
+void CDateField::Load(CArchive &ar) {
+    ar >> m_dtValue;
+}
 
 void CDateField::ChangeToNewYear() {
     switch (m_eAttr) {
-    case FIELD_ATTR_YEAREVENT: m_dtValue = m_dtDefault; break;
+    case FIELD_ATTR_YEAREVENT:
+        m_dtValue = m_dtDefault;
+        break;
     case FIELD_ATTR_FISCALPERIOD: {
         // The same day one year on (29 February becomes 28 February). The zero date and a date
         // never entered stay as they are.
         int y = m_dtValue.GetYear();
-        if (y < 0 || IsZero()) break;
+        if (y < 0 || IsZero())
+            break;
         int m = m_dtValue.GetMonth();
         int d = m_dtValue.GetDay();
         COleDateTime next(y + 1, m, d);
-        if (next.GetStatus() != COleDateTime::valid && m == 2 && d == 29) next = COleDateTime(y + 1, 2, 28);
-        if (next.GetStatus() == COleDateTime::valid) m_dtValue = next;
+        if (next.GetStatus() != COleDateTime::valid && m == 2 && d == 29)
+            next = COleDateTime(y + 1, 2, 28);
+        if (next.GetStatus() == COleDateTime::valid)
+            m_dtValue = next;
         break;
     }
-    default: break; // birth dates and other stable dates carry
+    default:
+        break; // birth dates and other stable dates carry
     }
 }
 
 void CDateField::CopyValue(const CField &other) {
-    if (auto *o = dynamic_cast<const CDateField *>(&other)) m_dtValue = o->m_dtValue;
+    if (auto *o = dynamic_cast<const CDateField *>(&other))
+        m_dtValue = o->m_dtValue;
 }
 
 bool CDateField::SameValue(const CField &other) const {
@@ -248,16 +292,21 @@ bool CDateField::SameValue(const CField &other) const {
     return o && o->m_dtValue == m_dtValue;
 }
 
-CString CDateField::ToText() const { return m_dtValue.Format("%Y-%m-%d"); }
+CString CDateField::ToText() const {
+    return m_dtValue.Format("%Y-%m-%d");
+}
 
 // ---------------------------------------------------------------------------------------------
-double GetOneIfZero(double d) { return (d > -0.009 && d < 0.009) ? 1.0 : d; }
+double GetOneIfZero(double d) {
+    return (d > -0.009 && d < 0.009) ? 1.0 : d;
+}
 
 void removeContinuousSpace(CString &s) {
     std::string out;
     out.reserve(s.str().size());
     for (char c : s.str()) {
-        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        if (c == ' ' && !out.empty() && out.back() == ' ')
+            continue;
         out += c;
     }
     s = CString(std::move(out));
@@ -270,8 +319,10 @@ int GetDaysInYear(int year) {
 
 int GetDaysFromYearStart(int month, int day) {
     static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return 0;
+    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1])
+        return 0;
     int n = day;
-    for (int m = 1; m < month; ++m) n += kDays[m - 1];
+    for (int m = 1; m < month; ++m)
+        n += kDays[m - 1];
     return n;
 }

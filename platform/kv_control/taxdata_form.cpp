@@ -3,13 +3,15 @@
 // base of forms that spouses share.
 #include "kv_control/taxdata_form.h"
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
-CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM eForm) : m_wFormType(static_cast<WORD>(eForm)), m_eKind(KIND_FORM) {}
+CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM eForm)
+    : m_wFormType(static_cast<WORD>(eForm)), m_eKind(KIND_FORM) {}
 
-CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP eSlip) : m_wFormType(static_cast<WORD>(eSlip)), m_eKind(KIND_SLIP) {}
+CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP eSlip)
+    : m_wFormType(static_cast<WORD>(eSlip)), m_eKind(KIND_SLIP) {}
 
 CTaxData_Form::CTaxData_Form(ENUMTYPE_TAXWIZARD eWizard)
     : m_wFormType(static_cast<WORD>(eWizard)), m_eKind(KIND_WIZARD) {}
@@ -21,25 +23,33 @@ CTaxData_Form::CTaxData_Form(const CTaxData_Form &other)
 CTaxData_Form::~CTaxData_Form() = default;
 
 CTaxData_Form &CTaxData_Form::operator=(const CTaxData_Form &other) {
-    if (&other == this || typeid(*this) != typeid(other)) return *this;
+    if (&other == this || typeid(*this) != typeid(other))
+        return *this;
     m_bCoupled = other.m_bCoupled;
     m_wFormType = other.m_wFormType;
     m_eKind = other.m_eKind;
     const size_t n = std::min(m_vFields.size(), other.m_vFields.size());
-    for (size_t i = 0; i < n; ++i) m_vFields[i]->CopyValue(*other.m_vFields[i]);
+    for (size_t i = 0; i < n; ++i)
+        m_vFields[i]->CopyValue(*other.m_vFields[i]);
     return *this;
 }
 
 bool CTaxData_Form::operator!=(const CTaxData_Form &other) const {
-    if (&other == this) return false;
-    if (typeid(*this) != typeid(other)) return true;
-    if (m_vFields.size() != other.m_vFields.size()) return true;
+    if (&other == this)
+        return false;
+    if (typeid(*this) != typeid(other))
+        return true;
+    if (m_vFields.size() != other.m_vFields.size())
+        return true;
     for (size_t i = 0; i < m_vFields.size(); ++i)
-        if (!m_vFields[i]->SameValue(*other.m_vFields[i])) return true;
+        if (!m_vFields[i]->SameValue(*other.m_vFields[i]))
+            return true;
     return false;
 }
 
-bool CTaxData_Form::ShouldBeImported() const { return true; }
+bool CTaxData_Form::ShouldBeImported() const {
+    return true;
+}
 
 bool CTaxData_Form::ChangeToNewYearData(bool bClearAll) {
     for (CField *f : m_vFields) {
@@ -51,21 +61,34 @@ bool CTaxData_Form::ChangeToNewYearData(bool bClearAll) {
     return false;
 }
 
-int CTaxData_Form::SyncSharedData(CTaxData_Form *pOther) { return 0; }
-
-bool CTaxData_Form::IsShared() const { return false; }
-
-void CTaxData_Form::Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar) {
-    for (CField *f : m_vFields) f->Serialize(nVersion, ar);
+int CTaxData_Form::SyncSharedData(CTaxData_Form *pOther) {
+    return 0;
 }
 
-CString CTaxData_Form::GetDisplayName() const { return CString(); }
+bool CTaxData_Form::IsShared() const {
+    return false;
+}
 
-int CTaxData_Form::Calculate02() { return 0; }
+void CTaxData_Form::Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar) {
+    for (CField *f : m_vFields)
+        f->Serialize(nVersion, ar);
+}
 
-LONG CTaxData_Form::Warning() { return 100; }
+CString CTaxData_Form::GetDisplayName() const {
+    return CString();
+}
 
-LONG CTaxData_Form::Validate(unsigned char byUnused, CStringList &messages) { return 0; }
+int CTaxData_Form::Calculate02() {
+    return 0;
+}
+
+LONG CTaxData_Form::Warning() {
+    return 100;
+}
+
+LONG CTaxData_Form::Validate(unsigned char byUnused, CStringList &messages) {
+    return 0;
+}
 
 LONG CTaxData_Form::ValidateAndCorrect(unsigned char byUnused, CStringList &messages) {
     return Validate(byUnused, messages);
@@ -73,7 +96,9 @@ LONG CTaxData_Form::ValidateAndCorrect(unsigned char byUnused, CStringList &mess
 
 void CTaxData_Form::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {}
 
-void CTaxData_Form::SetDepInfo(_DependantInfoStruct *pDepInfo) { m_pDepInfo = pDepInfo; }
+void CTaxData_Form::SetDepInfo(_DependantInfoStruct *pDepInfo) {
+    m_pDepInfo = pDepInfo;
+}
 
 void CTaxData_Form::RegisterField(CField &field, const char *key) {
     m_vFields.push_back(&field);
@@ -81,9 +106,11 @@ void CTaxData_Form::RegisterField(CField &field, const char *key) {
 }
 
 CField *CTaxData_Form::FindField(const char *key) const {
-    if (!key) return nullptr;
+    if (!key)
+        return nullptr;
     for (CField *f : m_vFields)
-        if (std::strcmp(f->m_strName.GetString(), key) == 0) return f;
+        if (std::strcmp(f->m_strName.GetString(), key) == 0)
+            return f;
     return nullptr;
 }
 
@@ -119,12 +146,15 @@ bool CSharableTaxData_Form::IsShared() const {
     return 100.0 - GetOwnPercent() >= 0.009 - 1e-9;
 }
 
-double CSharableTaxData_Form::GetOwnPercent() const { return 100.0; }
+double CSharableTaxData_Form::GetOwnPercent() const {
+    return 100.0;
+}
 
 void CSharableTaxData_Form::SetOwnPercent(double d) {}
 
 int CSharableTaxData_Form::SyncSharedData(CTaxData_Form *pOther) {
-    if (!pOther || pOther == this || typeid(*this) != typeid(*pOther)) return 0;
+    if (!pOther || pOther == this || typeid(*this) != typeid(*pOther))
+        return 0;
     auto *other = static_cast<CSharableTaxData_Form *>(pOther);
     const double ownPercent = GetOwnPercent();
     const double spousePercent = other->GetOwnPercent();

@@ -7,7 +7,8 @@ namespace {
 
 std::vector<BYTE> Bytes(std::initializer_list<int> b) {
     std::vector<BYTE> v;
-    for (int x : b) v.push_back(static_cast<BYTE>(x));
+    for (int x : b)
+        v.push_back(static_cast<BYTE>(x));
     return v;
 }
 
@@ -70,8 +71,8 @@ TEST(CArchive, EncodingIsLittleEndianAndFixed) {
     COleDateTime notEntered(0.0);
     notEntered.SetStatus(COleDateTime::invalid);
     ar << notEntered;
-    EXPECT_EQ(buf, Bytes({0x04, 0x03, 0x02, 0x01, 2, 0, 0, 0, 'a', 'b', 0, 0, 0, 0, 0, 0, 0xF0, 0x3F,
-                          0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(buf, Bytes({0x04, 0x03, 0x02, 0x01, 2, 0, 0, 0, 'a', 'b', 0, 0, 0, 0, 0,
+                          0,    0xF0, 0x3F, 0,    0, 0, 0, 0, 0,   0,   0, 1, 0, 0, 0}));
 }
 
 TEST(CArchive, ShortReadsThrowEndOfFile) {

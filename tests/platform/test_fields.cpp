@@ -35,7 +35,8 @@ std::vector<FieldKind> Kinds() {
          [](CField &f) { static_cast<CFloatField &>(f) = -1234.56; }, 8},
         {"percent", [](FieldVersions v) { return std::make_unique<CPercentField>(v); },
          [](CField &f) { static_cast<CPercentField &>(f) = 37.5; }, 8},
-        {"float-notused", [](FieldVersions v) { return std::make_unique<CFloatFieldNotused>(v.first, v.last); },
+        {"float-notused",
+         [](FieldVersions v) { return std::make_unique<CFloatFieldNotused>(v.first, v.last); },
          [](CField &f) { static_cast<CFloatFieldNotused &>(f) = 9.25; }, 8},
         {"int", [](FieldVersions v) { return std::make_unique<CIntField>(v); },
          [](CField &f) { static_cast<CIntField &>(f) = -70000; }, 4},
@@ -235,9 +236,9 @@ TEST(Fields, YearChangeFollowsTheAttribute) {
     leapEnd = COleDateTime(2016, 2, 29);
     moved = COleDateTime(2014, 8, 1);
 
-    for (CField *f : std::initializer_list<CField *>{&amount, &stableAmount, &event, &years, &choice, &eventChoice,
-                                                     &box, &name, &oneYearText, &birth, &fiscalEnd, &leapEnd,
-                                                     &unsetEnd, &moved})
+    for (CField *f : std::initializer_list<CField *>{&amount, &stableAmount, &event, &years, &choice,
+                                                     &eventChoice, &box, &name, &oneYearText, &birth,
+                                                     &fiscalEnd, &leapEnd, &unsetEnd, &moved})
         f->ChangeToNewYear();
 
     EXPECT_EQ(amount.m_dValue, 3.0);

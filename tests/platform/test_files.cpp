@@ -20,7 +20,8 @@ protected:
     void TearDown() override { fs::remove_all(m_dir); }
     int EntriesInDir() const {
         int n = 0;
-        for ([[maybe_unused]] const auto &e : fs::directory_iterator(m_dir)) ++n;
+        for ([[maybe_unused]] const auto &e : fs::directory_iterator(m_dir))
+            ++n;
         return n;
     }
     std::string m_dir;
@@ -37,7 +38,8 @@ TEST_F(TempDir, AtomicWriteReplacesAndReadsBack) {
     EXPECT_EQ(back, first);
 
     std::vector<BYTE> big(200000);
-    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<BYTE>(i * 7);
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<BYTE>(i * 7);
     ASSERT_TRUE(AfxWriteFileAtomic(path.c_str(), big));
     ASSERT_TRUE(AfxReadFile(path.c_str(), back));
     EXPECT_EQ(back, big);

@@ -194,8 +194,8 @@ TEST(TaxDataForm, YearChangeAndDefaults) {
     CTestForm f;
     Fill(f);
     EXPECT_FALSE(f.ChangeToNewYearData(false));
-    EXPECT_EQ(f.fld_amount.m_dValue, 0.0);   // amount: back to default
-    EXPECT_EQ(f.fld_count.m_nValue, 3);      // choice: carried
+    EXPECT_EQ(f.fld_amount.m_dValue, 0.0); // amount: back to default
+    EXPECT_EQ(f.fld_count.m_nValue, 3);    // choice: carried
     EXPECT_EQ(f.fld_name.m_strValue, "Marie");
     Fill(f);
     EXPECT_FALSE(f.ChangeToNewYearData(true)); // clear all
@@ -264,8 +264,8 @@ TEST(SharableForm, IsSharedBelowHundredByAtLeastTheTolerance) {
     const struct {
         double percent;
         bool shared;
-    } cases[] = {{100.0, false}, {99.991, true}, {99.99, true}, {99.9911, false}, {50.0, true}, {0.0, true},
-                 {100.5, false}};
+    } cases[] = {{100.0, false}, {99.991, true}, {99.99, true}, {99.9911, false},
+                 {50.0, true},   {0.0, true},    {100.5, false}};
     for (const auto &c : cases) {
         f.fld_percent = c.percent;
         EXPECT_EQ(f.IsShared(), c.shared) << c.percent;

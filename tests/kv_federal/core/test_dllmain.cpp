@@ -7,13 +7,15 @@ namespace {
 // Every case leaves the library attached once, as the loader left it.
 class LibraryStartup : public ::testing::Test {
 protected:
+    void SetUp() override { m_hLibrary = KvFederalExtensionModule().hModule; }
     void TearDown() override {
         AfxSetExtensionModuleInitFailure(false);
         AfxSetDynLinkLibraryAllocFailure(false);
-        DllMain(nullptr, DLL_PROCESS_DETACH, nullptr);
-        ASSERT_EQ(DllMain(nullptr, DLL_PROCESS_ATTACH, nullptr), 1);
+        DllMain(m_hLibrary, DLL_PROCESS_DETACH, nullptr);
+        ASSERT_EQ(DllMain(m_hLibrary, DLL_PROCESS_ATTACH, nullptr), 1);
     }
     static bool OnChain() { return AfxFindString(10001) != nullptr; }
+    HINSTANCE m_hLibrary = nullptr;
 };
 
 } // namespace

@@ -10,9 +10,11 @@ TEST(CoreStrings, PageLabelsAndMessagesByNumber) {
         {10001, "Check if you want to claim spouse amount"},
         {10002, "Check if you want to claim eligible dependant amount"},
         {62041, "Tax payer's email address on page 1 is not valid."},
-        {62644, "The sum of supporting fields for line 2 - \"Other Income\",  can NOT exceed the amount of line 2."},
-        {62789, "Please answer the question \"Did you reside on the Settlement Land of a Self-Governing Yukon First "
-                "Nation on December 31, 2014? \" on page 1 of T1."},
+        {62644,
+         "The sum of supporting fields for line 2 - \"Other Income\",  can NOT exceed the amount of line 2."},
+        {62789,
+         "Please answer the question \"Did you reside on the Settlement Land of a Self-Governing Yukon First "
+         "Nation on December 31, 2014? \" on page 1 of T1."},
         {62986, "Spouse's taxable income can not be greater than his/her net income."},
     };
     for (const auto &c : cases) {
