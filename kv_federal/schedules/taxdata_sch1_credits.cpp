@@ -84,7 +84,8 @@ int TaxData_Sch1::CalculateField350AndField410_414() {
     CalculateLine331ByWorkSheet();
     fld_331.m_dValue = ClampAtZero(fld_331.m_dValue);
 
-    fld_330_a.m_dValue = Cap(m_dNetIncome * kMedicalThresholdRate, kMedicalThresholdMax);
+    // The 3 % threshold is never below 0: a negative net income must not add to the expenses.
+    fld_330_a.m_dValue = ClampAtZero(Cap(m_dNetIncome * kMedicalThresholdRate, kMedicalThresholdMax));
     fld_330_b = ClampAtZero(fld_330 - fld_330_a);
     fld_332 = ClampAtZero(fld_331 + fld_330_b);
 
@@ -250,7 +251,8 @@ double TaxData_Sch1::GetMedExpForLine331(double rate, double thresholdLimit, dou
         const _MedExpOneInfoStru &r = *m_medExp.GetDependant(i);
         double amount =
             Cap(r.dMoving, movingLimit) + r.dOtherExp + Cap(r.dVanAdaptation, vanLimit) + r.dAttendantCare;
-        amount -= std::min(rate * dep->dNetIncome, thresholdLimit);
+        // As on line 330, a negative net income gives no threshold rather than a larger claim.
+        amount -= ClampAtZero(std::min(rate * dep->dNetIncome, thresholdLimit));
         amount = ClampAtZero(amount);
         if (perDependantLimit >= 0.009)
             amount = Cap(amount, perDependantLimit);

@@ -131,6 +131,12 @@ TEST(Fields, ConstructorsSetWhatTheyTake) {
     EXPECT_EQ(f2.m_eAttr, FIELD_ATTR_YEARCOUNT);
     CFloatField f3(0.0, 236);
     EXPECT_EQ(f3.m_nVersion, FIELD_VERSION_ANY);
+    // Two plain integers reach (default, line), never the two-version form.
+    CFloatField plain(0x10001, 0x100D4);
+    EXPECT_EQ(plain.m_dDefault, 65537.0);
+    EXPECT_EQ(plain.m_nLine, 0x100D4);
+    EXPECT_EQ(plain.m_nVersion, FIELD_VERSION_ANY);
+    EXPECT_EQ(plain.m_nLastVersion, FIELD_VERSION_LAST);
     CFloatField f4(FieldVersions{V1, V3});
     EXPECT_EQ(f4.m_nVersion, V1);
     EXPECT_EQ(f4.m_nLastVersion, V3);

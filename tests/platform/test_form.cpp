@@ -318,3 +318,16 @@ TEST(SharableForm, SyncTakesTheSpousesCopyAndSetsTheOwnPercentage) {
     EXPECT_EQ(me.fld_income.m_dValue, 5.0);
     EXPECT_DOUBLE_EQ(me.fld_percent.m_dValue, 30.0);
 }
+
+TEST(SharableForm, TheBoxIsPartOfTheRecord) {
+    CSharedTestForm f;
+    f.fld_bOverwritePercent = 1;
+    f.fld_percent = 25.0;
+    std::vector<BYTE> saved = Save(f, V1);
+    EXPECT_EQ(saved.size(), 4u + 8u + 8u);
+    CSharedTestForm g;
+    Load(g, V1, saved);
+    EXPECT_TRUE(g.fld_bOverwritePercent.IsChecked());
+    EXPECT_EQ(g.fld_percent.m_dValue, 25.0);
+    EXPECT_FALSE(g != f);
+}
