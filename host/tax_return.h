@@ -43,7 +43,8 @@ public:
     void AddAlwaysPresentForms();
 
     FormInstance *Find(const std::string &name, int copy = 0, FormFamily family = FormFamily::Form);
-    const FormInstance *Find(const std::string &name, int copy = 0, FormFamily family = FormFamily::Form) const;
+    const FormInstance *Find(const std::string &name, int copy = 0,
+                             FormFamily family = FormFamily::Form) const;
     std::vector<FormInstance *> FindAll(const std::string &name, FormFamily family = FormFamily::Form);
     std::vector<std::unique_ptr<FormInstance>> &Forms() { return m_forms; }
     const std::vector<std::unique_ptr<FormInstance>> &Forms() const { return m_forms; }

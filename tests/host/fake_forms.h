@@ -13,8 +13,8 @@ public:
     FakeMainForm(const FakeMainForm &o)
         : CTaxData_Form(o), fld_amount(o.fld_amount), fld_rate(o.fld_rate), fld_choice(o.fld_choice),
           fld_box(o.fld_box), fld_name(o.fld_name), fld_date(o.fld_date), fld_total(o.fld_total),
-          m_dRate(o.m_dRate), m_bFlag(o.m_bFlag), m_nCount(o.m_nCount), m_anCounts{o.m_anCounts[0], o.m_anCounts[1],
-                                                                                      o.m_anCounts[2]} {
+          m_dRate(o.m_dRate), m_bFlag(o.m_bFlag),
+          m_nCount(o.m_nCount), m_anCounts{o.m_anCounts[0], o.m_anCounts[1], o.m_anCounts[2]} {
         Register();
     }
 
@@ -77,7 +77,7 @@ public:
     CFloatField fld_amount{false, 0.0, 0, false, FIELD_ATTR_NORMAL, 0, 0x10000};
     CFloatField field_total{false, 0.0, 0, false, FIELD_ATTR_NORMAL, 0, 0x10000};
     CStringField fld_choice{0, "", 12, 0x10000}; // a text where the main form has a number
-    CStringField fld_name{0, "", 12, 0x10000};
+    CStringField fld_name{0, "", 4, 0x10000};    // shorter than the main form's
 };
 
 // MAIN (always present), COPY (up to 3 copies), SUMMARY (always present).
