@@ -51,7 +51,7 @@ Endpoint Resolve(FormInstance &fi, const std::string &name, const CopyRow &row) 
             throw HostError(std::string("copy table (stage ") + row.stage + "): " + fi.spec->name +
                             " has no settable member '" + name + "'");
     } else {
-        e.field = fi.form->FindField(name.c_str());
+        e.field = fi.Field(name);
         if (!e.field)
             throw HostError(std::string("copy table (stage ") + row.stage + "): " + fi.spec->name +
                             " has no field '" + name + "'");
@@ -141,7 +141,7 @@ void RunWildcardRow(FormInstance &src, FormInstance &dst, const CopyRow &row) {
             key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
             continue;
         std::string middle = key.substr(fp.size(), key.size() - fp.size() - fs.size());
-        CField *t = dst.form->FindField((tp + middle + ts).c_str());
+        CField *t = dst.Field(tp + middle + ts);
         if (!t || KindOfField(*t) != KindOfField(*f))
             continue;
         Endpoint s{&src, f, nullptr}, d{&dst, t, nullptr};

@@ -86,7 +86,7 @@ FilingResult WriteFiling(TaxReturn &ret, const HostConfig &config) {
 std::vector<SummaryRow> BuildSummary(const TaxReturn &ret, const HostConfig &config) {
     auto valueOf = [&](const HostConfig::Line &line) {
         const FormInstance *fi = ret.Find(line.form);
-        const CField *f = fi ? fi->form->FindField(line.key.c_str()) : nullptr;
+        const CField *f = fi ? fi->Field(line.key) : nullptr;
         if (!f)
             return 0.0;
         if (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT)

@@ -65,7 +65,7 @@ void ReadFormFields(FormInstance &fi, const Json &fields) {
     std::string label = fi.Label();
     RequireObject(fields, label);
     for (const auto &[key, value] : fields.items()) {
-        CField *f = fi.form->FindField(key.c_str());
+        CField *f = fi.Field(key);
         if (!f)
             throw HostError(std::string(FormFamilyName(fi.spec->family)) + " " + fi.spec->name +
                             " has no field '" + key + "'");

@@ -12,6 +12,14 @@ std::string FormInstance::Label() const {
     return s;
 }
 
+CField *FormInstance::Field(const std::string &key) const {
+    if (m_index.empty())
+        for (CField *f : form->GetFields())
+            m_index.emplace(f->m_strName.str(), f);
+    auto it = m_index.find(key);
+    return it == m_index.end() ? nullptr : it->second;
+}
+
 TaxReturn::TaxReturn(const FormRegistry &registry)
     : m_registry(&registry), m_deps(std::make_unique<_DependantInfoStruct>()) {}
 
