@@ -1,6 +1,8 @@
 // Validation, confirmations, filing records and the summary.
 #include "checks.h"
 
+#include "host_ui.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -53,11 +55,13 @@ CheckResult RunChecks(TaxReturn &ret, const HostConfig &config, bool yesToAll) {
     for (const CString &m : messages)
         result.messages.push_back(m.str());
 
-    (void)yesToAll;
+    HostAnswers answers(yesToAll);
     for (auto &fi : ret.Forms()) {
-        if (fi->form->Warning() == 0) {
+        LONG goOn = fi->form->Warning();
+        if (goOn == 0 || !answers.Refused().empty()) {
             result.stopped = true;
             result.stoppedForm = fi->Label();
+            result.questions = answers.Refused();
             break;
         }
     }

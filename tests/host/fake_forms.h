@@ -5,7 +5,9 @@
 #include "form_registry.h"
 #include "host_config.h"
 
+#include "kv_control/t1yesno.h"
 #include "kv_control/taxdata_form.h"
+#include "kv_federal/core/netfile.h"
 
 class FakeMainForm : public CTaxData_Form {
 public:
@@ -25,6 +27,34 @@ public:
         return 0;
     }
 
+    // One message when the amount is negative.
+    LONG Validate(unsigned char mode, CStringList &messages) override {
+        m_nValidateMode = mode;
+        if (fld_amount.m_dValue >= 0)
+            return 0;
+        messages.AddTail("The amount is negative.");
+        return 1;
+    }
+    // Asks two questions when the check box is set; 0 at the first one not confirmed.
+    LONG Warning() override {
+        if (!fld_box.IsChecked())
+            return 100;
+        CT1YesNoContinueDlg first("Is the box meant to be checked?");
+        if (first.DoModal() != IDOK)
+            return 0;
+        CT1YesNoContinueDlg second("Really?");
+        if (second.DoModal() != IDOK)
+            return 0;
+        return 100;
+    }
+    // Files the amount and the name.
+    void WriteNetfile(unsigned char run, NetfileGenObjParamStru &param) override {
+        m_nFilingRun = run;
+        CNetfileWriter w(param);
+        w.Dollars(101, fld_amount.m_dValue);
+        w.FreeText(102, fld_name.m_strValue);
+    }
+
     CFloatField fld_amount{false, 0.0, 101, false, FIELD_ATTR_NORMAL, 0, 0x10000};
     CPercentField fld_rate{false, 0.0, 0, false, FIELD_ATTR_STABLE, 0, 0x10000};
     CIntField fld_choice{0, -1, FIELD_ATTR_STABLE, 0, 0x10000};
@@ -40,6 +70,8 @@ public:
     int m_anCounts[3] = {0, 0, 0};
     CFloatField m_wsLine{0.0, 0};
     int m_nRuns = 0;
+    int m_nValidateMode = -1;
+    int m_nFilingRun = -1;
 
 private:
     void Register() {
