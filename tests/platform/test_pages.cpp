@@ -202,9 +202,9 @@ public:
     }
     LONG CheckData(CField *pField, CEdit *pEdit, UINT nID) override {
         double v = static_cast<CFloatEdit *>(pEdit)->GetValue();
-        m_dFieldSeenByCheck = static_cast<CFloatField *>(pField)->m_dValue;
         ++m_nChecks;
         if (nID != ID_AMOUNT) return 0;
+        m_dFieldSeenByCheck = static_cast<CFloatField *>(pField)->m_dValue;
         if (v > 1000.0) return IDS_TOO_MUCH;
         if (v == 555.0) {
             Form()->fld_amount = 5.0; // the page adjusts the data itself

@@ -109,6 +109,11 @@ TEST_F(UiTest, MessageBoxesAnswerFromTheScriptOrCancel) {
     EXPECT_EQ(m_ui->GetUnansweredCount(), 3);
     ASSERT_EQ(AfxGetUnansweredCalls().size(), 3u);
     EXPECT_EQ(AfxGetUnansweredCalls()[0].text, "Again?");
+    // Yes to all, for a host run with its flag.
+    m_ui->AnswerEveryMessageBoxYes();
+    EXPECT_EQ(AfxMessageBox("Again?", MB_YESNO), IDYES);
+    EXPECT_EQ(AfxMessageBox("Proceed?", MB_OKCANCEL), IDOK);
+    EXPECT_EQ(m_ui->GetUnansweredCount(), 3);
     // A string the table lacks shows its number.
     EXPECT_EQ(AfxMessageBox(919876u), IDOK);
     EXPECT_EQ(m_ui->GetMessageTexts().back(), "919876");
