@@ -262,7 +262,8 @@ public:
     void Write(const void *p, size_t n);
     // Reads exactly n bytes or throws.
     void Read(void *p, size_t n);
-    // Reads a count (uint32) and checks that count * elementSize bytes remain.
+    // Reads a count (uint32) and checks that count * elementSize bytes remain (an element size
+    // of 0 is checked as 1); throws CArchiveException(endOfFile) when they do not.
     uint32_t ReadCount(size_t elementSize);
 
     CArchive &operator<<(int8_t v);
@@ -423,14 +424,16 @@ struct AFX_DLGTEMPLATE {
 
 // The per-shared-object resource lists. Hidden inline: every shared object and executable that
 // includes this header has its own copy, so a registration lands in the module whose code runs it.
+// The lists are never destroyed: a library detaches from its unload destructor, which runs after
+// ordinary static objects are gone, and lookups through the chain must stay safe until then.
 struct AFX_MODULE_RESOURCES {
     std::vector<CRuntimeClass *> classes;
     std::vector<std::pair<const AFX_STRING_ENTRY *, int>> strings;
     std::vector<const AFX_DLGTEMPLATE *> dialogs;
 };
 inline __attribute__((visibility("hidden"))) AFX_MODULE_RESOURCES &AfxModuleLocalResources() {
-    static AFX_MODULE_RESOURCES res;
-    return res;
+    static AFX_MODULE_RESOURCES *res = new AFX_MODULE_RESOURCES();
+    return *res;
 }
 
 // Registers a string table or dialog template with the resources of the shared object whose
@@ -477,8 +480,10 @@ public:
 };
 
 // Test and host hooks around start-up.
-void AfxSetExtensionModuleInitFailure(bool fail);     // next AfxInitExtensionModule returns 0
-void AfxSetDynLinkLibraryAllocFailure(bool fail);     // AfxNewDynLinkLibrary returns nullptr
+// Each hook is armed for one call: the next AfxInitExtensionModule returns 0, the next
+// AfxNewDynLinkLibrary returns nullptr; false disarms it.
+void AfxSetExtensionModuleInitFailure(bool fail);
+void AfxSetDynLinkLibraryAllocFailure(bool fail);
 // Allocates a CDynLinkLibrary without throwing; nullptr when allocation fails.
 CDynLinkLibrary *AfxNewDynLinkLibrary(AFX_EXTENSION_MODULE &state, BOOL bSystem);
 int AfxGetChainLength();                               // modules on the chain

@@ -42,15 +42,25 @@ public:
         return version >= m_nVersion && version <= m_nLastVersion;
     }
     // Stores or loads the value when the version holds the field; otherwise does nothing, so a
-    // loaded field that the file lacks keeps its value.
+    // loaded field that the file lacks keeps its value. Stored forms (see CArchive): float and
+    // percent a double; int and bool an int32; text a uint32 byte count then the bytes; date a
+    // double day number then an int32 status. A short or corrupt record throws
+    // CArchiveException and leaves the value as it was.
     void Serialize(unsigned version, CArchive &ar);
     virtual void Store(CArchive &ar) const = 0;
     virtual void Load(CArchive &ar) = 0;
 
     virtual ENUMTYPE_FIELD_KIND GetKind() const = 0;
     virtual void ResetToDefault() = 0;
-    // The base year change: amounts and one-year answers go back to their defaults, stable
-    // values carry, year counts add one, fiscal-period dates move one year.
+    // The base year change, by attribute and kind:
+    //   FIELD_ATTR_NORMAL      amounts (float, percent) go back to their default; choices and
+    //                          check boxes (int, bool), texts and dates carry
+    //   FIELD_ATTR_STABLE      carries
+    //   FIELD_ATTR_YEARCOUNT   int and float add one; other kinds carry
+    //   FIELD_ATTR_FISCALPERIOD a date moves to the same day one year on (29 February to
+    //                          28 February; the zero date and a date not entered stay); other
+    //                          kinds carry
+    //   FIELD_ATTR_YEAREVENT   goes back to its default, whatever the kind
     virtual void ChangeToNewYear() = 0;
     // Copies the value (not the key, line or version) from a field of the same class.
     virtual void CopyValue(const CField &other) = 0;
@@ -290,7 +300,8 @@ public:
     const COleDateTime &GetValue() const { return m_dtValue; }
     bool IsValid() const { return m_dtValue.GetStatus() == COleDateTime::valid; }
     bool IsZero() const { return m_dtValue.m_dt == 0.0; }
-    // Marks the value and the default as a date never entered (not valid; parts read -1).
+    // Marks the value and the default as a date never entered: the zero date with status
+    // COleDateTime::invalid, so IsValid is false and the parts read -1.
     void SetNotEntered();
     int GetYear() const { return m_dtValue.GetYear(); }
     int GetMonth() const { return m_dtValue.GetMonth(); }

@@ -102,13 +102,18 @@ public:
 
     // Virtual operations in slot order.
     virtual ~CTaxData_Form();
-    // Copies the plain members and the value of every registered field, position by position,
-    // from a form of the same class; a form of another class is left alone.
+    // Copies the value of every registered field, position by position, and m_bCoupled,
+    // m_wFormType and m_eKind from a form of the same dynamic class; a form of another class
+    // leaves this one unchanged. m_pDepInfo and m_dwHostTag tie the object to its own return and
+    // host slot and stay as they are (the copy constructor copies them).
     virtual CTaxData_Form &operator=(const CTaxData_Form &other);
+    // True when the other form is of another dynamic class, has another number of registered
+    // fields, or any registered field holds another value.
     virtual bool operator!=(const CTaxData_Form &other) const;
     virtual bool ShouldBeImported() const;
-    // Resets every registered field by its attribute's year rule. Returns whether anything is
-    // carried into next year (the base: false).
+    // The base year change of every registered field. With bClearAll false each field follows
+    // its attribute's rule (CField::ChangeToNewYear); with bClearAll true every field goes back to
+    // its default. Returns whether anything is carried into next year (the base: false).
     virtual bool ChangeToNewYearData(bool bClearAll);
     // Given a form of another class, returns 0 and changes nothing.
     virtual int SyncSharedData(CTaxData_Form *pOther);
@@ -138,7 +143,9 @@ public:
     enum { KIND_FORM, KIND_SLIP, KIND_WIZARD } m_eKind = KIND_FORM;
 };
 
-// The base of statements and slips that spouses may share.
+// The base of statements and slips that spouses may share. Its constructors register
+// fld_bOverwritePercent (key "fld_bOverwritePercent") first, before the derived form's fields; its
+// copy constructor registers the copy's own box the same way.
 class CSharableTaxData_Form : public CTaxData_Form {
 public:
     explicit CSharableTaxData_Form(ENUMTYPE_FORM eForm);
@@ -148,16 +155,21 @@ public:
     // The user keeps an ownership percentage of their own.
     CBoolField fld_bOverwritePercent;
 
+    // Assignment copies everything the base copies except fld_bOverwritePercent: the box is the
+    // choice of this copy's owner, so after an assignment from the spouse's copy it still tells
+    // whether this owner keeps a percentage of their own.
+    CTaxData_Form &operator=(const CTaxData_Form &other) override;
+    CSharableTaxData_Form &operator=(const CSharableTaxData_Form &other);
+
     // True when the form's own ownership percentage is below 100 by 0.009 or more.
     bool IsShared() const override;
     // The own ownership percentage; forms that share override it (the base: 100).
     virtual double GetOwnPercent() const;
     virtual void SetOwnPercent(double d);
-    // Takes the spouse's copy of the same class whole, then restores the own percentage when
-    // fld_bOverwritePercent is set, else takes 100 minus the spouse's. Another class: 0, no change.
+    // Takes the spouse's copy of the same class whole (the assignment above), then puts back the
+    // own percentage when fld_bOverwritePercent is set, else takes 100 minus the spouse's. The
+    // dependant list, host tag and coupled flag stay this form's own. Returns 0. A form of another
+    // class, null or this form itself: returns 0 and changes nothing. A form that keeps more of
+    // its own overrides this: it saves what it keeps, calls the base, and writes it back.
     int SyncSharedData(CTaxData_Form *pOther) override;
-
-protected:
-    // What stays the form's own across a sync (beyond the percentage); the base keeps nothing.
-    virtual void KeepOwnDataAcrossSync(const CSharableTaxData_Form &before) { (void)before; }
 };

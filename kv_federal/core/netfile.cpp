@@ -1,0 +1,241 @@
+// The one record writer behind every form's electronic-filing lines. A record is written to the
+// text stream and to the XML stream when each is open, then recorded in the map of filed lines
+// (an earlier entry for the same code stays) and counted; the map and the counter are updated
+// whether or not any stream is open.
+#include "kv_federal/core/netfile.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Amounts whose absolute value is at or below this count as zero for filing.
+constexpr double kFilingThreshold = 0.009;
+// Truncated whole-dollar lines are filed only above one dollar less this margin.
+constexpr double kTruncatedThreshold = 0.99999999;
+// The nudge that keeps a stored double such as 0.29 (0.28999...) from losing a cent.
+constexpr double kNudge = 0.000001;
+// Room for the text of a map entry, its terminating zero excluded.
+constexpr int kMapTextMax = static_cast<int>(sizeof(STRUCT_NETFILE_TIA_FIELD_TYPE::szValue)) - 1;
+
+const char *OrEmpty(const char *p) { return p ? p : ""; }
+
+// The first `width` characters of text, filled on the left with blanks to exactly `width`
+// (the "%N.Ns" form of formatted output).
+std::string FixedWidth(const std::string &text, int width) {
+    std::string s = text.substr(0, static_cast<size_t>(width));
+    if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
+    return s;
+}
+
+STRUCT_NETFILE_TIA_FIELD_TYPE StringEntry(const std::string &text, int maxChars) {
+    STRUCT_NETFILE_TIA_FIELD_TYPE e;
+    e.nType = TIA_FIELD_STRING;
+    std::memset(e.szValue, 0, sizeof(e.szValue));
+    size_t n = text.size();
+    if (maxChars > kMapTextMax) maxChars = kMapTextMax;
+    if (n > static_cast<size_t>(maxChars)) n = static_cast<size_t>(maxChars);
+    std::memcpy(e.szValue, text.data(), n);
+    return e;
+}
+
+STRUCT_NETFILE_TIA_FIELD_TYPE DoubleEntry(int type, double v) {
+    STRUCT_NETFILE_TIA_FIELD_TYPE e;
+    e.nType = type;
+    e.dValue = v;
+    return e;
+}
+
+STRUCT_NETFILE_TIA_FIELD_TYPE IntegerEntry(int32_t n) {
+    STRUCT_NETFILE_TIA_FIELD_TYPE e;
+    e.nType = TIA_FIELD_INTEGER;
+    e.nValue = n;
+    return e;
+}
+
+// Whole dollars as filed: rounded half away from zero, a nonzero amount never files as 0.
+int32_t FiledDollars(double v) {
+    int32_t r = RoundHalfAwayFromZero(v);
+    if (r == 0) r = (v >= 0) ? 1 : -1;
+    return r;
+}
+
+int32_t FiledCents(double v) { return TruncateToInt32(NudgeAwayFromZero(v) * 100.0); }
+
+bool AboveThreshold(double v) { return std::fabs(v) > kFilingThreshold; }
+
+} // namespace
+
+double NudgeAwayFromZero(double x) {
+    if (x < 0 && -x >= kFilingThreshold) return x - kNudge;
+    return x + kNudge;
+}
+
+int32_t RoundHalfAwayFromZero(double x) {
+    if (x < 0 && -x >= kFilingThreshold) return TruncateToInt32(x - 0.5);
+    return TruncateToInt32(x + 0.5);
+}
+
+int32_t TruncateToInt32(double x) {
+    if (std::isnan(x)) return 0;
+    // Compare in double: both limits are exactly representable.
+    constexpr double kMax = static_cast<double>(std::numeric_limits<int32_t>::max());
+    constexpr double kMin = static_cast<double>(std::numeric_limits<int32_t>::min());
+    if (x >= kMax) return std::numeric_limits<int32_t>::max();
+    if (x <= kMin) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(x); // truncates toward zero, in range
+}
+
+CString XmlEscape(const char *text) {
+    std::string out;
+    for (const char *p = OrEmpty(text); *p; ++p) {
+        switch (*p) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += *p; break;
+        }
+    }
+    return CString(std::move(out));
+}
+
+CString TextRecordSafe(const char *text) {
+    std::string out;
+    for (const char *p = OrEmpty(text); *p; ++p)
+        if (*p != '*' && *p != '!') out += *p;
+    return CString(std::move(out));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void CNetfileWriter::Insert(int32_t code, const STRUCT_NETFILE_TIA_FIELD_TYPE &entry) {
+    m_param.pFieldMap->emplace(code, entry); // keeps an entry filed earlier under the same code
+}
+
+void CNetfileWriter::Count() { ++*m_param.pnRecordCount; }
+
+// Writes "TIA*code*value!" (or the text form given) and the matching XML return line.
+void CNetfileWriter::WriteAmountRecord(int32_t code, int32_t value, const char *textForm) {
+    if (m_param.pEDIFile) std::fprintf(m_param.pEDIFile, textForm, code, value);
+    if (m_param.pXMLFile)
+        std::fprintf(m_param.pXMLFile,
+                     "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n"
+                     "<comm:FieldValue>%d</comm:FieldValue>\n</comm:ReturnLine>\n",
+                     code, value);
+}
+
+bool CNetfileWriter::Dollars(int32_t code, double v) {
+    if (!AboveThreshold(v)) return false;
+    DollarsAlways(code, v);
+    return true;
+}
+
+void CNetfileWriter::DollarsAlways(int32_t code, double v) {
+    const int32_t r = FiledDollars(v);
+    WriteAmountRecord(code, r, "TIA*%d*%d!");
+    Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, static_cast<double>(r)));
+    Count();
+}
+
+bool CNetfileWriter::Cents(int32_t code, double v) {
+    if (!AboveThreshold(v)) return false;
+    CentsAlways(code, v);
+    return true;
+}
+
+void CNetfileWriter::CentsAlways(int32_t code, double v) {
+    WriteAmountRecord(code, FiledCents(v), "TIA*%d*%d!");
+    Insert(code, DoubleEntry(TIA_FIELD_CENTS, v));
+    Count();
+}
+
+bool CNetfileWriter::TruncatedDollars(int32_t code, double v) {
+    if (!(std::fabs(v) > kTruncatedThreshold)) return false;
+    WriteAmountRecord(code, TruncateToInt32(NudgeAwayFromZero(v)), "TIA*%d*%d!");
+    Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, v));
+    Count();
+    return true;
+}
+
+void CNetfileWriter::TruncatedDollarsOrPresent(int32_t code, double v) {
+    if (!TruncatedDollars(code, v)) Present(code);
+}
+
+void CNetfileWriter::Present(int32_t code) {
+    if (m_param.pEDIFile) std::fprintf(m_param.pEDIFile, "TIA*%d*1!", code);
+    if (m_param.pXMLFile)
+        std::fprintf(m_param.pXMLFile,
+                     "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n"
+                     "<comm:FieldValue>1</comm:FieldValue>\n</comm:ReturnLine>\n",
+                     code);
+    Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, 1.0));
+    Count();
+}
+
+bool CNetfileWriter::Count(int32_t code, double v) {
+    if (!AboveThreshold(v)) return false;
+    CountAlways(code, v);
+    return true;
+}
+
+void CNetfileWriter::CountAlways(int32_t code, double v) {
+    WriteAmountRecord(code, TruncateToInt32(NudgeAwayFromZero(v)), "TIA*%d**%d!");
+    Insert(code, IntegerEntry(TruncateToInt32(v)));
+    Count();
+}
+
+void CNetfileWriter::Integer(int32_t code, int32_t n) {
+    WriteAmountRecord(code, n, "TIA*%d**%d!");
+    Insert(code, IntegerEntry(n));
+    Count();
+}
+
+// The filed text has the record delimiters removed, so the same characters reach both streams
+// and the map; the XML stream receives it escaped.
+void CNetfileWriter::Text(int32_t code, const char *text, int width) {
+    if (width < 1) width = 1;
+    if (width > kMapTextMax) width = kMapTextMax;
+    const std::string safe = TextRecordSafe(text).str();
+    const std::string field = FixedWidth(safe, width);
+    if (m_param.pEDIFile) std::fprintf(m_param.pEDIFile, "TIA*%d**%s!", code, field.c_str());
+    if (m_param.pXMLFile)
+        std::fprintf(m_param.pXMLFile,
+                     "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n"
+                     "<comm:FieldValue>%s</comm:FieldValue>\n</comm:ReturnLine>\n",
+                     code, XmlEscape(field.c_str()).GetString());
+    Insert(code, StringEntry(safe, width));
+    Count();
+}
+
+void CNetfileWriter::FreeText(int32_t code, const char *text) {
+    const std::string safe = TextRecordSafe(text).str();
+    if (m_param.pEDIFile) std::fprintf(m_param.pEDIFile, "TIA*%d**%s!", code, safe.c_str());
+    if (m_param.pXMLFile)
+        std::fprintf(m_param.pXMLFile,
+                     "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n"
+                     "<comm:FieldValue>%s</comm:FieldValue>\n</comm:ReturnLine>\n",
+                     code, XmlEscape(safe.c_str()).GetString());
+    Insert(code, StringEntry(safe, kMapTextMax));
+    Count();
+}
+
+void CNetfileWriter::CodeAsText(const char *code, int32_t n) {
+    const std::string safe = TextRecordSafe(code).str();
+    if (m_param.pEDIFile) std::fprintf(m_param.pEDIFile, "TIA*%s*%d!", safe.c_str(), n);
+    if (m_param.pXMLFile)
+        std::fprintf(m_param.pXMLFile,
+                     "<comm:ReturnLine>\n<comm:FieldCode>%s</comm:FieldCode>\n"
+                     "<comm:FieldValue>%d</comm:FieldValue>\n</comm:ReturnLine>\n",
+                     XmlEscape(safe.c_str()).GetString(), n);
+    Count(); // a text code has no place in the map keyed by numbers
+}
+
+void CNetfileWriter::Raw(const char *textRecord, const char *xmlFragment, bool bCount) {
+    if (textRecord && m_param.pEDIFile) std::fputs(textRecord, m_param.pEDIFile);
+    if (xmlFragment && m_param.pXMLFile) std::fputs(xmlFragment, m_param.pXMLFile);
+    if (bCount) Count();
+}

@@ -1,0 +1,175 @@
+// The form base: field registration, versioned storage of the registered fields, copies,
+// comparison, the base year change and the defaults of the other virtual operations; and the
+// base of forms that spouses share.
+#include "kv_control/taxdata_form.h"
+
+#include <algorithm>
+#include <cstring>
+#include <typeinfo>
+
+CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM eForm)
+    : m_wFormType(static_cast<WORD>(eForm)), m_eKind(KIND_FORM) {}
+
+CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP eSlip)
+    : m_wFormType(static_cast<WORD>(eSlip)), m_eKind(KIND_SLIP) {}
+
+CTaxData_Form::CTaxData_Form(ENUMTYPE_TAXWIZARD eWizard)
+    : m_wFormType(static_cast<WORD>(eWizard)), m_eKind(KIND_WIZARD) {}
+
+CTaxData_Form::CTaxData_Form(const CTaxData_Form &other)
+    : m_bCoupled(other.m_bCoupled), m_pDepInfo(other.m_pDepInfo), m_dwHostTag(other.m_dwHostTag),
+      m_wFormType(other.m_wFormType), m_eKind(other.m_eKind) {}
+
+CTaxData_Form::~CTaxData_Form() = default;
+
+CTaxData_Form &CTaxData_Form::operator=(const CTaxData_Form &other) {
+    if (&other == this || typeid(*this) != typeid(other))
+        return *this;
+    m_bCoupled = other.m_bCoupled;
+    m_wFormType = other.m_wFormType;
+    m_eKind = other.m_eKind;
+    const size_t n = std::min(m_vFields.size(), other.m_vFields.size());
+    for (size_t i = 0; i < n; ++i)
+        m_vFields[i]->CopyValue(*other.m_vFields[i]);
+    return *this;
+}
+
+bool CTaxData_Form::operator!=(const CTaxData_Form &other) const {
+    if (&other == this)
+        return false;
+    if (typeid(*this) != typeid(other))
+        return true;
+    if (m_vFields.size() != other.m_vFields.size())
+        return true;
+    for (size_t i = 0; i < m_vFields.size(); ++i)
+        if (!m_vFields[i]->SameValue(*other.m_vFields[i]))
+            return true;
+    return false;
+}
+
+bool CTaxData_Form::ShouldBeImported() const {
+    return true;
+}
+
+bool CTaxData_Form::ChangeToNewYearData(bool bClearAll) {
+    for (CField *f : m_vFields) {
+        if (bClearAll)
+            f->ResetToDefault();
+        else
+            f->ChangeToNewYear();
+    }
+    return false;
+}
+
+int CTaxData_Form::SyncSharedData(CTaxData_Form *pOther) {
+    return 0;
+}
+
+bool CTaxData_Form::IsShared() const {
+    return false;
+}
+
+void CTaxData_Form::Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar) {
+    for (CField *f : m_vFields)
+        f->Serialize(nVersion, ar);
+}
+
+CString CTaxData_Form::GetDisplayName() const {
+    return CString();
+}
+
+int CTaxData_Form::Calculate02() {
+    return 0;
+}
+
+LONG CTaxData_Form::Warning() {
+    return 100;
+}
+
+LONG CTaxData_Form::Validate(unsigned char byUnused, CStringList &messages) {
+    return 0;
+}
+
+LONG CTaxData_Form::ValidateAndCorrect(unsigned char byUnused, CStringList &messages) {
+    return Validate(byUnused, messages);
+}
+
+void CTaxData_Form::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {}
+
+void CTaxData_Form::SetDepInfo(_DependantInfoStruct *pDepInfo) {
+    m_pDepInfo = pDepInfo;
+}
+
+void CTaxData_Form::RegisterField(CField &field, const char *key) {
+    m_vFields.push_back(&field);
+    field.m_strName = key;
+}
+
+CField *CTaxData_Form::FindField(const char *key) const {
+    if (!key)
+        return nullptr;
+    for (CField *f : m_vFields)
+        if (std::strcmp(f->m_strName.GetString(), key) == 0)
+            return f;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+CSharableTaxData_Form::CSharableTaxData_Form(ENUMTYPE_FORM eForm) : CTaxData_Form(eForm) {
+    RegisterField(fld_bOverwritePercent, "fld_bOverwritePercent");
+}
+
+CSharableTaxData_Form::CSharableTaxData_Form(ENUMTYPE_SLIP eSlip) : CTaxData_Form(eSlip) {
+    RegisterField(fld_bOverwritePercent, "fld_bOverwritePercent");
+}
+
+CSharableTaxData_Form::CSharableTaxData_Form(const CSharableTaxData_Form &other)
+    : CTaxData_Form(other), fld_bOverwritePercent(other.fld_bOverwritePercent) {
+    RegisterField(fld_bOverwritePercent, "fld_bOverwritePercent");
+}
+
+CTaxData_Form &CSharableTaxData_Form::operator=(const CTaxData_Form &other) {
+    const int ownBox = fld_bOverwritePercent.m_nValue;
+    CTaxData_Form::operator=(other);
+    fld_bOverwritePercent.m_nValue = ownBox;
+    return *this;
+}
+
+CSharableTaxData_Form &CSharableTaxData_Form::operator=(const CSharableTaxData_Form &other) {
+    operator=(static_cast<const CTaxData_Form &>(other));
+    return *this;
+}
+
+bool CSharableTaxData_Form::IsShared() const {
+    // 0.009 below 100 counts as shared; the small allowance absorbs the binary error of a
+    // percentage such as 99.991.
+    return 100.0 - GetOwnPercent() >= 0.009 - 1e-9;
+}
+
+double CSharableTaxData_Form::GetOwnPercent() const {
+    return 100.0;
+}
+
+void CSharableTaxData_Form::SetOwnPercent(double d) {}
+
+int CSharableTaxData_Form::SyncSharedData(CTaxData_Form *pOther) {
+    if (!pOther || pOther == this || typeid(*this) != typeid(*pOther))
+        return 0;
+    auto *other = static_cast<CSharableTaxData_Form *>(pOther);
+    const double ownPercent = GetOwnPercent();
+    const double spousePercent = other->GetOwnPercent();
+    _DependantInfoStruct *depInfo = m_pDepInfo;
+    const DWORD hostTag = m_dwHostTag;
+    const bool coupled = m_bCoupled;
+
+    *this = *pOther; // the virtual assignment: the derived form copies its own members too
+
+    m_pDepInfo = depInfo;
+    m_dwHostTag = hostTag;
+    m_bCoupled = coupled;
+    if (fld_bOverwritePercent.IsChecked())
+        SetOwnPercent(ownPercent);
+    else
+        SetOwnPercent(100.0 - spousePercent);
+    return 0;
+}

@@ -1,0 +1,82 @@
+// The worksheet dialog base: a modal dialog on a data object that shows a line's supporting
+// amounts, lets the user type some of them and recalculates.
+//
+// Life of DoModal: the window is built from the template; OnInitDialog runs the data exchange,
+// attaches the bound controls, keeps a copy of every field the dialog binds and of every field
+// the data object registers, calls SaveFieldForCancel and shows the fields (GetDataFromDoc).
+// A committed typed value or a click on a bound check box or radio button stores the changed
+// controls (PutDataToDoc), recalculates (CalcWorkSheetData) and shows the fields again.
+// OK: PutDataToDoc, then Validate; 0 recalculates and ends with IDOK; a string number shows that
+// message, WSVALIDATE_SUM_EXCEEDS_TOTAL a fixed message, and the dialog stays open.
+// Cancel (also when the host leaves the dialog unanswered): RestoreFieldForCancel, then every kept
+// field is put back, so a cancelled worksheet leaves the data object as it was.
+#pragma once
+
+#include "afx/afxwin.h"
+#include "kv_control/controls.h"
+#include "kv_control/taxdata_form.h"
+#include "kv_control/taxformview.h"
+
+#include <memory>
+#include <vector>
+
+constexpr LONG WSVALIDATE_SUM_EXCEEDS_TOTAL = -100;
+// The message shown for WSVALIDATE_SUM_EXCEEDS_TOTAL.
+extern const char *const g_szWorksheetSumExceedsTotal;
+
+class CWorkSheetDlg : public CDialog {
+public:
+    DECLARE_DYNAMIC(CWorkSheetDlg)
+    CWorkSheetDlg(CTaxData_Form *pTaxData, UINT nIDTemplate, CWnd *pParent = nullptr);
+    CWorkSheetDlg(CTaxData_Form *pTaxData, UINT nIDTemplate, bool bFlag, CWnd *pParent);
+    ~CWorkSheetDlg() override;
+
+    CTaxData_Form *m_pTaxData; // may be nullptr for dialogs that bind fields given to them
+    bool m_bFlag = false;
+
+    // Typed amounts and texts: ID to edit, field to the same edit (one edit per field).
+    CKvMap<UINT, CFlatEdit *> m_mapIDToEdit;
+    CKvMap<CField *, CFlatEdit *> m_mapFieldToEdit;
+    // Shown amounts: ID to edit, edit to field (several edits may show one field).
+    CKvMap<UINT, CFlatEdit *> m_mapIDToBoundEdit;
+    CKvMap<CFlatEdit *, CField *> m_mapEditToField;
+    CKvMap<UINT, int *> m_mapIDToCheck;
+    CKvMap<CBoolField *, int *> m_mapBoolFieldToCheck;
+    CKvMap<UINT, int *> m_mapIDToRadio;
+    CKvMap<CIntField *, int *> m_mapIntFieldToRadio;
+
+    // Framework operations.
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // Virtual operations of the worksheet base, in slot order.
+    virtual void GetDataFromDoc();
+    virtual void PutDataToDoc();
+    virtual int CalcWorkSheetData(); // base: 0, nothing recalculated
+    virtual void SaveFieldForCancel();
+    virtual void RestoreFieldForCancel();
+    virtual LONG Validate(); // base: 0
+    virtual int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam); // base: 0
+
+    // Commits a control's current text as a typed value: 0 stored, -1 when it is no typed edit.
+    LONG CommitControl(UINT nID);
+    // Runs the worksheet behind a worksheet edit of this dialog; -1 when it is no worksheet edit.
+    int RequestWorksheet(UINT nID);
+    const std::vector<UINT> &GetBindingErrors() const { return m_vBindingErrors; }
+
+    static const AFX_MSGMAP *GetThisMessageMap();
+    const AFX_MSGMAP *GetMessageMap() const override;
+
+protected:
+    void AttachBoundControls();
+    void KeepFieldsForCancel();
+    void PutBackKeptFields();
+    std::vector<UINT> m_vBindingErrors;
+
+private:
+    struct KeptField;
+    std::vector<std::unique_ptr<KeptField>> m_vKept;
+};

@@ -1,0 +1,334 @@
+#include "kv_control/fields.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr unsigned V1 = 0x10000, V2 = 0x10001, V3 = 0x10002, V4 = 0x10003, V5 = 0x10004;
+
+std::vector<BYTE> StoreAt(CField &f, unsigned version) {
+    std::vector<BYTE> buf;
+    CArchive ar(&buf, CArchive::store);
+    f.Serialize(version, ar);
+    return buf;
+}
+
+void LoadAt(CField &f, unsigned version, std::vector<BYTE> buf) {
+    CArchive ar(&buf, CArchive::load);
+    f.Serialize(version, ar);
+    EXPECT_EQ(ar.BytesLeft(), 0u);
+}
+
+// One kind of field: how to build it for a version range, and how to give it a value.
+struct FieldKind {
+    const char *name;
+    std::function<std::unique_ptr<CField>(FieldVersions)> make;
+    std::function<void(CField &)> setValue;
+    size_t storedBytes; // for the value setValue gives
+};
+
+std::vector<FieldKind> Kinds() {
+    return {
+        {"float", [](FieldVersions v) { return std::make_unique<CFloatField>(v); },
+         [](CField &f) { static_cast<CFloatField &>(f) = -1234.56; }, 8},
+        {"percent", [](FieldVersions v) { return std::make_unique<CPercentField>(v); },
+         [](CField &f) { static_cast<CPercentField &>(f) = 37.5; }, 8},
+        {"float-notused",
+         [](FieldVersions v) { return std::make_unique<CFloatFieldNotused>(v.first, v.last); },
+         [](CField &f) { static_cast<CFloatFieldNotused &>(f) = 9.25; }, 8},
+        {"int", [](FieldVersions v) { return std::make_unique<CIntField>(v); },
+         [](CField &f) { static_cast<CIntField &>(f) = -70000; }, 4},
+        {"int-notused", [](FieldVersions v) { return std::make_unique<CIntFieldNotused>(v.first, v.last); },
+         [](CField &f) { static_cast<CIntFieldNotused &>(f) = 12; }, 4},
+        {"bool", [](FieldVersions v) { return std::make_unique<CBoolField>(v); },
+         [](CField &f) { static_cast<CBoolField &>(f) = 1; }, 4},
+        {"bool-notused", [](FieldVersions v) { return std::make_unique<CBoolFieldNotused>(v.first, v.last); },
+         [](CField &f) { static_cast<CBoolFieldNotused &>(f) = 1; }, 4},
+        {"string", [](FieldVersions v) { return std::make_unique<CStringField>(40, v); },
+         [](CField &f) { static_cast<CStringField &>(f) = "Jean-Luc O'Neil"; }, 4 + 15},
+        {"string-notused",
+         [](FieldVersions v) { return std::make_unique<CStringFieldNotused>(40, v.first, v.last); },
+         [](CField &f) { static_cast<CStringFieldNotused &>(f) = "x"; }, 5},
+        {"date", [](FieldVersions v) { return std::make_unique<CDateField>(v); },
+         [](CField &f) { static_cast<CDateField &>(f) = COleDateTime(2014, 7, 1); }, 12},
+        {"date-notused", [](FieldVersions v) { return std::make_unique<CDateFieldNotused>(v.first, v.last); },
+         [](CField &f) { static_cast<CDateFieldNotused &>(f) = COleDateTime(1990, 2, 28); }, 12},
+    };
+}
+
+} // namespace
+
+TEST(Fields, EveryKindRoundTripsInsideItsRangeAndIsSkippedOutside) {
+    for (const FieldKind &k : Kinds()) {
+        SCOPED_TRACE(k.name);
+        auto src = k.make({V2, V4});
+        k.setValue(*src);
+        // Inside the range, both ends included: stored and loaded back.
+        for (unsigned v : {V2, V3, V4}) {
+            std::vector<BYTE> bytes = StoreAt(*src, v);
+            EXPECT_EQ(bytes.size(), k.storedBytes) << std::hex << v;
+            auto dst = k.make({V2, V4});
+            EXPECT_FALSE(dst->SameValue(*src));
+            LoadAt(*dst, v, bytes);
+            EXPECT_TRUE(dst->SameValue(*src)) << std::hex << v;
+        }
+        // Outside: nothing stored, nothing read, the loaded field keeps its value.
+        for (unsigned v : {V1, V5}) {
+            EXPECT_TRUE(StoreAt(*src, v).empty()) << std::hex << v;
+            auto dst = k.make({V2, V4});
+            auto fresh = k.make({V2, V4});
+            LoadAt(*dst, v, {});
+            EXPECT_TRUE(dst->SameValue(*fresh));
+        }
+    }
+}
+
+TEST(Fields, FromVersionOnAndEveryVersion) {
+    CFloatField fromV3(false, 0.0, 101, false, FIELD_ATTR_NORMAL, 0, V3);
+    fromV3 = 5.0;
+    EXPECT_TRUE(StoreAt(fromV3, V2).empty());
+    EXPECT_EQ(StoreAt(fromV3, V3).size(), 8u);
+    EXPECT_EQ(StoreAt(fromV3, 0xFFFFFFF0u).size(), 8u);
+    CIntField always(0, FIELD_ATTR_NORMAL);
+    EXPECT_TRUE(always.ExistsInVersion(0));
+    EXPECT_TRUE(always.ExistsInVersion(FIELD_VERSION_LAST));
+}
+
+TEST(Fields, TruncatedDataThrowsAndKeepsTheValue) {
+    for (const FieldKind &k : Kinds()) {
+        SCOPED_TRACE(k.name);
+        auto src = k.make({V1, V1});
+        k.setValue(*src);
+        std::vector<BYTE> bytes = StoreAt(*src, V1);
+        bytes.pop_back();
+        auto dst = k.make({V1, V1});
+        auto fresh = k.make({V1, V1});
+        std::vector<BYTE> copy = bytes;
+        CArchive ar(&copy, CArchive::load);
+        EXPECT_THROW(dst->Serialize(V1, ar), CArchiveException);
+        EXPECT_TRUE(dst->SameValue(*fresh));
+    }
+}
+
+TEST(Fields, ConstructorsSetWhatTheyTake) {
+    CFloatField f1(true, 2.5, 101, true, FIELD_ATTR_STABLE, 3, V2);
+    EXPECT_TRUE(f1.m_bNonNegative);
+    EXPECT_EQ(f1.m_dValue, 2.5);
+    EXPECT_EQ(f1.m_dDefault, 2.5);
+    EXPECT_EQ(f1.m_nLine, 101);
+    EXPECT_TRUE(f1.m_bCalculated);
+    EXPECT_EQ(f1.m_eAttr, FIELD_ATTR_STABLE);
+    EXPECT_EQ(f1.m_nNetfileFlags, 3);
+    EXPECT_EQ(f1.m_nVersion, V2);
+    EXPECT_EQ(f1.m_nLastVersion, FIELD_VERSION_LAST);
+
+    CFloatField f2(1.0, 150, true, V3, FIELD_ATTR_YEARCOUNT);
+    EXPECT_FALSE(f2.m_bNonNegative);
+    EXPECT_EQ(f2.m_nLine, 150);
+    EXPECT_EQ(f2.m_nVersion, V3);
+    EXPECT_EQ(f2.m_eAttr, FIELD_ATTR_YEARCOUNT);
+    CFloatField f3(0.0, 236);
+    EXPECT_EQ(f3.m_nVersion, FIELD_VERSION_ANY);
+    // Two plain integers reach (default, line), never the two-version form.
+    CFloatField plain(0x10001, 0x100D4);
+    EXPECT_EQ(plain.m_dDefault, 65537.0);
+    EXPECT_EQ(plain.m_nLine, 0x100D4);
+    EXPECT_EQ(plain.m_nVersion, FIELD_VERSION_ANY);
+    EXPECT_EQ(plain.m_nLastVersion, FIELD_VERSION_LAST);
+    CFloatField f4(FieldVersions{V1, V3});
+    EXPECT_EQ(f4.m_nVersion, V1);
+    EXPECT_EQ(f4.m_nLastVersion, V3);
+
+    CIntField i1(-1, FIELD_ATTR_STABLE);
+    EXPECT_EQ(i1.m_nValue, -1);
+    CIntField i2(5000, -1, FIELD_ATTR_NORMAL, 2, V2);
+    EXPECT_EQ(i2.m_nLine, 5000);
+    EXPECT_EQ(i2.m_nDefault, -1);
+    EXPECT_EQ(i2.m_nVersion, V2);
+    CBoolField b1(1);
+    EXPECT_TRUE(b1.IsChecked());
+    CBoolField b2(6000, 0);
+    EXPECT_EQ(b2.m_nLine, 6000);
+    CBoolField b3(6001, 1, FIELD_ATTR_YEAREVENT, 4, V3);
+    EXPECT_EQ(b3.m_nNetfileFlags, 4);
+    EXPECT_EQ(b3.GetKind(), FIELDKIND_BOOL);
+
+    CStringField s1("abc", 10);
+    EXPECT_EQ(s1.m_strValue, "abc");
+    EXPECT_EQ(s1.m_nMaxLength, 10);
+    CStringField s2(20, "d", 30, V2);
+    EXPECT_EQ(s2.m_nLine, 20);
+    EXPECT_EQ(s2.m_nVersion, V2);
+    CStringField s3(21, "", 9, V3, FIELD_ATTR_STABLE, 7);
+    EXPECT_EQ(s3.m_eAttr, FIELD_ATTR_STABLE);
+    EXPECT_EQ(s3.m_nNetfileFlags, 7);
+
+    CDateField d1(FIELD_ATTR_FISCALPERIOD);
+    EXPECT_TRUE(d1.IsZero());
+    CDateField d2(0, FIELD_ATTR_YEAREVENT);
+    EXPECT_EQ(d2.m_eAttr, FIELD_ATTR_YEAREVENT);
+    CDateField d3(ZeroDate(), false, FIELD_ATTR_NORMAL, 0, V2);
+    EXPECT_EQ(d3.m_nVersion, V2);
+}
+
+TEST(Fields, ZeroDateIsValidUntilMarkedNotEntered) {
+    CDateField d(ZeroDate(), false, FIELD_ATTR_NORMAL, 0, FIELD_VERSION_ANY);
+    EXPECT_TRUE(d.IsValid());
+    EXPECT_TRUE(d.IsZero());
+    EXPECT_EQ(d.GetYear(), 1899);
+    EXPECT_EQ(d.ToText(), "1899-12-30");
+    d.SetNotEntered();
+    EXPECT_FALSE(d.IsValid());
+    EXPECT_EQ(d.GetYear(), -1);
+    EXPECT_EQ(d.GetMonth(), -1);
+    EXPECT_EQ(d.GetDay(), -1);
+    EXPECT_EQ(d.ToText(), "");
+    d = COleDateTime(1975, 4, 3);
+    EXPECT_TRUE(d.IsValid());
+    EXPECT_EQ(d.ToText(), "1975-04-03");
+    d.ResetToDefault();
+    EXPECT_FALSE(d.IsValid());
+    // The not-entered status survives the archive.
+    CDateField loaded;
+    LoadAt(loaded, V1, StoreAt(d, V1));
+    EXPECT_FALSE(loaded.IsValid());
+}
+
+TEST(Fields, AssignmentStoresNegativesAsGiven) {
+    CFloatField f(true, 0.0, 101, false, FIELD_ATTR_NORMAL, 0, FIELD_VERSION_ANY);
+    f = -5.0;
+    EXPECT_EQ(f.m_dValue, -5.0);
+    f += 2.0;
+    f -= 0.5;
+    EXPECT_EQ(f.GetValue(), -3.5);
+    EXPECT_EQ(f * 2.0, -7.0);
+    EXPECT_EQ(f - 1.0, -4.5);
+    EXPECT_EQ(f + 1.0, -2.5);
+    f = 0.0089;
+    EXPECT_TRUE(f.IsZero());
+    f = -0.009;
+    EXPECT_FALSE(f.IsZero());
+}
+
+TEST(Fields, YearChangeFollowsTheAttribute) {
+    CFloatField amount(false, 3.0, 1, false, FIELD_ATTR_NORMAL, 0, 0);
+    CFloatField stableAmount(false, 0.0, 1, false, FIELD_ATTR_STABLE, 0, 0);
+    CFloatField event(false, 0.0, 1, false, FIELD_ATTR_YEAREVENT, 0, 0);
+    CIntField years(1, 0, FIELD_ATTR_YEARCOUNT);
+    CIntField choice(1, -1, FIELD_ATTR_NORMAL);
+    CIntField eventChoice(1, -1, FIELD_ATTR_YEAREVENT);
+    CBoolField box(1, 0);
+    CStringField name("", 30);
+    CStringField oneYearText(1, "", 30, 0, FIELD_ATTR_YEAREVENT, 0);
+    CDateField birth(FIELD_ATTR_NORMAL);
+    CDateField fiscalEnd(FIELD_ATTR_FISCALPERIOD);
+    CDateField leapEnd(FIELD_ATTR_FISCALPERIOD);
+    CDateField unsetEnd(FIELD_ATTR_FISCALPERIOD);
+    CDateField moved(FIELD_ATTR_YEAREVENT);
+
+    amount = 100.0;
+    stableAmount = 50.0;
+    event = 7.0;
+    years = 4;
+    choice = 2;
+    eventChoice = 1;
+    box = 1;
+    name = "Ann";
+    oneYearText = "note";
+    birth = COleDateTime(1960, 5, 5);
+    fiscalEnd = COleDateTime(2014, 12, 31);
+    leapEnd = COleDateTime(2016, 2, 29);
+    moved = COleDateTime(2014, 8, 1);
+
+    for (CField *f : std::initializer_list<CField *>{&amount, &stableAmount, &event, &years, &choice,
+                                                     &eventChoice, &box, &name, &oneYearText, &birth,
+                                                     &fiscalEnd, &leapEnd, &unsetEnd, &moved})
+        f->ChangeToNewYear();
+
+    EXPECT_EQ(amount.m_dValue, 3.0);
+    EXPECT_EQ(stableAmount.m_dValue, 50.0);
+    EXPECT_EQ(event.m_dValue, 0.0);
+    EXPECT_EQ(years.m_nValue, 5);
+    EXPECT_EQ(choice.m_nValue, 2);
+    EXPECT_EQ(eventChoice.m_nValue, -1);
+    EXPECT_EQ(box.m_nValue, 1);
+    EXPECT_EQ(name.m_strValue, "Ann");
+    EXPECT_EQ(oneYearText.m_strValue, "");
+    EXPECT_EQ(birth.m_dtValue, COleDateTime(1960, 5, 5));
+    EXPECT_EQ(fiscalEnd.m_dtValue, COleDateTime(2015, 12, 31));
+    EXPECT_EQ(leapEnd.m_dtValue, COleDateTime(2017, 2, 28));
+    EXPECT_TRUE(unsetEnd.IsZero());
+    EXPECT_TRUE(moved.IsZero());
+}
+
+TEST(Fields, CopyCompareAndText) {
+    CFloatField a(0.0, 1), b(0.0, 2);
+    a = 1.25;
+    EXPECT_FALSE(b.SameValue(a));
+    b.CopyValue(a);
+    EXPECT_TRUE(b.SameValue(a));
+    EXPECT_EQ(b.m_nLine, 2); // the value only
+    EXPECT_EQ(a.ToText(), "1.25");
+    a = -1e-7;
+    EXPECT_EQ(a.ToText(), "-1e-07");
+
+    CIntField i(0, FIELD_ATTR_NORMAL);
+    CStringField s("", 5);
+    i.CopyValue(a); // another class: ignored
+    EXPECT_EQ(i.m_nValue, 0);
+    EXPECT_FALSE(i.SameValue(s));
+    i = -3;
+    EXPECT_EQ(i.ToText(), "-3");
+    CBoolField box;
+    box.CopyValue(i);
+    EXPECT_EQ(box.m_nValue, -3);
+
+    s = "  two  words ";
+    EXPECT_EQ(s.ToText(), "  two  words ");
+    EXPECT_EQ(s.GetTrimedString(), "two  words");
+    EXPECT_EQ(s.RemoveBlanks(), "twowords");
+    EXPECT_FALSE(s.IsEmptyIfRemoveBlank());
+    s = " \t ";
+    EXPECT_TRUE(s.IsEmptyIfRemoveBlank());
+    EXPECT_FALSE(s.IsEmpty());
+    s = "";
+    EXPECT_TRUE(s.IsEmptyIfRemoveBlank());
+
+    CDateField d1, d2;
+    d1 = COleDateTime(2014, 1, 2);
+    d2.CopyValue(d1);
+    EXPECT_TRUE(d2.SameValue(d1));
+    d2.SetNotEntered();
+    EXPECT_FALSE(d2.SameValue(d1));
+}
+
+TEST(FieldHelpers, AmountsTextsAndDays) {
+    EXPECT_EQ(GetOneIfZero(0.0), 1.0);
+    EXPECT_EQ(GetOneIfZero(0.0089), 1.0);
+    EXPECT_EQ(GetOneIfZero(-0.0089), 1.0);
+    EXPECT_EQ(GetOneIfZero(0.009), 0.009);
+    EXPECT_EQ(GetOneIfZero(-250.0), -250.0);
+
+    CString s("  a   b c  ");
+    removeContinuousSpace(s);
+    EXPECT_EQ(s, " a b c ");
+    CString none("abc");
+    removeContinuousSpace(none);
+    EXPECT_EQ(none, "abc");
+
+    EXPECT_EQ(GetDaysInYear(2014), 365);
+    EXPECT_EQ(GetDaysInYear(2016), 366);
+    EXPECT_EQ(GetDaysInYear(1900), 365);
+    EXPECT_EQ(GetDaysInYear(2000), 366);
+
+    EXPECT_EQ(GetDaysFromYearStart(1, 1), 1);
+    EXPECT_EQ(GetDaysFromYearStart(3, 1), 60);
+    EXPECT_EQ(GetDaysFromYearStart(12, 31), 365);
+    EXPECT_EQ(GetDaysFromYearStart(2, 29), 0);
+    EXPECT_EQ(GetDaysFromYearStart(0, 1), 0);
+    EXPECT_EQ(GetDaysFromYearStart(13, 1), 0);
+    EXPECT_EQ(GetDaysFromYearStart(4, 31), 0);
+    EXPECT_EQ(GetDaysFromYearStart(5, 0), 0);
+}

@@ -1,0 +1,333 @@
+#include "kv_control/taxdata_form.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr unsigned V1 = 0x10000, V2 = 0x10001, V3 = 0x10002;
+
+// A small form declared the way every form is: one private routine gives the registration order
+// and runs from both the constructor and the copy constructor.
+class CTestForm : public CTaxData_Form {
+public:
+    CTestForm() : CTaxData_Form(FORMTYPE_T1DD) { RegisterFields(); }
+    CTestForm(const CTestForm &o)
+        : CTaxData_Form(o), fld_amount(o.fld_amount), fld_count(o.fld_count), fld_name(o.fld_name),
+          fld_date(o.fld_date), fld_old(o.fld_old), fld_new(o.fld_new), m_dWorking(o.m_dWorking) {
+        RegisterFields();
+    }
+    CTestForm &operator=(const CTestForm &o) {
+        CTaxData_Form::operator=(o);
+        m_dWorking = o.m_dWorking;
+        return *this;
+    }
+
+    CFloatField fld_amount{false, 0.0, 101, false, FIELD_ATTR_NORMAL, 0, FIELD_VERSION_ANY};
+    CIntField fld_count{1, -1, FIELD_ATTR_NORMAL};
+    CStringField fld_name{"", 30};
+    CDateField fld_date{FIELD_ATTR_NORMAL};
+    CFloatFieldNotused fld_old{V1, V2};
+    CFloatField fld_new{false, 0.0, 0, false, FIELD_ATTR_NORMAL, 0, V3};
+    double m_dWorking = 0.0; // not registered, not saved
+
+private:
+    void RegisterFields() {
+        RegisterField(fld_amount, "fld_amount");
+        RegisterField(fld_count, "fld_count");
+        RegisterField(fld_name, "fld_name");
+        RegisterField(fld_date, "fld_date");
+        RegisterField(fld_old, "fld_old");
+        RegisterField(fld_new, "fld_new");
+    }
+};
+
+class COtherForm : public CTaxData_Form {
+public:
+    COtherForm() : CTaxData_Form(FORMTYPE_T1DD) { RegisterField(fld_amount, "fld_amount"); }
+    CFloatField fld_amount{0.0, 1};
+};
+
+std::vector<BYTE> Save(CTaxData_Form &f, unsigned version) {
+    std::vector<BYTE> buf;
+    CArchive ar(&buf, CArchive::store);
+    f.Serialize(version, CString(), ar);
+    return buf;
+}
+
+void Load(CTaxData_Form &f, unsigned version, std::vector<BYTE> &buf) {
+    CArchive ar(&buf, CArchive::load);
+    f.Serialize(version, CString(), ar);
+}
+
+void Fill(CTestForm &f) {
+    f.fld_amount = 1500.25;
+    f.fld_count = 3;
+    f.fld_name = "Marie";
+    f.fld_date = COleDateTime(2014, 3, 9);
+    f.fld_old = 7.0;
+    f.fld_new = 8.0;
+}
+
+} // namespace
+
+TEST(TaxDataForm, RegistrationGivesKeysInOrder) {
+    CTestForm f;
+    ASSERT_EQ(f.GetFields().size(), 6u);
+    EXPECT_EQ(f.GetFields()[0], &f.fld_amount);
+    EXPECT_EQ(f.fld_amount.m_strName, "fld_amount");
+    EXPECT_EQ(f.FindField("fld_date"), &f.fld_date);
+    EXPECT_EQ(f.FindField("nope"), nullptr);
+    EXPECT_EQ(f.FindField(nullptr), nullptr);
+    EXPECT_EQ(f.m_wFormType, FORMTYPE_T1DD);
+    EXPECT_EQ(f.m_eKind, CTaxData_Form::KIND_FORM);
+    CTaxData_Form slip(SLIPTYPE_T5);
+    EXPECT_EQ(slip.m_wFormType, SLIPTYPE_T5);
+    EXPECT_EQ(slip.m_eKind, CTaxData_Form::KIND_SLIP);
+    CTaxData_Form wizard(WIZARDTYPE_MEDEXP);
+    EXPECT_EQ(wizard.m_wFormType, WIZARDTYPE_MEDEXP);
+    EXPECT_EQ(wizard.m_eKind, CTaxData_Form::KIND_WIZARD);
+}
+
+TEST(TaxDataForm, SerializeFollowsRegistrationOrderAndVersions) {
+    CTestForm f;
+    Fill(f);
+    // Version 2: everything but fld_new; version 3: everything but fld_old.
+    std::vector<BYTE> v2 = Save(f, V2);
+    std::vector<BYTE> v3 = Save(f, V3);
+    const size_t common = 8 + 4 + (4 + 5) + 12;
+    EXPECT_EQ(v2.size(), common + 8);
+    EXPECT_EQ(v3.size(), common + 8);
+    // The first bytes are the amount, as registered first.
+    double first;
+    std::memcpy(&first, v2.data(), 8);
+    EXPECT_EQ(first, 1500.25);
+
+    CTestForm g;
+    g.fld_new = -1.0;
+    Load(g, V2, v2);
+    EXPECT_EQ(g.fld_amount.m_dValue, 1500.25);
+    EXPECT_EQ(g.fld_count.m_nValue, 3);
+    EXPECT_EQ(g.fld_name.m_strValue, "Marie");
+    EXPECT_EQ(g.fld_date.m_dtValue, COleDateTime(2014, 3, 9));
+    EXPECT_EQ(g.fld_old.m_dValue, 7.0);
+    EXPECT_EQ(g.fld_new.m_dValue, -1.0); // not in version 2: left as it was
+
+    CTestForm h;
+    Load(h, V3, v3);
+    EXPECT_EQ(h.fld_old.m_dValue, 0.0);
+    EXPECT_EQ(h.fld_new.m_dValue, 8.0);
+}
+
+TEST(TaxDataForm, TruncatedOrCorruptRecordsThrow) {
+    CTestForm f;
+    Fill(f);
+    std::vector<BYTE> full = Save(f, V2);
+    for (size_t keep = 0; keep < full.size(); ++keep) {
+        std::vector<BYTE> part(full.begin(), full.begin() + static_cast<long>(keep));
+        CTestForm g;
+        EXPECT_THROW(Load(g, V2, part), CArchiveException) << keep;
+    }
+    // The name's length made huge.
+    std::vector<BYTE> bad = full;
+    bad[12] = 0xFF;
+    bad[13] = 0xFF;
+    bad[14] = 0xFF;
+    bad[15] = 0xFF;
+    CTestForm g;
+    EXPECT_THROW(Load(g, V2, bad), CArchiveException);
+    EXPECT_EQ(g.fld_name.m_strValue, "");
+}
+
+TEST(TaxDataForm, CopyNamesItsOwnFieldsAndSavesItsOwnValues) {
+    CTestForm original;
+    Fill(original);
+    original.m_dwHostTag = 77;
+    CTestForm copy(original);
+    ASSERT_EQ(copy.GetFields().size(), original.GetFields().size());
+    EXPECT_EQ(copy.GetFields()[0], &copy.fld_amount);
+    EXPECT_EQ(copy.GetFields()[5], &copy.fld_new);
+    EXPECT_EQ(copy.fld_name.m_strName, "fld_name");
+    EXPECT_EQ(copy.m_dwHostTag, 77u);
+    EXPECT_FALSE(copy != original);
+
+    copy.fld_amount = 1.0;
+    original.fld_amount = 2.0;
+    std::vector<BYTE> saved = Save(copy, V2);
+    CTestForm loaded;
+    Load(loaded, V2, saved);
+    EXPECT_EQ(loaded.fld_amount.m_dValue, 1.0);
+    EXPECT_EQ(loaded.fld_name.m_strValue, "Marie");
+    EXPECT_TRUE(copy != original);
+}
+
+TEST(TaxDataForm, AssignmentCopiesValuesBetweenFormsOfOneClassOnly) {
+    CTestForm a, b;
+    Fill(a);
+    a.m_bCoupled = true;
+    a.m_dWorking = 4.0;
+    _DependantInfoStruct deps;
+    a.SetDepInfo(&deps);
+    EXPECT_EQ(a.m_pDepInfo, &deps);
+    a.m_dwHostTag = 5;
+    b.m_dwHostTag = 6;
+    b = a;
+    EXPECT_EQ(b.fld_name.m_strValue, "Marie");
+    EXPECT_EQ(b.m_dWorking, 4.0);
+    EXPECT_TRUE(b.m_bCoupled);
+    EXPECT_EQ(b.m_dwHostTag, 6u);
+    EXPECT_EQ(b.m_pDepInfo, nullptr);
+    EXPECT_EQ(b.GetFields()[2], &b.fld_name);
+    // Through the base, from a form of another class: nothing changes.
+    COtherForm other;
+    other.fld_amount = 99.0;
+    CTaxData_Form &base = b;
+    base = other;
+    EXPECT_EQ(b.fld_amount.m_dValue, 1500.25);
+    EXPECT_TRUE(base != other);
+    // Self-assignment keeps everything.
+    base = base;
+    EXPECT_EQ(b.fld_amount.m_dValue, 1500.25);
+}
+
+TEST(TaxDataForm, YearChangeAndDefaults) {
+    CTestForm f;
+    Fill(f);
+    EXPECT_FALSE(f.ChangeToNewYearData(false));
+    EXPECT_EQ(f.fld_amount.m_dValue, 0.0); // amount: back to default
+    EXPECT_EQ(f.fld_count.m_nValue, 3);    // choice: carried
+    EXPECT_EQ(f.fld_name.m_strValue, "Marie");
+    Fill(f);
+    EXPECT_FALSE(f.ChangeToNewYearData(true)); // clear all
+    EXPECT_EQ(f.fld_count.m_nValue, -1);
+    EXPECT_EQ(f.fld_name.m_strValue, "");
+    EXPECT_TRUE(f.fld_date.IsZero());
+
+    CStringList msgs;
+    msgs.AddTail("earlier");
+    EXPECT_TRUE(f.ShouldBeImported());
+    EXPECT_EQ(f.SyncSharedData(&f), 0);
+    EXPECT_FALSE(f.IsShared());
+    EXPECT_EQ(f.GetDisplayName(), "");
+    EXPECT_EQ(f.Calculate02(), 0);
+    EXPECT_EQ(f.Warning(), 100);
+    EXPECT_EQ(f.Validate(0, msgs), 0);
+    EXPECT_EQ(f.ValidateAndCorrect(0, msgs), 0);
+    EXPECT_EQ(msgs.GetCount(), 1);
+}
+
+namespace {
+
+// A shared statement: the own percentage lives in a field of the derived form.
+class CSharedTestForm : public CSharableTaxData_Form {
+public:
+    CSharedTestForm() : CSharableTaxData_Form(FORMTYPE_T776) { RegisterFields(); }
+    CSharedTestForm(const CSharedTestForm &o)
+        : CSharableTaxData_Form(o), fld_percent(o.fld_percent), fld_income(o.fld_income) {
+        RegisterFields();
+    }
+    double GetOwnPercent() const override { return fld_percent.m_dValue; }
+    void SetOwnPercent(double d) override { fld_percent = d; }
+
+    CPercentField fld_percent{false, 100.0, 0, false, FIELD_ATTR_STABLE, 0, FIELD_VERSION_ANY};
+    CFloatField fld_income{0.0, 1};
+
+private:
+    void RegisterFields() {
+        RegisterField(fld_percent, "fld_percent");
+        RegisterField(fld_income, "fld_income");
+    }
+};
+
+class COtherSharedForm : public CSharableTaxData_Form {
+public:
+    COtherSharedForm() : CSharableTaxData_Form(SLIPTYPE_T5) {}
+};
+
+} // namespace
+
+TEST(SharableForm, BaseRegistersItsBoxFirst) {
+    CSharedTestForm f;
+    ASSERT_EQ(f.GetFields().size(), 3u);
+    EXPECT_EQ(f.GetFields()[0], &f.fld_bOverwritePercent);
+    EXPECT_EQ(f.fld_bOverwritePercent.m_strName, "fld_bOverwritePercent");
+    f.fld_bOverwritePercent = 1;
+    CSharedTestForm copy(f);
+    ASSERT_EQ(copy.GetFields().size(), 3u);
+    EXPECT_EQ(copy.GetFields()[0], &copy.fld_bOverwritePercent);
+    EXPECT_EQ(copy.GetFields()[1], &copy.fld_percent);
+    EXPECT_TRUE(copy.fld_bOverwritePercent.IsChecked());
+}
+
+TEST(SharableForm, IsSharedBelowHundredByAtLeastTheTolerance) {
+    CSharedTestForm f;
+    const struct {
+        double percent;
+        bool shared;
+    } cases[] = {{100.0, false}, {99.991, true}, {99.99, true}, {99.9911, false},
+                 {50.0, true},   {0.0, true},    {100.5, false}};
+    for (const auto &c : cases) {
+        f.fld_percent = c.percent;
+        EXPECT_EQ(f.IsShared(), c.shared) << c.percent;
+    }
+    COtherSharedForm plain; // the base's own percentage is 100
+    EXPECT_FALSE(plain.IsShared());
+}
+
+TEST(SharableForm, SyncTakesTheSpousesCopyAndSetsTheOwnPercentage) {
+    _DependantInfoStruct mine, theirs;
+    CSharedTestForm me, spouse;
+    me.SetDepInfo(&mine);
+    me.m_dwHostTag = 1;
+    spouse.SetDepInfo(&theirs);
+    spouse.m_dwHostTag = 2;
+    me.fld_percent = 30.0;
+    spouse.fld_percent = 60.0;
+    spouse.fld_income = 1000.0;
+
+    // Box clear: 100 minus the spouse's percentage.
+    EXPECT_EQ(me.SyncSharedData(&spouse), 0);
+    EXPECT_EQ(me.fld_income.m_dValue, 1000.0);
+    EXPECT_DOUBLE_EQ(me.fld_percent.m_dValue, 40.0);
+    EXPECT_EQ(me.m_pDepInfo, &mine);
+    EXPECT_EQ(me.m_dwHostTag, 1u);
+
+    // Box set: the own percentage stays, even though the spouse's box is clear.
+    me.fld_percent = 30.0;
+    me.fld_bOverwritePercent = 1;
+    spouse.fld_income = 2000.0;
+    EXPECT_EQ(me.SyncSharedData(&spouse), 0);
+    EXPECT_EQ(me.fld_income.m_dValue, 2000.0);
+    EXPECT_DOUBLE_EQ(me.fld_percent.m_dValue, 30.0);
+    EXPECT_TRUE(me.fld_bOverwritePercent.IsChecked());
+
+    // The spouse's box does not become mine.
+    CSharedTestForm other;
+    other.fld_percent = 100.0;
+    spouse.fld_bOverwritePercent = 1;
+    EXPECT_EQ(other.SyncSharedData(&spouse), 0);
+    EXPECT_FALSE(other.fld_bOverwritePercent.IsChecked());
+    EXPECT_DOUBLE_EQ(other.fld_percent.m_dValue, 40.0);
+
+    // Another class, null, or itself: 0 and nothing changes.
+    COtherSharedForm stranger;
+    me.fld_income = 5.0;
+    EXPECT_EQ(me.SyncSharedData(&stranger), 0);
+    EXPECT_EQ(me.SyncSharedData(nullptr), 0);
+    EXPECT_EQ(me.SyncSharedData(&me), 0);
+    EXPECT_EQ(me.fld_income.m_dValue, 5.0);
+    EXPECT_DOUBLE_EQ(me.fld_percent.m_dValue, 30.0);
+}
+
+TEST(SharableForm, TheBoxIsPartOfTheRecord) {
+    CSharedTestForm f;
+    f.fld_bOverwritePercent = 1;
+    f.fld_percent = 25.0;
+    std::vector<BYTE> saved = Save(f, V1);
+    EXPECT_EQ(saved.size(), 4u + 8u + 8u);
+    CSharedTestForm g;
+    Load(g, V1, saved);
+    EXPECT_TRUE(g.fld_bOverwritePercent.IsChecked());
+    EXPECT_EQ(g.fld_percent.m_dValue, 25.0);
+    EXPECT_FALSE(g != f);
+}
