@@ -35,7 +35,8 @@ LONG CWorkSheet_T1_F130::Validate() {
     CTaxData_T1 *t1 = T1();
     if (t1 == nullptr)
         return 0;
-    if (t1->fld_ws_other_130_6811.m_dValue + t1->fld_ws_other_130_6810.m_dValue > t1->fld_ws_other_130.m_dValue)
+    if (t1->fld_ws_other_130_6811.m_dValue + t1->fld_ws_other_130_6810.m_dValue >
+        t1->fld_ws_other_130.m_dValue)
         return IDS_WS130_SUPPORT_EXCEEDS_OTHER;
     return 0;
 }
@@ -47,15 +48,15 @@ LONG CWorkSheet_T1_F232::Validate() {
     if (t1 == nullptr)
         return 0;
     const double total = t1->fld_232.m_dValue;
-    if (t1->fld_ws_232_5351_other.m_dValue + t1->fld_ws_232_5351.m_dValue + t1->fld_ws_232_5479_other.m_dValue +
-            t1->fld_ws_232_5479.m_dValue >
+    if (t1->fld_ws_232_5351_other.m_dValue + t1->fld_ws_232_5351.m_dValue +
+            t1->fld_ws_232_5479_other.m_dValue + t1->fld_ws_232_5479.m_dValue >
         total)
         return WSVALIDATE_SUM_EXCEEDS_TOTAL;
     if (t1->fld_ws_232_6786.m_dValue + t1->fld_ws_232_6784.m_dValue + t1->fld_ws_232_6782.m_dValue > total)
         return WSVALIDATE_SUM_EXCEEDS_TOTAL;
-    const double largest = std::max({t1->fld_ws_232_6765.m_dValue, t1->fld_ws_232_5359.m_dValue,
-                                     t1->fld_ws_232_5337.m_dValue, t1->fld_ws_232_6808.m_dValue,
-                                     t1->fld_ws_232_6836.m_dValue});
+    const double largest =
+        std::max({t1->fld_ws_232_6765.m_dValue, t1->fld_ws_232_5359.m_dValue, t1->fld_ws_232_5337.m_dValue,
+                  t1->fld_ws_232_6808.m_dValue, t1->fld_ws_232_6836.m_dValue});
     if (largest > total)
         return WSVALIDATE_SUM_EXCEEDS_TOTAL;
     return 0;
@@ -155,7 +156,9 @@ TaxForm_TPEMAIL_tab1::TaxForm_TPEMAIL_tab1(CTaxData_Form *pTaxData, CWnd *pParen
 
 TaxForm_TPEMAIL_tab1::~TaxForm_TPEMAIL_tab1() = default;
 
-CTaxData_T1 *TaxForm_TPEMAIL_tab1::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *TaxForm_TPEMAIL_tab1::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
 void TaxForm_TPEMAIL_tab1::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
@@ -163,7 +166,9 @@ void TaxForm_TPEMAIL_tab1::DoDataExchange(CDataExchange *pDX) {
     DDX_Control(pDX, IDC_TPEMAIL_TERMS, m_stcTerms);
 }
 
-int TaxForm_TPEMAIL_tab1::CalcWorkSheetData() { return 0; }
+int TaxForm_TPEMAIL_tab1::CalcWorkSheetData() {
+    return 0;
+}
 
 // The consent is kept with the address, so that Cancel also takes back a changed check box.
 void TaxForm_TPEMAIL_tab1::SaveFieldForCancel() {

@@ -23,9 +23,13 @@ CWorkSheet_T1_F104::CWorkSheet_T1_F104(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F104::~CWorkSheet_T1_F104() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F104::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F104::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F104::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F104::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F104::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -55,9 +59,13 @@ CWorkSheet_T1_F115::CWorkSheet_T1_F115(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F115::~CWorkSheet_T1_F115() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F115::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F115::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F115::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F115::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F115::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -81,9 +89,13 @@ CWorksheet_T1_F117::CWorksheet_T1_F117(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorksheet_T1_F117::~CWorksheet_T1_F117() = default;
 
-CTaxData_T1 *CWorksheet_T1_F117::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorksheet_T1_F117::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorksheet_T1_F117::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorksheet_T1_F117::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorksheet_T1_F117::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -116,9 +128,13 @@ CWorksheet_T1_F122::CWorksheet_T1_F122(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorksheet_T1_F122::~CWorksheet_T1_F122() = default;
 
-CTaxData_T1 *CWorksheet_T1_F122::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorksheet_T1_F122::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorksheet_T1_F122::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorksheet_T1_F122::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorksheet_T1_F122::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -147,9 +163,13 @@ CWorkSheet_T1_F129::CWorkSheet_T1_F129(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F129::~CWorkSheet_T1_F129() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F129::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F129::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F129::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F129::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F129::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -176,9 +196,13 @@ CWorkSheet_T1_F130::CWorkSheet_T1_F130(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F130::~CWorkSheet_T1_F130() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F130::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F130::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F130::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F130::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F130::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -202,9 +226,13 @@ CWorkSheet_T1_F144::CWorkSheet_T1_F144(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F144::~CWorkSheet_T1_F144() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F144::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F144::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F144::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F144::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F144::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -228,9 +256,13 @@ CWorkSheet_T1_F145::CWorkSheet_T1_F145(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F145::~CWorkSheet_T1_F145() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F145::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F145::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F145::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F145::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F145::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -254,9 +286,13 @@ CWorkSheet_T1_F150::CWorkSheet_T1_F150(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F150::~CWorkSheet_T1_F150() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F150::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F150::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F150::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F150::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F150::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -283,9 +319,13 @@ CWorkSheet_T1_F207::CWorkSheet_T1_F207(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F207::~CWorkSheet_T1_F207() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F207::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F207::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F207::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F207::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F207::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -309,9 +349,13 @@ CWorkSheet_T1_F212::CWorkSheet_T1_F212(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F212::~CWorkSheet_T1_F212() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F212::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F212::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F212::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F212::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F212::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -335,9 +379,13 @@ CWorksheet_T1_F213::CWorksheet_T1_F213(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorksheet_T1_F213::~CWorksheet_T1_F213() = default;
 
-CTaxData_T1 *CWorksheet_T1_F213::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorksheet_T1_F213::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorksheet_T1_F213::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorksheet_T1_F213::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorksheet_T1_F213::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -362,9 +410,13 @@ CWorkSheet_T1_F217::CWorkSheet_T1_F217(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F217::~CWorkSheet_T1_F217() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F217::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F217::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F217::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F217::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F217::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -404,9 +456,13 @@ CWorkSheet_T1_F232::CWorkSheet_T1_F232(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F232::~CWorkSheet_T1_F232() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F232::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F232::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F232::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F232::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F232::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -433,9 +489,13 @@ CWorkSheet_T1_F249::CWorkSheet_T1_F249(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F249::~CWorkSheet_T1_F249() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F249::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F249::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F249::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F249::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F249::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -462,9 +522,13 @@ CWorkSheet_T1_F251::CWorkSheet_T1_F251(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F251::~CWorkSheet_T1_F251() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F251::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F251::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F251::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F251::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F251::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -489,9 +553,13 @@ CWorkSheet_T1_F252::CWorkSheet_T1_F252(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F252::~CWorkSheet_T1_F252() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F252::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F252::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F252::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F252::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F252::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -518,9 +586,13 @@ CWorksheet_T1_256::CWorksheet_T1_256(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorksheet_T1_256::~CWorksheet_T1_256() = default;
 
-CTaxData_T1 *CWorksheet_T1_256::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorksheet_T1_256::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorksheet_T1_256::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorksheet_T1_256::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorksheet_T1_256::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -547,9 +619,13 @@ CWorkSheet_T1_F437::CWorkSheet_T1_F437(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F437::~CWorkSheet_T1_F437() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F437::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_T1_F437::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_T1_F437::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_T1_F437::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_T1_F437::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -572,9 +648,13 @@ CWorksheet_T1_F440::CWorksheet_T1_F440(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorksheet_T1_F440::~CWorksheet_T1_F440() = default;
 
-CTaxData_T1 *CWorksheet_T1_F440::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorksheet_T1_F440::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorksheet_T1_F440::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorksheet_T1_F440::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorksheet_T1_F440::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -601,9 +681,13 @@ CWorksheet_T1_SpouseNetIncome::CWorksheet_T1_SpouseNetIncome(CTaxData_Form *pTax
 
 CWorksheet_T1_SpouseNetIncome::~CWorksheet_T1_SpouseNetIncome() = default;
 
-CTaxData_T1 *CWorksheet_T1_SpouseNetIncome::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorksheet_T1_SpouseNetIncome::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorksheet_T1_SpouseNetIncome::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorksheet_T1_SpouseNetIncome::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_235, CWorkSheetDlg)
 BEGIN_MESSAGE_MAP(CWorkSheet_Fed_235, CWorkSheetDlg)
@@ -641,9 +725,13 @@ CWorkSheet_Fed_235::CWorkSheet_Fed_235(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_Fed_235::~CWorkSheet_Fed_235() = default;
 
-CTaxData_T1 *CWorkSheet_Fed_235::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_Fed_235::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_Fed_235::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_Fed_235::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_Fed_235::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
@@ -683,9 +771,13 @@ CWorkSheet_Fed_452::CWorkSheet_Fed_452(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_Fed_452::~CWorkSheet_Fed_452() = default;
 
-CTaxData_T1 *CWorkSheet_Fed_452::T1() const { return dynamic_cast<CTaxData_T1 *>(m_pTaxData); }
+CTaxData_T1 *CWorkSheet_Fed_452::T1() const {
+    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+}
 
-void CWorkSheet_Fed_452::DoDataExchange(CDataExchange *pDX) { CWorkSheetDlg::DoDataExchange(pDX); }
+void CWorkSheet_Fed_452::DoDataExchange(CDataExchange *pDX) {
+    CWorkSheetDlg::DoDataExchange(pDX);
+}
 
 int CWorkSheet_Fed_452::CalcWorkSheetData() {
     if (CTaxData_T1 *t1 = T1())
