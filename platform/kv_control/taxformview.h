@@ -159,6 +159,8 @@ public:
     // stored, CHECKDATA_DATA_ADJUSTED when the page adjusted it, the refusing string number, or
     // -1 when the control is not a typed binding of this page.
     LONG CommitControl(UINT nID);
+    LONG GetLastCommitResult() const { return m_nLastCommitResult; }
+    void ResetLastCommitResult() { m_nLastCommitResult = 0; }
     // The information text of a control ("" without one).
     CString GetInfoText(UINT nID);
     // Runs the worksheet behind a worksheet edit and refreshes the page when it is confirmed.
@@ -179,6 +181,7 @@ protected:
     void AttachBoundControls();
     void ClearUserModified();
     std::vector<UINT> m_vBindingErrors;
+    LONG m_nLastCommitResult = 0;
 };
 
 // A page of the interview: the page base with the interview's own recalculation.
