@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 IMPLEMENT_DYNCREATE(CFlatEdit, CEdit)
@@ -239,12 +240,25 @@ CString CFloatEdit::FormatAmount(double d, int nDecimals) {
     if (!std::isfinite(d)) d = 0.0;
     if (nDecimals < 0) nDecimals = 0;
     if (nDecimals > 10) nDecimals = 10;
-    char buf[64];
-    snprintf(buf, sizeof buf, "%.*f", nDecimals, std::fabs(d));
-    std::string s(buf);
-    size_t dot = s.find('.');
-    std::string intPart = s.substr(0, dot);
-    std::string frac = dot == std::string::npos ? std::string() : s.substr(dot);
+    // Halves round away from zero, as amounts are read on a form.
+    char buf[400];
+    const double scaled = std::round(std::fabs(d) * std::pow(10.0, nDecimals));
+    std::string intPart, frac;
+    if (scaled < 1e18) {
+        snprintf(buf, sizeof buf, "%.0f", scaled);
+        std::string digits(buf);
+        if (digits.size() < static_cast<size_t>(nDecimals) + 1)
+            digits.insert(0, static_cast<size_t>(nDecimals) + 1 - digits.size(), '0');
+        intPart = digits.substr(0, digits.size() - static_cast<size_t>(nDecimals));
+        if (nDecimals > 0) frac = "." + digits.substr(digits.size() - static_cast<size_t>(nDecimals));
+    } else {
+        snprintf(buf, sizeof buf, "%.*f", nDecimals, std::fabs(d));
+        std::string t(buf);
+        size_t dot = t.find('.');
+        intPart = t.substr(0, dot);
+        frac = dot == std::string::npos ? std::string() : t.substr(dot);
+    }
+    const std::string s = intPart + frac;
     std::string grouped;
     int count = 0;
     for (size_t k = intPart.size(); k > 0; --k) {

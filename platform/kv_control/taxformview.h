@@ -5,8 +5,9 @@
 // AssociateFormData (pages fill the maps), then every control named in a map that is not yet
 // attached is attached to its template control, then GetDataFromDoc.
 //
-// A typed value is committed when the user leaves the control: for an amount edit CheckData runs
-// first, while the field still holds the old value (0 accepts, CHECKDATA_DATA_ADJUSTED means the
+// A typed value is committed when the user leaves the control: for an amount edit (a CFloatEdit
+// or a class derived from it, such as the whole-number edit, whose field may then be an int
+// field) CheckData runs first, while the field still holds the old value (0 accepts, CHECKDATA_DATA_ADJUSTED means the
 // page adjusted the data itself, any other value refuses: that string is shown through the host
 // interface and the control shows the field again). An accepted value goes through
 // UpdateDataAndRecalc: PutDataToDoc, AutoDataCorrection, CalcFormData, GetDataFromDoc.
