@@ -119,7 +119,7 @@ bool checkEmail(const char *email) {
         local.find("..") != std::string_view::npos)
         return false;
     for (char c : local)
-        if (!IsDigit(c) && !IsAsciiLetter(c) && (c == '\0' || !std::strchr("!#$%&'+-/=?^_`{|}~.", c)))
+        if (!IsDigit(c) && !IsAsciiLetter(c) && (c == '\0' || !std::strchr("#$%&'+-/=?^_`{|}~.", c)))
             return false;
     // Domain labels.
     size_t start = 0;

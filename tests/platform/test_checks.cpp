@@ -112,6 +112,8 @@ const CheckCase kCases[] = {
     {Fn::Email, "anne@example.c", false},
     {Fn::Email, "anne@example.c4", false},
     {Fn::Email, "an*ne@example.ca", false},
+    {Fn::Email, "an!ne@example.ca", false},
+    {Fn::Email, "o'brien_m@example.ca", true},
     {Fn::Email, "anne@exa_mple.ca", false},
     // Address lines
     {Fn::Address, "", true},

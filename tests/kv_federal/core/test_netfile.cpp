@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -63,6 +64,8 @@ const AmountCase kAmountCases[] = {
     {"count 2.9999999 files 3 maps 2", Kind::CountD, 2.9999999, true, "TIA*300**3!", "3", TIA_FIELD_INTEGER, 0, 2},
     {"count 0.009 not filed", Kind::CountD, 0.009, false, "", "", 0, 0, 0},
 };
+
+void PrintTo(const AmountCase &c, std::ostream *os) { *os << c.name; }
 
 class AmountRecords : public ::testing::TestWithParam<AmountCase> {};
 
@@ -171,6 +174,8 @@ const TextCase kTextCases[] = {
      "a&b<c>\"d'"},
     {"null text", nullptr, 0, "TIA*10**!", "", ""},
 };
+
+void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
 
 class TextRecords : public ::testing::TestWithParam<TextCase> {};
 
