@@ -277,6 +277,7 @@ bool CWnd::CreateFromTemplate(UINT nIDTemplate, CWnd *pParent) {
         n->rect = CRect(c.x, c.y, c.x + c.cx, c.y + c.cy);
         n->style = c.style;
         n->enabled = !(c.style & AFX_WS_DISABLED);
+        n->visible = (c.style & AFX_WS_VISIBLE) != 0;
         n->readOnly = (c.style & AFX_ES_READONLY) != 0;
         n->parent = root.get();
         root->children.push_back(std::move(n));

@@ -237,8 +237,8 @@ public:
 
     // Creation of a top-level window (page or dialog) from a template found through the module
     // chain: one child node per template control, in template order. False (nothing created)
-    // when the template is missing or a custom control's class is not registered. Every control
-    // starts visible (pages hide controls with ShowWindow), enabled unless AFX_WS_DISABLED,
+    // when the template is missing or a custom control's class is not registered. Each control
+    // starts visible with AFX_WS_VISIBLE (hidden without it), enabled unless AFX_WS_DISABLED,
     // read-only with AFX_ES_READONLY, unchecked and with no combo-box item.
     bool CreateFromTemplate(UINT nIDTemplate, CWnd *pParent);
     // A top-level window without controls (the host's main window, a frame).

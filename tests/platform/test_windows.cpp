@@ -247,3 +247,27 @@ TEST_F(UiTest, DataExchangeReportsMissingControls) {
     CWnd missing;
     EXPECT_FALSE(missing.CreateFromTemplate(919999, nullptr));
 }
+
+namespace {
+const AFX_DLGCONTROL kHiddenControls[] = {
+    {4101, CTRL_EDIT, "", 0, 0, 50, 10, AFX_WS_VISIBLE, nullptr},
+    {4102, CTRL_EDIT, "", 0, 10, 50, 10, 0, nullptr},
+    {4103, CTRL_EDIT, "", 0, 20, 50, 10, AFX_WS_VISIBLE | AFX_ES_READONLY, nullptr},
+};
+const AFX_DLGTEMPLATE kHidden = {910045, "Styles", 100, 40, "Tahoma", 8, kHiddenControls, 3};
+const AFX_RESOURCE_INIT kHiddenInit(&kHidden);
+} // namespace
+
+TEST_F(UiTest, TemplateStylesSetTheStartingState) {
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateFromTemplate(910045, nullptr));
+    CWndDriver d(&wnd);
+    EXPECT_TRUE(d.IsVisible(4101));
+    EXPECT_FALSE(d.IsVisible(4102));
+    EXPECT_FALSE(d.Type(4102, "x")); // a hidden control takes no input
+    EXPECT_FALSE(d.Type(4103, "x")); // nor does a read-only one
+    EXPECT_TRUE(d.Type(4101, "x"));
+    wnd.GetDlgItem(4102)->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(d.Type(4102, "y"));
+    EXPECT_EQ(d.ReadText(4102), "y");
+}
