@@ -77,7 +77,8 @@ template <class F, class R> CalcStep Call(const char *form, const char *name, R 
     s.form = form;
     s.name = name;
     s.call = [op](TaxReturn &, FormInstance &fi) {
-        if (auto *f = dynamic_cast<F *>(fi.form.get())) (f->*op)();
+        if (auto *f = dynamic_cast<F *>(fi.form.get()))
+            (f->*op)();
     };
     return s;
 }
@@ -88,7 +89,8 @@ template <class F, class R, class A> CalcStep Call(const char *form, const char 
     s.form = form;
     s.name = name;
     s.call = [op, arg](TaxReturn &, FormInstance &fi) {
-        if (auto *f = dynamic_cast<F *>(fi.form.get())) (f->*op)(arg);
+        if (auto *f = dynamic_cast<F *>(fi.form.get()))
+            (f->*op)(arg);
     };
     return s;
 }

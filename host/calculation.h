@@ -30,10 +30,10 @@ struct CopyRow {
 struct CalcStep {
     enum Kind { Call, Copy, Host };
     Kind kind = Call;
-    std::string form;  // Call: the form whose every copy the step runs on
-    std::string name;  // Call: the operation's name; Copy: the stage; Host: what it derives
+    std::string form; // Call: the form whose every copy the step runs on
+    std::string name; // Call: the operation's name; Copy: the stage; Host: what it derives
     std::function<void(TaxReturn &, FormInstance &)> call; // Call
-    std::function<void(TaxReturn &)> host;                  // Host
+    std::function<void(TaxReturn &)> host;                 // Host
 };
 
 // A line of the summary: a label and the field that holds it.

@@ -1,6 +1,8 @@
 // Validation, confirmations, filing records and the summary.
 #include "checks.h"
 
+#include "host_ui.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,10 +23,12 @@ class MemStream {
 public:
     MemStream() {
         m_file = open_memstream(&m_buf, &m_size);
-        if (!m_file) throw HostError("cannot open an output stream");
+        if (!m_file)
+            throw HostError("cannot open an output stream");
     }
     ~MemStream() {
-        if (m_file) std::fclose(m_file);
+        if (m_file)
+            std::fclose(m_file);
         std::free(m_buf);
     }
     MemStream(const MemStream &) = delete;
@@ -46,14 +50,18 @@ private:
 CheckResult RunChecks(TaxReturn &ret, const HostConfig &config, bool yesToAll) {
     CheckResult result;
     CStringList messages;
-    for (auto &fi : ret.Forms()) fi->form->Validate(config.validateMode, messages);
-    for (const CString &m : messages) result.messages.push_back(m.str());
+    for (auto &fi : ret.Forms())
+        fi->form->Validate(config.validateMode, messages);
+    for (const CString &m : messages)
+        result.messages.push_back(m.str());
 
-    (void)yesToAll;
+    HostAnswers answers(yesToAll);
     for (auto &fi : ret.Forms()) {
-        if (fi->form->Warning() == 0) {
+        LONG goOn = fi->form->Warning();
+        if (goOn == 0 || !answers.Refused().empty()) {
             result.stopped = true;
             result.stoppedForm = fi->Label();
+            result.questions = answers.Refused();
             break;
         }
     }
@@ -82,8 +90,9 @@ FilingResult WriteFiling(TaxReturn &ret, const HostConfig &config) {
 std::vector<SummaryRow> BuildSummary(const TaxReturn &ret, const HostConfig &config) {
     auto valueOf = [&](const HostConfig::Line &line) {
         const FormInstance *fi = ret.Find(line.form);
-        const CField *f = fi ? fi->form->FindField(line.key.c_str()) : nullptr;
-        if (!f) return 0.0;
+        const CField *f = fi ? fi->Field(line.key) : nullptr;
+        if (!f)
+            return 0.0;
         if (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT)
             return static_cast<const CFloatField *>(f)->m_dValue;
         if (f->GetKind() == FIELDKIND_INT || f->GetKind() == FIELDKIND_BOOL)
@@ -98,7 +107,8 @@ std::vector<SummaryRow> BuildSummary(const TaxReturn &ret, const HostConfig &con
             continue;
         }
         size_t end = i;
-        while (end < lines.size() && lines[end].group == lines[i].group) ++end;
+        while (end < lines.size() && lines[end].group == lines[i].group)
+            ++end;
         size_t pick = i;
         for (size_t j = i; j < end; ++j)
             if (std::fabs(valueOf(lines[j])) >= 0.009) {
@@ -113,7 +123,8 @@ std::vector<SummaryRow> BuildSummary(const TaxReturn &ret, const HostConfig &con
 
 std::string FormatSummary(const std::vector<SummaryRow> &rows) {
     size_t width = 0;
-    for (const auto &r : rows) width = std::max(width, r.label.size());
+    for (const auto &r : rows)
+        width = std::max(width, r.label.size());
     std::string out;
     for (const auto &r : rows) {
         char buf[64];

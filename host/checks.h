@@ -13,9 +13,9 @@
 namespace kvtax {
 
 struct CheckResult {
-    std::vector<std::string> messages; // every form's validation messages, in the return's order
-    bool stopped = false;              // a confirmation was not given
-    std::string stoppedForm;           // the form whose warnings stopped
+    std::vector<std::string> messages;  // every form's validation messages, in the return's order
+    bool stopped = false;               // a confirmation was not given
+    std::string stoppedForm;            // the form whose warnings stopped
     std::vector<std::string> questions; // what was asked and not confirmed
 };
 
@@ -24,8 +24,8 @@ struct CheckResult {
 CheckResult RunChecks(TaxReturn &ret, const HostConfig &config, bool yesToAll);
 
 struct FilingResult {
-    std::string text;  // the text records, as the writers wrote them
-    std::string xml;   // one document: the return lines inside one root element
+    std::string text; // the text records, as the writers wrote them
+    std::string xml;  // one document: the return lines inside one root element
     int32_t records = 0;
     NetfileFieldMap lines; // every filed line by code
 };

@@ -81,7 +81,8 @@ Options ParseOptions(const std::vector<std::string> &args, bool allowOut, bool a
         } else if (a == "--yes" && allowYes) {
             o.yes = true;
         } else if (a == "--out" && allowOut) {
-            if (i + 1 >= args.size()) throw UsageError("--out needs a folder");
+            if (i + 1 >= args.size())
+                throw UsageError("--out needs a folder");
             o.outDir = args[++i];
         } else if (a.size() > 1 && a[0] == '-') {
             throw UsageError("unknown option '" + a + "' for " + args[0]);
@@ -100,15 +101,18 @@ bool EndsWith(const std::string &s, const char *suffix) {
 void EnsureFolder(const std::string &dir) {
     struct stat st {};
     if (stat(dir.c_str(), &st) == 0) {
-        if (!S_ISDIR(st.st_mode)) throw HostError(dir + " is not a folder");
+        if (!S_ISDIR(st.st_mode))
+            throw HostError(dir + " is not a folder");
         return;
     }
-    if (mkdir(dir.c_str(), 0777) != 0) throw HostError("cannot create " + dir + ": " + std::strerror(errno));
+    if (mkdir(dir.c_str(), 0777) != 0)
+        throw HostError("cannot create " + dir + ": " + std::strerror(errno));
 }
 
 void WriteTextFile(const std::string &path, const std::string &text) {
     std::vector<BYTE> bytes(text.begin(), text.end());
-    if (!AfxWriteFileAtomic(path.c_str(), bytes)) throw HostError("cannot write " + path);
+    if (!AfxWriteFileAtomic(path.c_str(), bytes))
+        throw HostError("cannot write " + path);
 }
 
 // Prints the summary and the messages; with an output folder and all confirmations given,
@@ -118,10 +122,12 @@ int CheckAndReport(TaxReturn &ret, const Options &o, std::ostream &out, std::ost
     CheckResult checks = RunChecks(ret, config, o.yes);
     out << FormatSummary(BuildSummary(ret, config));
     out << "\nValidation messages: " << checks.messages.size() << "\n";
-    for (const std::string &m : checks.messages) out << "  " << m << "\n";
+    for (const std::string &m : checks.messages)
+        out << "  " << m << "\n";
     if (checks.stopped) {
         err << "kvtax: stopped at a confirmation of " << checks.stoppedForm;
-        if (!checks.questions.empty()) err << ": " << checks.questions.front();
+        if (!checks.questions.empty())
+            err << ": " << checks.questions.front();
         err << "\n(run with --yes to confirm every question)\n";
         return EXIT_STOPPED;
     }
@@ -131,14 +137,13 @@ int CheckAndReport(TaxReturn &ret, const Options &o, std::ostream &out, std::ost
         WriteTextFile(o.outDir + "/return.tax", filing.text);
         WriteTextFile(o.outDir + "/return.xml", filing.xml);
         SaveReturnFile(ret, o.outDir + "/return.kvr");
-        out << "\nFiled " << filing.records << " records to " << o.outDir << "/return.tax and "
-            << o.outDir << "/return.xml; saved " << o.outDir << "/return.kvr\n";
+        out << "\nFiled " << filing.records << " records to " << o.outDir << "/return.tax and " << o.outDir
+            << "/return.xml; saved " << o.outDir << "/return.kvr\n";
     }
     return EXIT_OK;
 }
 
-int Compute(const Options &o, std::ostream &out, std::ostream &err, const HostConfig &config,
-            bool fromFile) {
+int Compute(const Options &o, std::ostream &out, std::ostream &err, const HostConfig &config, bool fromFile) {
     if (o.positional.size() != 1)
         throw UsageError(fromFile ? "load takes one return file" : "compute takes one return description");
     TaxReturn ret = fromFile ? LoadReturnFile(o.positional[0], config.registry)
@@ -159,7 +164,8 @@ TaxReturn OpenReturn(const std::string &path, const HostConfig &config) {
 std::vector<std::string> RollOver(TaxReturn &ret) {
     std::vector<std::string> carried;
     for (auto &fi : ret.Forms()) {
-        if (fi->form->ChangeToNewYearData(false)) carried.push_back(fi->Label());
+        if (fi->form->ChangeToNewYearData(false))
+            carried.push_back(fi->Label());
         fi->userMembers.clear();
     }
     return carried;
@@ -191,7 +197,8 @@ int RunCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
                 out << kDumpHelp;
                 return EXIT_OK;
             }
-            if (o.positional.size() != 1) throw UsageError("dump takes one return description or file");
+            if (o.positional.size() != 1)
+                throw UsageError("dump takes one return description or file");
             TaxReturn ret = OpenReturn(o.positional[0], config);
             out << DumpReturn(ret).dump(2) << "\n";
             return EXIT_OK;
@@ -202,14 +209,18 @@ int RunCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
                 out << kRolloverHelp;
                 return EXIT_OK;
             }
-            if (o.positional.size() != 2) throw UsageError("rollover takes a return file and an output file");
+            if (o.positional.size() != 2)
+                throw UsageError("rollover takes a return file and an output file");
             TaxReturn ret = LoadReturnFile(o.positional[0], config.registry);
             std::vector<std::string> carried = RollOver(ret);
             SaveReturnFile(ret, o.positional[1]);
-            out << "Rolled " << ret.Forms().size() << " forms into next year; saved " << o.positional[1] << "\n";
+            out << "Rolled " << ret.Forms().size() << " forms into next year; saved " << o.positional[1]
+                << "\n";
             out << "Carried forward:";
-            if (carried.empty()) out << " nothing";
-            for (const std::string &c : carried) out << " " << c;
+            if (carried.empty())
+                out << " nothing";
+            for (const std::string &c : carried)
+                out << " " << c;
             out << "\n";
             return EXIT_OK;
         }

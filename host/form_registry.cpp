@@ -90,74 +90,83 @@ const TypeName kFormTypeNames[] = {
     {"SCH1A", FORMTYPE_SCH1A},
 };
 const TypeName kSlipTypeNames[] = {
-    {"T4", SLIPTYPE_T4},
-    {"T4A", SLIPTYPE_T4A},
-    {"T4AP", SLIPTYPE_T4AP},
-    {"T4RSP", SLIPTYPE_T4RSP},
-    {"T4E", SLIPTYPE_T4E},
-    {"T4AOAS", SLIPTYPE_T4AOAS},
-    {"T4RIF", SLIPTYPE_T4RIF},
-    {"T5", SLIPTYPE_T5},
-    {"T3", SLIPTYPE_T3},
-    {"T5003", SLIPTYPE_T5003},
-    {"T5007", SLIPTYPE_T5007},
-    {"T5013", SLIPTYPE_T5013},
-    {"T4PS", SLIPTYPE_T4PS},
-    {"T4ARCA", SLIPTYPE_T4ARCA},
-    {"T5006", SLIPTYPE_T5006},
-    {"RC62", SLIPTYPE_RC62},
-    {"RC210", SLIPTYPE_RC210},
+    {"T4", SLIPTYPE_T4},       {"T4A", SLIPTYPE_T4A},       {"T4AP", SLIPTYPE_T4AP},
+    {"T4RSP", SLIPTYPE_T4RSP}, {"T4E", SLIPTYPE_T4E},       {"T4AOAS", SLIPTYPE_T4AOAS},
+    {"T4RIF", SLIPTYPE_T4RIF}, {"T5", SLIPTYPE_T5},         {"T3", SLIPTYPE_T3},
+    {"T5003", SLIPTYPE_T5003}, {"T5007", SLIPTYPE_T5007},   {"T5013", SLIPTYPE_T5013},
+    {"T4PS", SLIPTYPE_T4PS},   {"T4ARCA", SLIPTYPE_T4ARCA}, {"T5006", SLIPTYPE_T5006},
+    {"RC62", SLIPTYPE_RC62},   {"RC210", SLIPTYPE_RC210},
 };
 
 template <size_t N> bool HasName(const TypeName (&table)[N], const std::string &name) {
     for (const TypeName &t : table)
-        if (name == t.name) return true;
+        if (name == t.name)
+            return true;
     return false;
 }
 } // namespace
 
 const char *MemberKindName(MemberKind kind) {
     switch (kind) {
-    case MemberKind::Double: return "an amount";
-    case MemberKind::Int: return "an integer";
-    case MemberKind::Bool: return "a flag";
+    case MemberKind::Double:
+        return "an amount";
+    case MemberKind::Int:
+        return "an integer";
+    case MemberKind::Bool:
+        return "a flag";
     }
     return "a value";
 }
 
 int SaturatingInt(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (std::isnan(v))
+        return 0;
+    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(v);
 }
 
 const MemberSpec *FormSpec::FindMember(const std::string &member) const {
     for (const MemberSpec &m : members)
-        if (m.name == member) return &m;
+        if (m.name == member)
+            return &m;
     return nullptr;
 }
 
 FormSpec &FormRegistry::Add(FormSpec spec) {
     if (Find(spec.family, spec.name))
         throw HostError(std::string(FormFamilyName(spec.family)) + " " + spec.name + " is registered twice");
-    if (spec.maxCopies < 1) spec.maxCopies = 1;
+    if (spec.maxCopies < 1)
+        spec.maxCopies = 1;
     m_specs.push_back(std::make_unique<FormSpec>(std::move(spec)));
     return *m_specs.back();
 }
 
 const FormSpec *FormRegistry::Find(FormFamily family, const std::string &name) const {
     for (const auto &s : m_specs)
-        if (s->family == family && s->name == name) return s.get();
+        if (s->family == family && s->name == name)
+            return s.get();
     return nullptr;
 }
 
-const FormSpec *FormRegistry::FindForm(const std::string &name) const { return Find(FormFamily::Form, name); }
-const FormSpec *FormRegistry::FindSlip(const std::string &name) const { return Find(FormFamily::Slip, name); }
+const FormSpec *FormRegistry::FindForm(const std::string &name) const {
+    return Find(FormFamily::Form, name);
+}
+const FormSpec *FormRegistry::FindSlip(const std::string &name) const {
+    return Find(FormFamily::Slip, name);
+}
 
-bool IsKnownFormTypeName(const std::string &name) { return HasName(kFormTypeNames, name); }
-bool IsKnownSlipTypeName(const std::string &name) { return HasName(kSlipTypeNames, name); }
+bool IsKnownFormTypeName(const std::string &name) {
+    return HasName(kFormTypeNames, name);
+}
+bool IsKnownSlipTypeName(const std::string &name) {
+    return HasName(kSlipTypeNames, name);
+}
 
-const char *FormFamilyName(FormFamily family) { return family == FormFamily::Slip ? "slip" : "form"; }
+const char *FormFamilyName(FormFamily family) {
+    return family == FormFamily::Slip ? "slip" : "form";
+}
 
 } // namespace kvtax

@@ -44,8 +44,12 @@ struct MemberSpec {
 int SaturatingInt(double v);
 
 namespace detail {
-template <class F> F &As(CTaxData_Form &form) { return dynamic_cast<F &>(form); }
-template <class F> const F &As(const CTaxData_Form &form) { return dynamic_cast<const F &>(form); }
+template <class F> F &As(CTaxData_Form &form) {
+    return dynamic_cast<F &>(form);
+}
+template <class F> const F &As(const CTaxData_Form &form) {
+    return dynamic_cast<const F &>(form);
+}
 
 template <class T> constexpr MemberKind KindOf() {
     if constexpr (std::is_same_v<T, bool>)
@@ -97,11 +101,11 @@ template <class F, class T> MemberSpec Member(const char *name, T F::*pm) {
 enum class FormFamily { Form, Slip };
 
 struct FormSpec {
-    std::string name;          // ENUMTYPE_FORM name without FORMTYPE_, or slip name without SLIPTYPE_
+    std::string name; // ENUMTYPE_FORM name without FORMTYPE_, or slip name without SLIPTYPE_
     FormFamily family = FormFamily::Form;
-    int type = 0;              // the ENUMTYPE_FORM or ENUMTYPE_SLIP value
-    bool always = false;       // every return holds one, whether the description names it or not
-    int maxCopies = 1;         // above 1: the form repeats and the description gives a list
+    int type = 0;        // the ENUMTYPE_FORM or ENUMTYPE_SLIP value
+    bool always = false; // every return holds one, whether the description names it or not
+    int maxCopies = 1;   // above 1: the form repeats and the description gives a list
     std::function<std::unique_ptr<CTaxData_Form>()> create;
     std::vector<MemberSpec> members;
 

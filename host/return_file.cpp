@@ -16,7 +16,8 @@ uint32_t ReadU32(const std::vector<BYTE> &b, size_t at) {
 }
 
 void PutU32(std::vector<BYTE> &b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<BYTE>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<BYTE>(v >> (8 * i));
 }
 
 std::string Hex(unsigned v) {
@@ -33,13 +34,15 @@ uint32_t Crc32(const BYTE *data, size_t size) {
     if (!ready) {
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             table[i] = c;
         }
         ready = true;
     }
     uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    for (size_t i = 0; i < size; ++i)
+        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
@@ -58,7 +61,8 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
             for (const auto &[name, values] : fi->userMembers) {
                 ar << CString(name);
                 ar << static_cast<uint32_t>(values.size());
-                for (double d : values) ar << d;
+                for (double d : values)
+                    ar << d;
             }
         }
         for (const auto &fi : ret.Forms()) {
@@ -66,12 +70,14 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
             CArchive rec(&record, CArchive::store);
             fi->form->Serialize(version, CString(), rec);
             ar << static_cast<uint32_t>(record.size());
-            if (!record.empty()) ar.Write(record.data(), record.size());
+            if (!record.empty())
+                ar.Write(record.data(), record.size());
         }
     }
     std::vector<BYTE> out(kHeaderSize + payload.size());
     std::memcpy(out.data(), kMagic, sizeof kMagic);
-    if (!payload.empty()) std::memcpy(out.data() + kHeaderSize, payload.data(), payload.size());
+    if (!payload.empty())
+        std::memcpy(out.data() + kHeaderSize, payload.data(), payload.size());
     PutU32(out, 12, version);
     PutU32(out, 16, static_cast<uint32_t>(payload.size()));
     PutU32(out, 8, Crc32(out.data() + 12, out.size() - 12));
@@ -101,7 +107,8 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
         int32_t province = 0;
         ar >> province;
         if (province < PROV_NONE || province >= PROV_COUNT)
-            throw HostError("the file is corrupted: province " + std::to_string(province) + " is out of range");
+            throw HostError("the file is corrupted: province " + std::to_string(province) +
+                            " is out of range");
         ret.province = province;
         // Each entry takes at least its family, name length, type, copy and member count.
         uint32_t count = ar.ReadCount(1 + 4 + 2 + 4 + 4);
@@ -112,14 +119,16 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
             uint16_t type = 0;
             uint32_t copy = 0, members = 0;
             ar >> family >> name >> type >> copy >> members;
-            if (family > 1) throw HostError("the file is corrupted: bad form entry " + std::to_string(i));
+            if (family > 1)
+                throw HostError("the file is corrupted: bad form entry " + std::to_string(i));
             FormFamily fam = family ? FormFamily::Slip : FormFamily::Form;
             const FormSpec *spec = registry.Find(fam, name.str());
             if (!spec)
                 throw HostError(std::string("the file holds ") + FormFamilyName(fam) + " " + name.str() +
                                 ", which this version cannot read");
             if (type != spec->type)
-                throw HostError("the file is corrupted: " + name.str() + " has form type " + std::to_string(type));
+                throw HostError("the file is corrupted: " + name.str() + " has form type " +
+                                std::to_string(type));
             FormInstance &fi = ret.Add(*spec);
             if (static_cast<uint32_t>(fi.copy) != copy)
                 throw HostError("the file is corrupted: copies of " + name.str() + " are out of order");
@@ -137,8 +146,8 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
                 for (double &d : values) {
                     ar >> d;
                     if (!(d >= ms->minValue && d <= ms->maxValue))
-                        throw HostError("the file is corrupted: member " + member.str() + " of " + name.str() +
-                                        " is out of range");
+                        throw HostError("the file is corrupted: member " + member.str() + " of " +
+                                        name.str() + " is out of range");
                 }
                 fi.userMembers[member.str()] = values;
             }
@@ -147,7 +156,8 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
         for (FormInstance *fi : order) {
             uint32_t size = ar.ReadCount(1);
             std::vector<BYTE> record(size);
-            if (size) ar.Read(record.data(), size);
+            if (size)
+                ar.Read(record.data(), size);
             CArchive rec(&record, CArchive::load);
             fi->form->Serialize(version, CString(), rec);
             if (rec.BytesLeft() != 0)
@@ -155,7 +165,8 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
                                 std::to_string(rec.BytesLeft()) + " bytes too many");
             ApplyUserMembers(*fi);
         }
-        if (ar.BytesLeft() != 0) throw HostError("the file is corrupted: unexpected bytes after the last record");
+        if (ar.BytesLeft() != 0)
+            throw HostError("the file is corrupted: unexpected bytes after the last record");
     } catch (const CArchiveException &e) {
         throw HostError(std::string("the file is corrupted: ") + e.what());
     }
@@ -165,12 +176,14 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
 
 void SaveReturnFile(const TaxReturn &ret, const std::string &path) {
     std::vector<BYTE> bytes = StoreReturn(ret);
-    if (!AfxWriteFileAtomic(path.c_str(), bytes)) throw HostError("cannot save " + path);
+    if (!AfxWriteFileAtomic(path.c_str(), bytes))
+        throw HostError("cannot save " + path);
 }
 
 TaxReturn LoadReturnFile(const std::string &path, const FormRegistry &registry) {
     std::vector<BYTE> bytes;
-    if (!AfxReadFile(path.c_str(), bytes)) throw HostError("cannot read " + path);
+    if (!AfxReadFile(path.c_str(), bytes))
+        throw HostError("cannot read " + path);
     try {
         return LoadReturn(bytes, registry);
     } catch (const HostError &e) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kvtax {
@@ -24,6 +25,12 @@ struct FormInstance {
     // "T1", or "T4[2]" for the third copy of a repeating form.
     std::string Label() const;
     bool IsUserMember(const std::string &name) const { return userMembers.count(name) != 0; }
+    // The registered field with this key, or nullptr. The form's field list is fixed at
+    // construction, so the index is built once.
+    CField *Field(const std::string &key) const;
+
+private:
+    mutable std::unordered_map<std::string, CField *> m_index;
 };
 
 class TaxReturn {
@@ -43,7 +50,8 @@ public:
     void AddAlwaysPresentForms();
 
     FormInstance *Find(const std::string &name, int copy = 0, FormFamily family = FormFamily::Form);
-    const FormInstance *Find(const std::string &name, int copy = 0, FormFamily family = FormFamily::Form) const;
+    const FormInstance *Find(const std::string &name, int copy = 0,
+                             FormFamily family = FormFamily::Form) const;
     std::vector<FormInstance *> FindAll(const std::string &name, FormFamily family = FormFamily::Form);
     std::vector<std::unique_ptr<FormInstance>> &Forms() { return m_forms; }
     const std::vector<std::unique_ptr<FormInstance>> &Forms() const { return m_forms; }

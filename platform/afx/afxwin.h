@@ -213,6 +213,7 @@ struct CWndNode {
     // destroyed, so a pointer that GetDlgItem returned earlier never dangles.
     std::vector<std::unique_ptr<CWnd>> retired;
     CWnd *pOwnerWnd = nullptr;                      // top-level: the page or dialog object
+    CWnd *pParentWnd = nullptr;                     // top-level: the parent given at creation
 
     CWndNode();
     ~CWndNode();
@@ -237,7 +238,9 @@ public:
 
     // Creation of a top-level window (page or dialog) from a template found through the module
     // chain: one child node per template control, in template order. False (nothing created)
-    // when the template is missing or a custom control's class is not registered.
+    // when the template is missing or a custom control's class is not registered. Each control
+    // starts visible with AFX_WS_VISIBLE (hidden without it), enabled unless AFX_WS_DISABLED,
+    // read-only with AFX_ES_READONLY, unchecked and with no combo-box item.
     bool CreateFromTemplate(UINT nIDTemplate, CWnd *pParent);
     // A top-level window without controls (the host's main window, a frame).
     bool CreateEmpty(const char *text = "", CWnd *pParent = nullptr);
@@ -255,6 +258,8 @@ public:
     // The child with that ID: the attached control object, or a framework-owned CWnd; nullptr
     // when the window has no child with that ID.
     CWnd *GetDlgItem(int nID) const;
+    // The parent window: the window holding this control, or for a page or dialog the parent it
+    // was created with; nullptr when none.
     CWnd *GetParent() const;
     // All child nodes in template order.
     std::vector<CWndNode *> GetChildNodes() const;

@@ -37,6 +37,8 @@ void CScriptedHostUI::AnswerEveryConfirm(int nResult) {
     m_nEveryConfirm = nResult;
 }
 
+void CScriptedHostUI::AnswerEveryMessageBoxYes() { m_bEveryMessageYes = true; }
+
 void CScriptedHostUI::RunModal(CDialogDriver &driver) {
     Call call;
     call.kind = Call::modal;
@@ -83,6 +85,10 @@ int CScriptedHostUI::MessageBox(const CString &text, const CString &caption, UIN
     } else if (!m_messageAnswers.empty()) {
         call.nResult = m_messageAnswers.front();
         m_messageAnswers.pop_front();
+        call.answered = true;
+    } else if (m_bEveryMessageYes) {
+        const UINT buttons = nType & 0x0Fu;
+        call.nResult = (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? IDYES : IDOK;
         call.answered = true;
     } else {
         call.nResult = UnansweredMessageBoxResult(nType);
@@ -136,6 +142,7 @@ void CScriptedHostUI::Clear() {
     m_messageAnswers.clear();
     m_confirmAnswers.clear();
     m_bEveryConfirm = false;
+    m_bEveryMessageYes = false;
     m_calls.clear();
 }
 

@@ -10,7 +10,8 @@ HostConfig MakeFakeConfig() {
     main.always = true;
     main.create = [] { return std::make_unique<FakeMainForm>(); };
     main.members = {Member("m_dRate", &FakeMainForm::m_dRate), Member("m_bFlag", &FakeMainForm::m_bFlag),
-                    Member("m_nCount", &FakeMainForm::m_nCount), Member("m_anCounts", &FakeMainForm::m_anCounts),
+                    Member("m_nCount", &FakeMainForm::m_nCount),
+                    Member("m_anCounts", &FakeMainForm::m_anCounts),
                     Member("m_wsLine", &FakeMainForm::m_wsLine)};
     main.members[2].minValue = 0;
     main.members[2].maxValue = 10;
@@ -50,7 +51,8 @@ HostConfig MakeFakeConfig() {
     after.kind = CalcStep::Copy;
     after.name = "after";
     c.calc.plan = {before, calc, after};
-    c.summary = {{"Total", "MAIN", "fld_total", ""}, {"Refund", "MAIN", "fld_amount", "r"},
+    c.summary = {{"Total", "MAIN", "fld_total", ""},
+                 {"Refund", "MAIN", "fld_amount", "r"},
                  {"Owing", "MAIN", "fld_rate", "r"}};
     return c;
 }

@@ -5,7 +5,9 @@
 #include "form_registry.h"
 #include "host_config.h"
 
+#include "kv_control/t1yesno.h"
 #include "kv_control/taxdata_form.h"
+#include "kv_federal/core/netfile.h"
 
 class FakeMainForm : public CTaxData_Form {
 public:
@@ -13,8 +15,8 @@ public:
     FakeMainForm(const FakeMainForm &o)
         : CTaxData_Form(o), fld_amount(o.fld_amount), fld_rate(o.fld_rate), fld_choice(o.fld_choice),
           fld_box(o.fld_box), fld_name(o.fld_name), fld_date(o.fld_date), fld_total(o.fld_total),
-          m_dRate(o.m_dRate), m_bFlag(o.m_bFlag), m_nCount(o.m_nCount), m_anCounts{o.m_anCounts[0], o.m_anCounts[1],
-                                                                                      o.m_anCounts[2]} {
+          m_dRate(o.m_dRate), m_bFlag(o.m_bFlag),
+          m_nCount(o.m_nCount), m_anCounts{o.m_anCounts[0], o.m_anCounts[1], o.m_anCounts[2]} {
         Register();
     }
 
@@ -23,6 +25,34 @@ public:
         fld_total = fld_amount.m_dValue * (1.0 + fld_rate.m_dValue / 100.0) + fld_fromCopies.m_dValue;
         ++m_nRuns;
         return 0;
+    }
+
+    // One message when the amount is negative.
+    LONG Validate(unsigned char mode, CStringList &messages) override {
+        m_nValidateMode = mode;
+        if (fld_amount.m_dValue >= 0)
+            return 0;
+        messages.AddTail("The amount is negative.");
+        return 1;
+    }
+    // Asks two questions when the check box is set; 0 at the first one not confirmed.
+    LONG Warning() override {
+        if (!fld_box.IsChecked())
+            return 100;
+        CT1YesNoContinueDlg first("Is the box meant to be checked?");
+        if (first.DoModal() != IDOK)
+            return 0;
+        CT1YesNoContinueDlg second("Really?");
+        if (second.DoModal() != IDOK)
+            return 0;
+        return 100;
+    }
+    // Files the amount and the name.
+    void WriteNetfile(unsigned char run, NetfileGenObjParamStru &param) override {
+        m_nFilingRun = run;
+        CNetfileWriter w(param);
+        w.Dollars(101, fld_amount.m_dValue);
+        w.FreeText(102, fld_name.m_strValue);
     }
 
     CFloatField fld_amount{false, 0.0, 101, false, FIELD_ATTR_NORMAL, 0, 0x10000};
@@ -40,6 +70,8 @@ public:
     int m_anCounts[3] = {0, 0, 0};
     CFloatField m_wsLine{0.0, 0};
     int m_nRuns = 0;
+    int m_nValidateMode = -1;
+    int m_nFilingRun = -1;
 
 private:
     void Register() {
@@ -77,7 +109,7 @@ public:
     CFloatField fld_amount{false, 0.0, 0, false, FIELD_ATTR_NORMAL, 0, 0x10000};
     CFloatField field_total{false, 0.0, 0, false, FIELD_ATTR_NORMAL, 0, 0x10000};
     CStringField fld_choice{0, "", 12, 0x10000}; // a text where the main form has a number
-    CStringField fld_name{0, "", 12, 0x10000};
+    CStringField fld_name{0, "", 4, 0x10000};    // shorter than the main form's
 };
 
 // MAIN (always present), COPY (up to 3 copies), SUMMARY (always present).

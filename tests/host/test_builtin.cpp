@@ -14,13 +14,17 @@ using namespace kvtax;
 
 namespace {
 
-const HostConfig &Config() { return BuiltInConfig(); }
+const HostConfig &Config() {
+    return BuiltInConfig();
+}
 
 double Value(const TaxReturn &r, const char *form, const char *key) {
     const FormInstance *fi = r.Find(form);
-    if (!fi) throw HostError(std::string("no form ") + form);
+    if (!fi)
+        throw HostError(std::string("no form ") + form);
     const CField *f = fi->form->FindField(key);
-    if (!f || f->GetKind() != FIELDKIND_FLOAT) throw HostError(std::string("no amount ") + key);
+    if (!f || f->GetKind() != FIELDKIND_FLOAT)
+        throw HostError(std::string("no amount ") + key);
     return static_cast<const CFloatField *>(f)->m_dValue;
 }
 

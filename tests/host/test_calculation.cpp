@@ -34,6 +34,10 @@ TEST_F(CalculationTest, RowsRunInTheirStagesAroundTheCalculation) {
     FakeSummaryForm &s = Summary(r);
     EXPECT_DOUBLE_EQ(s.fld_amount.m_dValue, 100.0);
     EXPECT_EQ(s.fld_name.m_strValue, "Ann");
+    // A text longer than the target's maximum is not copied.
+    m.fld_name = "Annabel";
+    RunPlanOnce(r, config.calc);
+    EXPECT_EQ(s.fld_name.m_strValue, "Ann");
     EXPECT_TRUE(s.fld_choice.m_strValue.IsEmpty());
     // Renaming pattern: fld_total into field_total.
     EXPECT_DOUBLE_EQ(s.field_total.m_dValue, 125.0);

@@ -68,9 +68,11 @@ TEST_F(ReturnFileTest, EveryFlippedBitIsRefused) {
 // A file with a valid checksum whose content is wrong: the checks behind the checksum.
 std::vector<BYTE> Reseal(std::vector<BYTE> b) {
     uint32_t len = static_cast<uint32_t>(b.size() - 20);
-    for (int i = 0; i < 4; ++i) b[16 + i] = static_cast<BYTE>(len >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[16 + i] = static_cast<BYTE>(len >> (8 * i));
     uint32_t crc = Crc32(b.data() + 12, b.size() - 12);
-    for (int i = 0; i < 4; ++i) b[8 + i] = static_cast<BYTE>(crc >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[8 + i] = static_cast<BYTE>(crc >> (8 * i));
     return b;
 }
 

@@ -109,6 +109,11 @@ TEST_F(UiTest, MessageBoxesAnswerFromTheScriptOrCancel) {
     EXPECT_EQ(m_ui->GetUnansweredCount(), 3);
     ASSERT_EQ(AfxGetUnansweredCalls().size(), 3u);
     EXPECT_EQ(AfxGetUnansweredCalls()[0].text, "Again?");
+    // Yes to all, for a host run with its flag.
+    m_ui->AnswerEveryMessageBoxYes();
+    EXPECT_EQ(AfxMessageBox("Again?", MB_YESNO), IDYES);
+    EXPECT_EQ(AfxMessageBox("Proceed?", MB_OKCANCEL), IDOK);
+    EXPECT_EQ(m_ui->GetUnansweredCount(), 3);
     // A string the table lacks shows its number.
     EXPECT_EQ(AfxMessageBox(919876u), IDOK);
     EXPECT_EQ(m_ui->GetMessageTexts().back(), "919876");
@@ -241,4 +246,28 @@ TEST_F(UiTest, DataExchangeReportsMissingControls) {
     EXPECT_FALSE(wnd.CreateFromTemplate(919999, nullptr)); // already created
     CWnd missing;
     EXPECT_FALSE(missing.CreateFromTemplate(919999, nullptr));
+}
+
+namespace {
+const AFX_DLGCONTROL kHiddenControls[] = {
+    {4101, CTRL_EDIT, "", 0, 0, 50, 10, AFX_WS_VISIBLE, nullptr},
+    {4102, CTRL_EDIT, "", 0, 10, 50, 10, 0, nullptr},
+    {4103, CTRL_EDIT, "", 0, 20, 50, 10, AFX_WS_VISIBLE | AFX_ES_READONLY, nullptr},
+};
+const AFX_DLGTEMPLATE kHidden = {910045, "Styles", 100, 40, "Tahoma", 8, kHiddenControls, 3};
+const AFX_RESOURCE_INIT kHiddenInit(&kHidden);
+} // namespace
+
+TEST_F(UiTest, TemplateStylesSetTheStartingState) {
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateFromTemplate(910045, nullptr));
+    CWndDriver d(&wnd);
+    EXPECT_TRUE(d.IsVisible(4101));
+    EXPECT_FALSE(d.IsVisible(4102));
+    EXPECT_FALSE(d.Type(4102, "x")); // a hidden control takes no input
+    EXPECT_FALSE(d.Type(4103, "x")); // nor does a read-only one
+    EXPECT_TRUE(d.Type(4101, "x"));
+    wnd.GetDlgItem(4102)->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(d.Type(4102, "y"));
+    EXPECT_EQ(d.ReadText(4102), "y");
 }
