@@ -15,8 +15,10 @@ constexpr double kAmountThreshold = 0.009;
 void CTaxData_T1::WriteNetfile(unsigned char /*byUnused*/, NetfileGenObjParamStru &param) {
     CNetfileWriter w(param);
     w.Dollars(101, fld_101.m_dValue);
-    if (fld_ws_5347.m_dValue >= kAmountThreshold) w.Dollars(5347, fld_ws_5347.m_dValue);
-    if (m_bFile5363) w.TruncatedDollars(5363, m_d5363);
+    if (fld_ws_5347.m_dValue >= kAmountThreshold)
+        w.Dollars(5347, fld_ws_5347.m_dValue);
+    if (m_bFile5363)
+        w.TruncatedDollars(5363, m_d5363);
     w.Dollars(102, fld_102.m_dValue);
     w.Dollars(103, fld_103.m_dValue);
     w.Dollars(104, fld_104.m_dValue);
@@ -40,7 +42,8 @@ void CTaxData_T1::WriteNetfile(unsigned char /*byUnused*/, NetfileGenObjParamStr
     w.Dollars(180, fld_180.m_dValue);
     w.Dollars(121, fld_121.m_dValue);
     w.Dollars(122, fld_122.m_dValue);
-    if (std::fabs(fld_122.m_dValue) >= kAmountThreshold) w.Integer(5330, fld_5330.m_nValue == 0 ? 1 : 2);
+    if (std::fabs(fld_122.m_dValue) >= kAmountThreshold)
+        w.Integer(5330, fld_5330.m_nValue == 0 ? 1 : 2);
     w.Dollars(125, fld_125.m_dValue);
     w.Dollars(156, fld_156.m_dValue);
     w.Dollars(128, fld_128.m_dValue);
@@ -53,10 +56,14 @@ void CTaxData_T1::WriteNetfile(unsigned char /*byUnused*/, NetfileGenObjParamStr
     w.Dollars(145, fld_145.m_dValue);
     w.Dollars(146, fld_146.m_dValue);
     w.Dollars(150, fld_150.m_dValue);
-    if (IsImmigrant() || IsEmmigrant()) w.TruncatedDollarsOrPresent(5292, fld_5292.m_dValue);
-    if (IsImmigrant() || IsEmmigrant()) w.TruncatedDollarsOrPresent(5293, fld_5293.m_dValue);
-    if (IsImmigrant() && CanClaimSpouse()) w.TruncatedDollarsOrPresent(5263, fld_5263.m_dValue);
-    if (IsImmigrant() && CanClaimSpouse()) w.TruncatedDollarsOrPresent(5267, fld_5267.m_dValue);
+    if (IsImmigrant() || IsEmmigrant())
+        w.TruncatedDollarsOrPresent(5292, fld_5292.m_dValue);
+    if (IsImmigrant() || IsEmmigrant())
+        w.TruncatedDollarsOrPresent(5293, fld_5293.m_dValue);
+    if (IsImmigrant() && CanClaimSpouse())
+        w.TruncatedDollarsOrPresent(5263, fld_5263.m_dValue);
+    if (IsImmigrant() && CanClaimSpouse())
+        w.TruncatedDollarsOrPresent(5267, fld_5267.m_dValue);
     if (fld_207.m_dValue >= kAmountThreshold && std::fabs(fld_206.m_dValue) < kAmountThreshold)
         w.Integer(9922, 7);
     else
@@ -104,21 +111,30 @@ void CTaxData_T1::WriteNetfile(unsigned char /*byUnused*/, NetfileGenObjParamStr
     w.Dollars(256, fld_256.m_dValue);
     w.Dollars(260, fld_260.m_dValue);
     w.Cents(428, fld_428.m_dValue);
-    if (m_eProvince == PROV_YT) w.Cents(432, fld_432.m_dValue);
+    if (m_eProvince == PROV_YT)
+        w.Cents(432, fld_432.m_dValue);
     w.Cents(435, fld_435.m_dValue);
     w.Cents(437, fld_437.m_dValue);
-    if (m_eProvince != PROV_QC) w.Cents(5349, fld_ws_5349.m_dValue);
-    if (m_eProvince != PROV_QC) w.Dollars(5350, fld_ws_5350.m_dValue);
-    if (m_eProvince == PROV_QC) w.Cents(438, fld_438.m_dValue);
+    if (m_eProvince != PROV_QC)
+        w.Cents(5349, fld_ws_5349.m_dValue);
+    if (m_eProvince != PROV_QC)
+        w.Dollars(5350, fld_ws_5350.m_dValue);
+    if (m_eProvince == PROV_QC)
+        w.Cents(438, fld_438.m_dValue);
     w.Cents(440, fld_440.m_dValue);
-    if (m_eProvince == PROV_YT) w.Cents(441, fld_441.m_dValue);
+    if (m_eProvince == PROV_YT)
+        w.Cents(441, fld_441.m_dValue);
     w.Cents(448, fld_448.m_dValue);
     w.Cents(450, fld_450.m_dValue);
     w.Cents(452, fld_452.m_dValue);
-    if (CanClaimSpouse()) w.Dollars(5229, fld_5229.m_dValue);
-    if (CanClaimSpouse()) w.Dollars(5230, fld_5230.m_dValue);
-    if (CanClaimSpouse()) w.Dollars(5537, fld_spouse_RDSP_income.m_dValue);
-    if (CanClaimSpouse()) w.Dollars(5538, fld_spouse_RDSP_repayment.m_dValue);
+    if (CanClaimSpouse())
+        w.Dollars(5229, fld_5229.m_dValue);
+    if (CanClaimSpouse())
+        w.Dollars(5230, fld_5230.m_dValue);
+    if (CanClaimSpouse())
+        w.Dollars(5537, fld_spouse_RDSP_income.m_dValue);
+    if (CanClaimSpouse())
+        w.Dollars(5538, fld_spouse_RDSP_repayment.m_dValue);
     w.Cents(453, fld_453.m_dValue);
     w.Cents(454, fld_454.m_dValue);
     w.Cents(456, fld_456.m_dValue);
@@ -132,18 +148,27 @@ void CTaxData_T1::WriteNetfile(unsigned char /*byUnused*/, NetfileGenObjParamStr
         w.Cents(484, -fld_483.m_dValue);
     const bool bFileOntarioFund =
         !bBalanceOwing && m_eProvince == PROV_ON && fld_465.m_dValue >= kAmountThreshold;
-    if (bFileOntarioFund) w.Cents(465, fld_465.m_dValue);
-    if (bFileOntarioFund) w.Cents(466, fld_466.m_dValue);
+    if (bFileOntarioFund)
+        w.Cents(465, fld_465.m_dValue);
+    if (bFileOntarioFund)
+        w.Cents(466, fld_466.m_dValue);
     w.TruncatedDollars(5344, m_d5344);
     w.TruncatedDollars(5345, m_d5345);
     w.TruncatedDollars(5354, m_dLPLossCarryForward);
     w.TruncatedDollars(5507, m_d5507);
-    if (m_bFile9900) w.TruncatedDollars(9900, m_d9900);
-    if (m_bFile9900) w.TruncatedDollars(9901, m_d9901);
-    if (CanClaimSpouse() && std::fabs(fld_SpouseIncomeLine236.m_dValue) < kAmountThreshold) w.Integer(9918, 7);
-    if (fld_m_bVolunteerProgram.m_nValue != 0) w.Integer(487, 1);
-    if (fld_m_bCommunal.m_nValue != 0) w.Integer(9905, 7);
-    if (fld_m_bRefundTransfer.m_nValue != 0) w.Integer(488, 1);
+    if (m_bFile9900)
+        w.TruncatedDollars(9900, m_d9900);
+    if (m_bFile9900)
+        w.TruncatedDollars(9901, m_d9901);
+    if (CanClaimSpouse() && std::fabs(fld_SpouseIncomeLine236.m_dValue) < kAmountThreshold)
+        w.Integer(9918, 7);
+    if (fld_m_bVolunteerProgram.m_nValue != 0)
+        w.Integer(487, 1);
+    if (fld_m_bCommunal.m_nValue != 0)
+        w.Integer(9905, 7);
+    if (fld_m_bRefundTransfer.m_nValue != 0)
+        w.Integer(488, 1);
     w.Integer(266, fld_nForeignProperty.m_nValue == 0 ? 1 : 2);
-    if (fld_nForeignProperty.m_nValue == 0 || fld_bCPPElection.m_nValue != 0) w.Integer(9906, 7);
+    if (fld_nForeignProperty.m_nValue == 0 || fld_bCPPElection.m_nValue != 0)
+        w.Integer(9906, 7);
 }

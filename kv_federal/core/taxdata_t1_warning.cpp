@@ -11,7 +11,9 @@ constexpr double kTolerance = 0.009;
 constexpr LONG kGoOn = 100;
 constexpr LONG kStop = 0;
 
-bool IsZeroAmount(const CFloatField &f) { return std::fabs(f.m_dValue) < kTolerance; }
+bool IsZeroAmount(const CFloatField &f) {
+    return std::fabs(f.m_dValue) < kTolerance;
+}
 
 // Asks one question; true when the user confirmed it.
 bool Confirmed(UINT nStringID) {
@@ -22,22 +24,31 @@ bool Confirmed(UINT nStringID) {
 } // namespace
 
 LONG CTaxData_T1::Warning() {
-    if (fld_FirstName.IsEmptyIfRemoveBlank() && !Confirmed(62966)) return kStop;
+    if (fld_FirstName.IsEmptyIfRemoveBlank() && !Confirmed(62966))
+        return kStop;
 
     if (IsImmigrant()) {
-        if (!Confirmed(62545)) return kStop;
-        const bool bIncomeClaimed = !IsZeroAmount(fld_113) || !IsZeroAmount(fld_114) || !IsZeroAmount(fld_115) ||
-                                    !IsZeroAmount(fld_119) || !IsZeroAmount(fld_126) || !IsZeroAmount(fld_129);
-        if (bIncomeClaimed && !Confirmed(62982)) return kStop;
-        if (IsZeroAmount(fld_5292) && !Confirmed(62021)) return kStop;
-        if (IsZeroAmount(fld_5293) && !Confirmed(62022)) return kStop;
+        if (!Confirmed(62545))
+            return kStop;
+        const bool bIncomeClaimed = !IsZeroAmount(fld_113) || !IsZeroAmount(fld_114) ||
+                                    !IsZeroAmount(fld_115) || !IsZeroAmount(fld_119) ||
+                                    !IsZeroAmount(fld_126) || !IsZeroAmount(fld_129);
+        if (bIncomeClaimed && !Confirmed(62982))
+            return kStop;
+        if (IsZeroAmount(fld_5292) && !Confirmed(62021))
+            return kStop;
+        if (IsZeroAmount(fld_5293) && !Confirmed(62022))
+            return kStop;
     }
 
-    if (IsEmmigrant() && !Confirmed(62547)) return kStop;
+    if (IsEmmigrant() && !Confirmed(62547))
+        return kStop;
 
     if (CanClaimSpouse() && IsImmigrant()) {
-        if (IsZeroAmount(fld_5263) && !Confirmed(62023)) return kStop;
-        if (IsZeroAmount(fld_5267) && !Confirmed(62024)) return kStop;
+        if (IsZeroAmount(fld_5263) && !Confirmed(62023))
+            return kStop;
+        if (IsZeroAmount(fld_5267) && !Confirmed(62024))
+            return kStop;
     }
     return kGoOn;
 }

@@ -244,6 +244,7 @@ bool CWnd::CreateEmpty(const char *text, CWnd *pParent) {
     auto *root = new CWndNode;
     root->text = text ? text : "";
     root->parent = pParent ? pParent->m_hWnd : nullptr;
+    root->pParentWnd = pParent;
     root->pAttached = this;
     root->pOwnerWnd = this;
     root->kind = CTRL_STATIC;
@@ -265,6 +266,7 @@ bool CWnd::CreateFromTemplate(UINT nIDTemplate, CWnd *pParent) {
     root->text = t->caption ? t->caption : "";
     root->rect = CRect(0, 0, t->cx, t->cy);
     root->parent = pParent ? pParent->m_hWnd : nullptr;
+    root->pParentWnd = pParent;
     root->pAttached = this;
     root->pOwnerWnd = this;
     for (int i = 0; i < t->nControls; ++i) {
@@ -378,10 +380,10 @@ CWnd *CWnd::GetDlgItem(int nID) const {
 }
 
 CWnd *CWnd::GetParent() const {
-    if (!m_hWnd || !m_hWnd->parent) return nullptr;
+    if (!m_hWnd) return nullptr;
+    if (m_hWnd->pParentWnd) return m_hWnd->pParentWnd;
     CWndNode *p = m_hWnd->parent;
-    if (p->pAttached) return p->pAttached;
-    return nullptr;
+    return p ? p->pAttached : nullptr;
 }
 
 std::vector<CWndNode *> CWnd::GetChildNodes() const {

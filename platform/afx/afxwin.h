@@ -213,6 +213,7 @@ struct CWndNode {
     // destroyed, so a pointer that GetDlgItem returned earlier never dangles.
     std::vector<std::unique_ptr<CWnd>> retired;
     CWnd *pOwnerWnd = nullptr;                      // top-level: the page or dialog object
+    CWnd *pParentWnd = nullptr;                     // top-level: the parent given at creation
 
     CWndNode();
     ~CWndNode();
@@ -257,6 +258,8 @@ public:
     // The child with that ID: the attached control object, or a framework-owned CWnd; nullptr
     // when the window has no child with that ID.
     CWnd *GetDlgItem(int nID) const;
+    // The parent window: the window holding this control, or for a page or dialog the parent it
+    // was created with; nullptr when none.
     CWnd *GetParent() const;
     // All child nodes in template order.
     std::vector<CWndNode *> GetChildNodes() const;

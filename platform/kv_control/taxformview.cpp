@@ -52,9 +52,12 @@ CTaxFormView::CTaxFormView(UINT nIDTemplate) : BaseTaxFormView(nIDTemplate) {}
 CTaxFormView::~CTaxFormView() = default;
 
 void CTaxFormView::OnInitialUpdate() {
-    UpdateData(FALSE);
+    CDataExchange dx(this, FALSE);
+    if (m_hWnd) DoDataExchange(&dx);
     AssociateFormData();
     AttachBoundControls();
+    // Controls the page's own exchange could not attach are binding errors too.
+    m_vBindingErrors.insert(m_vBindingErrors.end(), dx.m_failedIDs.begin(), dx.m_failedIDs.end());
     GetDataFromDoc();
 }
 

@@ -170,7 +170,8 @@ public:
     // The forward form of a control: 0 when none or refused (the refusal is shown).
     int RequestForwardForm(UINT nID, bool *pFlag = nullptr);
 
-    // Template controls the binding maps name that the template lacks (found at attach time).
+    // Controls that the binding maps name or the page's data exchange attaches but the template
+    // lacks (found while the page is set up); empty for a page that matches its template.
     const std::vector<UINT> &GetBindingErrors() const { return m_vBindingErrors; }
     // Controls the user changed since the fields were last shown.
     bool IsUserModified(UINT nID) const;

@@ -70,8 +70,10 @@ CWorkSheetDlg::~CWorkSheetDlg() = default;
 void CWorkSheetDlg::DoDataExchange(CDataExchange *pDX) { CDialog::DoDataExchange(pDX); }
 
 BOOL CWorkSheetDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CDataExchange dx(this, FALSE);
+    DoDataExchange(&dx);
     AttachBoundControls();
+    m_vBindingErrors.insert(m_vBindingErrors.end(), dx.m_failedIDs.begin(), dx.m_failedIDs.end());
     KeepFieldsForCancel();
     SaveFieldForCancel();
     GetDataFromDoc();

@@ -570,3 +570,54 @@ TEST_F(UiTest, CustomControlNeedsItsWindowClass) {
     EXPECT_FALSE(AfxIsWindowClassRegistered("KvTestChartClass"));
     EXPECT_TRUE(AfxIsWindowClassRegistered("ComboBox"));
 }
+
+namespace {
+// A page whose maps and exchange name controls its template does not have.
+class CMismatchedPage : public CTaxFormView {
+public:
+    DECLARE_DYNCREATE(CMismatchedPage)
+    CMismatchedPage() : CTaxFormView(IDT_PAGE), m_heading(0, 0, 14, false, 0) {}
+    void DoDataExchange(CDataExchange *pDX) override {
+        CTaxFormView::DoDataExchange(pDX);
+        DDX_Control(pDX, 9999, m_heading);
+    }
+    void AssociateFormData() override {
+        auto *f = static_cast<CPageTestForm *>(m_pTaxData);
+        m_mapIDToEdit[9998] = &m_edt;
+        m_mapFieldToEdit[&f->fld_amount] = &m_edt;
+        m_mapIDToRadio[ID_AMOUNT] = &m_nRadio; // an edit is no radio group
+        m_mapIntFieldToRadio[&f->fld_iChoice] = &m_nRadio;
+    }
+    CMyStatic m_heading;
+    CFloatEdit m_edt{true};
+    int m_nRadio = -1;
+};
+IMPLEMENT_DYNCREATE(CMismatchedPage, CTaxFormView)
+} // namespace
+
+TEST_F(UiTest, PageReportsControlsItsTemplateLacks) {
+    CPageTestForm form;
+    CPageDriver d("CMismatchedPage", &form);
+    ASSERT_TRUE(d.IsOpen());
+    EXPECT_EQ(d.GetPage()->GetBindingErrors(), (std::vector<UINT>{9998, ID_AMOUNT, 9999}));
+    // Nothing unattached is shown or stored, and nothing breaks.
+    d.Store();
+    d.Refresh();
+    EXPECT_DOUBLE_EQ(form.fld_amount.m_dValue, 0.0);
+}
+
+TEST_F(UiTest, PageKnowsTheParentItWasCreatedWith) {
+    CPageTestForm form;
+    CRecordingMainWnd frame;
+    CPageDriver d("CTestPage", &form, &frame);
+    ASSERT_TRUE(d.IsOpen());
+    EXPECT_EQ(d.GetPage()->GetParent(), &frame);
+    EXPECT_EQ(d.GetPage()->GetDlgItem(ID_AMOUNT)->GetParent(), d.GetPage());
+    // The close request of a page in a modal frame arrives when the host pumps.
+    d.GetPage()->GetParent()->PostMessage(WM_CLOSE_DIALOG_WINDOW, 0, 0);
+    EXPECT_EQ(frame.CountOf(WM_CLOSE_DIALOG_WINDOW), 0);
+    AfxPumpMessages();
+    EXPECT_EQ(frame.CountOf(WM_CLOSE_DIALOG_WINDOW), 1);
+    CPageDriver orphan("CTestPage", &form);
+    EXPECT_EQ(orphan.GetPage()->GetParent(), nullptr);
+}

@@ -74,7 +74,8 @@ TEST_P(T1NetfileOas, Line113OrAgeIndicator) {
     CTaxData_T1 t1;
     t1.fld_nForeignProperty.m_nValue = 1;
     t1.fld_113.m_dValue = c.line113;
-    if (c.birthYear) t1.fld_DOB = COleDateTime(c.birthYear, 6, 1);
+    if (c.birthYear)
+        t1.fld_DOB = COleDateTime(c.birthYear, 6, 1);
     NetfileCapture cap;
     t1.WriteNetfile(0, cap.param);
     EXPECT_EQ(cap.Edi(), c.edi);
@@ -82,8 +83,7 @@ TEST_P(T1NetfileOas, Line113OrAgeIndicator) {
 
 INSTANTIATE_TEST_SUITE_P(T1, T1NetfileOas,
                          ::testing::Values(OasCase{0.0, 1949, "TIA*9917**7!TIA*266**2!"},
-                                           OasCase{0.0, 1950, "TIA*266**2!"},
-                                           OasCase{0.0, 0, "TIA*266**2!"},
+                                           OasCase{0.0, 1950, "TIA*266**2!"}, OasCase{0.0, 0, "TIA*266**2!"},
                                            OasCase{7000.0, 1980, "TIA*113*7000!TIA*266**2!"},
                                            OasCase{7000.0, 1940, "TIA*113*7000!TIA*266**2!"},
                                            OasCase{0.009, 1940, "TIA*266**2!"},
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
     T1, T1NetfileBalance,
     ::testing::Values(
         BalanceCase{250.75, PROV_ON, 20.0, 80.0, "TIA*479*500!TIA*485*25075!TIA*5344*2!", 250.75},
-        BalanceCase{-100.10, PROV_ON, 20.0, 80.10, "TIA*479*500!TIA*484*10010!TIA*465*2000!TIA*466*8010!TIA*5344*2!",
-                    100.10},
+        BalanceCase{-100.10, PROV_ON, 20.0, 80.10,
+                    "TIA*479*500!TIA*484*10010!TIA*465*2000!TIA*466*8010!TIA*5344*2!", 100.10},
         BalanceCase{-100.10, PROV_AB, 20.0, 80.10, "TIA*479*500!TIA*484*10010!TIA*5344*2!", 100.10},
         BalanceCase{0.0, PROV_ON, 20.0, 0.0, "TIA*479*500!TIA*465*2000!TIA*5344*2!", 0},
         BalanceCase{0.0, PROV_ON, 0.009, 5.0, "TIA*479*500!TIA*466*500!TIA*5344*2!", 0},
@@ -210,13 +210,13 @@ TEST_P(T1NetfileProvince, ProvincialLines) {
     EXPECT_EQ(cap.Edi(), std::string(GetParam().edi) + "TIA*266**2!");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    T1, T1NetfileProvince,
-    ::testing::Values(ProvinceCase{PROV_QC, "TIA*438*250!"},
-                      ProvinceCase{PROV_YT, "TIA*432*150!TIA*5349*450!TIA*5350*40!TIA*441*350!"},
-                      ProvinceCase{PROV_ON, "TIA*5349*450!TIA*5350*40!"},
-                      ProvinceCase{PROV_NONE, "TIA*5349*450!TIA*5350*40!"},
-                      ProvinceCase{PROV_OUTSIDE_CANADA, "TIA*5349*450!TIA*5350*40!"}));
+INSTANTIATE_TEST_SUITE_P(T1, T1NetfileProvince,
+                         ::testing::Values(ProvinceCase{PROV_QC, "TIA*438*250!"},
+                                           ProvinceCase{PROV_YT,
+                                                        "TIA*432*150!TIA*5349*450!TIA*5350*40!TIA*441*350!"},
+                                           ProvinceCase{PROV_ON, "TIA*5349*450!TIA*5350*40!"},
+                                           ProvinceCase{PROV_NONE, "TIA*5349*450!TIA*5350*40!"},
+                                           ProvinceCase{PROV_OUTSIDE_CANADA, "TIA*5349*450!TIA*5350*40!"}));
 
 TEST_F(T1Netfile, HostFlagsGateTheirLines) {
     t1.m_d5363 = 77.9;
@@ -304,18 +304,14 @@ TEST(T1NetfileWhole, FamilyReturnInOntario) {
     NetfileCapture cap;
     t1.WriteNetfile(0, cap.param);
     const char *records[][2] = {
-        {"TIA*101*42001!", "101:42001"}, {"TIA*113*6765!", "113:6765"},
-        {"TIA*114*8000!", "114:8000"},   {"TIA*5540**12!", "5540:12"},
-        {"TIA*5566*8000!", "5566:8000"}, {"TIA*121*312!", "121:312"},
-        {"TIA*150*57078!", "150:57078"}, {"TIA*208*3000!", "208:3000"},
-        {"TIA*222*25011!", "222:25011"}, {"TIA*5479*11!", "5479:11"},
-        {"TIA*235*115!", "235:115"},     {"TIA*260*53828!", "260:53828"},
-        {"TIA*428*300029!", "428:300029"}, {"TIA*437*900000!", "437:900000"},
-        {"TIA*5229*1!", "5229:1"},       {"TIA*484*41035!", "484:41035"},
-        {"TIA*465*1000!", "465:1000"},   {"TIA*466*40035!", "466:40035"},
-        {"TIA*5345*99!", "5345:99"},     {"TIA*9918**7!", "9918:7"},
-        {"TIA*487**1!", "487:1"},        {"TIA*9905**7!", "9905:7"},
-        {"TIA*488**1!", "488:1"},        {"TIA*266**1!", "266:1"},
+        {"TIA*101*42001!", "101:42001"},   {"TIA*113*6765!", "113:6765"},     {"TIA*114*8000!", "114:8000"},
+        {"TIA*5540**12!", "5540:12"},      {"TIA*5566*8000!", "5566:8000"},   {"TIA*121*312!", "121:312"},
+        {"TIA*150*57078!", "150:57078"},   {"TIA*208*3000!", "208:3000"},     {"TIA*222*25011!", "222:25011"},
+        {"TIA*5479*11!", "5479:11"},       {"TIA*235*115!", "235:115"},       {"TIA*260*53828!", "260:53828"},
+        {"TIA*428*300029!", "428:300029"}, {"TIA*437*900000!", "437:900000"}, {"TIA*5229*1!", "5229:1"},
+        {"TIA*484*41035!", "484:41035"},   {"TIA*465*1000!", "465:1000"},     {"TIA*466*40035!", "466:40035"},
+        {"TIA*5345*99!", "5345:99"},       {"TIA*9918**7!", "9918:7"},        {"TIA*487**1!", "487:1"},
+        {"TIA*9905**7!", "9905:7"},        {"TIA*488**1!", "488:1"},          {"TIA*266**1!", "266:1"},
         {"TIA*9906**7!", "9906:7"},
     };
     std::string edi, xml;
@@ -331,6 +327,49 @@ TEST(T1NetfileWhole, FamilyReturnInOntario) {
     EXPECT_EQ(cap.map.size(), std::size(records));
     EXPECT_NEAR(cap.map.at(484).dValue, 410.35, 1e-9);
     EXPECT_NEAR(cap.map.at(5479).dValue, 11.2, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// A newcomer's return in Quebec with a spouse: non-resident income lines, Quebec lines, the
+// spouse's lines and one truncated host amount just below a whole dollar.
+TEST(T1NetfileWhole, NewcomerInQuebecWithSpouse) {
+    CTaxData_T1 t1;
+    t1.m_eProvince = PROV_QC;
+    t1.fld_DOEntry = COleDateTime(2014, 6, 1);
+    t1.fld_nMaritalStatus.m_nValue = 1; // common-law
+    t1.fld_SpouseIncomeLine236.m_dValue = 20000.0;
+    t1.fld_101.m_dValue = 30000.0;
+    t1.fld_5293.m_dValue = 3000.7;
+    t1.fld_5263.m_dValue = 15000.0;
+    t1.fld_5267.m_dValue = 5000.0;
+    t1.fld_438.m_dValue = 1200.55;
+    t1.fld_ws_5349.m_dValue = 500.0; // not filed for Quebec
+    t1.fld_ws_5350.m_dValue = 4000.0;
+    t1.fld_440.m_dValue = 800.5;
+    t1.fld_5230.m_dValue = 100.5;
+    t1.fld_nForeignProperty.m_nValue = 1;
+    t1.m_bFile9900 = true;
+    t1.m_d9900 = 0.5;
+    t1.m_d9901 = 2.999999999;
+
+    NetfileCapture cap;
+    t1.WriteNetfile(1, cap.param);
+    EXPECT_EQ(cap.Edi(), "TIA*101*30000!TIA*5292*1!TIA*5293*3000!TIA*5263*15000!TIA*5267*5000!"
+                         "TIA*438*120055!TIA*440*80050!TIA*5230*101!TIA*9901*3!TIA*266**2!");
+    EXPECT_EQ(cap.Xml(), NetfileXmlLine("101", "30000") + NetfileXmlLine("5292", "1") +
+                             NetfileXmlLine("5293", "3000") + NetfileXmlLine("5263", "15000") +
+                             NetfileXmlLine("5267", "5000") + NetfileXmlLine("438", "120055") +
+                             NetfileXmlLine("440", "80050") + NetfileXmlLine("5230", "101") +
+                             NetfileXmlLine("9901", "3") + NetfileXmlLine("266", "2"));
+    EXPECT_EQ(cap.count, 10);
+    EXPECT_DOUBLE_EQ(cap.map.at(9901).dValue, 2.999999999);
+    EXPECT_DOUBLE_EQ(cap.map.at(5292).dValue, 1.0);
+    EXPECT_DOUBLE_EQ(cap.map.at(438).dValue, 1200.55);
+    EXPECT_EQ(cap.map.count(5349), 0u);
+    EXPECT_EQ(cap.map.count(5350), 0u);
 }
 
 } // namespace

@@ -54,7 +54,9 @@ struct ValidateCase {
     std::vector<CString> expected; // the messages appended, in order
 };
 
-void PrintTo(const ValidateCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ValidateCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class T1Validate : public ::testing::TestWithParam<ValidateCase> {
 protected:
@@ -352,14 +354,19 @@ const ValidateCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(T1, T1Validate, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ValidateCase> &i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<ValidateCase> &i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(T1ValidateMessages, TextsAreTheStringTableTexts) {
     EXPECT_EQ(Msg(62614), "Please enter the firstname and lastname.");
     EXPECT_EQ(Dated("date of move"), "The date of move is not entered as in the tax year.");
-    EXPECT_EQ(Dated("date of Spouse's Entry"), "The date of Spouse's Entry is not entered as in the tax year.");
-    EXPECT_EQ(Msg(62847), "Pre-bankrupt tax return cannot claim CPP overpayment at filed 448 on page 4 of T1.");
-    EXPECT_EQ(Msg(62737), "Answer the question \"Did you reside on Labrador Inuit lands or in an Inuit community?\" on page 1.");
+    EXPECT_EQ(Dated("date of Spouse's Entry"),
+              "The date of Spouse's Entry is not entered as in the tax year.");
+    EXPECT_EQ(Msg(62847),
+              "Pre-bankrupt tax return cannot claim CPP overpayment at filed 448 on page 4 of T1.");
+    EXPECT_EQ(Msg(62737), "Answer the question \"Did you reside on Labrador Inuit lands or in an Inuit "
+                          "community?\" on page 1.");
 }
 
 TEST(T1ValidateMessages, EmptyReturnReportsItsMissingIdentification) {
@@ -368,8 +375,9 @@ TEST(T1ValidateMessages, EmptyReturnReportsItsMissingIdentification) {
     CStringList messages;
     const LONG n = t1.Validate(1, messages);
     COleDateTime::ResetCurrentTime();
-    const std::vector<CString> expected = {Msg(62614), Msg(62695), Msg(62813), Msg(62776), Msg(62603), Msg(62580),
-                                           Msg(62610), Msg(62738), Msg(62465), Msg(62468), Msg(62481)};
+    const std::vector<CString> expected = {Msg(62614), Msg(62695), Msg(62813), Msg(62776),
+                                           Msg(62603), Msg(62580), Msg(62610), Msg(62738),
+                                           Msg(62465), Msg(62468), Msg(62481)};
     EXPECT_EQ(n, static_cast<LONG>(expected.size()));
     EXPECT_EQ(std::vector<CString>(messages.begin(), messages.end()), expected);
 }
