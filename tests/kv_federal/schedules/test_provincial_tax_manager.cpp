@@ -57,9 +57,13 @@ TEST(ProvincialTaxManager, DefaultsChangeNothingAndReportNothing) {
     t1.fld_479 = 321.0;
     TaxData_Sch1 sch1;
     sch1.fld_350 = 77;
+    t1.fld_101 = 40000;
+    CTaxData_T1 expected(t1);
+    expected.fld_479 = 0.0;
     T2209List none;
     m.CalcProvCredit(&t1, &sch1, none);
     EXPECT_EQ(t1.fld_479.m_dValue, 0.0);
+    EXPECT_FALSE(t1 != expected); // nothing else of the return changes
     EXPECT_EQ(sch1.fld_350.m_dValue, 77);
     m.CalcProvCredit(nullptr, nullptr, none); // nothing to write
 
