@@ -20,13 +20,16 @@ constexpr double kNudge = 0.000001;
 // Room for the text of a map entry, its terminating zero excluded.
 constexpr int kMapTextMax = static_cast<int>(sizeof(STRUCT_NETFILE_TIA_FIELD_TYPE::szValue)) - 1;
 
-const char *OrEmpty(const char *p) { return p ? p : ""; }
+const char *OrEmpty(const char *p) {
+    return p ? p : "";
+}
 
 // The first `width` characters of text, filled on the left with blanks to exactly `width`
 // (the "%N.Ns" form of formatted output).
 std::string FixedWidth(const std::string &text, int width) {
     std::string s = text.substr(0, static_cast<size_t>(width));
-    if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
+    if (static_cast<int>(s.size()) < width)
+        s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
     return s;
 }
 
@@ -35,8 +38,10 @@ STRUCT_NETFILE_TIA_FIELD_TYPE StringEntry(const std::string &text, int maxChars)
     e.nType = TIA_FIELD_STRING;
     std::memset(e.szValue, 0, sizeof(e.szValue));
     size_t n = text.size();
-    if (maxChars > kMapTextMax) maxChars = kMapTextMax;
-    if (n > static_cast<size_t>(maxChars)) n = static_cast<size_t>(maxChars);
+    if (maxChars > kMapTextMax)
+        maxChars = kMapTextMax;
+    if (n > static_cast<size_t>(maxChars))
+        n = static_cast<size_t>(maxChars);
     std::memcpy(e.szValue, text.data(), n);
     return e;
 }
@@ -58,33 +63,43 @@ STRUCT_NETFILE_TIA_FIELD_TYPE IntegerEntry(int32_t n) {
 // Whole dollars as filed: rounded half away from zero, a nonzero amount never files as 0.
 int32_t FiledDollars(double v) {
     int32_t r = RoundHalfAwayFromZero(v);
-    if (r == 0) r = (v >= 0) ? 1 : -1;
+    if (r == 0)
+        r = (v >= 0) ? 1 : -1;
     return r;
 }
 
-int32_t FiledCents(double v) { return TruncateToInt32(NudgeAwayFromZero(v) * 100.0); }
+int32_t FiledCents(double v) {
+    return TruncateToInt32(NudgeAwayFromZero(v) * 100.0);
+}
 
-bool AboveThreshold(double v) { return std::fabs(v) > kFilingThreshold; }
+bool AboveThreshold(double v) {
+    return std::fabs(v) > kFilingThreshold;
+}
 
 } // namespace
 
 double NudgeAwayFromZero(double x) {
-    if (x < 0 && -x >= kFilingThreshold) return x - kNudge;
+    if (x < 0 && -x >= kFilingThreshold)
+        return x - kNudge;
     return x + kNudge;
 }
 
 int32_t RoundHalfAwayFromZero(double x) {
-    if (x < 0 && -x >= kFilingThreshold) return TruncateToInt32(x - 0.5);
+    if (x < 0 && -x >= kFilingThreshold)
+        return TruncateToInt32(x - 0.5);
     return TruncateToInt32(x + 0.5);
 }
 
 int32_t TruncateToInt32(double x) {
-    if (std::isnan(x)) return 0;
+    if (std::isnan(x))
+        return 0;
     // Compare in double: both limits are exactly representable.
     constexpr double kMax = static_cast<double>(std::numeric_limits<int32_t>::max());
     constexpr double kMin = static_cast<double>(std::numeric_limits<int32_t>::min());
-    if (x >= kMax) return std::numeric_limits<int32_t>::max();
-    if (x <= kMin) return std::numeric_limits<int32_t>::min();
+    if (x >= kMax)
+        return std::numeric_limits<int32_t>::max();
+    if (x <= kMin)
+        return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(x); // truncates toward zero, in range
 }
 
@@ -92,12 +107,24 @@ CString XmlEscape(const char *text) {
     std::string out;
     for (const char *p = OrEmpty(text); *p; ++p) {
         switch (*p) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += *p; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out += *p;
+            break;
         }
     }
     return CString(std::move(out));
@@ -106,7 +133,8 @@ CString XmlEscape(const char *text) {
 CString TextRecordSafe(const char *text) {
     std::string out;
     for (const char *p = OrEmpty(text); *p; ++p)
-        if (*p != '*' && *p != '!') out += *p;
+        if (*p != '*' && *p != '!')
+            out += *p;
     return CString(std::move(out));
 }
 
@@ -116,11 +144,14 @@ void CNetfileWriter::Insert(int32_t code, const STRUCT_NETFILE_TIA_FIELD_TYPE &e
     m_param.pFieldMap->emplace(code, entry); // keeps an entry filed earlier under the same code
 }
 
-void CNetfileWriter::Count() { ++*m_param.pnRecordCount; }
+void CNetfileWriter::Count() {
+    ++*m_param.pnRecordCount;
+}
 
 // Writes "TIA*code*value!" (or the text form given) and the matching XML return line.
 void CNetfileWriter::WriteAmountRecord(int32_t code, int32_t value, const char *textForm) {
-    if (m_param.pEDIFile) std::fprintf(m_param.pEDIFile, textForm, code, value);
+    if (m_param.pEDIFile)
+        std::fprintf(m_param.pEDIFile, textForm, code, value);
     if (m_param.pXMLFile)
         std::fprintf(m_param.pXMLFile,
                      "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n"
@@ -129,7 +160,8 @@ void CNetfileWriter::WriteAmountRecord(int32_t code, int32_t value, const char *
 }
 
 bool CNetfileWriter::Dollars(int32_t code, double v) {
-    if (!AboveThreshold(v)) return false;
+    if (!AboveThreshold(v))
+        return false;
     DollarsAlways(code, v);
     return true;
 }
@@ -142,7 +174,8 @@ void CNetfileWriter::DollarsAlways(int32_t code, double v) {
 }
 
 bool CNetfileWriter::Cents(int32_t code, double v) {
-    if (!AboveThreshold(v)) return false;
+    if (!AboveThreshold(v))
+        return false;
     CentsAlways(code, v);
     return true;
 }
@@ -154,7 +187,8 @@ void CNetfileWriter::CentsAlways(int32_t code, double v) {
 }
 
 bool CNetfileWriter::TruncatedDollars(int32_t code, double v) {
-    if (!(std::fabs(v) > kTruncatedThreshold)) return false;
+    if (!(std::fabs(v) > kTruncatedThreshold))
+        return false;
     WriteAmountRecord(code, TruncateToInt32(NudgeAwayFromZero(v)), "TIA*%d*%d!");
     Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, v));
     Count();
@@ -162,11 +196,13 @@ bool CNetfileWriter::TruncatedDollars(int32_t code, double v) {
 }
 
 void CNetfileWriter::TruncatedDollarsOrPresent(int32_t code, double v) {
-    if (!TruncatedDollars(code, v)) Present(code);
+    if (!TruncatedDollars(code, v))
+        Present(code);
 }
 
 void CNetfileWriter::Present(int32_t code) {
-    if (m_param.pEDIFile) std::fprintf(m_param.pEDIFile, "TIA*%d*1!", code);
+    if (m_param.pEDIFile)
+        std::fprintf(m_param.pEDIFile, "TIA*%d*1!", code);
     if (m_param.pXMLFile)
         std::fprintf(m_param.pXMLFile,
                      "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n"
@@ -177,7 +213,8 @@ void CNetfileWriter::Present(int32_t code) {
 }
 
 bool CNetfileWriter::Count(int32_t code, double v) {
-    if (!AboveThreshold(v)) return false;
+    if (!AboveThreshold(v))
+        return false;
     CountAlways(code, v);
     return true;
 }
@@ -197,11 +234,14 @@ void CNetfileWriter::Integer(int32_t code, int32_t n) {
 // The filed text has the record delimiters removed, so the same characters reach both streams
 // and the map; the XML stream receives it escaped.
 void CNetfileWriter::Text(int32_t code, const char *text, int width) {
-    if (width < 1) width = 1;
-    if (width > kMapTextMax) width = kMapTextMax;
+    if (width < 1)
+        width = 1;
+    if (width > kMapTextMax)
+        width = kMapTextMax;
     const std::string safe = TextRecordSafe(text).str();
     const std::string field = FixedWidth(safe, width);
-    if (m_param.pEDIFile) std::fprintf(m_param.pEDIFile, "TIA*%d**%s!", code, field.c_str());
+    if (m_param.pEDIFile)
+        std::fprintf(m_param.pEDIFile, "TIA*%d**%s!", code, field.c_str());
     if (m_param.pXMLFile)
         std::fprintf(m_param.pXMLFile,
                      "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n"
@@ -213,7 +253,8 @@ void CNetfileWriter::Text(int32_t code, const char *text, int width) {
 
 void CNetfileWriter::FreeText(int32_t code, const char *text) {
     const std::string safe = TextRecordSafe(text).str();
-    if (m_param.pEDIFile) std::fprintf(m_param.pEDIFile, "TIA*%d**%s!", code, safe.c_str());
+    if (m_param.pEDIFile)
+        std::fprintf(m_param.pEDIFile, "TIA*%d**%s!", code, safe.c_str());
     if (m_param.pXMLFile)
         std::fprintf(m_param.pXMLFile,
                      "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n"
@@ -225,7 +266,8 @@ void CNetfileWriter::FreeText(int32_t code, const char *text) {
 
 void CNetfileWriter::CodeAsText(const char *code, int32_t n) {
     const std::string safe = TextRecordSafe(code).str();
-    if (m_param.pEDIFile) std::fprintf(m_param.pEDIFile, "TIA*%s*%d!", safe.c_str(), n);
+    if (m_param.pEDIFile)
+        std::fprintf(m_param.pEDIFile, "TIA*%s*%d!", safe.c_str(), n);
     if (m_param.pXMLFile)
         std::fprintf(m_param.pXMLFile,
                      "<comm:ReturnLine>\n<comm:FieldCode>%s</comm:FieldCode>\n"
@@ -235,7 +277,10 @@ void CNetfileWriter::CodeAsText(const char *code, int32_t n) {
 }
 
 void CNetfileWriter::Raw(const char *textRecord, const char *xmlFragment, bool bCount) {
-    if (textRecord && m_param.pEDIFile) std::fputs(textRecord, m_param.pEDIFile);
-    if (xmlFragment && m_param.pXMLFile) std::fputs(xmlFragment, m_param.pXMLFile);
-    if (bCount) Count();
+    if (textRecord && m_param.pEDIFile)
+        std::fputs(textRecord, m_param.pEDIFile);
+    if (xmlFragment && m_param.pXMLFile)
+        std::fputs(xmlFragment, m_param.pXMLFile);
+    if (bCount)
+        Count();
 }

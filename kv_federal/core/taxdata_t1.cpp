@@ -224,9 +224,13 @@ void CTaxData_T1::Serialize(unsigned nVersion, const CString &strUnused, CArchiv
 }
 
 bool CTaxData_T1::ChangeToNewYearData(bool bClearAll) {
+    // The e-filer number belongs to the preparer, not to the year: it stays whatever the base
+    // clears, also when it clears the whole form.
+    const CString strEFilerNum = fld_EFilerNum.m_strValue;
     const bool bCarries = CTaxData_Form::ChangeToNewYearData(bClearAll);
+    fld_EFilerNum.m_strValue = strEFilerNum;
 
-    // Answers and filing status that belong to the year just closed. The e-filer number stays.
+    // Answers and filing status that belong to the year just closed.
     fld_iLastnameChanged.m_nValue = -1;
     fld_m_bMarritalChange.m_nValue = 0;
     fld_FileStatus.m_nValue = 0;

@@ -37,6 +37,13 @@ public:
     bool ChangeToNewYearData(bool bClearAll) override;
 
     // Filing, checks and confirmations (declared with their implementation)
+    // Files the T1's amounts, counts and indicators; reads the form as held, changes nothing.
+    void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+    // Appends one message per failed check to messages; returns how many it appended.
+    LONG Validate(unsigned char mode, CStringList &messages) override;
+    // Asks the user to confirm unusual facts: 0 at the first answer that does not confirm,
+    // 100 otherwise.
+    LONG Warning() override;
 
     // ---- Personal facts and queries ---------------------------------------------------------
     // Ages are reckoned in 2014; -1 without a valid birth date.

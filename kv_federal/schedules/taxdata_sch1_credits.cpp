@@ -80,9 +80,7 @@ int TaxData_Sch1::CalculateField350AndField410_414() {
     CalculateLine316ByWorkSheet();
     CalculateLine318ByWorkSheet();
     CalculateLine330ByWorkSheet();
-    fld_330.m_dValue = ClampAtZero(fld_330.m_dValue);
     CalculateLine331ByWorkSheet();
-    fld_331.m_dValue = ClampAtZero(fld_331.m_dValue);
 
     // The 3 % threshold is never below 0: a negative net income must not add to the expenses.
     fld_330_a.m_dValue = ClampAtZero(Cap(m_dNetIncome * kMedicalThresholdRate, kMedicalThresholdMax));
@@ -196,11 +194,13 @@ int TaxData_Sch1::CalculateLine318ByWorkSheet() {
 
 int TaxData_Sch1::CalculateLine330ByWorkSheet() {
     fld_330 = GetMedExpForLine330();
+    fld_330.m_dValue = ClampAtZero(fld_330.m_dValue);
     return 0;
 }
 
 int TaxData_Sch1::CalculateLine331ByWorkSheet() {
     fld_331 = GetMedExpForLine331(kMedicalThresholdRate, kMedicalThresholdMax, 0.0);
+    fld_331.m_dValue = ClampAtZero(fld_331.m_dValue);
     return 0;
 }
 

@@ -209,7 +209,11 @@ struct CWndNode {
     std::vector<std::unique_ptr<CWndNode>> children; // template order
     CWnd *pAttached = nullptr;                      // the C++ object attached to this node
     std::unique_ptr<CWnd> pOwned;                   // a framework-owned object (GetDlgItem / factory)
+    // Framework-owned objects replaced by a member control: kept (detached) until the window is
+    // destroyed, so a pointer that GetDlgItem returned earlier never dangles.
+    std::vector<std::unique_ptr<CWnd>> retired;
     CWnd *pOwnerWnd = nullptr;                      // top-level: the page or dialog object
+    CWnd *pParentWnd = nullptr;                     // top-level: the parent given at creation
 
     CWndNode();
     ~CWndNode();
@@ -234,8 +238,12 @@ public:
 
     // Creation of a top-level window (page or dialog) from a template found through the module
     // chain: one child node per template control, in template order. False (nothing created)
-    // when the template is missing or a custom control's class is not registered.
+    // when the template is missing or a custom control's class is not registered. Each control
+    // starts visible with AFX_WS_VISIBLE (hidden without it), enabled unless AFX_WS_DISABLED,
+    // read-only with AFX_ES_READONLY, unchecked and with no combo-box item.
     bool CreateFromTemplate(UINT nIDTemplate, CWnd *pParent);
+    // A top-level window without controls (the host's main window, a frame).
+    bool CreateEmpty(const char *text = "", CWnd *pParent = nullptr);
     // Destroys the node tree; attached member controls are detached, owned ones deleted.
     void DestroyWindow();
     bool IsWindow() const { return m_hWnd != nullptr; }
@@ -250,6 +258,8 @@ public:
     // The child with that ID: the attached control object, or a framework-owned CWnd; nullptr
     // when the window has no child with that ID.
     CWnd *GetDlgItem(int nID) const;
+    // The parent window: the window holding this control, or for a page or dialog the parent it
+    // was created with; nullptr when none.
     CWnd *GetParent() const;
     // All child nodes in template order.
     std::vector<CWndNode *> GetChildNodes() const;
@@ -360,6 +370,13 @@ class CListBox : public CWnd {
 public:
     DECLARE_DYNCREATE(CListBox)
 };
+
+// The buttons of the radio group that starts at nFirstID among pParent's controls: that button
+// and the radio buttons after it in template order, up to the next control that starts a group
+// (AFX_WS_GROUP) or is no radio button. Empty when nFirstID is no radio button.
+std::vector<CWndNode *> AfxGetRadioGroup(const CWnd *pParent, int nFirstID);
+// The node of the control nID among pWnd's controls (any depth), nullptr when there is none.
+CWndNode *AfxFindControlNode(const CWnd *pWnd, int nID);
 
 // ---------------------------------------------------------------------------------------------
 // Data exchange.
@@ -543,6 +560,8 @@ private:
 // what the delivered messages post in turn), in order, to windows that still exist.
 int AfxPumpMessages(); // returns the number delivered
 size_t AfxGetPostedMessageCount();
+// True while AfxPumpMessages delivers a posted message (a window can tell posted from sent).
+bool AfxInPostedDelivery();
 void AfxClearPostedMessages();
 
 // The loader's record for a window being destroyed: messages queued for it are dropped.

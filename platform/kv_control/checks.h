@@ -46,10 +46,11 @@ bool ChkPhoneStrHasSomething(const CString &phone);
 bool CheckPhoneNumber(const CString &phone);
 
 // An e-mail address, trimmed: one '@' with a local part before it and a domain after it, no
-// blanks inside. The local part holds letters, digits and ! # $ % & ' + - / = ? ^ _ ` { | } ~ .
-// (no '*'), neither starts nor ends with '.' and has no "..". The domain is two or more labels
-// separated by '.', each label of letters, digits and hyphens, not starting or ending with a
-// hyphen; the last label has at least two characters and no digit.
+// blanks inside. The local part holds letters, digits and # $ % & ' + - / = ? ^ _ ` { | } ~ .
+// (not the record delimiters '*' and '!'), neither starts nor ends with '.' and has no "..".
+// The domain is two or more labels separated by '.', each label of letters, digits and
+// hyphens, not starting or ending with a hyphen; the last label has at least two characters
+// and no digit.
 bool checkEmail(const char *email);
 
 // An address line (street, P.O. box, rural route), trimmed. Blank passes. Otherwise it begins

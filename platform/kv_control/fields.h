@@ -252,6 +252,9 @@ public:
     CString RemoveBlanks() const;
     // The text without leading and trailing blanks.
     CString GetTrimedString() const;
+    // Takes a care-of marker ("C/O", any case, with the blanks after it) off the start of the
+    // text, so that an address line never carries the marker that address texts add themselves.
+    void removeCOInAddr();
 
     void Store(CArchive &ar) const override;
     void Load(CArchive &ar) override;

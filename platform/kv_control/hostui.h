@@ -45,6 +45,9 @@ public:
     void AnswerConfirm(int nResult);
     // Every confirmation answers nResult once the queue is empty (host flags).
     void AnswerEveryConfirm(int nResult);
+    // Every message box with choices, once the queue is empty, answers its affirmative button:
+    // IDYES where it has one, else IDOK (a host's "yes to all").
+    void AnswerEveryMessageBoxYes();
 
     // IHostUI. Unanswered: a modal dialog is cancelled; a message box with only an OK button
     // answers IDOK, one with choices IDCANCEL (IDNO for MB_YESNO); a confirmation IDCANCEL. Each
@@ -67,6 +70,7 @@ private:
     std::deque<int> m_messageAnswers;
     std::deque<int> m_confirmAnswers;
     bool m_bEveryConfirm = false;
+    bool m_bEveryMessageYes = false;
     int m_nEveryConfirm = IDCANCEL;
     std::vector<Call> m_calls;
 };

@@ -5,8 +5,9 @@
 // AssociateFormData (pages fill the maps), then every control named in a map that is not yet
 // attached is attached to its template control, then GetDataFromDoc.
 //
-// A typed value is committed when the user leaves the control: for an amount edit CheckData runs
-// first, while the field still holds the old value (0 accepts, CHECKDATA_DATA_ADJUSTED means the
+// A typed value is committed when the user leaves the control: for an amount edit (a CFloatEdit
+// or a class derived from it, such as the whole-number edit, whose field may then be an int
+// field) CheckData runs first, while the field still holds the old value (0 accepts, CHECKDATA_DATA_ADJUSTED means the
 // page adjusted the data itself, any other value refuses: that string is shown through the host
 // interface and the control shows the field again). An accepted value goes through
 // UpdateDataAndRecalc: PutDataToDoc, AutoDataCorrection, CalcFormData, GetDataFromDoc.
@@ -159,6 +160,8 @@ public:
     // stored, CHECKDATA_DATA_ADJUSTED when the page adjusted it, the refusing string number, or
     // -1 when the control is not a typed binding of this page.
     LONG CommitControl(UINT nID);
+    LONG GetLastCommitResult() const { return m_nLastCommitResult; }
+    void ResetLastCommitResult() { m_nLastCommitResult = 0; }
     // The information text of a control ("" without one).
     CString GetInfoText(UINT nID);
     // Runs the worksheet behind a worksheet edit and refreshes the page when it is confirmed.
@@ -167,7 +170,8 @@ public:
     // The forward form of a control: 0 when none or refused (the refusal is shown).
     int RequestForwardForm(UINT nID, bool *pFlag = nullptr);
 
-    // Template controls the binding maps name that the template lacks (found at attach time).
+    // Controls that the binding maps name or the page's data exchange attaches but the template
+    // lacks (found while the page is set up); empty for a page that matches its template.
     const std::vector<UINT> &GetBindingErrors() const { return m_vBindingErrors; }
     // Controls the user changed since the fields were last shown.
     bool IsUserModified(UINT nID) const;
@@ -179,6 +183,7 @@ protected:
     void AttachBoundControls();
     void ClearUserModified();
     std::vector<UINT> m_vBindingErrors;
+    LONG m_nLastCommitResult = 0;
 };
 
 // A page of the interview: the page base with the interview's own recalculation.

@@ -65,6 +65,7 @@ public:
     LONG CommitControl(UINT nID);
     // Runs the worksheet behind a worksheet edit of this dialog; -1 when it is no worksheet edit.
     int RequestWorksheet(UINT nID);
+    // Controls that the maps or the data exchange name but the template lacks.
     const std::vector<UINT> &GetBindingErrors() const { return m_vBindingErrors; }
 
     static const AFX_MSGMAP *GetThisMessageMap();

@@ -16,16 +16,26 @@ struct CheckCase {
 
 bool RunCheck(Fn fn, const char *t) {
     switch (fn) {
-    case Fn::Name: return CheckName(t);
-    case Fn::SpouseName: return CheckSpouseName(t);
-    case Fn::SIN: return CheckSIN(t);
-    case Fn::PostCode: return CheckPostCode(t);
-    case Fn::Phone: return CheckPhoneNumber(CString(t));
-    case Fn::PhoneSomething: return ChkPhoneStrHasSomething(CString(t));
-    case Fn::Email: return checkEmail(t);
-    case Fn::Address: return CheckAddress(t);
-    case Fn::AddrCO: return CheckAddrCO(t);
-    case Fn::City: return CheckCityName(t);
+    case Fn::Name:
+        return CheckName(t);
+    case Fn::SpouseName:
+        return CheckSpouseName(t);
+    case Fn::SIN:
+        return CheckSIN(t);
+    case Fn::PostCode:
+        return CheckPostCode(t);
+    case Fn::Phone:
+        return CheckPhoneNumber(CString(t));
+    case Fn::PhoneSomething:
+        return ChkPhoneStrHasSomething(CString(t));
+    case Fn::Email:
+        return checkEmail(t);
+    case Fn::Address:
+        return CheckAddress(t);
+    case Fn::AddrCO:
+        return CheckAddrCO(t);
+    case Fn::City:
+        return CheckCityName(t);
     }
     return false;
 }
@@ -112,6 +122,8 @@ const CheckCase kCases[] = {
     {Fn::Email, "anne@example.c", false},
     {Fn::Email, "anne@example.c4", false},
     {Fn::Email, "an*ne@example.ca", false},
+    {Fn::Email, "an!ne@example.ca", false},
+    {Fn::Email, "o'brien_m@example.ca", true},
     {Fn::Email, "anne@exa_mple.ca", false},
     // Address lines
     {Fn::Address, "", true},
@@ -152,7 +164,8 @@ TEST(Checks, EverySingleDigitChangeOfAValidSinFails) {
     ASSERT_TRUE(CheckSIN(good.c_str()));
     for (size_t i = 0; i < good.size(); ++i) {
         for (char d = '0'; d <= '9'; ++d) {
-            if (d == good[i]) continue;
+            if (d == good[i])
+                continue;
             std::string s = good;
             s[i] = d;
             EXPECT_FALSE(CheckSIN(s.c_str())) << s;

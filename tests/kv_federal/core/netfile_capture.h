@@ -27,17 +27,21 @@ struct NetfileCapture {
     NetfileCapture(const NetfileCapture &) = delete;
     NetfileCapture &operator=(const NetfileCapture &) = delete;
     ~NetfileCapture() {
-        if (param.pEDIFile) std::fclose(param.pEDIFile);
-        if (param.pXMLFile) std::fclose(param.pXMLFile);
+        if (param.pEDIFile)
+            std::fclose(param.pEDIFile);
+        if (param.pXMLFile)
+            std::fclose(param.pXMLFile);
         std::free(ediBuf);
         std::free(xmlBuf);
     }
     std::string Edi() {
-        if (param.pEDIFile) std::fflush(param.pEDIFile);
+        if (param.pEDIFile)
+            std::fflush(param.pEDIFile);
         return ediBuf ? std::string(ediBuf, ediLen) : std::string();
     }
     std::string Xml() {
-        if (param.pXMLFile) std::fflush(param.pXMLFile);
+        if (param.pXMLFile)
+            std::fflush(param.pXMLFile);
         return xmlBuf ? std::string(xmlBuf, xmlLen) : std::string();
     }
 };

@@ -8,13 +8,16 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
 
 using Capture = NetfileCapture;
 
-std::string XmlLine(const std::string &code, const std::string &value) { return NetfileXmlLine(code, value); }
+std::string XmlLine(const std::string &code, const std::string &value) {
+    return NetfileXmlLine(code, value);
+}
 
 enum class Kind { Dollars, Cents, Truncated, TruncatedOrPresent, CountD };
 
@@ -23,11 +26,11 @@ struct AmountCase {
     Kind kind;
     double v;
     bool filed;
-    const char *edi;     // expected text record for code 300
-    const char *value;   // expected XML value
-    int type;            // expected map type
-    double mapD;         // expected map dValue (dollars, cents)
-    int32_t mapN;        // expected map nValue (counts)
+    const char *edi;   // expected text record for code 300
+    const char *value; // expected XML value
+    int type;          // expected map type
+    double mapD;       // expected map dValue (dollars, cents)
+    int32_t mapN;      // expected map nValue (counts)
 };
 
 const AmountCase kAmountCases[] = {
@@ -41,28 +44,44 @@ const AmountCase kAmountCases[] = {
     {"dollars 2.4999 files 2", Kind::Dollars, 2.4999, true, "TIA*300*2!", "2", TIA_FIELD_DOLLARS, 2, 0},
     {"dollars -0.3 files -1", Kind::Dollars, -0.3, true, "TIA*300*-1!", "-1", TIA_FIELD_DOLLARS, -1, 0},
     {"dollars 0.3 files 1", Kind::Dollars, 0.3, true, "TIA*300*1!", "1", TIA_FIELD_DOLLARS, 1, 0},
-    {"dollars 1234.49 files 1234", Kind::Dollars, 1234.49, true, "TIA*300*1234!", "1234", TIA_FIELD_DOLLARS, 1234, 0},
-    {"dollars too large saturate", Kind::Dollars, 1e12, true, "TIA*300*2147483647!", "2147483647", TIA_FIELD_DOLLARS, 2147483647.0, 0},
-    {"dollars too small saturate", Kind::Dollars, -1e12, true, "TIA*300*-2147483648!", "-2147483648", TIA_FIELD_DOLLARS, -2147483648.0, 0},
-    {"cents 12.345 files 1234", Kind::Cents, 12.345, true, "TIA*300*1234!", "1234", TIA_FIELD_CENTS, 12.345, 0},
-    {"cents -12.345 files -1234", Kind::Cents, -12.345, true, "TIA*300*-1234!", "-1234", TIA_FIELD_CENTS, -12.345, 0},
+    {"dollars 1234.49 files 1234", Kind::Dollars, 1234.49, true, "TIA*300*1234!", "1234", TIA_FIELD_DOLLARS,
+     1234, 0},
+    {"dollars too large saturate", Kind::Dollars, 1e12, true, "TIA*300*2147483647!", "2147483647",
+     TIA_FIELD_DOLLARS, 2147483647.0, 0},
+    {"dollars too small saturate", Kind::Dollars, -1e12, true, "TIA*300*-2147483648!", "-2147483648",
+     TIA_FIELD_DOLLARS, -2147483648.0, 0},
+    {"cents 12.345 files 1234", Kind::Cents, 12.345, true, "TIA*300*1234!", "1234", TIA_FIELD_CENTS, 12.345,
+     0},
+    {"cents -12.345 files -1234", Kind::Cents, -12.345, true, "TIA*300*-1234!", "-1234", TIA_FIELD_CENTS,
+     -12.345, 0},
     {"cents 0.29 files 29", Kind::Cents, 0.29, true, "TIA*300*29!", "29", TIA_FIELD_CENTS, 0.29, 0},
     {"cents 4.35 files 435", Kind::Cents, 4.35, true, "TIA*300*435!", "435", TIA_FIELD_CENTS, 4.35, 0},
     {"cents 1.15 files 115", Kind::Cents, 1.15, true, "TIA*300*115!", "115", TIA_FIELD_CENTS, 1.15, 0},
     {"cents 100 files 10000", Kind::Cents, 100.0, true, "TIA*300*10000!", "10000", TIA_FIELD_CENTS, 100.0, 0},
     {"cents 0.009 not filed", Kind::Cents, 0.009, false, "", "", 0, 0, 0},
-    {"cents above 32 bits saturate", Kind::Cents, 30000000.0, true, "TIA*300*2147483647!", "2147483647", TIA_FIELD_CENTS, 30000000.0, 0},
-    {"truncated 1234.99 files 1234", Kind::Truncated, 1234.99, true, "TIA*300*1234!", "1234", TIA_FIELD_DOLLARS, 1234.99, 0},
+    {"cents above 32 bits saturate", Kind::Cents, 30000000.0, true, "TIA*300*2147483647!", "2147483647",
+     TIA_FIELD_CENTS, 30000000.0, 0},
+    {"truncated 1234.99 files 1234", Kind::Truncated, 1234.99, true, "TIA*300*1234!", "1234",
+     TIA_FIELD_DOLLARS, 1234.99, 0},
     {"truncated 0.99999999 not filed", Kind::Truncated, 0.99999999, false, "", "", 0, 0, 0},
-    {"truncated 0.999999995 files 1", Kind::Truncated, 0.999999995, true, "TIA*300*1!", "1", TIA_FIELD_DOLLARS, 0.999999995, 0},
+    {"truncated 0.999999995 files 1", Kind::Truncated, 0.999999995, true, "TIA*300*1!", "1",
+     TIA_FIELD_DOLLARS, 0.999999995, 0},
     {"truncated -5.7 files -5", Kind::Truncated, -5.7, true, "TIA*300*-5!", "-5", TIA_FIELD_DOLLARS, -5.7, 0},
-    {"present 0.99999999 files 1 form", Kind::TruncatedOrPresent, 0.99999999, true, "TIA*300*1!", "1", TIA_FIELD_DOLLARS, 1.0, 0},
-    {"present 0 files 1 form", Kind::TruncatedOrPresent, 0.0, true, "TIA*300*1!", "1", TIA_FIELD_DOLLARS, 1.0, 0},
-    {"present 56.7 files 56", Kind::TruncatedOrPresent, 56.7, true, "TIA*300*56!", "56", TIA_FIELD_DOLLARS, 56.7, 0},
+    {"present 0.99999999 files 1 form", Kind::TruncatedOrPresent, 0.99999999, true, "TIA*300*1!", "1",
+     TIA_FIELD_DOLLARS, 1.0, 0},
+    {"present 0 files 1 form", Kind::TruncatedOrPresent, 0.0, true, "TIA*300*1!", "1", TIA_FIELD_DOLLARS, 1.0,
+     0},
+    {"present 56.7 files 56", Kind::TruncatedOrPresent, 56.7, true, "TIA*300*56!", "56", TIA_FIELD_DOLLARS,
+     56.7, 0},
     {"count 3 files 3", Kind::CountD, 3.0, true, "TIA*300**3!", "3", TIA_FIELD_INTEGER, 0, 3},
-    {"count 2.9999999 files 3 maps 2", Kind::CountD, 2.9999999, true, "TIA*300**3!", "3", TIA_FIELD_INTEGER, 0, 2},
+    {"count 2.9999999 files 3 maps 2", Kind::CountD, 2.9999999, true, "TIA*300**3!", "3", TIA_FIELD_INTEGER,
+     0, 2},
     {"count 0.009 not filed", Kind::CountD, 0.009, false, "", "", 0, 0, 0},
 };
+
+void PrintTo(const AmountCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class AmountRecords : public ::testing::TestWithParam<AmountCase> {};
 
@@ -72,11 +91,21 @@ TEST_P(AmountRecords, FilesBothStreamsMapAndCounter) {
     CNetfileWriter w(cap.param);
     bool filed = true;
     switch (c.kind) {
-    case Kind::Dollars: filed = w.Dollars(300, c.v); break;
-    case Kind::Cents: filed = w.Cents(300, c.v); break;
-    case Kind::Truncated: filed = w.TruncatedDollars(300, c.v); break;
-    case Kind::TruncatedOrPresent: w.TruncatedDollarsOrPresent(300, c.v); break;
-    case Kind::CountD: filed = w.Count(300, c.v); break;
+    case Kind::Dollars:
+        filed = w.Dollars(300, c.v);
+        break;
+    case Kind::Cents:
+        filed = w.Cents(300, c.v);
+        break;
+    case Kind::Truncated:
+        filed = w.TruncatedDollars(300, c.v);
+        break;
+    case Kind::TruncatedOrPresent:
+        w.TruncatedDollarsOrPresent(300, c.v);
+        break;
+    case Kind::CountD:
+        filed = w.Count(300, c.v);
+        break;
     }
     EXPECT_EQ(filed, c.filed);
     if (!c.filed) {
@@ -102,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Netfile, AmountRecords, ::testing::ValuesIn(kAmountCase
                          [](const ::testing::TestParamInfo<AmountCase> &i) {
                              std::string n = i.param.name;
                              for (char &ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
                              return n;
                          });
 
@@ -131,7 +161,7 @@ TEST(NetfileRecords, IntegerPresentAndAlwaysForms) {
     CNetfileWriter w(cap.param);
     w.Integer(5000, 7);
     w.Present(5001);
-    w.DollarsAlways(5002, 0.0);   // filed unconditionally: a zero follows the nonzero rule (v >= 0 gives 1)
+    w.DollarsAlways(5002, 0.0); // filed unconditionally: a zero follows the nonzero rule (v >= 0 gives 1)
     w.CentsAlways(5003, 0.0);
     w.CountAlways(5004, 0.0);
     EXPECT_EQ(cap.Edi(), "TIA*5000**7!TIA*5001*1!TIA*5002*1!TIA*5003*0!TIA*5004**0!");
@@ -172,6 +202,10 @@ const TextCase kTextCases[] = {
     {"null text", nullptr, 0, "TIA*10**!", "", ""},
 };
 
+void PrintTo(const TextCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class TextRecords : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TextRecords, PadCutEscapeAndMap) {
@@ -194,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Netfile, TextRecords, ::testing::ValuesIn(kTextCases),
                          [](const ::testing::TestParamInfo<TextCase> &i) {
                              std::string n = i.param.name;
                              for (char &ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
                              return n;
                          });
 
@@ -203,7 +238,8 @@ TEST(NetfileRecords, MapTextEntryIsZeroFilled) {
     CNetfileWriter w(cap.param);
     w.Text(11, "AB", 2);
     const auto &e = cap.map.at(11);
-    for (size_t i = 2; i < sizeof(e.szValue); ++i) EXPECT_EQ(e.szValue[i], '\0') << i;
+    for (size_t i = 2; i < sizeof(e.szValue); ++i)
+        EXPECT_EQ(e.szValue[i], '\0') << i;
 }
 
 TEST(NetfileRecords, CodeAsTextIsCountedNotMapped) {

@@ -280,3 +280,11 @@ TEST(T1DD, CopyAndAssignment) {
         EXPECT_EQ(Store(*dest, 0x10200), Store(source, 0x10200));
     }
 }
+
+TEST(T1DD, AccountTextCannotBreakTheRecordsOrTheDocument) {
+    CTaxData_T1DD dd = RefundRequest("12345", "001", "9<8*7!");
+    CapturedRun run;
+    dd.WriteNetfile(1, run.param);
+    EXPECT_EQ(run.Edi(), "TIA*460**12345!TIA*461**001!TIA*462**9<87!");
+    EXPECT_EQ(run.Xml(), ReturnLine(460, "12345") + ReturnLine(461, "001") + ReturnLine(462, "9&lt;87"));
+}

@@ -202,6 +202,11 @@ TEST_F(Sch1Credits, MedicalExpensesOfDependantsGoToTheirLine) {
     EXPECT_DOUBLE_EQ(s.fld_330_b, 5200);
     EXPECT_DOUBLE_EQ(s.fld_332, 8900);
 
+    s.m_medExp.m_spouse.dOtherExp = -9000; // a negative total is claimed as 0
+    s.CalculateLine330ByWorkSheet();
+    EXPECT_EQ(s.fld_330.m_dValue, 0.0);
+    s.m_medExp.m_spouse.dOtherExp = 0;
+
     s.SetDepInfo(nullptr); // without a dependant list no record counts
     EXPECT_DOUBLE_EQ(s.GetMedExpForLine330(), 0);
     EXPECT_DOUBLE_EQ(s.GetMedExpForLine331(0.03, 2171, 0), 0);

@@ -1,0 +1,287 @@
+// The copy table and the recalculation plan.
+#include "calculation.h"
+
+#include <cstring>
+#include <set>
+
+namespace kvtax {
+
+namespace {
+
+enum class ValueKind { Number, Text, Date };
+
+struct Value {
+    ValueKind kind = ValueKind::Number;
+    double d = 0.0;
+    CString s;
+    COleDateTime dt;
+};
+
+struct Endpoint {
+    FormInstance *fi = nullptr;
+    CField *field = nullptr;
+    const MemberSpec *member = nullptr;
+};
+
+bool IsMemberName(const char *name) {
+    return std::strncmp(name, "m_", 2) == 0;
+}
+
+ValueKind KindOfField(const CField &f) {
+    switch (f.GetKind()) {
+    case FIELDKIND_STRING:
+        return ValueKind::Text;
+    case FIELDKIND_DATE:
+        return ValueKind::Date;
+    default:
+        return ValueKind::Number;
+    }
+}
+
+ValueKind KindOf(const Endpoint &e) {
+    return e.field ? KindOfField(*e.field) : ValueKind::Number;
+}
+
+Endpoint Resolve(FormInstance &fi, const std::string &name, const CopyRow &row) {
+    Endpoint e;
+    e.fi = &fi;
+    if (IsMemberName(name.c_str())) {
+        e.member = fi.spec->FindMember(name);
+        if (!e.member)
+            throw HostError(std::string("copy table (stage ") + row.stage + "): " + fi.spec->name +
+                            " has no settable member '" + name + "'");
+    } else {
+        e.field = fi.Field(name);
+        if (!e.field)
+            throw HostError(std::string("copy table (stage ") + row.stage + "): " + fi.spec->name +
+                            " has no field '" + name + "'");
+    }
+    return e;
+}
+
+Value Read(const Endpoint &e) {
+    Value v;
+    if (e.member) {
+        v.d = e.member->get(*e.fi->form, 0);
+        return v;
+    }
+    v.kind = KindOfField(*e.field);
+    switch (e.field->GetKind()) {
+    case FIELDKIND_FLOAT:
+    case FIELDKIND_PERCENT:
+        v.d = static_cast<CFloatField *>(e.field)->m_dValue;
+        break;
+    case FIELDKIND_INT:
+    case FIELDKIND_BOOL:
+        v.d = static_cast<CIntField *>(e.field)->m_nValue;
+        break;
+    case FIELDKIND_STRING:
+        v.s = static_cast<CStringField *>(e.field)->m_strValue;
+        break;
+    case FIELDKIND_DATE:
+        v.dt = static_cast<CDateField *>(e.field)->m_dtValue;
+        break;
+    }
+    return v;
+}
+
+void Write(const Endpoint &e, const Value &v, CopyRow::Op op) {
+    if (e.member) {
+        double d = op == CopyRow::Add ? GetMember(*e.fi, e.member->name) + v.d : v.d;
+        HostSetMember(*e.fi, e.member->name, d);
+        return;
+    }
+    switch (e.field->GetKind()) {
+    case FIELDKIND_FLOAT:
+    case FIELDKIND_PERCENT: {
+        auto *f = static_cast<CFloatField *>(e.field);
+        f->m_dValue = op == CopyRow::Add ? f->m_dValue + v.d : v.d;
+        break;
+    }
+    case FIELDKIND_INT: {
+        auto *f = static_cast<CIntField *>(e.field);
+        f->m_nValue = SaturatingInt(op == CopyRow::Add ? f->m_nValue + v.d : v.d);
+        break;
+    }
+    case FIELDKIND_BOOL:
+        static_cast<CIntField *>(e.field)->m_nValue = v.d != 0.0 ? 1 : 0;
+        break;
+    case FIELDKIND_STRING: {
+        // A text longer than the target's maximum is not the same line: the target keeps its
+        // value rather than hold more than its form allows.
+        auto *f = static_cast<CStringField *>(e.field);
+        if (f->m_nMaxLength <= 0 || v.s.GetLength() <= f->m_nMaxLength)
+            f->m_strValue = v.s;
+        break;
+    }
+    case FIELDKIND_DATE:
+        static_cast<CDateField *>(e.field)->m_dtValue = v.dt;
+        break;
+    }
+}
+
+bool SplitPattern(const char *pattern, std::string &prefix, std::string &suffix) {
+    const char *star = std::strchr(pattern, '*');
+    if (!star)
+        return false;
+    prefix.assign(pattern, star);
+    suffix.assign(star + 1);
+    return true;
+}
+
+// Copies every field of `src` whose key matches the source pattern into the target field the
+// star's part completes.
+void RunWildcardRow(FormInstance &src, FormInstance &dst, const CopyRow &row) {
+    std::string fp, fs, tp, ts;
+    SplitPattern(row.from, fp, fs);
+    SplitPattern(row.to, tp, ts);
+    for (CField *f : src.form->GetFields()) {
+        const std::string &key = f->m_strName.str();
+        if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
+            key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
+            continue;
+        std::string middle = key.substr(fp.size(), key.size() - fp.size() - fs.size());
+        CField *t = dst.Field(tp + middle + ts);
+        if (!t || KindOfField(*t) != KindOfField(*f))
+            continue;
+        Endpoint s{&src, f, nullptr}, d{&dst, t, nullptr};
+        Write(d, Read(s), row.op);
+    }
+}
+
+void RunRow(TaxReturn &ret, const CopyRow &row) {
+    const FormRegistry &reg = ret.Registry();
+    const FormSpec *fromSpec = reg.FindForm(row.fromForm);
+    const FormSpec *toSpec = reg.FindForm(row.toForm);
+    if (!fromSpec || !toSpec)
+        return; // the form is not built: its amounts come from the description
+    std::vector<FormInstance *> sources = ret.FindAll(row.fromForm);
+    std::vector<FormInstance *> targets = ret.FindAll(row.toForm);
+    if (sources.empty() || targets.empty())
+        return;
+
+    bool wildcard = std::strchr(row.from, '*') != nullptr;
+    for (FormInstance *dst : targets) {
+        if (wildcard) {
+            RunWildcardRow(*sources.front(), *dst, row);
+            continue;
+        }
+        Endpoint d = Resolve(*dst, row.to, row);
+        Endpoint first = Resolve(*sources.front(), row.from, row);
+        Value v = Read(first);
+        if (v.kind == ValueKind::Number)
+            for (size_t i = 1; i < sources.size(); ++i)
+                v.d += Read(Resolve(*sources[i], row.from, row)).d;
+        Write(d, v, row.op);
+    }
+}
+
+// The registered values of every form, to tell whether a run changed anything.
+struct Snapshot {
+    std::vector<double> numbers;
+    std::vector<std::string> texts;
+    bool operator==(const Snapshot &o) const { return numbers == o.numbers && texts == o.texts; }
+};
+
+Snapshot Take(const TaxReturn &ret) {
+    Snapshot s;
+    for (const auto &fi : ret.Forms())
+        for (const CField *f : fi->form->GetFields()) {
+            switch (f->GetKind()) {
+            case FIELDKIND_FLOAT:
+            case FIELDKIND_PERCENT:
+                s.numbers.push_back(static_cast<const CFloatField *>(f)->m_dValue);
+                break;
+            case FIELDKIND_INT:
+            case FIELDKIND_BOOL:
+                s.numbers.push_back(static_cast<const CIntField *>(f)->m_nValue);
+                break;
+            case FIELDKIND_STRING:
+                s.texts.push_back(static_cast<const CStringField *>(f)->m_strValue.str());
+                break;
+            case FIELDKIND_DATE: {
+                const COleDateTime &dt = static_cast<const CDateField *>(f)->m_dtValue;
+                s.numbers.push_back(dt.m_dt);
+                s.numbers.push_back(static_cast<double>(dt.GetStatus()));
+                break;
+            }
+            }
+        }
+    return s;
+}
+
+} // namespace
+
+void RunCopyStage(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::string &stage) {
+    for (const CopyRow &row : rows)
+        if (stage == row.stage)
+            RunRow(ret, row);
+}
+
+void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
+    for (auto &fi : ret.Forms())
+        ApplyUserMembers(*fi);
+    for (const CalcStep &step : calc.plan) {
+        switch (step.kind) {
+        case CalcStep::Call:
+            for (FormInstance *fi : ret.FindAll(step.form))
+                step.call(ret, *fi);
+            break;
+        case CalcStep::Copy:
+            RunCopyStage(ret, calc.copies, step.name);
+            break;
+        case CalcStep::Host:
+            step.host(ret);
+            break;
+        }
+    }
+}
+
+int Recalculate(TaxReturn &ret, const Calculation &calc) {
+    int runs = 0;
+    Snapshot before = Take(ret);
+    while (runs < calc.maxRuns) {
+        RunPlanOnce(ret, calc);
+        ++runs;
+        Snapshot after = Take(ret);
+        if (after == before)
+            break;
+        before = std::move(after);
+    }
+    return runs;
+}
+
+void CheckCopyTable(const FormRegistry &registry, const Calculation &calc) {
+    std::set<std::string> stages;
+    for (const CalcStep &s : calc.plan)
+        if (s.kind == CalcStep::Copy)
+            stages.insert(s.name);
+    for (const CopyRow &row : calc.copies) {
+        std::string what = std::string("copy table row ") + row.fromForm + " " + row.from + " -> " +
+                           row.toForm + " " + row.to;
+        if (!stages.count(row.stage))
+            throw HostError(what + ": stage '" + row.stage + "' is not in the plan");
+        const FormSpec *fs = registry.FindForm(row.fromForm);
+        const FormSpec *ts = registry.FindForm(row.toForm);
+        if (!fs || !ts)
+            throw HostError(what + ": the form is not registered");
+        bool wf = std::strchr(row.from, '*') != nullptr, wt = std::strchr(row.to, '*') != nullptr;
+        if (wf != wt)
+            throw HostError(what + ": a pattern must be copied into a pattern");
+        if (wf) {
+            if (row.op != CopyRow::Set)
+                throw HostError(what + ": a pattern row can only set");
+            continue;
+        }
+        TaxReturn probe(registry);
+        FormInstance &src = probe.Add(*fs);
+        FormInstance &dst = fs == ts ? src : probe.Add(*ts);
+        Endpoint s = Resolve(src, row.from, row), d = Resolve(dst, row.to, row);
+        if (KindOf(s) != KindOf(d))
+            throw HostError(what + ": the kinds differ");
+        if (row.op == CopyRow::Add && KindOf(d) != ValueKind::Number)
+            throw HostError(what + ": only amounts add");
+    }
+}
+
+} // namespace kvtax

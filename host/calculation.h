@@ -1,0 +1,68 @@
+// How the host recalculates a return: one declarative copy table (a row per copy, named by form
+// and field key or member) and a plan of steps in the host's order. Steps call a form's
+// calculation, run the copy rows of a stage, or set the facts the host derives for the forms.
+#pragma once
+
+#include "tax_return.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kvtax {
+
+// One copy: the value of `from` on form `fromForm` into `to` on form `toForm`. A name that
+// starts with "m_" is a plain member; any other is a field key. A "*" in both names copies every
+// source field whose key matches the pattern into the target field whose key the "*" part
+// completes, where the target has it and the kinds agree. Rows of a source form that repeats
+// take the sum of its copies; rows into a form that repeats fill every copy. Rows whose forms
+// the return does not hold are skipped.
+struct CopyRow {
+    enum Op { Set, Add };
+    const char *stage;
+    const char *fromForm;
+    const char *from;
+    const char *toForm;
+    const char *to;
+    Op op = Set;
+};
+
+struct CalcStep {
+    enum Kind { Call, Copy, Host };
+    Kind kind = Call;
+    std::string form; // Call: the form whose every copy the step runs on
+    std::string name; // Call: the operation's name; Copy: the stage; Host: what it derives
+    std::function<void(TaxReturn &, FormInstance &)> call; // Call
+    std::function<void(TaxReturn &)> host;                 // Host
+};
+
+// A line of the summary: a label and the field that holds it.
+struct SummaryLine {
+    std::string label;
+    std::string form;
+    std::string key;
+};
+
+struct Calculation {
+    std::vector<CopyRow> copies;
+    std::vector<CalcStep> plan;
+    // How many times the plan runs at most: a run may raise amounts (carried-forward losses)
+    // that show in earlier lines only at the next run, so the host repeats it until no
+    // registered field changes.
+    int maxRuns = 4;
+};
+
+// Runs the copy rows of one stage.
+void RunCopyStage(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::string &stage);
+// Runs the plan once.
+void RunPlanOnce(TaxReturn &ret, const Calculation &calc);
+// Runs the plan until the registered fields stop changing (at most calc.maxRuns times);
+// returns the number of runs.
+int Recalculate(TaxReturn &ret, const Calculation &calc);
+
+// Checks that every row names registered forms and, on freshly created forms, existing fields
+// and members of kinds that can be copied, and that every stage a row names is run by the plan.
+// Throws HostError naming the first bad row.
+void CheckCopyTable(const FormRegistry &registry, const Calculation &calc);
+
+} // namespace kvtax

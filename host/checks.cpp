@@ -1,0 +1,137 @@
+// Validation, confirmations, filing records and the summary.
+#include "checks.h"
+
+#include "host_ui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace kvtax {
+
+namespace {
+// Namespace of the "comm:" elements the writers produce, declared on the document's root so the
+// fragments form one well-formed document.
+const char kXmlRootOpen[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<Return xmlns:comm=\"urn:kvtax:return-lines\">\n";
+const char kXmlRootClose[] = "</Return>\n";
+
+// An in-memory stream the writers write to; Take() closes it and returns what was written.
+class MemStream {
+public:
+    MemStream() {
+        m_file = open_memstream(&m_buf, &m_size);
+        if (!m_file)
+            throw HostError("cannot open an output stream");
+    }
+    ~MemStream() {
+        if (m_file)
+            std::fclose(m_file);
+        std::free(m_buf);
+    }
+    MemStream(const MemStream &) = delete;
+    MemStream &operator=(const MemStream &) = delete;
+    FILE *File() const { return m_file; }
+    std::string Take() {
+        std::fclose(m_file);
+        m_file = nullptr;
+        return std::string(m_buf ? m_buf : "", m_size);
+    }
+
+private:
+    FILE *m_file = nullptr;
+    char *m_buf = nullptr;
+    size_t m_size = 0;
+};
+} // namespace
+
+CheckResult RunChecks(TaxReturn &ret, const HostConfig &config, bool yesToAll) {
+    CheckResult result;
+    CStringList messages;
+    for (auto &fi : ret.Forms())
+        fi->form->Validate(config.validateMode, messages);
+    for (const CString &m : messages)
+        result.messages.push_back(m.str());
+
+    HostAnswers answers(yesToAll);
+    for (auto &fi : ret.Forms()) {
+        LONG goOn = fi->form->Warning();
+        if (goOn == 0 || !answers.Refused().empty()) {
+            result.stopped = true;
+            result.stoppedForm = fi->Label();
+            result.questions = answers.Refused();
+            break;
+        }
+    }
+    return result;
+}
+
+FilingResult WriteFiling(TaxReturn &ret, const HostConfig &config) {
+    FilingResult out;
+    MemStream text, xml;
+    std::fputs(kXmlRootOpen, xml.File());
+    NetfileGenObjParamStru param;
+    param.pEDIFile = text.File();
+    param.pXMLFile = xml.File();
+    param.pnRecordCount = &out.records;
+    param.pFieldMap = &out.lines;
+    for (auto &fi : ret.Forms()) {
+        param.nCopyIndex = fi->copy;
+        fi->form->WriteNetfile(config.filingRun, param);
+    }
+    std::fputs(kXmlRootClose, xml.File());
+    out.text = text.Take();
+    out.xml = xml.Take();
+    return out;
+}
+
+std::vector<SummaryRow> BuildSummary(const TaxReturn &ret, const HostConfig &config) {
+    auto valueOf = [&](const HostConfig::Line &line) {
+        const FormInstance *fi = ret.Find(line.form);
+        const CField *f = fi ? fi->Field(line.key) : nullptr;
+        if (!f)
+            return 0.0;
+        if (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT)
+            return static_cast<const CFloatField *>(f)->m_dValue;
+        if (f->GetKind() == FIELDKIND_INT || f->GetKind() == FIELDKIND_BOOL)
+            return static_cast<double>(static_cast<const CIntField *>(f)->m_nValue);
+        return 0.0;
+    };
+    std::vector<SummaryRow> rows;
+    const auto &lines = config.summary;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].group.empty()) {
+            rows.push_back({lines[i].label, valueOf(lines[i])});
+            continue;
+        }
+        size_t end = i;
+        while (end < lines.size() && lines[end].group == lines[i].group)
+            ++end;
+        size_t pick = i;
+        for (size_t j = i; j < end; ++j)
+            if (std::fabs(valueOf(lines[j])) >= 0.009) {
+                pick = j;
+                break;
+            }
+        rows.push_back({lines[pick].label, valueOf(lines[pick])});
+        i = end - 1;
+    }
+    return rows;
+}
+
+std::string FormatSummary(const std::vector<SummaryRow> &rows) {
+    size_t width = 0;
+    for (const auto &r : rows)
+        width = std::max(width, r.label.size());
+    std::string out;
+    for (const auto &r : rows) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%14.2f", std::fabs(r.value) < 0.005 ? 0.0 : r.value);
+        out += r.label + ":" + std::string(width - r.label.size() + 1, ' ') + buf + "\n";
+    }
+    return out;
+}
+
+} // namespace kvtax

@@ -1,0 +1,44 @@
+// Checking and filing a calculated return: every form's validation messages, its chain of
+// confirmations, and its electronic-filing records as text records and XML.
+#pragma once
+
+#include "host_config.h"
+#include "tax_return.h"
+
+#include "kv_federal/core/netfile.h"
+
+#include <string>
+#include <vector>
+
+namespace kvtax {
+
+struct CheckResult {
+    std::vector<std::string> messages;  // every form's validation messages, in the return's order
+    bool stopped = false;               // a confirmation was not given
+    std::string stoppedForm;            // the form whose warnings stopped
+    std::vector<std::string> questions; // what was asked and not confirmed
+};
+
+// Runs every form's Validate, then every form's Warning until one stops. Confirmations are
+// answered yes when yesToAll is set; otherwise the first question stops the chain.
+CheckResult RunChecks(TaxReturn &ret, const HostConfig &config, bool yesToAll);
+
+struct FilingResult {
+    std::string text; // the text records, as the writers wrote them
+    std::string xml;  // one document: the return lines inside one root element
+    int32_t records = 0;
+    NetfileFieldMap lines; // every filed line by code
+};
+
+// Calls every form's filing writer in the return's order with one parameter block.
+FilingResult WriteFiling(TaxReturn &ret, const HostConfig &config);
+
+// The summary lines, formatted, and the value behind each.
+struct SummaryRow {
+    std::string label;
+    double value = 0.0;
+};
+std::vector<SummaryRow> BuildSummary(const TaxReturn &ret, const HostConfig &config);
+std::string FormatSummary(const std::vector<SummaryRow> &rows);
+
+} // namespace kvtax

@@ -1,0 +1,241 @@
+// kvtax subcommands.
+#include "commands.h"
+
+#include "checks.h"
+#include "description.h"
+#include "return_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <sys/stat.h>
+
+namespace kvtax {
+
+namespace {
+
+const char kUsage[] =
+    "usage: kvtax COMMAND [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  compute RETURN.json [--out DIR] [--yes]   calculate, check and file a return\n"
+    "  dump RETURN.json|FILE.kvr                 print every field of every form as JSON\n"
+    "  load FILE.kvr [--out DIR] [--yes]         calculate, check and file a saved return\n"
+    "  rollover FILE.kvr OUT.kvr                 start next year's return from a saved one\n"
+    "\n"
+    "Run 'kvtax COMMAND --help' for a command's options.\n"
+    "Exit codes: 0 done, 1 error, 2 usage, 3 stopped at a confirmation.\n";
+
+const char kComputeHelp[] =
+    "usage: kvtax compute RETURN.json [--out DIR] [--yes]\n"
+    "\n"
+    "Builds the forms the description names, copies amounts from form to form, runs the\n"
+    "calculations, every form's checks and confirmations, and prints the summary and the\n"
+    "validation messages.\n"
+    "\n"
+    "  --out DIR  also write DIR/return.tax (filing text records), DIR/return.xml (the return\n"
+    "             lines as one XML document) and DIR/return.kvr (the return file)\n"
+    "  --yes      answer yes to every confirmation; without it the first question stops,\n"
+    "             nothing is written and the exit code is 3\n";
+
+const char kLoadHelp[] =
+    "usage: kvtax load FILE.kvr [--out DIR] [--yes]\n"
+    "\n"
+    "Loads a return file, recalculates and checks it and prints the summary, as compute does.\n"
+    "A truncated or corrupted file is refused with exit code 1 and nothing is written.\n"
+    "\n"
+    "  --out DIR  write return.tax, return.xml and return.kvr into DIR\n"
+    "  --yes      answer yes to every confirmation\n";
+
+const char kDumpHelp[] =
+    "usage: kvtax dump RETURN.json|FILE.kvr\n"
+    "\n"
+    "Calculates the return and prints every registered field of every form by key, as JSON of\n"
+    "the same shape as a return description.\n";
+
+const char kRolloverHelp[] =
+    "usage: kvtax rollover FILE.kvr OUT.kvr\n"
+    "\n"
+    "Loads a return file, runs every form's year change (carry-forward amounts move into next\n"
+    "year's opening lines, one-year answers are cleared) and saves next year's return to OUT.kvr.\n"
+    "The plain members set for this year are not carried.\n";
+
+struct Options {
+    std::vector<std::string> positional;
+    std::string outDir;
+    bool yes = false;
+    bool help = false;
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Options ParseOptions(const std::vector<std::string> &args, bool allowOut, bool allowYes) {
+    Options o;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--yes" && allowYes) {
+            o.yes = true;
+        } else if (a == "--out" && allowOut) {
+            if (i + 1 >= args.size())
+                throw UsageError("--out needs a folder");
+            o.outDir = args[++i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            throw UsageError("unknown option '" + a + "' for " + args[0]);
+        } else {
+            o.positional.push_back(a);
+        }
+    }
+    return o;
+}
+
+bool EndsWith(const std::string &s, const char *suffix) {
+    size_t n = std::strlen(suffix);
+    return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
+void EnsureFolder(const std::string &dir) {
+    struct stat st {};
+    if (stat(dir.c_str(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode))
+            throw HostError(dir + " is not a folder");
+        return;
+    }
+    if (mkdir(dir.c_str(), 0777) != 0)
+        throw HostError("cannot create " + dir + ": " + std::strerror(errno));
+}
+
+void WriteTextFile(const std::string &path, const std::string &text) {
+    std::vector<BYTE> bytes(text.begin(), text.end());
+    if (!AfxWriteFileAtomic(path.c_str(), bytes))
+        throw HostError("cannot write " + path);
+}
+
+// Prints the summary and the messages; with an output folder and all confirmations given,
+// writes the filing records, the XML document and the return file.
+int CheckAndReport(TaxReturn &ret, const Options &o, std::ostream &out, std::ostream &err,
+                   const HostConfig &config) {
+    CheckResult checks = RunChecks(ret, config, o.yes);
+    out << FormatSummary(BuildSummary(ret, config));
+    out << "\nValidation messages: " << checks.messages.size() << "\n";
+    for (const std::string &m : checks.messages)
+        out << "  " << m << "\n";
+    if (checks.stopped) {
+        err << "kvtax: stopped at a confirmation of " << checks.stoppedForm;
+        if (!checks.questions.empty())
+            err << ": " << checks.questions.front();
+        err << "\n(run with --yes to confirm every question)\n";
+        return EXIT_STOPPED;
+    }
+    if (!o.outDir.empty()) {
+        EnsureFolder(o.outDir);
+        FilingResult filing = WriteFiling(ret, config);
+        WriteTextFile(o.outDir + "/return.tax", filing.text);
+        WriteTextFile(o.outDir + "/return.xml", filing.xml);
+        SaveReturnFile(ret, o.outDir + "/return.kvr");
+        out << "\nFiled " << filing.records << " records to " << o.outDir << "/return.tax and " << o.outDir
+            << "/return.xml; saved " << o.outDir << "/return.kvr\n";
+    }
+    return EXIT_OK;
+}
+
+int Compute(const Options &o, std::ostream &out, std::ostream &err, const HostConfig &config, bool fromFile) {
+    if (o.positional.size() != 1)
+        throw UsageError(fromFile ? "load takes one return file" : "compute takes one return description");
+    TaxReturn ret = fromFile ? LoadReturnFile(o.positional[0], config.registry)
+                             : ReadDescription(ParseJsonFile(o.positional[0]), config.registry);
+    Recalculate(ret, config.calc);
+    return CheckAndReport(ret, o, out, err, config);
+}
+
+} // namespace
+
+TaxReturn OpenReturn(const std::string &path, const HostConfig &config) {
+    TaxReturn ret = EndsWith(path, ".json") ? ReadDescription(ParseJsonFile(path), config.registry)
+                                            : LoadReturnFile(path, config.registry);
+    Recalculate(ret, config.calc);
+    return ret;
+}
+
+std::vector<std::string> RollOver(TaxReturn &ret) {
+    std::vector<std::string> carried;
+    for (auto &fi : ret.Forms()) {
+        if (fi->form->ChangeToNewYearData(false))
+            carried.push_back(fi->Label());
+        fi->userMembers.clear();
+    }
+    return carried;
+}
+
+int RunCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+               const HostConfig &config) {
+    if (args.empty()) {
+        err << kUsage;
+        return EXIT_USAGE;
+    }
+    const std::string &cmd = args[0];
+    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+        out << kUsage;
+        return EXIT_OK;
+    }
+    try {
+        if (cmd == "compute" || cmd == "load") {
+            Options o = ParseOptions(args, true, true);
+            if (o.help) {
+                out << (cmd == "load" ? kLoadHelp : kComputeHelp);
+                return EXIT_OK;
+            }
+            return Compute(o, out, err, config, cmd == "load");
+        }
+        if (cmd == "dump") {
+            Options o = ParseOptions(args, false, false);
+            if (o.help) {
+                out << kDumpHelp;
+                return EXIT_OK;
+            }
+            if (o.positional.size() != 1)
+                throw UsageError("dump takes one return description or file");
+            TaxReturn ret = OpenReturn(o.positional[0], config);
+            out << DumpReturn(ret).dump(2) << "\n";
+            return EXIT_OK;
+        }
+        if (cmd == "rollover") {
+            Options o = ParseOptions(args, false, false);
+            if (o.help) {
+                out << kRolloverHelp;
+                return EXIT_OK;
+            }
+            if (o.positional.size() != 2)
+                throw UsageError("rollover takes a return file and an output file");
+            TaxReturn ret = LoadReturnFile(o.positional[0], config.registry);
+            std::vector<std::string> carried = RollOver(ret);
+            SaveReturnFile(ret, o.positional[1]);
+            out << "Rolled " << ret.Forms().size() << " forms into next year; saved " << o.positional[1]
+                << "\n";
+            out << "Carried forward:";
+            if (carried.empty())
+                out << " nothing";
+            for (const std::string &c : carried)
+                out << " " << c;
+            out << "\n";
+            return EXIT_OK;
+        }
+        err << "kvtax: unknown command '" << cmd << "'\n\n" << kUsage;
+        return EXIT_USAGE;
+    } catch (const UsageError &e) {
+        err << "kvtax " << cmd << ": " << e.what() << "\n";
+        return EXIT_USAGE;
+    } catch (const HostError &e) {
+        err << "kvtax " << cmd << ": " << e.what() << "\n";
+        return EXIT_ERROR;
+    } catch (const CArchiveException &e) {
+        err << "kvtax " << cmd << ": " << e.what() << "\n";
+        return EXIT_ERROR;
+    }
+}
+
+} // namespace kvtax

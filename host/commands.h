@@ -1,0 +1,30 @@
+// The subcommands of kvtax: compute, dump, load and rollover.
+#pragma once
+
+#include "host_config.h"
+#include "tax_return.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kvtax {
+
+enum ExitCode {
+    EXIT_OK = 0,
+    EXIT_ERROR = 1,   // bad description, unreadable or corrupted file, failed save
+    EXIT_USAGE = 2,   // unknown subcommand or option, missing argument
+    EXIT_STOPPED = 3, // a confirmation was not given: the return is not filed
+};
+
+// Runs one command line (without the program name). Output goes to out, errors to err.
+int RunCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err,
+               const HostConfig &config);
+
+// A return from a description (.json) or a return file (anything else), calculated.
+TaxReturn OpenReturn(const std::string &path, const HostConfig &config);
+
+// The year change of every form: returns the labels of the forms that carry something forward.
+std::vector<std::string> RollOver(TaxReturn &ret);
+
+} // namespace kvtax

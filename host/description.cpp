@@ -1,0 +1,358 @@
+// Reading the return description and dumping a return in the same shape.
+#include "description.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace kvtax {
+
+namespace {
+
+std::string TypeOf(const Json &v) {
+    if (v.is_null())
+        return "null";
+    if (v.is_boolean())
+        return "a boolean";
+    if (v.is_number())
+        return "a number";
+    if (v.is_string())
+        return "a string";
+    if (v.is_array())
+        return "a list";
+    return "an object";
+}
+
+[[noreturn]] void WrongKind(const std::string &where, const char *expected, const Json &v) {
+    throw HostError(where + ": expected " + expected + ", got " + TypeOf(v));
+}
+
+double FiniteNumber(const Json &v, const std::string &where, const char *expected) {
+    if (!v.is_number())
+        WrongKind(where, expected, v);
+    double d = v.get<double>();
+    if (!std::isfinite(d))
+        throw HostError(where + ": the number is out of range");
+    return d;
+}
+
+int IntegerValue(const Json &v, const std::string &where, const char *expected) {
+    double d = FiniteNumber(v, where, expected);
+    if (d != std::floor(d))
+        throw HostError(where + ": expected a whole number, got " + v.dump());
+    if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+        throw HostError(where + ": " + v.dump() + " is out of range");
+    return static_cast<int>(d);
+}
+
+int FlagValue(const Json &v, const std::string &where) {
+    if (v.is_boolean())
+        return v.get<bool>() ? 1 : 0;
+    int n = IntegerValue(v, where, "0 or 1");
+    if (n != 0 && n != 1)
+        throw HostError(where + ": a check box takes 0 or 1, got " + v.dump());
+    return n;
+}
+
+const Json &RequireObject(const Json &v, const std::string &where) {
+    if (!v.is_object())
+        WrongKind(where, "an object", v);
+    return v;
+}
+
+void ReadFormFields(FormInstance &fi, const Json &fields) {
+    std::string label = fi.Label();
+    RequireObject(fields, label);
+    for (const auto &[key, value] : fields.items()) {
+        CField *f = fi.Field(key);
+        if (!f)
+            throw HostError(std::string(FormFamilyName(fi.spec->family)) + " " + fi.spec->name +
+                            " has no field '" + key + "'");
+        SetFieldFromJson(*f, value, label + " " + key);
+    }
+}
+
+// "forms" or "slips": each entry an object, or a list of objects for a form that repeats.
+void ReadFamily(TaxReturn &ret, const Json &section, FormFamily family, const char *sectionName) {
+    RequireObject(section, sectionName);
+    const FormRegistry &reg = ret.Registry();
+    for (const auto &[name, value] : section.items()) {
+        const FormSpec *spec = reg.Find(family, name);
+        if (!spec) {
+            bool known = family == FormFamily::Form ? IsKnownFormTypeName(name) : IsKnownSlipTypeName(name);
+            if (known)
+                throw HostError(std::string(FormFamilyName(family)) + " " + name +
+                                " is not available in this version of the library");
+            throw HostError(std::string("unknown ") + FormFamilyName(family) + " '" + name + "'");
+        }
+        if (spec->Repeats()) {
+            if (!value.is_array())
+                WrongKind(name, "a list (the form repeats)", value);
+            for (const Json &one : value) {
+                FormInstance *fi = nullptr;
+                // An always-present repeating form already holds its first copy.
+                if (spec->always && &one == &value.front() && ret.Find(name, 0, family))
+                    fi = ret.Find(name, 0, family);
+                else
+                    fi = &ret.Add(*spec);
+                ReadFormFields(*fi, one);
+            }
+        } else {
+            if (value.is_array())
+                WrongKind(name, "an object (the form does not repeat)", value);
+            FormInstance *fi = ret.Find(name, 0, family);
+            if (!fi)
+                fi = &ret.Add(*spec);
+            ReadFormFields(*fi, value);
+        }
+    }
+}
+
+void ReadMembers(TaxReturn &ret, const Json &section) {
+    RequireObject(section, "members");
+    for (const auto &[name, value] : section.items()) {
+        const FormSpec *spec = ret.Registry().FindForm(name);
+        if (!spec)
+            spec = ret.Registry().FindSlip(name);
+        if (!spec) {
+            if (IsKnownFormTypeName(name) || IsKnownSlipTypeName(name))
+                throw HostError("members: form " + name + " is not available in this version of the library");
+            throw HostError("members: unknown form '" + name + "'");
+        }
+        std::vector<const Json *> perCopy;
+        if (spec->Repeats()) {
+            if (!value.is_array())
+                WrongKind("members " + name, "a list (the form repeats)", value);
+            for (const Json &one : value)
+                perCopy.push_back(&one);
+        } else {
+            perCopy.push_back(&value);
+        }
+        for (size_t copy = 0; copy < perCopy.size(); ++copy) {
+            FormInstance *fi = ret.Find(name, static_cast<int>(copy), spec->family);
+            if (!fi) {
+                if (spec->Repeats() && copy > 0)
+                    throw HostError("members " + name + ": copy " + std::to_string(copy) +
+                                    " has no form in the description");
+                fi = &ret.Add(*spec);
+            }
+            const Json &members = RequireObject(*perCopy[copy], "members " + name);
+            for (const auto &[member, v] : members.items())
+                SetUserMemberFromJson(*fi, member, v);
+        }
+    }
+}
+
+} // namespace
+
+bool ParseIsoDate(const std::string &text, COleDateTime &out) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    int y = std::stoi(text.substr(0, 4)), m = std::stoi(text.substr(5, 2)), d = std::stoi(text.substr(8, 2));
+    COleDateTime dt(y, m, d);
+    if (dt.GetStatus() != COleDateTime::valid || dt.GetYear() != y || dt.GetMonth() != m || dt.GetDay() != d)
+        return false;
+    out = dt;
+    return true;
+}
+
+void SetFieldFromJson(CField &field, const Json &value, const std::string &where) {
+    switch (field.GetKind()) {
+    case FIELDKIND_FLOAT:
+    case FIELDKIND_PERCENT:
+        static_cast<CFloatField &>(field).m_dValue = FiniteNumber(value, where, "a number (an amount)");
+        break;
+    case FIELDKIND_INT:
+        static_cast<CIntField &>(field).m_nValue = IntegerValue(value, where, "a whole number (a choice)");
+        break;
+    case FIELDKIND_BOOL:
+        static_cast<CIntField &>(field).m_nValue = FlagValue(value, where);
+        break;
+    case FIELDKIND_STRING: {
+        if (!value.is_string())
+            WrongKind(where, "a string (a text)", value);
+        auto &sf = static_cast<CStringField &>(field);
+        const std::string text = value.get<std::string>();
+        if (sf.m_nMaxLength > 0 && static_cast<int>(text.size()) > sf.m_nMaxLength)
+            throw HostError(where + ": the text is longer than " + std::to_string(sf.m_nMaxLength) +
+                            " characters");
+        for (unsigned char c : text)
+            if (c < 0x20 || c == 0x7F)
+                throw HostError(where + ": the text holds a control character");
+        sf.m_strValue = CString(text);
+        break;
+    }
+    case FIELDKIND_DATE: {
+        if (!value.is_string())
+            WrongKind(where, "a date \"YYYY-MM-DD\"", value);
+        auto &df = static_cast<CDateField &>(field);
+        const std::string text = value.get<std::string>();
+        if (text.empty()) {
+            // A date never entered: not valid, its parts read -1.
+            df.m_dtValue = COleDateTime(0.0);
+            df.m_dtValue.SetStatus(COleDateTime::invalid);
+            break;
+        }
+        COleDateTime dt;
+        if (!ParseIsoDate(text, dt))
+            throw HostError(where + ": \"" + text + "\" is not a date \"YYYY-MM-DD\"");
+        df.m_dtValue = dt;
+        break;
+    }
+    }
+}
+
+Json FieldToJson(const CField &field) {
+    switch (field.GetKind()) {
+    case FIELDKIND_FLOAT:
+    case FIELDKIND_PERCENT: {
+        double d = static_cast<const CFloatField &>(field).m_dValue;
+        return std::isfinite(d) ? Json(d) : Json(nullptr);
+    }
+    case FIELDKIND_INT:
+    case FIELDKIND_BOOL:
+        return static_cast<const CIntField &>(field).m_nValue;
+    case FIELDKIND_STRING:
+        return static_cast<const CStringField &>(field).m_strValue.str();
+    case FIELDKIND_DATE:
+        return field.ToText().str();
+    }
+    return nullptr;
+}
+
+void SetUserMemberFromJson(FormInstance &fi, const std::string &member, const Json &value) {
+    const MemberSpec *m = fi.spec->FindMember(member);
+    const std::string where = fi.Label() + " " + member;
+    if (!m)
+        throw HostError(std::string(FormFamilyName(fi.spec->family)) + " " + fi.spec->name +
+                        " has no settable member '" + member + "'");
+    std::vector<const Json *> items;
+    if (m->count > 1) {
+        if (!value.is_array() || static_cast<int>(value.size()) != m->count)
+            throw HostError(where + ": expected a list of " + std::to_string(m->count) + " values");
+        for (const Json &v : value)
+            items.push_back(&v);
+    } else {
+        items.push_back(&value);
+    }
+    std::vector<double> values;
+    for (const Json *v : items) {
+        switch (m->kind) {
+        case MemberKind::Double:
+            values.push_back(FiniteNumber(*v, where, "a number"));
+            break;
+        case MemberKind::Int:
+            values.push_back(IntegerValue(*v, where, "a whole number"));
+            break;
+        case MemberKind::Bool:
+            values.push_back(FlagValue(*v, where));
+            break;
+        }
+        if (values.back() < m->minValue || values.back() > m->maxValue)
+            throw HostError(where + ": " + v->dump() + " is out of range");
+    }
+    fi.userMembers[member] = values;
+    ApplyUserMembers(fi);
+}
+
+TaxReturn ReadDescription(const Json &description, const FormRegistry &registry) {
+    TaxReturn ret(registry);
+    RequireObject(description, "the return description");
+    for (const auto &[key, value] : description.items())
+        if (key != "province" && key != "forms" && key != "slips" && key != "members")
+            throw HostError("unknown entry '" + key + "' in the return description");
+
+    ret.AddAlwaysPresentForms();
+    if (description.contains("province")) {
+        const Json &p = description["province"];
+        if (p.is_string()) {
+            ret.province = ProvinceFromCode(p.get<std::string>());
+            if (ret.province == PROV_NONE)
+                throw HostError("unknown province '" + p.get<std::string>() + "'");
+        } else {
+            int n = IntegerValue(p, "province", "a two-letter code or a province number");
+            if (n < PROV_NONE || n >= PROV_COUNT)
+                throw HostError("province " + std::to_string(n) + " is out of range");
+            ret.province = n;
+        }
+    }
+    if (description.contains("forms"))
+        ReadFamily(ret, description["forms"], FormFamily::Form, "forms");
+    if (description.contains("slips"))
+        ReadFamily(ret, description["slips"], FormFamily::Slip, "slips");
+    if (description.contains("members"))
+        ReadMembers(ret, description["members"]);
+    return ret;
+}
+
+Json ParseJsonFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw HostError("cannot read " + path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        return Json::parse(ss.str());
+    } catch (const Json::exception &e) {
+        throw HostError(path + " is not valid JSON: " + e.what());
+    }
+}
+
+Json DumpReturn(const TaxReturn &ret) {
+    Json out = Json::object();
+    if (ret.province >= 1)
+        out["province"] = ProvinceCode(ret.province);
+    else
+        out["province"] = ret.province;
+    Json forms = Json::object(), slips = Json::object(), members = Json::object();
+    for (const auto &fi : ret.Forms()) {
+        Json fields = Json::object();
+        for (const CField *f : fi->form->GetFields())
+            fields[f->m_strName.str()] = FieldToJson(*f);
+        Json &section = fi->spec->family == FormFamily::Slip ? slips : forms;
+        if (fi->spec->Repeats()) {
+            if (!section.contains(fi->spec->name))
+                section[fi->spec->name] = Json::array();
+            section[fi->spec->name].push_back(fields);
+        } else {
+            section[fi->spec->name] = fields;
+        }
+        Json mine = Json::object();
+        for (const auto &[name, values] : fi->userMembers) {
+            const MemberSpec *m = fi->spec->FindMember(name);
+            if (!m)
+                continue;
+            if (m->count > 1)
+                mine[name] = values;
+            else if (!values.empty())
+                mine[name] = values[0];
+        }
+        if (fi->spec->Repeats()) {
+            if (!members.contains(fi->spec->name))
+                members[fi->spec->name] = Json::array();
+            members[fi->spec->name].push_back(mine);
+        } else if (!mine.empty()) {
+            members[fi->spec->name] = mine;
+        }
+    }
+    out["forms"] = forms;
+    if (!slips.empty())
+        out["slips"] = slips;
+    // A repeating form's member list is kept only when some copy has members.
+    for (auto it = members.begin(); it != members.end();) {
+        bool any = !it.value().is_array();
+        if (it.value().is_array())
+            for (const Json &one : it.value())
+                any = any || !one.empty();
+        it = any ? std::next(it) : members.erase(it);
+    }
+    if (!members.empty())
+        out["members"] = members;
+    return out;
+}
+
+} // namespace kvtax

@@ -1,0 +1,38 @@
+// The return description the user writes (JSON) and the dump of a return in the same shape:
+//   { "province": "ON",
+//     "forms":   { "T1": { "fld_101": 50000, "fld_DOB": "1975-04-01" }, "SCH1": { ... } },
+//     "slips":   { "T4": [ { "box_14": 50000 } ] },
+//     "members": { "T1": { "m_dSch1Line332": 0 } } }
+// Forms by their ENUMTYPE_FORM name without FORMTYPE_, slips by their ENUMTYPE_SLIP name without
+// SLIPTYPE_; a form that repeats is a list. Fields by key: numbers for amounts, choices and check
+// boxes, strings for texts, "YYYY-MM-DD" for dates ("" for a date never entered).
+#pragma once
+
+#include "tax_return.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace kvtax {
+
+using Json = nlohmann::ordered_json;
+
+// Builds a return from a description. Any unknown form, slip, key or member, or a value of the
+// wrong kind, throws HostError naming it; no partly built return escapes.
+TaxReturn ReadDescription(const Json &description, const FormRegistry &registry);
+// Parses the file first; a file that cannot be read or is not JSON throws HostError.
+Json ParseJsonFile(const std::string &path);
+
+// Every registered field of every form by key, the province and the members the user set.
+Json DumpReturn(const TaxReturn &ret);
+
+// One field from a JSON value; `where` names the field in the error ("T1 fld_101").
+void SetFieldFromJson(CField &field, const Json &value, const std::string &where);
+Json FieldToJson(const CField &field);
+// A member (scalar or array) from a JSON value, kept as the user's.
+void SetUserMemberFromJson(FormInstance &fi, const std::string &member, const Json &value);
+// "YYYY-MM-DD" into a valid date; false for anything else.
+bool ParseIsoDate(const std::string &text, COleDateTime &out);
+
+} // namespace kvtax

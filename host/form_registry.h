@@ -1,0 +1,137 @@
+// The host's knowledge of the forms it can build: a registry of form and slip names, each with
+// its factory and the table of plain members the host may set on it. Everything else the host
+// does with a form goes through the form base (fields by key, their kinds, Serialize, Validate,
+// Warning, WriteNetfile, ChangeToNewYearData), so a form plugs in by registering one entry.
+#pragma once
+
+#include "kv_control/taxdata_form.h"
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kvtax {
+
+// Every error the host reports to the user: a clear message, a non-zero exit code.
+class HostError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The kind of a settable plain member, as the return description gives it.
+enum class MemberKind { Double, Int, Bool };
+
+const char *MemberKindName(MemberKind kind);
+
+// One plain member of a form, reached by name. Arrays have more than one element; a scalar has
+// one. Values travel as doubles; integer and flag members convert on the way in.
+struct MemberSpec {
+    std::string name;
+    MemberKind kind = MemberKind::Double;
+    int count = 1;
+    // The values the member accepts (both included).
+    double minValue = -std::numeric_limits<double>::infinity();
+    double maxValue = std::numeric_limits<double>::infinity();
+    std::function<double(const CTaxData_Form &, int)> get;
+    std::function<void(CTaxData_Form &, int, double)> set;
+};
+
+// A double converted to an int without undefined behaviour: NaN gives 0, out-of-range values
+// saturate at the 32-bit limits.
+int SaturatingInt(double v);
+
+namespace detail {
+template <class F> F &As(CTaxData_Form &form) {
+    return dynamic_cast<F &>(form);
+}
+template <class F> const F &As(const CTaxData_Form &form) {
+    return dynamic_cast<const F &>(form);
+}
+
+template <class T> constexpr MemberKind KindOf() {
+    if constexpr (std::is_same_v<T, bool>)
+        return MemberKind::Bool;
+    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+        return MemberKind::Int;
+    else
+        return MemberKind::Double;
+}
+
+template <class T> double Read(const T &v) {
+    if constexpr (std::is_same_v<T, CFloatField> || std::is_base_of_v<CFloatField, T>)
+        return v.m_dValue;
+    else
+        return static_cast<double>(v);
+}
+
+template <class T> void Write(T &v, double d) {
+    if constexpr (std::is_same_v<T, CFloatField> || std::is_base_of_v<CFloatField, T>)
+        v.m_dValue = d;
+    else if constexpr (std::is_same_v<T, bool>)
+        v = d != 0.0;
+    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+        v = static_cast<T>(SaturatingInt(d));
+    else
+        v = d;
+}
+} // namespace detail
+
+// Describes plain member `pm` of form class F: a double, a flag, an integer or enumeration, an
+// unregistered working amount field, or a fixed array of any of these.
+template <class F, class T> MemberSpec Member(const char *name, T F::*pm) {
+    MemberSpec m;
+    m.name = name;
+    if constexpr (std::is_array_v<T>) {
+        using E = std::remove_extent_t<T>;
+        m.kind = detail::KindOf<E>();
+        m.count = static_cast<int>(std::extent_v<T>);
+        m.get = [pm](const CTaxData_Form &f, int i) { return detail::Read<E>((detail::As<F>(f).*pm)[i]); };
+        m.set = [pm](CTaxData_Form &f, int i, double d) { detail::Write<E>((detail::As<F>(f).*pm)[i], d); };
+    } else {
+        m.kind = detail::KindOf<T>();
+        m.get = [pm](const CTaxData_Form &f, int) { return detail::Read<T>(detail::As<F>(f).*pm); };
+        m.set = [pm](CTaxData_Form &f, int, double d) { detail::Write<T>(detail::As<F>(f).*pm, d); };
+    }
+    return m;
+}
+
+enum class FormFamily { Form, Slip };
+
+struct FormSpec {
+    std::string name; // ENUMTYPE_FORM name without FORMTYPE_, or slip name without SLIPTYPE_
+    FormFamily family = FormFamily::Form;
+    int type = 0;        // the ENUMTYPE_FORM or ENUMTYPE_SLIP value
+    bool always = false; // every return holds one, whether the description names it or not
+    int maxCopies = 1;   // above 1: the form repeats and the description gives a list
+    std::function<std::unique_ptr<CTaxData_Form>()> create;
+    std::vector<MemberSpec> members;
+
+    bool Repeats() const { return maxCopies > 1; }
+    const MemberSpec *FindMember(const std::string &member) const;
+};
+
+// The forms and slips the host can build, in the order it builds, calculates, files and saves
+// them.
+class FormRegistry {
+public:
+    // Adds a form or slip; a second entry with the same family and name is refused.
+    FormSpec &Add(FormSpec spec);
+    const FormSpec *FindForm(const std::string &name) const;
+    const FormSpec *FindSlip(const std::string &name) const;
+    const FormSpec *Find(FormFamily family, const std::string &name) const;
+    const std::vector<std::unique_ptr<FormSpec>> &Specs() const { return m_specs; }
+
+private:
+    std::vector<std::unique_ptr<FormSpec>> m_specs;
+};
+
+// Names of the form and slip types (ENUMTYPE_FORM / ENUMTYPE_SLIP without their prefixes), so an
+// error can tell a misspelt name from a form this library does not build yet.
+bool IsKnownFormTypeName(const std::string &name);
+bool IsKnownSlipTypeName(const std::string &name);
+const char *FormFamilyName(FormFamily family);
+
+} // namespace kvtax

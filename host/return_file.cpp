@@ -1,0 +1,194 @@
+// Saving and loading the return file.
+#include "return_file.h"
+
+#include <cstring>
+
+namespace kvtax {
+
+namespace {
+
+const char kMagic[8] = {'K', 'V', 'T', 'A', 'X', 'R', 'E', 'T'};
+constexpr size_t kHeaderSize = 8 + 4 + 4 + 4;
+
+uint32_t ReadU32(const std::vector<BYTE> &b, size_t at) {
+    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
+           static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+
+void PutU32(std::vector<BYTE> &b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<BYTE>(v >> (8 * i));
+}
+
+std::string Hex(unsigned v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%X", v);
+    return buf;
+}
+
+} // namespace
+
+uint32_t Crc32(const BYTE *data, size_t size) {
+    static uint32_t table[256] = {};
+    static bool ready = false;
+    if (!ready) {
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[i] = c;
+        }
+        ready = true;
+    }
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i)
+        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
+    std::vector<BYTE> payload;
+    {
+        CArchive ar(&payload, CArchive::store);
+        ar << static_cast<int32_t>(ret.province);
+        ar << static_cast<uint32_t>(ret.Forms().size());
+        for (const auto &fi : ret.Forms()) {
+            ar << static_cast<uint8_t>(fi->spec->family == FormFamily::Slip ? 1 : 0);
+            ar << CString(fi->spec->name);
+            ar << static_cast<uint16_t>(fi->form->m_wFormType);
+            ar << static_cast<uint32_t>(fi->copy);
+            ar << static_cast<uint32_t>(fi->userMembers.size());
+            for (const auto &[name, values] : fi->userMembers) {
+                ar << CString(name);
+                ar << static_cast<uint32_t>(values.size());
+                for (double d : values)
+                    ar << d;
+            }
+        }
+        for (const auto &fi : ret.Forms()) {
+            std::vector<BYTE> record;
+            CArchive rec(&record, CArchive::store);
+            fi->form->Serialize(version, CString(), rec);
+            ar << static_cast<uint32_t>(record.size());
+            if (!record.empty())
+                ar.Write(record.data(), record.size());
+        }
+    }
+    std::vector<BYTE> out(kHeaderSize + payload.size());
+    std::memcpy(out.data(), kMagic, sizeof kMagic);
+    if (!payload.empty())
+        std::memcpy(out.data() + kHeaderSize, payload.data(), payload.size());
+    PutU32(out, 12, version);
+    PutU32(out, 16, static_cast<uint32_t>(payload.size()));
+    PutU32(out, 8, Crc32(out.data() + 12, out.size() - 12));
+    return out;
+}
+
+TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registry) {
+    if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+        throw HostError(bytes.size() < sizeof kMagic ? "the file is truncated: it is not a whole return file"
+                                                     : "not a return file (the magic word is missing)");
+    const uint32_t crc = ReadU32(bytes, 8);
+    const unsigned version = ReadU32(bytes, 12);
+    const uint32_t length = ReadU32(bytes, 16);
+    if (bytes.size() - kHeaderSize < length)
+        throw HostError("the file is truncated: " + std::to_string(bytes.size() - kHeaderSize) + " of " +
+                        std::to_string(length) + " bytes");
+    if (bytes.size() - kHeaderSize != length || Crc32(bytes.data() + 12, bytes.size() - 12) != crc)
+        throw HostError("the file is corrupted: its checksum does not match");
+    if (version < kOldestReturnFileVersion || version > kReturnFileVersion)
+        throw HostError("file-format version " + Hex(version) + " is not supported (this program reads " +
+                        Hex(kOldestReturnFileVersion) + " to " + Hex(kReturnFileVersion) + ")");
+
+    std::vector<BYTE> payload(bytes.begin() + kHeaderSize, bytes.end());
+    TaxReturn ret(registry);
+    try {
+        CArchive ar(&payload, CArchive::load);
+        int32_t province = 0;
+        ar >> province;
+        if (province < PROV_NONE || province >= PROV_COUNT)
+            throw HostError("the file is corrupted: province " + std::to_string(province) +
+                            " is out of range");
+        ret.province = province;
+        // Each entry takes at least its family, name length, type, copy and member count.
+        uint32_t count = ar.ReadCount(1 + 4 + 2 + 4 + 4);
+        std::vector<FormInstance *> order;
+        for (uint32_t i = 0; i < count; ++i) {
+            uint8_t family = 0;
+            CString name;
+            uint16_t type = 0;
+            uint32_t copy = 0, members = 0;
+            ar >> family >> name >> type >> copy >> members;
+            if (family > 1)
+                throw HostError("the file is corrupted: bad form entry " + std::to_string(i));
+            FormFamily fam = family ? FormFamily::Slip : FormFamily::Form;
+            const FormSpec *spec = registry.Find(fam, name.str());
+            if (!spec)
+                throw HostError(std::string("the file holds ") + FormFamilyName(fam) + " " + name.str() +
+                                ", which this version cannot read");
+            if (type != spec->type)
+                throw HostError("the file is corrupted: " + name.str() + " has form type " +
+                                std::to_string(type));
+            FormInstance &fi = ret.Add(*spec);
+            if (static_cast<uint32_t>(fi.copy) != copy)
+                throw HostError("the file is corrupted: copies of " + name.str() + " are out of order");
+            if (members > ar.BytesLeft() / 8)
+                throw HostError("the file is corrupted: impossible member count for " + name.str());
+            for (uint32_t m = 0; m < members; ++m) {
+                CString member;
+                ar >> member;
+                uint32_t n = ar.ReadCount(sizeof(double));
+                const MemberSpec *ms = spec->FindMember(member.str());
+                if (!ms || static_cast<uint32_t>(ms->count) != n)
+                    throw HostError("the file holds member " + member.str() + " of " + name.str() +
+                                    ", which this version cannot set");
+                std::vector<double> values(n);
+                for (double &d : values) {
+                    ar >> d;
+                    if (!(d >= ms->minValue && d <= ms->maxValue))
+                        throw HostError("the file is corrupted: member " + member.str() + " of " +
+                                        name.str() + " is out of range");
+                }
+                fi.userMembers[member.str()] = values;
+            }
+            order.push_back(&fi);
+        }
+        for (FormInstance *fi : order) {
+            uint32_t size = ar.ReadCount(1);
+            std::vector<BYTE> record(size);
+            if (size)
+                ar.Read(record.data(), size);
+            CArchive rec(&record, CArchive::load);
+            fi->form->Serialize(version, CString(), rec);
+            if (rec.BytesLeft() != 0)
+                throw HostError("the file is corrupted: the record of " + fi->Label() + " has " +
+                                std::to_string(rec.BytesLeft()) + " bytes too many");
+            ApplyUserMembers(*fi);
+        }
+        if (ar.BytesLeft() != 0)
+            throw HostError("the file is corrupted: unexpected bytes after the last record");
+    } catch (const CArchiveException &e) {
+        throw HostError(std::string("the file is corrupted: ") + e.what());
+    }
+    ret.AddAlwaysPresentForms();
+    return ret;
+}
+
+void SaveReturnFile(const TaxReturn &ret, const std::string &path) {
+    std::vector<BYTE> bytes = StoreReturn(ret);
+    if (!AfxWriteFileAtomic(path.c_str(), bytes))
+        throw HostError("cannot save " + path);
+}
+
+TaxReturn LoadReturnFile(const std::string &path, const FormRegistry &registry) {
+    std::vector<BYTE> bytes;
+    if (!AfxReadFile(path.c_str(), bytes))
+        throw HostError("cannot read " + path);
+    try {
+        return LoadReturn(bytes, registry);
+    } catch (const HostError &e) {
+        throw HostError(path + ": " + e.what());
+    }
+}
+
+} // namespace kvtax

@@ -1,0 +1,85 @@
+// One return as the host holds it: the province, the forms and slips (one object per form, a list
+// for the forms that repeat), the plain members the user set, and the dependant list every form
+// shares.
+#pragma once
+
+#include "form_registry.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace kvtax {
+
+struct FormInstance {
+    const FormSpec *spec = nullptr;
+    int registryIndex = 0; // position of the spec in the registry: the order of the return
+    int copy = 0;          // 0 for a form that does not repeat
+    std::unique_ptr<CTaxData_Form> form;
+    // Plain members set by the user (description or return file), by name. The host's own
+    // derivations and copies never overwrite them.
+    std::map<std::string, std::vector<double>> userMembers;
+
+    // "T1", or "T4[2]" for the third copy of a repeating form.
+    std::string Label() const;
+    bool IsUserMember(const std::string &name) const { return userMembers.count(name) != 0; }
+    // The registered field with this key, or nullptr. The form's field list is fixed at
+    // construction, so the index is built once.
+    CField *Field(const std::string &key) const;
+
+private:
+    mutable std::unordered_map<std::string, CField *> m_index;
+};
+
+class TaxReturn {
+public:
+    explicit TaxReturn(const FormRegistry &registry);
+    TaxReturn(TaxReturn &&) = default;
+    TaxReturn &operator=(TaxReturn &&) = default;
+
+    const FormRegistry &Registry() const { return *m_registry; }
+
+    int province = PROV_NONE; // ENUMTYPE_PROVINCE; -1 when none is chosen
+
+    // Adds one more object of the form (its next copy), in the registry's order. Refuses a
+    // second copy of a form that does not repeat and copies beyond the form's limit.
+    FormInstance &Add(const FormSpec &spec);
+    // Adds the forms that every return holds and that are still missing.
+    void AddAlwaysPresentForms();
+
+    FormInstance *Find(const std::string &name, int copy = 0, FormFamily family = FormFamily::Form);
+    const FormInstance *Find(const std::string &name, int copy = 0,
+                             FormFamily family = FormFamily::Form) const;
+    std::vector<FormInstance *> FindAll(const std::string &name, FormFamily family = FormFamily::Form);
+    std::vector<std::unique_ptr<FormInstance>> &Forms() { return m_forms; }
+    const std::vector<std::unique_ptr<FormInstance>> &Forms() const { return m_forms; }
+
+    // The form of class F named `name`, or nullptr when the return has none.
+    template <class F> F *Get(const std::string &name, int copy = 0) {
+        FormInstance *fi = Find(name, copy);
+        return fi ? dynamic_cast<F *>(fi->form.get()) : nullptr;
+    }
+
+    _DependantInfoStruct &Dependants() { return *m_deps; }
+
+private:
+    const FormRegistry *m_registry;
+    std::vector<std::unique_ptr<FormInstance>> m_forms;
+    std::unique_ptr<_DependantInfoStruct> m_deps;
+};
+
+// Sets a plain member by name for the host: does nothing when the user set that member (the
+// user's value holds). Throws HostError when the form has no such member.
+void HostSetMember(FormInstance &fi, const std::string &member, double value, int index = 0);
+double GetMember(const FormInstance &fi, const std::string &member, int index = 0);
+// Writes the user's members into the form objects.
+void ApplyUserMembers(FormInstance &fi);
+
+// Two-letter province codes: index 1 "AB" to 13 "YT"; 0 and -1 have none.
+const char *ProvinceCode(int province);
+// The province for a code ("ON") or -1 when the code is unknown.
+int ProvinceFromCode(const std::string &code);
+
+} // namespace kvtax

@@ -1,0 +1,57 @@
+// The "Tax Return Summary" page: fourteen figures of the return summary record in three columns
+// (income, tax, benefits and RRSP limit) and three pie charts (the parts of total income, the
+// federal and provincial parts of total tax, the ratio of total tax to total income).
+#pragma once
+
+#include "kv_control/piechart.h"
+#include "kv_control/taxformview.h"
+
+class CTaxData_T1KS;
+
+class CTaxForm_Summary : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_Summary)
+
+protected:
+    CTaxForm_Summary();
+
+public:
+    ~CTaxForm_Summary() override;
+
+    // The piece colours, by the number of pieces already on the chart.
+    static constexpr int kPieceColourCount = 5;
+    static const COLORREF s_aPieceColours[kPieceColourCount];
+
+    CPieChartCtrl m_chartIncome; // 1831
+    CPieChartCtrl m_chartTax;    // 1832
+    CPieChartCtrl m_chartRatio;  // 1833
+    CMyStatic m_stcIncomeChart;  // 1834
+    CMyStatic m_stcTaxChart;     // 1835
+    CMyStatic m_stcRatioChart;   // 1836
+    CMyStatic m_stcTitle;        // 1837
+    CFloatEdit m_edt5801;
+    CFloatEdit m_edt5802;
+    CFloatEdit m_edt5803;
+    CFloatEdit m_edt5806;
+    CFloatEdit m_edt5804; // self-employment income, computed by the page
+    CFloatEdit m_edt5805;
+    CFloatEdit m_edt5808;
+    CFloatEdit m_edt5807;
+    CFloatEdit m_edt5809; // total tax, computed by the page
+    CFloatEdit m_edt5810;
+    CFloatEdit m_edt5811;
+    CFloatEdit m_edt5814;
+    CFloatEdit m_edt5813;
+    CFloatEdit m_edt5812;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Binds the twelve figures, shows the two sums and builds the charts from the record as it
+    // is now; the charts keep those pieces for the life of the page.
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CTaxData_T1KS *Record() const;
+    // Adds a piece of part/whole of a full turn, coloured by the pieces already on the chart.
+    static void AddShare(CPieChartCtrl &chart, double part, double whole, const char *label);
+};

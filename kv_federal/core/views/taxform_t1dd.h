@@ -1,0 +1,60 @@
+// The page of the direct deposit request: identification and address, whether the address is
+// new with the date of move, the province, and the refund account. The CCTB and UCCB sections of
+// the template are bound like the rest but stay hidden.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class CTaxData_T1DD;
+
+class CTaxForm_T1DD : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1DD)
+
+protected:
+    CTaxForm_T1DD();
+
+public:
+    ~CTaxForm_T1DD() override;
+
+    CFlatEdit m_edtFirstName;
+    CFlatEdit m_edtLastName;
+    CSINFlatEdit m_edtSIN;
+    CFlatEdit m_edtAddr;
+    CFlatEdit m_edtPOBox;
+    int m_nNewAddr = -1;
+    CFlatEdit m_edtCity;
+    MyComboBox m_cmbProv;
+    CPostcodeFlatEdit m_edtPostcode;
+    CDateFlatEdit m_edtDateOfMove;
+    int m_nRefund = 0;
+    CNumberFlatEdit m_edt460;
+    CNumberFlatEdit m_edt461;
+    CNumberFlatEdit m_edt462;
+    int m_nCCTB = 0;
+    int m_nCCTBSameAsRefund = -1;
+    CNumberFlatEdit m_edt471;
+    CNumberFlatEdit m_edt472;
+    CNumberFlatEdit m_edt473;
+    int m_nUCCB = 0;
+    int m_nUCCBSameAsRefund = -1;
+    CNumberFlatEdit m_edt493;
+    CNumberFlatEdit m_edt494;
+    CNumberFlatEdit m_edt495;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    // Enables or disables the controls that the record's answers govern, clears what they rule
+    // out, selects the province, then shows the fields.
+    void GetDataFromDoc() override;
+    // Stores the province list's selection (-1 for none), then the changed controls.
+    void PutDataToDoc() override;
+
+    // Whether a change of a text field calls for a recalculation: always.
+    virtual bool NeedToReCalcOnStringFieldChange(CStringField *pField, UINT nID);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CTaxData_T1DD *Record() const;
+    void EnableItem(int nID, bool bEnable);
+};

@@ -1,0 +1,163 @@
+// The scripted host interface and the recording main window.
+#include "kv_control/hostui.h"
+
+#include <algorithm>
+
+namespace {
+int UnansweredMessageBoxResult(UINT nType) {
+    switch (nType & 0x0Fu) {
+    case MB_OK: return IDOK;
+    case MB_YESNO: return IDNO;
+    case 0x0002u: return IDABORT;
+    default: return IDCANCEL;
+    }
+}
+} // namespace
+
+CScriptedHostUI::CScriptedHostUI() : m_pPrevious(AfxGetHostUI()) { AfxSetHostUI(this); }
+
+CScriptedHostUI::~CScriptedHostUI() {
+    // Hand back to what was in use before, unless that was the default interface.
+    if (AfxGetHostUI() == this) AfxSetHostUI(nullptr);
+    (void)m_pPrevious;
+}
+
+void CScriptedHostUI::OnModal(UINT nTemplateID, ModalHandler handler) {
+    m_modalOnce[nTemplateID].push_back(std::move(handler));
+}
+
+void CScriptedHostUI::OnEveryModal(UINT nTemplateID, ModalHandler handler) {
+    m_modalEvery[nTemplateID] = std::move(handler);
+}
+
+void CScriptedHostUI::AnswerMessageBox(int nResult) { m_messageAnswers.push_back(nResult); }
+void CScriptedHostUI::AnswerConfirm(int nResult) { m_confirmAnswers.push_back(nResult); }
+void CScriptedHostUI::AnswerEveryConfirm(int nResult) {
+    m_bEveryConfirm = true;
+    m_nEveryConfirm = nResult;
+}
+
+void CScriptedHostUI::AnswerEveryMessageBoxYes() { m_bEveryMessageYes = true; }
+
+void CScriptedHostUI::RunModal(CDialogDriver &driver) {
+    Call call;
+    call.kind = Call::modal;
+    call.text = driver.GetCaption();
+    call.nID = driver.GetTemplateID();
+    call.className = driver.GetClassName();
+    ModalHandler handler;
+    for (UINT key : {driver.GetTemplateID(), 0u}) {
+        auto it = m_modalOnce.find(key);
+        if (it != m_modalOnce.end() && !it->second.empty()) {
+            handler = std::move(it->second.front());
+            it->second.pop_front();
+            break;
+        }
+    }
+    if (!handler) {
+        for (UINT key : {driver.GetTemplateID(), 0u}) {
+            auto it = m_modalEvery.find(key);
+            if (it != m_modalEvery.end() && it->second) {
+                handler = it->second;
+                break;
+            }
+        }
+    }
+    size_t index = m_calls.size();
+    m_calls.push_back(call);
+    if (handler) handler(driver);
+    // The handler may have shown message boxes (recorded after this call); update by index.
+    Call &rec = m_calls[index];
+    rec.answered = handler && !driver.IsRunning();
+    rec.nResult = driver.IsRunning() ? IDCANCEL : driver.GetDialog()->GetModalResult();
+}
+
+int CScriptedHostUI::MessageBox(const CString &text, const CString &caption, UINT nType) {
+    Call call;
+    call.kind = Call::messageBox;
+    call.text = text;
+    call.caption = caption;
+    call.nType = nType;
+    if ((nType & 0x0Fu) == MB_OK) {
+        // Only one button: nothing to decide, and no queued answer is used up.
+        call.nResult = IDOK;
+        call.answered = true;
+    } else if (!m_messageAnswers.empty()) {
+        call.nResult = m_messageAnswers.front();
+        m_messageAnswers.pop_front();
+        call.answered = true;
+    } else if (m_bEveryMessageYes) {
+        const UINT buttons = nType & 0x0Fu;
+        call.nResult = (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? IDYES : IDOK;
+        call.answered = true;
+    } else {
+        call.nResult = UnansweredMessageBoxResult(nType);
+        AfxRecordUnanswered(AfxUnansweredCall::messageBox, text, 0);
+    }
+    m_calls.push_back(call);
+    return call.nResult;
+}
+
+int CScriptedHostUI::Confirm(const CString &text, UINT nStringID) {
+    Call call;
+    call.kind = Call::confirm;
+    call.text = text;
+    call.nID = nStringID;
+    if (!m_confirmAnswers.empty()) {
+        call.nResult = m_confirmAnswers.front();
+        m_confirmAnswers.pop_front();
+        call.answered = true;
+    } else if (m_bEveryConfirm) {
+        call.nResult = m_nEveryConfirm;
+        call.answered = true;
+    } else {
+        call.nResult = IDCANCEL;
+        AfxRecordUnanswered(AfxUnansweredCall::confirm, text, nStringID);
+    }
+    m_calls.push_back(call);
+    return call.nResult;
+}
+
+std::vector<CScriptedHostUI::Call> CScriptedHostUI::GetCalls(Call::Kind kind) const {
+    std::vector<Call> v;
+    for (const Call &c : m_calls)
+        if (c.kind == kind) v.push_back(c);
+    return v;
+}
+
+std::vector<CString> CScriptedHostUI::GetMessageTexts() const {
+    std::vector<CString> v;
+    for (const Call &c : m_calls)
+        if (c.kind == Call::messageBox) v.push_back(c.text);
+    return v;
+}
+
+int CScriptedHostUI::GetUnansweredCount() const {
+    return static_cast<int>(std::count_if(m_calls.begin(), m_calls.end(), [](const Call &c) { return !c.answered; }));
+}
+
+void CScriptedHostUI::Clear() {
+    m_modalOnce.clear();
+    m_modalEvery.clear();
+    m_messageAnswers.clear();
+    m_confirmAnswers.clear();
+    m_bEveryConfirm = false;
+    m_bEveryMessageYes = false;
+    m_calls.clear();
+}
+
+CRecordingMainWnd::CRecordingMainWnd() { CreateEmpty("Main window"); }
+
+CRecordingMainWnd::~CRecordingMainWnd() {
+    if (kv_control_pMainWnd == this) kv_control_pMainWnd = nullptr;
+}
+
+LRESULT CRecordingMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    m_messages.push_back(Message{message, wParam, lParam, AfxInPostedDelivery()});
+    return 0;
+}
+
+int CRecordingMainWnd::CountOf(UINT message) const {
+    return static_cast<int>(
+        std::count_if(m_messages.begin(), m_messages.end(), [message](const Message &m) { return m.message == message; }));
+}

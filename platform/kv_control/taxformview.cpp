@@ -1,0 +1,371 @@
+// The page base: binding maps, the page life, commits of typed values, clicks, worksheets,
+// forward forms and information texts.
+#include "kv_control/taxformview.h"
+
+#include <algorithm>
+
+CWnd *kv_control_pMainWnd = nullptr;
+
+namespace {
+TaxFormRecalcHandler &RecalcHandler() {
+    static TaxFormRecalcHandler h;
+    return h;
+}
+
+// The ID a map pairs with a page int member.
+template <class M>
+bool IdOfMember(const M &idMap, const int *member, UINT &id) {
+    for (const auto &kv : idMap) {
+        if (kv.second == member) {
+            id = kv.first;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NodeModified(const CWnd *w) { return w && w->m_hWnd && w->m_hWnd->userModified; }
+} // namespace
+
+void SetTaxFormRecalcHandler(TaxFormRecalcHandler handler) { RecalcHandler() = std::move(handler); }
+
+IMPLEMENT_DYNAMIC(BaseTaxFormView, CFormView)
+
+const AFX_MSGMAP *BaseTaxFormView::GetThisMessageMap() {
+    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr, nullptr, nullptr}};
+    static const AFX_MSGMAP map = {&CFormView::GetThisMessageMap, &entries[0]};
+    return &map;
+}
+const AFX_MSGMAP *BaseTaxFormView::GetMessageMap() const { return GetThisMessageMap(); }
+
+IMPLEMENT_DYNAMIC(CTaxFormView, BaseTaxFormView)
+
+const AFX_MSGMAP *CTaxFormView::GetThisMessageMap() {
+    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr, nullptr, nullptr}};
+    static const AFX_MSGMAP map = {&BaseTaxFormView::GetThisMessageMap, &entries[0]};
+    return &map;
+}
+const AFX_MSGMAP *CTaxFormView::GetMessageMap() const { return GetThisMessageMap(); }
+
+CTaxFormView::CTaxFormView(UINT nIDTemplate) : BaseTaxFormView(nIDTemplate) {}
+
+CTaxFormView::~CTaxFormView() = default;
+
+void CTaxFormView::OnInitialUpdate() {
+    CDataExchange dx(this, FALSE);
+    if (m_hWnd) DoDataExchange(&dx);
+    AssociateFormData();
+    AttachBoundControls();
+    // Controls the page's own exchange could not attach are binding errors too.
+    m_vBindingErrors.insert(m_vBindingErrors.end(), dx.m_failedIDs.begin(), dx.m_failedIDs.end());
+    GetDataFromDoc();
+}
+
+void CTaxFormView::DoDataExchange(CDataExchange *pDX) { CFormView::DoDataExchange(pDX); }
+
+void CTaxFormView::AttachBoundControls() {
+    m_vBindingErrors.clear();
+    auto attach = [this](UINT id, CWnd *ctrl, bool shownOnly) {
+        if (!ctrl) return;
+        if (!ctrl->m_hWnd && !ctrl->SubclassDlgItem(id, this)) {
+            m_vBindingErrors.push_back(id);
+            return;
+        }
+        if (shownOnly && ctrl->m_hWnd) ctrl->m_hWnd->readOnly = true;
+    };
+    for (auto &kv : m_mapIDToEdit) attach(kv.first, kv.second, false);
+    for (auto &kv : m_mapIDToStringEdit) attach(kv.first, kv.second, false);
+    for (auto &kv : m_mapIDToDateEdit) attach(kv.first, kv.second, false);
+    for (auto &kv : m_mapIDToDateEdit2) attach(kv.first, kv.second, false);
+    for (auto &kv : m_mapIDToFloatEdit) attach(kv.first, kv.second, true);
+    for (auto &kv : m_mapIDToCheck)
+        if (!AfxFindControlNode(this, static_cast<int>(kv.first))) m_vBindingErrors.push_back(kv.first);
+    for (auto &kv : m_mapIDToRadio)
+        if (AfxGetRadioGroup(this, static_cast<int>(kv.first)).empty()) m_vBindingErrors.push_back(kv.first);
+}
+
+void CTaxFormView::ClearUserModified() {
+    if (!m_hWnd) return;
+    for (CWndNode *n : GetChildNodes()) n->userModified = false;
+}
+
+bool CTaxFormView::IsUserModified(UINT nID) const {
+    CWndNode *n = AfxFindControlNode(this, static_cast<int>(nID));
+    return n && n->userModified;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing and storing.
+void CTaxFormView::GetDataFromDoc() {
+    ClearUserModified();
+    for (auto &kv : m_mapFieldToEdit)
+        if (kv.first && kv.second) kv.second->ShowField(*kv.first);
+    for (auto &kv : m_mapFloatEditToField)
+        if (kv.first && kv.second) kv.first->ShowField(*kv.second);
+    for (auto &kv : m_mapDateFieldToDateEdit)
+        if (kv.first && kv.second) kv.second->ShowField(*kv.first);
+    for (auto &kv : m_mapDateFieldToDateEdit2)
+        if (kv.first && kv.second) kv.second->ShowField(*kv.first);
+    for (auto &kv : m_mapStringEditToField)
+        if (kv.first && kv.second) kv.first->ShowField(*kv.second);
+    for (auto &kv : m_mapBoolFieldToCheck) {
+        if (!kv.first || !kv.second) continue;
+        *kv.second = kv.first->m_nValue ? 1 : 0;
+        UINT id;
+        if (IdOfMember(m_mapIDToCheck, kv.second, id)) CheckDlgButton(static_cast<int>(id), *kv.second);
+    }
+    for (auto &kv : m_mapIntFieldToRadio) {
+        if (!kv.first || !kv.second) continue;
+        *kv.second = kv.first->m_nValue;
+        UINT id;
+        if (!IdOfMember(m_mapIDToRadio, kv.second, id)) continue;
+        std::vector<CWndNode *> g = AfxGetRadioGroup(this, static_cast<int>(id));
+        for (size_t i = 0; i < g.size(); ++i)
+            g[i]->check = (*kv.second >= 0 && static_cast<size_t>(*kv.second) == i) ? BST_CHECKED : BST_UNCHECKED;
+    }
+}
+
+void CTaxFormView::PutDataToDoc() {
+    for (auto &kv : m_mapFieldToEdit)
+        if (kv.first && NodeModified(kv.second)) kv.second->StoreField(*kv.first);
+    for (auto &kv : m_mapStringEditToField)
+        if (kv.second && NodeModified(kv.first)) kv.first->StoreField(*kv.second);
+    for (auto &kv : m_mapDateFieldToDateEdit)
+        if (kv.first && NodeModified(kv.second)) kv.second->StoreField(*kv.first);
+    for (auto &kv : m_mapDateFieldToDateEdit2)
+        if (kv.first && NodeModified(kv.second)) kv.second->StoreField(*kv.first);
+    for (auto &kv : m_mapBoolFieldToCheck) {
+        if (!kv.first || !kv.second) continue;
+        UINT id;
+        if (!IdOfMember(m_mapIDToCheck, kv.second, id)) continue;
+        CWndNode *n = AfxFindControlNode(this, static_cast<int>(id));
+        if (!n || !n->userModified) continue;
+        *kv.second = n->check ? 1 : 0;
+        kv.first->m_nValue = *kv.second;
+    }
+    for (auto &kv : m_mapIntFieldToRadio) {
+        if (!kv.first || !kv.second) continue;
+        UINT id;
+        if (!IdOfMember(m_mapIDToRadio, kv.second, id)) continue;
+        std::vector<CWndNode *> g = AfxGetRadioGroup(this, static_cast<int>(id));
+        bool modified = std::any_of(g.begin(), g.end(), [](CWndNode *n) { return n->userModified; });
+        if (!modified) continue;
+        int index = -1;
+        for (size_t i = 0; i < g.size(); ++i)
+            if (g[i]->check) {
+                index = static_cast<int>(i);
+                break;
+            }
+        *kv.second = index;
+        kv.first->m_nValue = index;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Virtual operations.
+bool CTaxFormView::ReCalcOnFloatFieldChange(CFloatField *, UINT) { return true; }
+bool CTaxFormView::ReCalcOnStringFieldChange(CStringField *, UINT) { return true; }
+
+void CTaxFormView::ReCalcOnFieldClick(UINT nID) {
+    if (NeedToReCalcOnFieldClick(nID)) {
+        UpdateDataAndRecalc();
+    } else {
+        PutDataToDoc();
+        GetDataFromDoc();
+    }
+}
+
+bool CTaxFormView::NeedToReCalcOnFieldClick(UINT) { return false; }
+bool CTaxFormView::ReCalcOnDateFieldChange(CDateField *, UINT) { return true; }
+
+BOOL CTaxFormView::GetToolText(UINT nID, CString &strText) {
+    UINT msg = GetMsgIDFromInfoEdit(nID);
+    if (msg == 0) return FALSE;
+    const char *s = AfxFindString(msg);
+    if (!s) return FALSE;
+    strText = s;
+    return TRUE;
+}
+
+void CTaxFormView::AssociateFormData() {}
+
+BOOL CTaxFormView::OnToolTipNeedText(UINT nID, CString &strText) { return GetToolText(nID, strText); }
+
+bool CTaxFormView::AutoDataCorrection() { return false; }
+
+void CTaxFormView::UpdateDataAndRecalc() {
+    PutDataToDoc();
+    AutoDataCorrection();
+    CalcFormData();
+    GetDataFromDoc();
+}
+
+LONG CTaxFormView::CheckData(CField *, CEdit *, UINT) { return 0; }
+
+void CTaxFormView::CalcFormData() {
+    if (RecalcHandler()) RecalcHandler()(*this);
+}
+
+UINT CTaxFormView::AllowForwardEditForm(LONG) { return 0; }
+
+int CTaxFormView::GetForwardEditForm(LONG nCtrlID, bool &bFlag) {
+    if (nCtrlID < 0) return 0;
+    ForwardEditFormInfoStru info;
+    if (!m_mapForwardEdit.Lookup(static_cast<UINT>(nCtrlID), info)) return 0;
+    bFlag = info.bIsSlip;
+    return info.nFormType;
+}
+
+int CTaxFormView::ShowWorksheetEditDlg(UINT, LONG) { return 0; }
+
+UINT CTaxFormView::GetMsgIDFromInfoEdit(UINT nCtrlID) {
+    UINT msg = 0;
+    return m_mapInfoMsgID.Lookup(nCtrlID, msg) ? msg : 0;
+}
+
+void CTaxFormView::SwitchToWizard(int nWizardType, WndMsgExchangeInfoStru *pInfo) {
+    m_nLastWizardRequest = nWizardType;
+    if (kv_control_pMainWnd)
+        kv_control_pMainWnd->SendMessage(WM_SWITCH_TO_WIZARD, static_cast<WPARAM>(nWizardType),
+                                         reinterpret_cast<LPARAM>(pInfo));
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the user does.
+LONG CTaxFormView::CommitControl(UINT nID) {
+    CFlatEdit *pEdit = nullptr;
+    CField *pField = nullptr;
+    if (m_mapIDToEdit.Lookup(nID, pEdit) && pEdit) {
+        for (auto &kv : m_mapFieldToEdit)
+            if (kv.second == pEdit) pField = kv.first;
+    } else if (m_mapIDToStringEdit.Lookup(nID, pEdit) && pEdit) {
+        CStringField *f = nullptr;
+        if (m_mapStringEditToField.Lookup(pEdit, f)) pField = f;
+    } else {
+        CDateFlatEdit *pDate = nullptr;
+        bool second = false;
+        if (!m_mapIDToDateEdit.Lookup(nID, pDate)) second = m_mapIDToDateEdit2.Lookup(nID, pDate);
+        if (pDate) {
+            pEdit = pDate;
+            for (auto &kv : second ? m_mapDateFieldToDateEdit2 : m_mapDateFieldToDateEdit)
+                if (kv.second == pDate) pField = kv.first;
+        }
+    }
+    if (!pEdit || !pField || !pEdit->m_hWnd) {
+        m_nLastCommitResult = -1;
+        return -1;
+    }
+    pEdit->m_hWnd->userModified = true;
+
+    // Amounts are checked before they reach the field; the field still holds the old value.
+    LONG r = 0;
+    if (dynamic_cast<CFloatEdit *>(pEdit)) r = CheckData(pField, pEdit, nID);
+    m_nLastCommitResult = r;
+    if (r == CHECKDATA_DATA_ADJUSTED) {
+        // The page adjusted the data itself: the typed text is not stored, the data is shown.
+        if (pEdit->m_hWnd) pEdit->m_hWnd->userModified = false;
+        UpdateDataAndRecalc();
+        return r;
+    }
+    if (r != 0) {
+        AfxMessageBox(static_cast<UINT>(r), MB_OK | MB_ICONEXCLAMATION);
+        if (pEdit->m_hWnd) {
+            pEdit->ShowField(*pField);
+            pEdit->m_hWnd->userModified = false;
+        }
+        return r;
+    }
+    bool recalc = true;
+    switch (pField->GetKind()) {
+    case FIELDKIND_FLOAT:
+    case FIELDKIND_PERCENT: recalc = ReCalcOnFloatFieldChange(static_cast<CFloatField *>(pField), nID); break;
+    case FIELDKIND_STRING: recalc = ReCalcOnStringFieldChange(static_cast<CStringField *>(pField), nID); break;
+    case FIELDKIND_DATE: recalc = ReCalcOnDateFieldChange(static_cast<CDateField *>(pField), nID); break;
+    default: break;
+    }
+    if (recalc) {
+        UpdateDataAndRecalc();
+    } else {
+        PutDataToDoc();
+        GetDataFromDoc();
+    }
+    return 0;
+}
+
+CString CTaxFormView::GetInfoText(UINT nID) {
+    CString s;
+    GetToolText(nID, s);
+    return s;
+}
+
+int CTaxFormView::RequestWorksheet(UINT nID) {
+    CWnd *ctrl = GetDlgItem(static_cast<int>(nID));
+    UINT number = GetWorksheetNumberOf(ctrl);
+    if (number == 0) return -1;
+    PutDataToDoc();
+    int r = ShowWorksheetEditDlg(number, 0);
+    if (r != 0) CalcFormData();
+    GetDataFromDoc();
+    return r;
+}
+
+int CTaxFormView::RequestForwardForm(UINT nID, bool *pFlag) {
+    UINT refusal = AllowForwardEditForm(static_cast<LONG>(nID));
+    if (refusal != 0) {
+        AfxMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    bool flag = false;
+    int form = GetForwardEditForm(static_cast<LONG>(nID), flag);
+    if (pFlag) *pFlag = flag;
+    return form;
+}
+
+BOOL CTaxFormView::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT nID = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    bool handled = false;
+    if (code == EN_KILLFOCUS) {
+        CFlatEdit *e = nullptr;
+        CDateFlatEdit *d = nullptr;
+        if (m_mapIDToEdit.Lookup(nID, e) || m_mapIDToStringEdit.Lookup(nID, e) || m_mapIDToDateEdit.Lookup(nID, d) ||
+            m_mapIDToDateEdit2.Lookup(nID, d)) {
+            CommitControl(nID);
+            handled = true;
+        }
+    } else if (code == BN_CLICKED) {
+        int *member = nullptr;
+        bool bound = m_mapIDToCheck.Lookup(nID, member);
+        if (!bound) {
+            // A radio button of a bound group.
+            for (auto &kv : m_mapIDToRadio) {
+                for (CWndNode *n : AfxGetRadioGroup(this, static_cast<int>(kv.first)))
+                    if (n->nID == static_cast<int>(nID)) bound = true;
+                if (bound) break;
+            }
+        }
+        if (bound) {
+            ReCalcOnFieldClick(nID);
+            handled = true;
+        }
+    } else if (code == CBN_SELCHANGE) {
+        // Combo boxes are stored by the pages' own PutDataToDoc.
+        ReCalcOnFieldClick(nID);
+        handled = true;
+    }
+    if (m_hWnd && CFormView::OnCommand(wParam, lParam)) handled = true;
+    return handled ? TRUE : FALSE;
+}
+
+// ---------------------------------------------------------------------------------------------
+IMPLEMENT_DYNAMIC(CTaxWizardView, CTaxFormView)
+
+void CTaxWizardView::CalcFormData() { PutDataToDoc(); }
+
+IMPLEMENT_DYNAMIC(CTaxSlip_T3, CTaxFormView)
+
+void CTaxSlip_T3::DoDataExchange(CDataExchange *pDX) { ExchangeAsPageBase(this, pDX); }
+
+void CTaxSlip_T3::ExchangeAsPageBase(CTaxFormView *pView, CDataExchange *pDX) {
+    if (pView) pView->CTaxFormView::DoDataExchange(pDX);
+}
