@@ -303,6 +303,8 @@ class CMyStatic : public CStatic {
 public:
     DECLARE_DYNAMIC(CMyStatic)
     CMyStatic(COLORREF clrText, COLORREF clrBackground, int nHeight, bool bBold, int nAlign);
+    // The face colour of dialogs, the usual background of a heading.
+    static constexpr COLORREF s_3DFaceColor = RGB(240, 240, 240);
     COLORREF m_clrText;
     COLORREF m_clrBackground;
     int m_nHeight;
