@@ -1,11 +1,14 @@
-// The library's forms as this host drives them: what it registers, the members it may set, the
-// copy table, the order of calculation and the summary. A new form plugs in here: one registry
-// entry, its members, its copy rows and its steps.
+// The library's forms as this host drives them: what it registers, the members
+// it may set, the copy table, the order of calculation and the summary. A new
+// form plugs in here: one registry entry, its members, its copy rows and its
+// steps.
 #include "host_config.h"
 
+#include "kv_federal/core/taxdata_t1.h"
 #include "kv_federal/core/taxdata_t1adj.h"
 #include "kv_federal/core/taxdata_t1dd.h"
 #include "kv_federal/core/taxdata_t1ks.h"
+#include "kv_federal/schedules/provincial_tax_manager.h"
 #include "kv_federal/schedules/taxdata_sch1.h"
 
 #include <cmath>
@@ -28,10 +31,40 @@ template <class F> FormSpec MakeForm(const char *name, ENUMTYPE_FORM type, bool 
 }
 
 MemberSpec Days(MemberSpec m) {
-    // Day counts: every proration divides by the days of the year, so none may be 0.
+    // Day counts: every proration divides by the days of the year, so none may be
+    // 0.
     m.minValue = 0;
     m.maxValue = 366;
     return m;
+}
+
+// Plain members of the T1 General that the host sets: amounts and flags copied
+// from other forms. The province has its own entry in the description and is
+// not among them.
+std::vector<MemberSpec> T1Members() {
+    using T = CTaxData_T1;
+    return {
+        Member("m_bFile5363", &T::m_bFile5363),
+        Member("m_d5363", &T::m_d5363),
+        Member("m_d5344Part", &T::m_d5344Part),
+        Member("m_dEIRepayableBenefits", &T::m_dEIRepayableBenefits),
+        Member("m_d5569", &T::m_d5569),
+        Member("m_dSch1Line332", &T::m_dSch1Line332),
+        Member("m_d5345", &T::m_d5345),
+        Member("m_d5507", &T::m_d5507),
+        Member("m_dLPLossCarryForward", &T::m_dLPLossCarryForward),
+        Member("m_bFile9900", &T::m_bFile9900),
+        Member("m_d9900", &T::m_d9900),
+        Member("m_d9901", &T::m_d9901),
+        Member("m_dBasicFederalTax", &T::m_dBasicFederalTax),
+        Member("m_dNetIncomeExclusionA", &T::m_dNetIncomeExclusionA),
+        Member("m_dNetIncomeExclusionB", &T::m_dNetIncomeExclusionB),
+        Member("m_dAgeNetIncomeReduction", &T::m_dAgeNetIncomeReduction),
+        Member("m_dActualFarmLoss", &T::m_dActualFarmLoss),
+        Member("m_dQuebecAbatementBase", &T::m_dQuebecAbatementBase),
+        Member("m_anSelfEmploymentCounts", &T::m_anSelfEmploymentCounts),
+        Member("m_bCPT30ExtraAnswers", &T::m_bCPT30ExtraAnswers),
+    };
 }
 
 // Plain members and host-filled worksheet lines of Schedule 1.
@@ -63,12 +96,89 @@ std::vector<MemberSpec> Sch1Members() {
     };
 }
 
+double Amount(const FormInstance &fi, const char *key) {
+    const CField *f = fi.Field(key);
+    return f && (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT)
+               ? static_cast<const CFloatField *>(f)->m_dValue
+               : 0.0;
+}
+
+bool IsZeroAmount(double d) {
+    return std::fabs(d) < 0.009;
+}
+
+// Days of 2014 the taxpayer lived in Canada, from the dates of entry and
+// departure.
+int DaysResident(const CTaxData_T1 &t1) {
+    const int days = GetDaysInYear(kTaxYear);
+    int first = 1, last = days;
+    if (t1.IsImmigrant())
+        first = t1.fld_DOEntry.m_dtValue.GetDayOfYear();
+    if (t1.IsEmmigrant())
+        last = t1.fld_DODepart.m_dtValue.GetDayOfYear();
+    if (first < 1)
+        first = 1;
+    if (last > days)
+        last = days;
+    return last >= first ? last - first + 1 : 0;
+}
+
 // The facts the host derives for the forms before each calculation.
 void DeriveFacts(TaxReturn &ret) {
+    FormInstance *t1i = ret.Find("T1");
+    auto *t1 = t1i ? dynamic_cast<CTaxData_T1 *>(t1i->form.get()) : nullptr;
+    if (t1)
+        t1->m_eProvince =
+            static_cast<ENUMTYPE_PROVINCE>(IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
     for (FormInstance *s1 : ret.FindAll("SCH1")) {
+        const int daysInYear = GetDaysInYear(kTaxYear);
         HostSetMember(*s1, "m_nProvince", ret.province);
-        HostSetMember(*s1, "m_dDaysInYear", GetDaysInYear(kTaxYear));
+        HostSetMember(*s1, "m_dDaysInYear", daysInYear);
+        if (!t1)
+            continue;
+        const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
+        HostSetMember(*s1, "m_dDaysResident", resident);
+        HostSetMember(*s1, "m_dDaysForBasicAmounts", resident);
+        HostSetMember(*s1, "m_dDaysInReturnPeriod", t1->GetPreBankruptDaysInTaxYear());
+        HostSetMember(*s1, "m_bAgeAmountEligible", t1->IsAgeNotUnder65());
+        HostSetMember(*s1, "m_bUnder18AtYearEnd", t1->GetAge() >= 0 && t1->IsAgeUnder18());
+        HostSetMember(*s1, "m_bSpouseOrMaritalChange", t1->CanClaimSpouse());
     }
+}
+
+// The net income the age amount is reduced by: the T1's own rule.
+void DeriveAgeAmountIncome(TaxReturn &ret) {
+    auto *t1 = ret.Get<CTaxData_T1>("T1");
+    if (!t1)
+        return;
+    for (FormInstance *s1 : ret.FindAll("SCH1"))
+        HostSetMember(*s1, "m_ws301Line2", t1->getNetIncForAgeAmt());
+}
+
+// The province's manager at the host's fixed points. A province that overrides nothing changes
+// nothing here. Its provincial-credit hook is not called: its default clears line 479, which the
+// description gives while no provincial module computes it.
+void ProvincialBeforeCalculation(TaxReturn &ret) {
+    ret.Provincial().ExchangeDataBeforeCalc(false, 0, ret.Get<CTaxData_T1>("T1"),
+                                            ret.Get<TaxData_Sch1>("SCH1"));
+}
+
+void ProvincialTax(TaxReturn &ret) {
+    auto *t1 = ret.Get<CTaxData_T1>("T1");
+    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
+    const T2209List none;
+    CProvincialTaxManager &m = ret.Provincial();
+    m.CalcProvTax_BeforeExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, none,
+                                 nullptr, nullptr);
+    m.CalcProvTax_AfterExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, none, nullptr, nullptr, nullptr);
+}
+
+void ProvincialSummary(TaxReturn &ret) {
+    auto *ks = ret.Get<CTaxData_T1KS>("T1KS");
+    if (!ks)
+        return;
+    ret.Provincial().UpdateT1KS(ks);
+    ret.Provincial().CalcBenefit(ret.Get<CTaxData_T1>("T1"), ks);
 }
 
 template <class F, class R> CalcStep Call(const char *form, const char *name, R (F::*op)()) {
@@ -110,9 +220,38 @@ CalcStep Host(const char *name, std::function<void(TaxReturn &)> fn) {
     return s;
 }
 
+// Lines 101, 119 and 229 are totals of worksheet inputs that only the host recalculates. A line
+// typed directly while its worksheet is empty (a description gives line 101 itself while no slip
+// fills its worksheet) is taken as the worksheet's own entry, so the worksheet keeps it.
+CalcStep T1Worksheet(const char *name, const char *line, const char *entry,
+                     std::initializer_list<const char *> sources, int (CTaxData_T1::*op)()) {
+    CalcStep s;
+    s.kind = CalcStep::Call;
+    s.form = "T1";
+    s.name = name;
+    std::vector<const char *> src(sources);
+    s.call = [line, entry, src, op](TaxReturn &, FormInstance &fi) {
+        auto *t1 = dynamic_cast<CTaxData_T1 *>(fi.form.get());
+        if (!t1)
+            return;
+        bool empty = true;
+        for (const char *k : src)
+            empty = empty && IsZeroAmount(Amount(fi, k));
+        const double typed = Amount(fi, line);
+        if (empty && !IsZeroAmount(typed))
+            if (auto *f = dynamic_cast<CFloatField *>(fi.Field(entry)))
+                f->m_dValue = typed;
+        (t1->*op)();
+    };
+    return s;
+}
+
 HostConfig Build() {
     HostConfig c;
     FormRegistry &r = c.registry;
+    FormSpec t1 = MakeForm<CTaxData_T1>("T1", FORMTYPE_T1, true);
+    t1.members = T1Members();
+    r.Add(std::move(t1));
     FormSpec sch1 = MakeForm<TaxData_Sch1>("SCH1", FORMTYPE_SCH1, true);
     sch1.members = Sch1Members();
     r.Add(std::move(sch1));
@@ -122,30 +261,86 @@ HostConfig Build() {
 
     // One row per copy: stage, source form and name, target form and name.
     c.calc.copies = {
-        // The return summary record: every line under the key it shares with its form.
+        // Taxable income and the T1 lines Schedule 1 reads.
+        {"taxable-income", "T1", "fld_260", "SCH1", "fld_T1F260"},
+        {"taxable-income", "T1", "fld_236", "SCH1", "m_dNetIncome"},
+        {"taxable-income", "T1", "fld_120", "SCH1", "fld_Line120T1"},
+        {"taxable-income", "T1", "fld_180", "SCH1", "fld_Line180T1"},
+        {"taxable-income", "T1", "fld_115", "SCH1", "m_ws314Line1"},
+        // Schedule 1's results back into the T1.
+        {"federal-tax", "SCH1", "fld_fedtax", "T1", "fld_420"},
+        {"federal-tax", "SCH1", "fld_429", "T1", "m_dBasicFederalTax"},
+        {"federal-tax", "SCH1", "fld_332", "T1", "m_dSch1Line332"},
+        // The return summary record: every line under the key it shares with its
+        // form, the T1
+        // lines under "field_" keys and the identification under the keys without
+        // "fld_".
+        {"summary", "T1", "*", "T1KS", "*"},
+        {"summary", "T1", "fld_*", "T1KS", "field_*"},
+        {"summary", "T1", "fld_*", "T1KS", "*"},
         {"summary", "SCH1", "*", "T1KS", "*"},
         {"summary", "T1DD", "*", "T1KS", "*"},
+        {"summary", "T1", "fld_484", "T1KS", "TaxRefund"},
+        {"summary", "T1", "fld_485", "T1KS", "TaxBalanceDue"},
     };
 
+    using T = CTaxData_T1;
     using S = TaxData_Sch1;
     c.calc.plan = {
         Host("facts", DeriveFacts),
+        Host("provincial-before-calculation", ProvincialBeforeCalculation),
+        T1Worksheet("CalculateLine101ByWorkSheet", "fld_101", "fld_ws_101", {"fld_ws_101"},
+                    &T::CalculateLine101ByWorkSheet),
+        Call("T1", "CalculateLine114ByWorkSheet", &T::CalculateLine114ByWorkSheet),
+        T1Worksheet("CalculateLine119ByWorkSheet", "fld_119", "fld_ws_119", {"fld_ws_119"},
+                    &T::CalculateLine119ByWorkSheet),
+        Call("T1", "CalculateTotalIncome", &T::CalculateTotalIncome, false),
+        T1Worksheet("CalculateLine229ByWorkSheet", "fld_229", "fld_ws_229_other",
+                    {"fld_ws_229_other", "fld_ws_229_fromslip"}, &T::CalculateLine229ByWorkSheet),
+        Call("T1", "CalculateNetIncomeBeforeCCT", &T::CalculateNetIncomeBeforeCCT),
+        Call("T1", "CalculateLine235ByWorkSheet", &T::CalculateLine235ByWorkSheet),
+        Call("T1", "CalculateNetIncomeAfterCCT", &T::CalculateNetIncomeAfterCCT, false),
+        Call("T1", "CalculateTaxableIncome", &T::CalculateTaxableIncome, false),
+        Copy("taxable-income"),
+        Host("age-amount-income", DeriveAgeAmountIncome),
         Call("SCH1", "CalculateField350AndField410_414", &S::CalculateField350AndField410_414),
         Call("SCH1", "CalculateField404", &S::CalculateField404),
         Call("SCH1", "CalculateField429", &S::CalculateField429),
         Call("SCH1", "CalculateField406", &S::CalculateField406),
         Call("SCH1", "CalculateField417", &S::CalculateField417, false),
         Call("SCH1", "CalculateFedTax", &S::CalculateFedTax),
+        Copy("federal-tax"),
+        Host("provincial-tax", ProvincialTax),
+        Call("T1", "CalculateBeforeLine437", &T::CalculateBeforeLine437, false),
+        Call("T1", "CalculateBalance", &T::CalculateBalance, false),
         Call("T1DD", "Calculate01", &CTaxData_T1DD::Calculate01),
         Call("T1ADJ", "Calculate01", &CTaxData_T1ADJ::Calculate01),
         Copy("summary"),
         Call("T1KS", "Calculate01", &CTaxData_T1KS::Calculate01),
+        Host("provincial-summary", ProvincialSummary),
+    };
+
+    c.onNewReturn = [](TaxReturn &ret) {
+        ret.Provincial().SetTaxReturnDefaultValues(ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),
+                                                   nullptr);
+    };
+    c.onLoaded = [](TaxReturn &ret, unsigned version) { ret.Provincial().DoSthAfterReading(version, 0); };
+    c.onValidate = [](TaxReturn &ret, CStringList &messages) {
+        ret.Provincial().Validate(messages, ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    };
+    c.beforeFiling = [](TaxReturn &ret) {
+        return ret.Provincial().AnyMsgBeforeNetfile(ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),
+                                                    nullptr);
     };
 
     c.summary = {
-        {"Taxable income (Schedule 1)", "SCH1", "fld_T1F260", ""},
-        {"Non-refundable tax credits (line 350)", "SCH1", "fld_350", ""},
-        {"Net federal tax (Schedule 1)", "SCH1", "fld_fedtax", ""},
+        {"Total income (line 150)", "T1", "fld_150", ""},
+        {"Net income (line 236)", "T1", "fld_236", ""},
+        {"Taxable income (line 260)", "T1", "fld_260", ""},
+        {"Net federal tax (line 420)", "T1", "fld_420", ""},
+        {"Refund (line 484)", "T1", "fld_484", "result"},
+        {"Balance owing (line 485)", "T1", "fld_485", "result"},
     };
     return c;
 }

@@ -52,6 +52,8 @@ CheckResult RunChecks(TaxReturn &ret, const HostConfig &config, bool yesToAll) {
     CStringList messages;
     for (auto &fi : ret.Forms())
         fi->form->Validate(config.validateMode, messages);
+    if (config.onValidate)
+        config.onValidate(ret, messages);
     for (const CString &m : messages)
         result.messages.push_back(m.str());
 

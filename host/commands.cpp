@@ -132,6 +132,10 @@ int CheckAndReport(TaxReturn &ret, const Options &o, std::ostream &out, std::ost
         return EXIT_STOPPED;
     }
     if (!o.outDir.empty()) {
+        if (config.beforeFiling && !config.beforeFiling(ret)) {
+            err << "kvtax: the provincial checks before filing stopped the filing\n";
+            return EXIT_STOPPED;
+        }
         EnsureFolder(o.outDir);
         FilingResult filing = WriteFiling(ret, config);
         WriteTextFile(o.outDir + "/return.tax", filing.text);
@@ -146,8 +150,9 @@ int CheckAndReport(TaxReturn &ret, const Options &o, std::ostream &out, std::ost
 int Compute(const Options &o, std::ostream &out, std::ostream &err, const HostConfig &config, bool fromFile) {
     if (o.positional.size() != 1)
         throw UsageError(fromFile ? "load takes one return file" : "compute takes one return description");
-    TaxReturn ret = fromFile ? LoadReturnFile(o.positional[0], config.registry)
-                             : ReadDescription(ParseJsonFile(o.positional[0]), config.registry);
+    TaxReturn ret =
+        fromFile ? LoadReturnFile(o.positional[0], config.registry, config.onLoaded)
+                 : ReadDescription(ParseJsonFile(o.positional[0]), config.registry, config.onNewReturn);
     Recalculate(ret, config.calc);
     return CheckAndReport(ret, o, out, err, config);
 }
@@ -155,8 +160,9 @@ int Compute(const Options &o, std::ostream &out, std::ostream &err, const HostCo
 } // namespace
 
 TaxReturn OpenReturn(const std::string &path, const HostConfig &config) {
-    TaxReturn ret = EndsWith(path, ".json") ? ReadDescription(ParseJsonFile(path), config.registry)
-                                            : LoadReturnFile(path, config.registry);
+    TaxReturn ret = EndsWith(path, ".json")
+                        ? ReadDescription(ParseJsonFile(path), config.registry, config.onNewReturn)
+                        : LoadReturnFile(path, config.registry, config.onLoaded);
     Recalculate(ret, config.calc);
     return ret;
 }
@@ -211,7 +217,7 @@ int RunCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
             }
             if (o.positional.size() != 2)
                 throw UsageError("rollover takes a return file and an output file");
-            TaxReturn ret = LoadReturnFile(o.positional[0], config.registry);
+            TaxReturn ret = LoadReturnFile(o.positional[0], config.registry, config.onLoaded);
             std::vector<std::string> carried = RollOver(ret);
             SaveReturnFile(ret, o.positional[1]);
             out << "Rolled " << ret.Forms().size() << " forms into next year; saved " << o.positional[1]

@@ -259,7 +259,8 @@ void SetUserMemberFromJson(FormInstance &fi, const std::string &member, const Js
     ApplyUserMembers(fi);
 }
 
-TaxReturn ReadDescription(const Json &description, const FormRegistry &registry) {
+TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
+                          const std::function<void(TaxReturn &)> &onNewReturn) {
     TaxReturn ret(registry);
     RequireObject(description, "the return description");
     for (const auto &[key, value] : description.items())
@@ -267,6 +268,8 @@ TaxReturn ReadDescription(const Json &description, const FormRegistry &registry)
             throw HostError("unknown entry '" + key + "' in the return description");
 
     ret.AddAlwaysPresentForms();
+    if (onNewReturn)
+        onNewReturn(ret);
     if (description.contains("province")) {
         const Json &p = description["province"];
         if (p.is_string()) {

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 
 namespace kvtax {
@@ -20,7 +21,9 @@ using Json = nlohmann::ordered_json;
 
 // Builds a return from a description. Any unknown form, slip, key or member, or a value of the
 // wrong kind, throws HostError naming it; no partly built return escapes.
-TaxReturn ReadDescription(const Json &description, const FormRegistry &registry);
+// onNewReturn runs once the forms every return holds exist, before the description's values.
+TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
+                          const std::function<void(TaxReturn &)> &onNewReturn = {});
 // Parses the file first; a file that cannot be read or is not JSON throws HostError.
 Json ParseJsonFile(const std::string &path);
 

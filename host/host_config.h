@@ -4,6 +4,9 @@
 
 #include "calculation.h"
 #include "form_registry.h"
+#include "tax_return.h"
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -22,6 +25,13 @@ struct HostConfig {
         std::string group;
     };
     std::vector<Line> summary;
+    // Hooks around the forms' own work: a new return once its forms exist and before the
+    // description's values, a return file once loaded (with its version), the host's own checks
+    // after every form's validation, and the last word before filing (false: do not file).
+    std::function<void(TaxReturn &)> onNewReturn;
+    std::function<void(TaxReturn &, unsigned)> onLoaded;
+    std::function<void(TaxReturn &, CStringList &)> onValidate;
+    std::function<bool(TaxReturn &)> beforeFiling;
     // The mode byte given to every form's Validate (bit 0: report unanswered questions that are
     // only asked before filing).
     unsigned char validateMode = 1;

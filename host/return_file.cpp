@@ -84,7 +84,8 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
     return out;
 }
 
-TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registry) {
+TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registry,
+                     const std::function<void(TaxReturn &, unsigned)> &onLoaded) {
     if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         throw HostError(bytes.size() < sizeof kMagic ? "the file is truncated: it is not a whole return file"
                                                      : "not a return file (the magic word is missing)");
@@ -171,6 +172,8 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
         throw HostError(std::string("the file is corrupted: ") + e.what());
     }
     ret.AddAlwaysPresentForms();
+    if (onLoaded)
+        onLoaded(ret, version);
     return ret;
 }
 
@@ -180,12 +183,13 @@ void SaveReturnFile(const TaxReturn &ret, const std::string &path) {
         throw HostError("cannot save " + path);
 }
 
-TaxReturn LoadReturnFile(const std::string &path, const FormRegistry &registry) {
+TaxReturn LoadReturnFile(const std::string &path, const FormRegistry &registry,
+                         const std::function<void(TaxReturn &, unsigned)> &onLoaded) {
     std::vector<BYTE> bytes;
     if (!AfxReadFile(path.c_str(), bytes))
         throw HostError("cannot read " + path);
     try {
-        return LoadReturn(bytes, registry);
+        return LoadReturn(bytes, registry, onLoaded);
     } catch (const HostError &e) {
         throw HostError(path + ": " + e.what());
     }

@@ -15,6 +15,7 @@
 
 #include "tax_return.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,14 @@ constexpr unsigned kOldestReturnFileVersion = 0x10000;
 
 std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version = kReturnFileVersion);
 // Builds a return from file bytes; throws HostError naming the problem.
-TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registry);
+// onLoaded runs once every record has loaded, with the file's version.
+TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registry,
+                     const std::function<void(TaxReturn &, unsigned)> &onLoaded = {});
 
 // Saves through a temporary file and a rename, so a failed save leaves the last good file whole.
 void SaveReturnFile(const TaxReturn &ret, const std::string &path);
-TaxReturn LoadReturnFile(const std::string &path, const FormRegistry &registry);
+TaxReturn LoadReturnFile(const std::string &path, const FormRegistry &registry,
+                         const std::function<void(TaxReturn &, unsigned)> &onLoaded = {});
 
 uint32_t Crc32(const BYTE *data, size_t size);
 

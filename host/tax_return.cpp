@@ -21,7 +21,10 @@ CField *FormInstance::Field(const std::string &key) const {
 }
 
 TaxReturn::TaxReturn(const FormRegistry &registry)
-    : m_registry(&registry), m_deps(std::make_unique<_DependantInfoStruct>()) {}
+    : m_registry(&registry), m_deps(std::make_unique<_DependantInfoStruct>()),
+      m_provincial(std::make_unique<CProvincialTaxManager>()) {
+    m_provincial->setDepInfo(m_deps.get());
+}
 
 FormInstance &TaxReturn::Add(const FormSpec &spec) {
     const auto &specs = m_registry->Specs();

@@ -5,6 +5,8 @@
 
 #include "form_registry.h"
 
+#include "kv_federal/schedules/provincial_tax_manager.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -63,11 +65,15 @@ public:
     }
 
     _DependantInfoStruct &Dependants() { return *m_deps; }
+    // The province's manager, through which a provincial module takes part; it holds the
+    // return's dependants.
+    CProvincialTaxManager &Provincial() { return *m_provincial; }
 
 private:
     const FormRegistry *m_registry;
     std::vector<std::unique_ptr<FormInstance>> m_forms;
     std::unique_ptr<_DependantInfoStruct> m_deps;
+    std::unique_ptr<CProvincialTaxManager> m_provincial;
 };
 
 // Sets a plain member by name for the host: does nothing when the user set that member (the

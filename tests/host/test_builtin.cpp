@@ -1,10 +1,11 @@
-// The host's wiring of the library's forms: registry, members, copy table, file version, and a
-// whole return calculated in the host's order.
+// The host's wiring of the library's forms: registry, members, copy table, file
+// version, and a whole return calculated in the host's order.
 #include "commands.h"
 #include "description.h"
 #include "host_config.h"
 #include "return_file.h"
 
+#include "kv_federal/core/taxdata_t1.h"
 #include "kv_federal/core/taxdata_t1ks.h"
 #include "kv_federal/schedules/taxdata_sch1.h"
 
@@ -16,6 +17,13 @@ namespace {
 
 const HostConfig &Config() {
     return BuiltInConfig();
+}
+
+TaxReturn Example(const char *name) {
+    TaxReturn r =
+        ReadDescription(ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/" + name), Config().registry);
+    Recalculate(r, Config().calc);
+    return r;
 }
 
 double Value(const TaxReturn &r, const char *form, const char *key) {
@@ -58,25 +66,101 @@ TEST(BuiltIn, EveryMemberSetsAndReadsBack) {
     }
 }
 
-TEST(BuiltIn, ScheduleOneAloneFromTheAmountsGiven) {
-    // Without the T1 General, taxable income is given to Schedule 1 directly.
-    TaxReturn r = ReadDescription(Json::parse(R"({"province": "ON", "forms": {"SCH1": {
-        "fld_T1F260": 50000, "fld_308": 2425.50, "fld_312": 913.29, "fld_CAN_emp_amt": 1500}}})"),
-                                  Config().registry);
-    Recalculate(r, Config().calc);
-    EXPECT_EQ(r.Get<TaxData_Sch1>("SCH1")->m_nProvince, PROV_ON);
-    // The employment amount is capped at 1127.
-    const double credits = 11138 + 2425.50 + 913.29 + 1127;
-    EXPECT_NEAR(Value(r, "SCH1", "fld_335"), credits, 1e-6);
-    const double fedTax = 6593 + 0.22 * (50000 - 43953) - 0.15 * credits;
-    EXPECT_NEAR(Value(r, "SCH1", "fld_fedtax"), fedTax, 1e-6);
-    // The summary record holds Schedule 1's lines under their keys.
-    EXPECT_NEAR(Value(r, "T1KS", "fld_350"), 0.15 * credits, 1e-6);
-    EXPECT_EQ(Recalculate(r, Config().calc), 1);
+TEST(BuiltIn, SingleEmployeeThroughTheHostsOrder) {
+    TaxReturn r = Example("single_employee.json");
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_150"), 50000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_236"), 50000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_260"), 50000.0);
+    // Taxable income reached Schedule 1; the basic amount, CPP, EI and the
+    // employment amount.
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_T1F260"), 50000.0);
+    EXPECT_NEAR(Value(r, "SCH1", "fld_335"), 11138 + 2425.50 + 913.29 + 1127, 1e-6);
+    // 6593 + 22% of (50000 - 43953), less 15% of the credits.
+    const double fedTax = 6593 + 0.22 * (50000 - 43953) - 0.15 * 15603.79;
+    EXPECT_NEAR(Value(r, "SCH1", "fld_429"), fedTax, 1e-6);
+    // Schedule 1's net federal tax came back to line 420; the refund takes the
+    // provincial tax too.
+    EXPECT_NEAR(Value(r, "T1", "fld_420"), fedTax, 1e-6);
+    EXPECT_NEAR(Value(r, "T1", "fld_484"), 9000 - 2400 - fedTax, 1e-6);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_485"), 0.0);
+    auto *t1 = r.Get<CTaxData_T1>("T1");
+    EXPECT_EQ(t1->m_eProvince, PROV_ON);
+    EXPECT_NEAR(t1->m_dBasicFederalTax, fedTax, 1e-6);
+    auto *s1 = r.Get<TaxData_Sch1>("SCH1");
+    EXPECT_EQ(s1->m_nProvince, PROV_ON);
+    EXPECT_FALSE(s1->m_bAgeAmountEligible);
+    // The summary record holds the figures under its own keys.
+    EXPECT_DOUBLE_EQ(Value(r, "T1KS", "field_150"), 50000.0);
+    EXPECT_NEAR(Value(r, "T1KS", "TaxRefund"), 9000 - 2400 - fedTax, 1e-6);
+    const auto *ks = r.Get<CTaxData_T1KS>("T1KS");
+    EXPECT_EQ(ks->FindField("FirstName")->ToText(), "Ann");
+}
 
-    TaxReturn back = LoadReturn(StoreReturn(r), Config().registry);
+TEST(BuiltIn, PensionerGetsTheAgeAndPensionAmounts) {
+    TaxReturn r = Example("pensioner.json");
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_150"), 38765.0);
+    EXPECT_TRUE(r.Get<TaxData_Sch1>("SCH1")->m_bAgeAmountEligible);
+    // 6916 less 15% of the net income above 34873.
+    EXPECT_NEAR(Value(r, "SCH1", "fld_301"), 6916 - 0.15 * (38765 - 34873), 1e-6);
+    EXPECT_NEAR(Value(r, "SCH1", "fld_314"), 2000.0, 1e-9);
+    const double fedTax = 0.15 * 38765 - 0.15 * (11138 + 6332.2 + 2000);
+    EXPECT_NEAR(Value(r, "T1", "fld_420"), fedTax, 1e-6);
+    EXPECT_NEAR(Value(r, "T1", "fld_484"), 5000 - 1500 - fedTax, 1e-6);
+}
+
+TEST(BuiltIn, SeveralScheduleOneCredits) {
+    TaxReturn r = Example("several_credits.json");
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_362"), 3000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_313"),
+                     15000.0); // adoption capped per child
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_transit_amt"), 1200.0);
+    const double credits = 11138 + 2425.50 + 913.29 + 3000 + 1127 + 1200 + 15000 + 600 + 5000;
+    EXPECT_NEAR(Value(r, "SCH1", "fld_335"), credits, 1e-6);
+    EXPECT_NEAR(Value(r, "SCH1", "fld_350"), 0.15 * credits + 350, 1e-6);
+    const double fedTax = 6593 + 0.22 * (72000 - 43953) - (0.15 * credits + 350);
+    EXPECT_NEAR(Value(r, "T1", "fld_420"), fedTax, 1e-6);
+}
+
+TEST(BuiltIn, AMemberTheUserSetsHoldsOverTheHostsCopy) {
+    Json d = ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/single_employee.json");
+    d["members"]["T1"]["m_dBasicFederalTax"] = 100.0;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(r.Get<CTaxData_T1>("T1")->m_dBasicFederalTax, 100.0);
+}
+
+TEST(BuiltIn, ATypedLineIsNotWipedByAnEmptyWorksheet) {
+    TaxReturn r = Example("single_employee.json");
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_101"), 50000.0);
+    // The typed line became the worksheet's entry, so the next run keeps it.
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_ws_101"), 50000.0);
+    // With the worksheet filled, the worksheet's total is the line.
+    Json d = ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/single_employee.json");
+    d["forms"]["T1"]["fld_ws_101"] = 41000;
+    TaxReturn w = ReadDescription(d, Config().registry);
+    Recalculate(w, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(w, "T1", "fld_101"), 41000.0);
+}
+
+TEST(BuiltIn, RecalculationSettles) {
+    TaxReturn r = Example("several_credits.json");
+    EXPECT_EQ(Recalculate(r, Config().calc),
+              1); // already settled: one more run changes nothing
+}
+
+TEST(BuiltIn, SaveLoadKeepsEveryFieldAndRollOverStartsNextYear) {
+    TaxReturn r = Example("single_employee.json");
+    std::vector<BYTE> bytes = StoreReturn(r);
+    TaxReturn back = LoadReturn(bytes, Config().registry);
     Recalculate(back, Config().calc);
     EXPECT_EQ(DumpReturn(back), DumpReturn(r));
+
+    std::vector<std::string> carried = RollOver(back);
+    (void)carried;
+    EXPECT_DOUBLE_EQ(Value(back, "T1", "fld_101"), 0.0);
+    EXPECT_EQ(back.Find("T1")->form->FindField("fld_iLastnameChanged")->ToText(), "-1");
+    TaxReturn next = LoadReturn(StoreReturn(back), Config().registry);
+    EXPECT_EQ(DumpReturn(next), DumpReturn(back));
 }
 
 } // namespace

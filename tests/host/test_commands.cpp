@@ -1,0 +1,94 @@
+// The subcommands in-process on small test forms: the host's hooks and the files written.
+#include "commands.h"
+#include "description.h"
+#include "fake_forms.h"
+#include "return_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+using namespace kvtax;
+
+namespace {
+
+class CommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/kvtax-cmd-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        std::ofstream(dir + "/r.json")
+            << R"({"province": "MB", "forms": {"MAIN": {"fld_amount": 10, "fld_box": 1}}})";
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    int Run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        return RunCommand(args, out, err, config);
+    }
+
+    HostConfig config = MakeFakeConfig();
+    std::string dir;
+    std::ostringstream out, err;
+};
+
+TEST_F(CommandsTest, HooksRunAtTheirPoints) {
+    std::vector<std::string> calls;
+    config.onNewReturn = [&](TaxReturn &r) {
+        // The description's values are not there yet.
+        calls.push_back(
+            "new " + std::to_string(dynamic_cast<FakeMainForm &>(*r.Find("MAIN")->form).fld_amount.m_dValue));
+    };
+    config.onLoaded = [&](TaxReturn &, unsigned version) {
+        calls.push_back("loaded " + std::to_string(version));
+    };
+    config.onValidate = [&](TaxReturn &, CStringList &messages) { messages.AddTail("host check"); };
+    config.beforeFiling = [&](TaxReturn &) {
+        calls.push_back("before filing");
+        return true;
+    };
+    ASSERT_EQ(Run({"compute", dir + "/r.json", "--yes", "--out", dir + "/out"}), EXIT_OK) << err.str();
+    EXPECT_NE(out.str().find("Validation messages: 1\n  host check\n"), std::string::npos) << out.str();
+    ASSERT_EQ(Run({"load", dir + "/out/return.kvr", "--yes"}), EXIT_OK) << err.str();
+    EXPECT_EQ(calls, (std::vector<std::string>{"new 0.000000", "before filing",
+                                               "loaded " + std::to_string(kReturnFileVersion)}));
+}
+
+TEST_F(CommandsTest, FilingRefusedBeforeFilingWritesNothing) {
+    config.beforeFiling = [](TaxReturn &) { return false; };
+    EXPECT_EQ(Run({"compute", dir + "/r.json", "--yes", "--out", dir + "/out"}), EXIT_STOPPED);
+    struct stat st {};
+    EXPECT_NE(stat((dir + "/out/return.tax").c_str(), &st), 0);
+}
+
+TEST_F(CommandsTest, StoppedWithoutYesAndFiledWithIt) {
+    EXPECT_EQ(Run({"compute", dir + "/r.json", "--out", dir + "/out"}), EXIT_STOPPED);
+    EXPECT_NE(err.str().find("stopped at a confirmation of MAIN: Is the box meant to be checked?"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(Run({"compute", dir + "/r.json", "--out", dir + "/out", "--yes"}), EXIT_OK);
+    std::ifstream tax(dir + "/out/return.tax");
+    std::string text((std::istreambuf_iterator<char>(tax)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "TIA*101*10!TIA*102**!");
+    // The saved return reads back to the same dump.
+    ASSERT_EQ(Run({"dump", dir + "/out/return.kvr"}), EXIT_OK);
+    std::string fromFile = out.str();
+    ASSERT_EQ(Run({"dump", dir + "/r.json"}), EXIT_OK);
+    EXPECT_EQ(out.str(), fromFile);
+    EXPECT_NE(fromFile.find("\"province\": \"MB\""), std::string::npos);
+}
+
+TEST_F(CommandsTest, RolloverDropsThisYearsMembersAndKeepsTheProvince) {
+    std::ofstream(dir + "/m.json") << R"({"province": 3, "members": {"MAIN": {"m_dRate": 4}}})";
+    ASSERT_EQ(Run({"compute", dir + "/m.json", "--yes", "--out", dir + "/out"}), EXIT_OK) << err.str();
+    ASSERT_EQ(Run({"rollover", dir + "/out/return.kvr", dir + "/next.kvr"}), EXIT_OK) << err.str();
+    TaxReturn next = LoadReturnFile(dir + "/next.kvr", config.registry);
+    EXPECT_EQ(next.province, PROV_MB);
+    EXPECT_TRUE(next.Find("MAIN")->userMembers.empty());
+}
+
+} // namespace

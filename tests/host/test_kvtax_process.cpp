@@ -1,0 +1,242 @@
+// kvtax run as a process on the examples: summaries, filing records, the XML
+// document, the return file round trip, refusal of damaged files, and clear
+// errors.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteAll(const std::string &path, const std::string &data) {
+    std::ofstream out(path, std::ios::binary);
+    out << data;
+}
+
+// Runs of blanks become one blank, so summary lines compare without their
+// column layout.
+std::string Squeeze(const std::string &s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
+}
+
+bool Exists(const std::string &path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
+class KvtaxProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/kvtax-proc-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    Result Kvtax(const std::string &args) {
+        Result r;
+        std::string out = dir + "/stdout", err = dir + "/stderr";
+        std::string cmd = std::string("'") + KVTAX_EXE + "' " + args + " >'" + out + "' 2>'" + err + "'";
+        int status = std::system(cmd.c_str());
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = ReadAll(out);
+        r.err = ReadAll(err);
+        return r;
+    }
+
+    static std::string Example(const char *name) { return std::string(KV_SOURCE_DIR) + "/examples/" + name; }
+
+    std::string dir;
+};
+
+struct ExampleCase {
+    const char *file;
+    std::vector<std::string> summaryLines;
+    std::vector<std::string> records; // text records the filing must hold
+};
+
+class KvtaxExamples : public KvtaxProcess, public ::testing::WithParamInterface<ExampleCase> {};
+
+TEST_P(KvtaxExamples, SummaryAndFilingRecords) {
+    const ExampleCase &c = GetParam();
+    Result r = Kvtax("compute '" + Example(c.file) + "' --out '" + dir + "/out'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const std::string &line : c.summaryLines)
+        EXPECT_NE(Squeeze(r.out).find(line + "\n"), std::string::npos) << line << "\n" << r.out;
+    EXPECT_NE(r.out.find("Validation messages: 0\n"), std::string::npos) << r.out;
+
+    std::string tax = ReadAll(dir + "/out/return.tax");
+    for (const std::string &rec : c.records)
+        EXPECT_NE(tax.find(rec), std::string::npos) << rec << "\n" << tax;
+
+    std::string xml = ReadAll(dir + "/out/return.xml");
+    EXPECT_NE(xml.find("<comm:ReturnLine>"), std::string::npos);
+    EXPECT_EQ(std::system(("xmllint --noout '" + dir + "/out/return.xml' 2>/dev/null").c_str()), 0) << xml;
+    EXPECT_TRUE(Exists(dir + "/out/return.kvr"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, KvtaxExamples,
+    ::testing::Values(ExampleCase{"single_employee.json",
+                                  {"Total income (line 150): 50000.00", "Taxable income (line 260): 50000.00",
+                                   "Net federal tax (line 420): 5582.77", "Refund (line 484): 1017.23"},
+                                  {"TIA*150*50000!", "TIA*260*50000!", "TIA*300*11138!", "TIA*308*242550!",
+                                   "TIA*363*1127!"}},
+                      ExampleCase{"pensioner.json",
+                                  {"Total income (line 150): 38765.00", "Net federal tax (line 420): 2894.22",
+                                   "Refund (line 484): 605.78"},
+                                  {"TIA*113*6765!", "TIA*115*24000!", "TIA*301*6332!", "TIA*314*2000!"}},
+                      ExampleCase{"several_credits.json",
+                                  {"Net income (line 236): 72000.00", "Net federal tax (line 420): 6352.77",
+                                   "Refund (line 484): 4047.23"},
+                                  {"TIA*313*15000!", "TIA*319*600!", "TIA*323*5000!", "TIA*349*350!",
+                                   "TIA*362*3000!"}}));
+
+TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
+    for (const char *name : {"single_employee.json", "pensioner.json", "several_credits.json"}) {
+        ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
+        Result fromJson = Kvtax("dump '" + Example(name) + "'");
+        ASSERT_EQ(fromJson.code, 0) << fromJson.err;
+        Result fromFile = Kvtax("dump '" + dir + "/out/return.kvr'");
+        ASSERT_EQ(fromFile.code, 0) << fromFile.err;
+        EXPECT_EQ(fromFile.out, fromJson.out) << name;
+        EXPECT_NE(fromJson.out.find("\"fld_101\""), std::string::npos);
+        // The dump reads back as a description of the same return.
+        WriteAll(dir + "/again.json", fromJson.out);
+        Result again = Kvtax("dump '" + dir + "/again.json'");
+        EXPECT_EQ(again.out, fromJson.out) << name;
+    }
+}
+
+TEST_F(KvtaxProcess, LoadPrintsTheSameSummaryAsCompute) {
+    Result c = Kvtax("compute '" + Example("single_employee.json") + "' --out '" + dir + "/out'");
+    ASSERT_EQ(c.code, 0) << c.err;
+    Result l = Kvtax("load '" + dir + "/out/return.kvr'");
+    ASSERT_EQ(l.code, 0) << l.err;
+    EXPECT_EQ(l.out, c.out.substr(0, c.out.find("\nFiled ")));
+}
+
+TEST_F(KvtaxProcess, TruncatedAndBitFlippedFilesFailCleanlyAndTheGoodFileStays) {
+    ASSERT_EQ(Kvtax("compute '" + Example("single_employee.json") + "' --out '" + dir + "/out'").code, 0);
+    const std::string good = dir + "/out/return.kvr";
+    const std::string bytes = ReadAll(good);
+    ASSERT_GT(bytes.size(), 100u);
+
+    WriteAll(dir + "/truncated.kvr", bytes.substr(0, bytes.size() / 2));
+    std::string flipped = bytes;
+    flipped[bytes.size() * 2 / 3] ^= 0x10;
+    WriteAll(dir + "/flipped.kvr", flipped);
+
+    for (const char *bad : {"truncated.kvr", "flipped.kvr"}) {
+        const std::string path = dir + "/" + bad;
+        for (const std::string &cmd :
+             {"load '" + path + "'", "dump '" + path + "'", "rollover '" + path + "' '" + good + "'"}) {
+            Result r = Kvtax(cmd);
+            EXPECT_EQ(r.code, 1) << cmd;
+            EXPECT_TRUE(r.out.empty()) << cmd << ": " << r.out;
+            EXPECT_NE(r.err.find(std::string(bad) + ": the file is "), std::string::npos) << r.err;
+        }
+        // A failed load over the last good file (rollover onto it) leaves it as it
+        // was.
+        EXPECT_EQ(ReadAll(good), bytes);
+    }
+    EXPECT_NE(Kvtax("load '" + dir + "/truncated.kvr'").err.find("truncated"), std::string::npos);
+    EXPECT_NE(Kvtax("load '" + dir + "/flipped.kvr'").err.find("corrupted"), std::string::npos);
+}
+
+TEST_F(KvtaxProcess, RolloverWritesNextYearsReturn) {
+    ASSERT_EQ(Kvtax("compute '" + Example("single_employee.json") + "' --out '" + dir + "/out'").code, 0);
+    Result r = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("saved " + dir + "/next.kvr"), std::string::npos);
+    Result d = Kvtax("dump '" + dir + "/next.kvr'");
+    ASSERT_EQ(d.code, 0) << d.err;
+    EXPECT_NE(d.out.find("\"fld_101\": 0.0"), std::string::npos);
+}
+
+struct ErrorCase {
+    const char *json;
+    const char *message;
+};
+
+class KvtaxErrors : public KvtaxProcess, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(KvtaxErrors, NameTheProblemAndComputeNothing) {
+    WriteAll(dir + "/bad.json", GetParam().json);
+    Result r = Kvtax("compute '" + dir + "/bad.json' --out '" + dir + "/out'");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_FALSE(Exists(dir + "/out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, KvtaxErrors,
+    ::testing::Values(ErrorCase{R"({"forms": {"T1": {"fld_10l": 5}}})", "T1 has no field 'fld_10l'"},
+                      ErrorCase{R"({"forms": {"T9": {}}})", "unknown form 'T9'"},
+                      ErrorCase{R"({"forms": {"SCH5": {}}})", "form SCH5 is not available"},
+                      ErrorCase{R"({"members": {"T1": {"m_dNope": 1}}})",
+                                "T1 has no settable member 'm_dNope'"},
+                      ErrorCase{R"({"forms": {"T1": {"fld_101": "lots"}}})", "T1 fld_101: expected a number"},
+                      ErrorCase{R"({"forms": )", "is not valid JSON"}));
+
+TEST_F(KvtaxProcess, HelpUsageAndMissingFiles) {
+    for (const char *cmd : {"--help", "compute --help", "dump --help", "load --help", "rollover --help"}) {
+        Result r = Kvtax(cmd);
+        EXPECT_EQ(r.code, 0) << cmd;
+        EXPECT_NE(r.out.find("usage: kvtax"), std::string::npos) << cmd;
+    }
+    EXPECT_EQ(Kvtax("").code, 2);
+    Result unknown = Kvtax("frobnicate");
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_NE(unknown.err.find("unknown command 'frobnicate'"), std::string::npos);
+    Result opt = Kvtax("compute x.json --fast");
+    EXPECT_EQ(opt.code, 2);
+    EXPECT_NE(opt.err.find("unknown option '--fast'"), std::string::npos);
+    EXPECT_EQ(Kvtax("rollover only-one.kvr").code, 2);
+    Result missing = Kvtax("load '" + dir + "/none.kvr'");
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
+}
+
+TEST_F(KvtaxProcess, AnUnconfirmedQuestionStopsBeforeAnythingIsFiled) {
+    // No first name: the T1 asks to confirm it.
+    std::string json = ReadAll(Example("single_employee.json"));
+    json.replace(json.find("\"Ann\""), 5, "\"\"");
+    WriteAll(dir + "/nofirst.json", json);
+    Result stopped = Kvtax("compute '" + dir + "/nofirst.json' --out '" + dir + "/out'");
+    EXPECT_EQ(stopped.code, 3) << stopped.err;
+    EXPECT_NE(stopped.err.find("stopped at a confirmation of T1"), std::string::npos) << stopped.err;
+    EXPECT_NE(stopped.out.find("Total income (line 150)"), std::string::npos);
+    EXPECT_FALSE(Exists(dir + "/out/return.tax"));
+
+    Result yes = Kvtax("compute '" + dir + "/nofirst.json' --out '" + dir + "/out' --yes");
+    EXPECT_EQ(yes.code, 0) << yes.err;
+    EXPECT_TRUE(Exists(dir + "/out/return.tax"));
+}
+
+} // namespace
