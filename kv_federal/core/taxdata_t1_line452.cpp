@@ -3,11 +3,10 @@
 // amount. Each worksheet line is kept in a working field (or in its saved field) so that the
 // worksheet dialog can show it.
 #include "kv_federal/core/taxdata_t1.h"
+#include "kv_federal/core/taxdata_t1_calc.h"
 
 namespace {
 
-// An amount below 0.009 counts as zero.
-constexpr double kAmountTolerance = 0.009;
 // 2014 minimum working income for the supplement.
 constexpr double kMinWorkingIncome = 3363.00;
 // 2014 family income base amount (line 12).
@@ -26,13 +25,13 @@ int CTaxData_T1::CalculateLine452ByWorkSheet() {
     // (without wage-loss replacement) less the employment deductions, when it is positive.
     double dWorkingIncome = 0.0;
     for (const CFloatField *pIncome : {&fld_135, &fld_137, &fld_139, &fld_141, &fld_143}) {
-        if (pIncome->m_dValue >= kAmountTolerance)
+        if (pIncome->m_dValue >= t1calc::ZERO_TOLERANCE)
             dWorkingIncome += pIncome->m_dValue;
     }
     const double dEmployment = fld_104.m_dValue - fld_ws_104_fromslip_wagelossrep.m_dValue +
                                fld_101.m_dValue -
                                (fld_231.m_dValue + fld_229.m_dValue + fld_212.m_dValue + fld_207.m_dValue);
-    if (dEmployment >= kAmountTolerance)
+    if (dEmployment >= t1calc::ZERO_TOLERANCE)
         dWorkingIncome += dEmployment;
 
     m_ws452Line1 = fld_236.m_dValue - m_dNetIncomeExclusionA - m_dNetIncomeExclusionB;

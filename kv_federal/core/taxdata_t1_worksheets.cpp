@@ -9,33 +9,23 @@
 //   into its line write the value itself;
 // - amounts are added in the order written.
 #include "kv_federal/core/taxdata_t1.h"
+#include "kv_federal/core/taxdata_t1_calc.h"
 
 namespace {
 
-// Replaces a negative amount by 0 (no tolerance: -0.001 becomes 0).
-void FloorAtZero(CFloatField &field) {
-    if (field.m_dValue < 0.0)
-        field.m_dValue = 0.0;
-}
+using t1calc::CapAt;
+using t1calc::FloorAtZero;
 
-// Replaces an amount above the limit by the limit.
-void CapAt(CFloatField &field, double dLimit) {
-    if (field.m_dValue > dLimit)
-        field.m_dValue = dLimit;
-}
-
-// Counts claimed per year on line 114 (months of benefits) never exceed the months of a year.
+// The two month counts of line 114's worksheet never exceed the months of a year.
 constexpr double kMaxMonthsInYear = 12.0;
 // The employment-insurance repayment rate is a percentage.
 constexpr double kMaxRepayRatePercent = 100.0;
-// Half of the capital gains deducted on line 228 are reported on line 217.
+// Line 217 claims half of the gross loss of line 228 less its reduction.
 constexpr double kLine217Rate = 0.5;
 // Part of US social security benefits deductible under the tax treaty: 15%, or 50% for those
 // who have received the benefits continuously since before 1996 (the check box of line 115).
 constexpr double kUSSecurityDeductionRate = 0.15;
 constexpr double kUSSecurityDeductionRateBefore1996 = 0.5;
-// An amount below 0.009 counts as zero.
-constexpr double kAmountTolerance = 0.009;
 // The refundable Quebec abatement is 16.5% of the basic federal tax base.
 constexpr double kQuebecAbatementRate = 0.165;
 
@@ -219,7 +209,7 @@ int CTaxData_T1::CalculateLine252ByWorkSheet() {
     FloorAtZero(fld_ws_5496);
     // Prior years' restricted farm losses claimed are limited to what was carried forward,
     // when anything was.
-    if (fld_Section31FarmLoss_LYA.m_dValue >= kAmountTolerance &&
+    if (fld_Section31FarmLoss_LYA.m_dValue >= t1calc::ZERO_TOLERANCE &&
         fld_ws_5496.m_dValue > fld_Section31FarmLoss_LYA.m_dValue)
         fld_ws_5496.m_dValue = fld_Section31FarmLoss_LYA.m_dValue;
     fld_252 = fld_ws_252_other.m_dValue + fld_ws_5496.m_dValue + fld_ws_5492.m_dValue;

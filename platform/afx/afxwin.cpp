@@ -300,6 +300,37 @@ bool CWnd::CreateFromTemplate(UINT nIDTemplate, CWnd *pParent) {
     return true;
 }
 
+bool CWnd::Create(const char *className, const char *text, DWORD dwStyle, const CRect &rect, CWnd *pParent,
+                  UINT nID) {
+    if (m_hWnd || !pParent || !pParent->m_hWnd || !AfxIsWindowClassRegistered(className)) return false;
+    CWndNode *parent = pParent->m_hWnd;
+    for (auto &c : parent->children)
+        if (c->nID == static_cast<int>(nID)) return false;
+    auto n = std::make_unique<CWndNode>();
+    n->nID = static_cast<int>(nID);
+    n->windowClass = className;
+    if (strcasecmp(className, "Edit") == 0) n->kind = CTRL_EDIT;
+    else if (strcasecmp(className, "Button") == 0) n->kind = CTRL_BUTTON;
+    else if (strcasecmp(className, "Static") == 0) n->kind = CTRL_STATIC;
+    else if (strcasecmp(className, "ComboBox") == 0) n->kind = CTRL_COMBOBOX;
+    else if (strcasecmp(className, "ListBox") == 0) n->kind = CTRL_LISTBOX;
+    else n->kind = CTRL_CUSTOM;
+    n->text = text ? text : "";
+    n->rect = rect;
+    n->visible = (dwStyle & WS_VISIBLE) != 0;
+    n->enabled = (dwStyle & WS_DISABLED) == 0;
+    n->readOnly = n->kind == CTRL_EDIT && (dwStyle & ES_READONLY) != 0;
+    n->style = (n->visible ? AFX_WS_VISIBLE : 0u) | (n->enabled ? 0u : AFX_WS_DISABLED) |
+               ((dwStyle & WS_GROUP) ? AFX_WS_GROUP : 0u) | ((dwStyle & WS_TABSTOP) ? AFX_WS_TABSTOP : 0u) |
+               ((dwStyle & WS_BORDER) ? AFX_WS_BORDER : 0u) | ((dwStyle & ES_AUTOHSCROLL) ? AFX_ES_AUTOHSCROLL : 0u) |
+               (n->readOnly ? AFX_ES_READONLY : 0u);
+    n->parent = parent;
+    n->pAttached = this;
+    m_hWnd = n.get();
+    parent->children.push_back(std::move(n));
+    return true;
+}
+
 static void DetachTree(CWndNode *node) {
     for (auto &c : node->children) {
         DetachTree(c.get());
@@ -313,7 +344,25 @@ static void DetachTree(CWndNode *node) {
 void CWnd::DestroyWindow() {
     if (!m_hWnd) return;
     if (!m_bOwnsTree) {
+        // A control: it leaves its parent's window.
+        CWndNode *node = m_hWnd;
         Detach();
+        if (CWndNode *parent = node->parent) {
+            auto &sib = parent->children;
+            for (auto it = sib.begin(); it != sib.end(); ++it) {
+                if (it->get() == node) {
+                    DetachTree(node);
+                    // A framework-owned object may still be referred to: keep it, detached.
+                    if (node->pOwned) {
+                        node->pOwned->m_hWnd = nullptr;
+                        node->pAttached = nullptr;
+                        parent->retired.push_back(std::move(node->pOwned));
+                    }
+                    sib.erase(it);
+                    break;
+                }
+            }
+        }
         return;
     }
     CWndNode *root = m_hWnd;
@@ -979,6 +1028,27 @@ int CWndDriver::ReadRadio(int nFirstID) const {
     for (size_t i = 0; i < g.size(); ++i)
         if (g[i]->check) return static_cast<int>(i);
     return -1;
+}
+
+bool CDialogDriver::Type(int nID, const char *text) {
+    if (!IsRunning()) return false;
+    bool r = CWndDriver::Type(nID, text);
+    AfxPumpMessages();
+    return r;
+}
+
+bool CDialogDriver::Click(int nID) {
+    if (!IsRunning()) return false;
+    bool r = CWndDriver::Click(nID);
+    AfxPumpMessages();
+    return r;
+}
+
+bool CDialogDriver::Choose(int nID, int nIndex) {
+    if (!IsRunning()) return false;
+    bool r = CWndDriver::Choose(nID, nIndex);
+    AfxPumpMessages();
+    return r;
 }
 
 CString CDialogDriver::GetCaption() const { return m_pDlg->GetWindowText(); }

@@ -61,6 +61,16 @@ using INT_PTR = intptr_t;
 #define SW_SHOWNORMAL 1
 #define SW_SHOW 5
 
+// Window styles of controls created at run time (CWnd::Create).
+#define WS_CHILD 0x40000000u
+#define WS_VISIBLE 0x10000000u
+#define WS_DISABLED 0x08000000u
+#define WS_BORDER 0x00800000u
+#define WS_GROUP 0x00020000u
+#define WS_TABSTOP 0x00010000u
+#define ES_AUTOHSCROLL 0x0080u
+#define ES_READONLY 0x0800u
+
 #define MAKEWPARAM(lo, hi) ((WPARAM)(((DWORD)(WORD)(lo)) | (((DWORD)(WORD)(hi)) << 16)))
 #define LOWORD(l) ((WORD)(((uintptr_t)(l)) & 0xffff))
 #define HIWORD(l) ((WORD)((((uintptr_t)(l)) >> 16) & 0xffff))
@@ -244,7 +254,14 @@ public:
     bool CreateFromTemplate(UINT nIDTemplate, CWnd *pParent);
     // A top-level window without controls (the host's main window, a frame).
     bool CreateEmpty(const char *text = "", CWnd *pParent = nullptr);
-    // Destroys the node tree; attached member controls are detached, owned ones deleted.
+    // A control created at run time as the last child of pParent, attached to this object.
+    // className is a built-in or registered window class; dwStyle uses the WS_ / ES_ styles.
+    // False when this object already has a window, pParent has none, the class is not
+    // registered, or pParent already has a control with that ID.
+    bool Create(const char *className, const char *text, DWORD dwStyle, const CRect &rect, CWnd *pParent,
+                UINT nID);
+    // Destroys the window. A page or dialog destroys its node tree (attached member controls are
+    // detached, framework-owned ones deleted); a control is removed from its parent.
     void DestroyWindow();
     bool IsWindow() const { return m_hWnd != nullptr; }
 
@@ -328,11 +345,19 @@ protected:
 class CStatic : public CWnd {
 public:
     DECLARE_DYNCREATE(CStatic)
+    using CWnd::Create;
+    bool Create(const char *text, DWORD dwStyle, const CRect &rect, CWnd *pParent, UINT nID) {
+        return CWnd::Create("Static", text, dwStyle, rect, pParent, nID);
+    }
 };
 
 class CButton : public CWnd {
 public:
     DECLARE_DYNCREATE(CButton)
+    using CWnd::Create;
+    bool Create(const char *text, DWORD dwStyle, const CRect &rect, CWnd *pParent, UINT nID) {
+        return CWnd::Create("Button", text, dwStyle, rect, pParent, nID);
+    }
     int GetCheck() const;
     void SetCheck(int nCheck);
 };
@@ -340,6 +365,10 @@ public:
 class CEdit : public CWnd {
 public:
     DECLARE_DYNCREATE(CEdit)
+    using CWnd::Create;
+    bool Create(DWORD dwStyle, const CRect &rect, CWnd *pParent, UINT nID) {
+        return CWnd::Create("Edit", "", dwStyle, rect, pParent, nID);
+    }
     void SetReadOnly(BOOL bReadOnly = TRUE);
     bool IsReadOnly() const;
     void SetLimitText(UINT nMax) { m_nLimitText = nMax; }
@@ -354,6 +383,10 @@ protected:
 class CComboBox : public CWnd {
 public:
     DECLARE_DYNCREATE(CComboBox)
+    using CWnd::Create;
+    bool Create(DWORD dwStyle, const CRect &rect, CWnd *pParent, UINT nID) {
+        return CWnd::Create("ComboBox", "", dwStyle, rect, pParent, nID);
+    }
     int AddString(const char *text);
     int InsertString(int nIndex, const char *text);
     int DeleteString(UINT nIndex);
@@ -540,9 +573,15 @@ protected:
     CWnd *m_pWnd;
 };
 
+// The driver of a running modal dialog. Like the modal loop of a real dialog, it delivers the
+// posted messages after each action. The controls may live in a page the dialog frames.
 class CDialogDriver : public CWndDriver {
 public:
     explicit CDialogDriver(CDialog *pDlg) : CWndDriver(pDlg), m_pDlg(pDlg) {}
+    CDialogDriver(CDialog *pDlg, CWnd *pControls) : CWndDriver(pControls ? pControls : pDlg), m_pDlg(pDlg) {}
+    bool Type(int nID, const char *text) override;
+    bool Click(int nID) override;
+    bool Choose(int nID, int nIndex) override;
     CDialog *GetDialog() const { return m_pDlg; }
     UINT GetTemplateID() const { return m_pDlg->GetTemplateID(); }
     CString GetCaption() const;

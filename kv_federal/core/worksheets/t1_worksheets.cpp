@@ -152,6 +152,8 @@ TaxForm_TPEMAIL_tab1::TaxForm_TPEMAIL_tab1(CTaxData_Form *pTaxData, CWnd *pParen
         return;
     BindCheck(*this, IDC_TPEMAIL_AGREE, m_nAgree, t1->fld_bAgreeTPEmail);
     BindTyped(*this, IDC_TPEMAIL_ADDRESS, m_edEmail, t1->fld_TPEmail);
+    // The edit takes no more than the field holds, so an address is never cut short unseen.
+    m_edEmail.SetLimitText(static_cast<UINT>(t1->fld_TPEmail.m_nMaxLength));
 }
 
 TaxForm_TPEMAIL_tab1::~TaxForm_TPEMAIL_tab1() = default;

@@ -698,6 +698,20 @@ TEST_F(T1WorksheetDialogTest, EmailDialogAcceptsAnyCombination) {
     }
 }
 
+TEST_F(T1WorksheetDialogTest, EmailDialogRefusesAnAddressLongerThanTheField) {
+    m_t1.fld_TPEmail.m_strValue = "kept@example.com";
+    const std::string longest = std::string(68, 'a') + "@example.com"; // 80 characters
+    m_ui->OnModal(IDD_TAXFORM_TPEMAIL_TAB1, [&](CDialogDriver &drv) {
+        EXPECT_FALSE(drv.Type(5449, (longest + "x").c_str()));
+        EXPECT_EQ(m_t1.fld_TPEmail.m_strValue.GetString(), std::string("kept@example.com"));
+        EXPECT_TRUE(drv.Type(5449, longest.c_str()));
+        EXPECT_TRUE(drv.PressOK());
+    });
+    TaxForm_TPEMAIL_tab1 dlg(&m_t1);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(m_t1.fld_TPEmail.m_strValue.GetString(), longest);
+}
+
 TEST_F(T1WorksheetDialogTest, EmailDialogCancelPutsBackAddressAndConsent) {
     m_t1.fld_TPEmail.m_strValue = "old@example.com";
     m_t1.fld_bAgreeTPEmail.m_nValue = 0;
