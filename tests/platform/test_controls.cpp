@@ -349,6 +349,8 @@ TEST_F(ControlTest, HeadingsAndLinks) {
     EXPECT_EQ(h.m_nHeight, 18);
     EXPECT_TRUE(h.m_bBold);
     EXPECT_EQ(h.m_nAlign, 2);
+    CMyStatic onDialog(0, CMyStatic::s_3DFaceColor, 18, true, 0);
+    EXPECT_EQ(onDialog.m_clrBackground, RGB(240, 240, 240));
     CHyperLink link;
     Use(link);
     link.SetWindowText("get the code here");
