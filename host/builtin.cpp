@@ -271,6 +271,8 @@ HostConfig Build() {
         {"federal-tax", "SCH1", "fld_fedtax", "T1", "fld_420"},
         {"federal-tax", "SCH1", "fld_429", "T1", "m_dBasicFederalTax"},
         {"federal-tax", "SCH1", "fld_332", "T1", "m_dSch1Line332"},
+        // The refundable Quebec abatement is 16.5% of basic federal tax.
+        {"federal-tax", "SCH1", "fld_429", "T1", "m_dQuebecAbatementBase"},
         // The return summary record: every line under the key it shares with its
         // form, the T1
         // lines under "field_" keys and the identification under the keys without
@@ -311,6 +313,9 @@ HostConfig Build() {
         Call("SCH1", "CalculateFedTax", &S::CalculateFedTax),
         Copy("federal-tax"),
         Host("provincial-tax", ProvincialTax),
+        // Line 440 is kept current before the balance: the Quebec abatement, elsewhere capped at
+        // basic federal tax.
+        Call("T1", "CalculateLine440ByWorkSheet", &T::CalculateLine440ByWorkSheet),
         Call("T1", "CalculateBeforeLine437", &T::CalculateBeforeLine437, false),
         Call("T1", "CalculateBalance", &T::CalculateBalance, false),
         Call("T1DD", "Calculate01", &CTaxData_T1DD::Calculate01),

@@ -206,7 +206,9 @@ int RunCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
             if (o.positional.size() != 1)
                 throw UsageError("dump takes one return description or file");
             TaxReturn ret = OpenReturn(o.positional[0], config);
-            out << DumpReturn(ret).dump(2) << "\n";
+            // Texts from older files may hold bytes that are not UTF-8: they are replaced, never
+            // allowed to stop the dump.
+            out << DumpReturn(ret).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
             return EXIT_OK;
         }
         if (cmd == "rollover") {
@@ -240,6 +242,9 @@ int RunCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
         return EXIT_ERROR;
     } catch (const CArchiveException &e) {
         err << "kvtax " << cmd << ": " << e.what() << "\n";
+        return EXIT_ERROR;
+    } catch (const std::exception &e) {
+        err << "kvtax " << cmd << ": unexpected failure: " << e.what() << "\n";
         return EXIT_ERROR;
     }
 }

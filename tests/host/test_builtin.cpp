@@ -121,6 +121,23 @@ TEST(BuiltIn, SeveralScheduleOneCredits) {
     EXPECT_NEAR(Value(r, "T1", "fld_420"), fedTax, 1e-6);
 }
 
+TEST(BuiltIn, QuebecAbatementIsSixteenAndAHalfPercentOfBasicFederalTax) {
+    Json d = ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/single_employee.json");
+    d["province"] = "QC";
+    d["forms"]["T1"]["fld_440_qc_nobusioutsideqc"] = 1;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    const double basic = Value(r, "SCH1", "fld_429");
+    EXPECT_GT(basic, 1000.0);
+    EXPECT_NEAR(Value(r, "T1", "fld_440"), basic * 0.165, 1e-6);
+    // Outside Quebec a typed line 440 is capped at basic federal tax.
+    d["province"] = "ON";
+    d["forms"]["T1"]["fld_440"] = 999999;
+    TaxReturn on = ReadDescription(d, Config().registry);
+    Recalculate(on, Config().calc);
+    EXPECT_NEAR(Value(on, "T1", "fld_440"), Value(on, "SCH1", "fld_429"), 1e-6);
+}
+
 TEST(BuiltIn, AMemberTheUserSetsHoldsOverTheHostsCopy) {
     Json d = ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/single_employee.json");
     d["members"]["T1"]["m_dBasicFederalTax"] = 100.0;

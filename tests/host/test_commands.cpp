@@ -91,4 +91,12 @@ TEST_F(CommandsTest, RolloverDropsThisYearsMembersAndKeepsTheProvince) {
     EXPECT_TRUE(next.Find("MAIN")->userMembers.empty());
 }
 
+TEST_F(CommandsTest, DumpOfATextThatIsNotUtf8StillWorks) {
+    TaxReturn r = ReadDescription(Json::parse("{}"), config.registry);
+    dynamic_cast<FakeMainForm &>(*r.Find("MAIN")->form).fld_name = "Caf\xE9";
+    SaveReturnFile(r, dir + "/latin1.kvr");
+    EXPECT_EQ(Run({"dump", dir + "/latin1.kvr"}), EXIT_OK) << err.str();
+    EXPECT_NE(out.str().find("\"fld_name\": \"Caf\xEF\xBF\xBD\""), std::string::npos) << out.str();
+}
+
 } // namespace
