@@ -76,8 +76,16 @@ protected:
 struct ExampleCase {
     const char *file;
     std::vector<std::string> summaryLines;
-    std::vector<std::string> records; // text records the filing must hold
+    std::vector<std::string> records;  // text records the filing must hold
+    const char *wholeFiling = nullptr; // when given, the whole text stream
 };
+
+size_t Count(const std::string &text, const std::string &what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
 
 class KvtaxExamples : public KvtaxProcess, public ::testing::WithParamInterface<ExampleCase> {};
 
@@ -93,7 +101,13 @@ TEST_P(KvtaxExamples, SummaryAndFilingRecords) {
     for (const std::string &rec : c.records)
         EXPECT_NE(tax.find(rec), std::string::npos) << rec << "\n" << tax;
 
+    if (c.wholeFiling) {
+        EXPECT_EQ(tax, c.wholeFiling);
+    }
+
     std::string xml = ReadAll(dir + "/out/return.xml");
+    // One XML line per text record.
+    EXPECT_EQ(Count(xml, "<comm:ReturnLine>"), Count(tax, "!"));
     EXPECT_NE(xml.find("<comm:ReturnLine>"), std::string::npos);
     EXPECT_EQ(std::system(("xmllint --noout '" + dir + "/out/return.xml' 2>/dev/null").c_str()), 0) << xml;
     EXPECT_TRUE(Exists(dir + "/out/return.kvr"));
@@ -105,7 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Total income (line 150): 50000.00", "Taxable income (line 260): 50000.00",
                                    "Net federal tax (line 420): 5582.77", "Refund (line 484): 1017.23"},
                                   {"TIA*150*50000!", "TIA*260*50000!", "TIA*300*11138!", "TIA*308*242550!",
-                                   "TIA*363*1127!"}},
+                                   "TIA*363*1127!"},
+                                  // T1 lines then Schedule 1's: 435 = 2400 + 5582.7715 and the refund
+                                  // 9000 - 7982.7715 in cents; 335 = 15603.79 and 15% of it in dollars.
+                                  "TIA*101*50000!TIA*150*50000!TIA*260*50000!TIA*428*240000!TIA*435*798277!"
+                                  "TIA*437*900000!TIA*484*101722!TIA*266**2!TIA*300*11138!TIA*308*242550!"
+                                  "TIA*312*91329!TIA*363*1127!TIA*335*15604!TIA*338*2341!TIA*350*2341!"
+                                  "TIA*406*558277!TIA*417*558277!"},
                       ExampleCase{"pensioner.json",
                                   {"Total income (line 150): 38765.00", "Net federal tax (line 420): 2894.22",
                                    "Refund (line 484): 605.78"},

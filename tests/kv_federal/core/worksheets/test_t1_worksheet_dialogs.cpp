@@ -542,6 +542,21 @@ TEST_F(T1WorksheetDialogTest, Line437GivesNoControlTheFirstFocus) {
     other.DestroyWindow();
 }
 
+// The box is saved with the return; line 115's total does not depend on it.
+TEST_F(T1WorksheetDialogTest, Line115StoresTheHalfDeductionBox) {
+    m_ui->OnModal(IDD_CWORKSHEET_T1_F115, [&](CDialogDriver &drv) {
+        EXPECT_TRUE(drv.Type(5088, "1000.00"));
+        EXPECT_EQ(drv.ReadText(5087).GetString(), Fmt(1000.0));
+        EXPECT_TRUE(drv.Check(5438, true));
+        EXPECT_EQ(drv.ReadText(5087).GetString(), Fmt(1000.0));
+        EXPECT_TRUE(drv.PressOK());
+    });
+    CWorkSheet_T1_F115 dlg(&m_t1);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(m_t1.fld_ussec_50percent.m_nValue, 1);
+    EXPECT_DOUBLE_EQ(m_t1.fld_115.m_dValue, 1000.0);
+}
+
 TEST_F(T1WorksheetDialogTest, Line150KeepsTotalIncomeAndRecalculatesLine145) {
     m_t1.fld_150.m_dValue = 12345.0;
     m_t1.fld_ws_145_slip.m_dValue = 100.0;
