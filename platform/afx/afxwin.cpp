@@ -824,7 +824,11 @@ IHostUI *&CurrentUI() {
 }
 } // namespace
 
-void AfxSetHostUI(IHostUI *pUI) { CurrentUI() = pUI; }
+IHostUI *AfxSetHostUI(IHostUI *pUI) {
+    IHostUI *previous = CurrentUI();
+    CurrentUI() = pUI;
+    return previous;
+}
 
 IHostUI *AfxGetHostUI() {
     static CDefaultHostUI def;

@@ -456,8 +456,9 @@ public:
     virtual int Confirm(const CString &text, UINT nStringID) = 0;
 };
 
-// The interface in use; nullptr restores the default (answers Cancel to everything).
-void AfxSetHostUI(IHostUI *pUI);
+// Sets the interface in use and returns the one set before (nullptr: the default, which answers
+// Cancel to everything); nullptr restores the default.
+IHostUI *AfxSetHostUI(IHostUI *pUI);
 IHostUI *AfxGetHostUI();
 
 // What the default interface was asked without an answer (for tests and the host's log).

@@ -14,12 +14,11 @@ int UnansweredMessageBoxResult(UINT nType) {
 }
 } // namespace
 
-CScriptedHostUI::CScriptedHostUI() : m_pPrevious(AfxGetHostUI()) { AfxSetHostUI(this); }
+CScriptedHostUI::CScriptedHostUI() : m_pPrevious(AfxSetHostUI(this)) {}
 
 CScriptedHostUI::~CScriptedHostUI() {
-    // Hand back to what was in use before, unless that was the default interface.
-    if (AfxGetHostUI() == this) AfxSetHostUI(nullptr);
-    (void)m_pPrevious;
+    // Hand back to the interface that was in use before, if this one is still in use.
+    if (AfxGetHostUI() == this) AfxSetHostUI(m_pPrevious);
 }
 
 void CScriptedHostUI::OnModal(UINT nTemplateID, ModalHandler handler) {

@@ -30,7 +30,7 @@ public:
         bool answered = false;
     };
 
-    // Installs this interface as the one in use (and removes it again when destroyed).
+    // Installs this interface as the one in use; when destroyed, the one in use before returns.
     CScriptedHostUI();
     ~CScriptedHostUI() override;
 

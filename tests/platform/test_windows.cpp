@@ -133,6 +133,17 @@ TEST_F(UiTest, DefaultInterfaceCancelsEverythingAndRecords) {
     EXPECT_EQ(AfxGetUnansweredCalls()[2].kind, AfxUnansweredCall::modal);
 }
 
+TEST_F(UiTest, ScriptedInterfacesNest) {
+    {
+        CScriptedHostUI inner;
+        inner.AnswerMessageBox(IDYES);
+        EXPECT_EQ(AfxMessageBox("Inner?", MB_YESNO), IDYES);
+    }
+    m_ui->AnswerMessageBox(IDRETRY);
+    EXPECT_EQ(AfxMessageBox("Outer?", MB_OKCANCEL), IDRETRY);
+    EXPECT_EQ(m_ui->GetMessageTexts(), std::vector<CString>{"Outer?"});
+}
+
 TEST_F(UiTest, YesNoContinueDialogAsksTheHost) {
     m_ui->AnswerConfirm(IDOK);
     CT1YesNoContinueDlg byId(IDS_QUESTION, 0, nullptr);

@@ -348,16 +348,16 @@ std::string StringOf(UINT nID) {
 
 // Runs the dialog: the handler types, then presses OK once; returns the messages shown then and
 // whether the dialog was still open after that OK.
-template <class Dlg> struct OkRun {
+struct OkRun {
     std::vector<CString> messages;
     bool stayedOpen = false;
     INT_PTR result = 0;
 };
 
 template <class Dlg>
-OkRun<Dlg> PressOkAfter(CScriptedHostUI &ui, CTaxData_T1 &t1, UINT tmpl,
-                        const std::function<void(CDialogDriver &)> &enter) {
-    OkRun<Dlg> run;
+OkRun PressOkAfter(CScriptedHostUI &ui, CTaxData_T1 &t1, UINT tmpl,
+                   const std::function<void(CDialogDriver &)> &enter) {
+    OkRun run;
     ui.Clear();
     ui.OnModal(tmpl, [&](CDialogDriver &drv) {
         enter(drv);
@@ -540,6 +540,21 @@ TEST_F(T1WorksheetDialogTest, Line437GivesNoControlTheFirstFocus) {
     ASSERT_TRUE(other.CreateFromTemplate(IDD_CWORKSHEET_T1_F104, nullptr));
     EXPECT_EQ(other.OnInitDialog(), TRUE);
     other.DestroyWindow();
+}
+
+// The box is saved with the return; line 115's total does not depend on it.
+TEST_F(T1WorksheetDialogTest, Line115StoresTheHalfDeductionBox) {
+    m_ui->OnModal(IDD_CWORKSHEET_T1_F115, [&](CDialogDriver &drv) {
+        EXPECT_TRUE(drv.Type(5088, "1000.00"));
+        EXPECT_EQ(drv.ReadText(5087).GetString(), Fmt(1000.0));
+        EXPECT_TRUE(drv.Check(5438, true));
+        EXPECT_EQ(drv.ReadText(5087).GetString(), Fmt(1000.0));
+        EXPECT_TRUE(drv.PressOK());
+    });
+    CWorkSheet_T1_F115 dlg(&m_t1);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(m_t1.fld_ussec_50percent.m_nValue, 1);
+    EXPECT_DOUBLE_EQ(m_t1.fld_115.m_dValue, 1000.0);
 }
 
 TEST_F(T1WorksheetDialogTest, Line150KeepsTotalIncomeAndRecalculatesLine145) {
