@@ -20,7 +20,7 @@ struct Value {
 struct Endpoint {
     FormInstance *fi = nullptr;
     CField *field = nullptr;
-    const MemberSpec *member = nullptr;
+    const MemberDef *member = nullptr;
 };
 
 bool IsMemberName(const char *name) {
@@ -46,14 +46,14 @@ Endpoint Resolve(FormInstance &fi, const std::string &name, const CopyRow &row) 
     Endpoint e;
     e.fi = &fi;
     if (IsMemberName(name.c_str())) {
-        e.member = fi.spec->FindMember(name);
+        e.member = fi.def->FindMember(name);
         if (!e.member)
-            throw HostError(std::string("copy table (stage ") + row.stage + "): " + fi.spec->name +
+            throw HostError(std::string("copy table (stage ") + row.stage + "): " + fi.def->name +
                             " has no settable member '" + name + "'");
     } else {
         e.field = fi.Field(name);
         if (!e.field)
-            throw HostError(std::string("copy table (stage ") + row.stage + "): " + fi.spec->name +
+            throw HostError(std::string("copy table (stage ") + row.stage + "): " + fi.def->name +
                             " has no field '" + name + "'");
     }
     return e;
@@ -151,9 +151,9 @@ void RunWildcardRow(FormInstance &src, FormInstance &dst, const CopyRow &row) {
 
 void RunRow(TaxReturn &ret, const CopyRow &row) {
     const FormRegistry &reg = ret.Registry();
-    const FormSpec *fromSpec = reg.FindForm(row.fromForm);
-    const FormSpec *toSpec = reg.FindForm(row.toForm);
-    if (!fromSpec || !toSpec)
+    const FormDef *fromDef = reg.FindForm(row.fromForm);
+    const FormDef *toDef = reg.FindForm(row.toForm);
+    if (!fromDef || !toDef)
         return; // the form is not built: its amounts come from the description
     std::vector<FormInstance *> sources = ret.FindAll(row.fromForm);
     std::vector<FormInstance *> targets = ret.FindAll(row.toForm);
@@ -261,8 +261,8 @@ void CheckCopyTable(const FormRegistry &registry, const Calculation &calc) {
                            row.toForm + " " + row.to;
         if (!stages.count(row.stage))
             throw HostError(what + ": stage '" + row.stage + "' is not in the plan");
-        const FormSpec *fs = registry.FindForm(row.fromForm);
-        const FormSpec *ts = registry.FindForm(row.toForm);
+        const FormDef *fs = registry.FindForm(row.fromForm);
+        const FormDef *ts = registry.FindForm(row.toForm);
         if (!fs || !ts)
             throw HostError(what + ": the form is not registered");
         bool wf = std::strchr(row.from, '*') != nullptr, wt = std::strchr(row.to, '*') != nullptr;

@@ -72,8 +72,8 @@ TEST_F(DescriptionTest, RepeatingFormIsAListInOrder) {
     EXPECT_EQ(copies[1]->Label(), "COPY[1]");
     // The return keeps the registry's order: MAIN, the copies, SUMMARY.
     ASSERT_EQ(r.Forms().size(), 4u);
-    EXPECT_EQ(r.Forms()[0]->spec->name, "MAIN");
-    EXPECT_EQ(r.Forms()[3]->spec->name, "SUMMARY");
+    EXPECT_EQ(r.Forms()[0]->def->name, "MAIN");
+    EXPECT_EQ(r.Forms()[3]->def->name, "SUMMARY");
 }
 
 TEST_F(DescriptionTest, MembersOfEveryKind) {
@@ -176,7 +176,7 @@ TEST(FormTypeNames, TellMisspeltFromNotBuilt) {
 
 TEST(Registry, RefusesASecondEntryOfTheSameName) {
     HostConfig c = MakeFakeConfig();
-    FormSpec again;
+    FormDef again;
     again.name = "MAIN";
     again.create = [] { return std::make_unique<FakeMainForm>(); };
     EXPECT_THROW(c.registry.Add(again), HostError);

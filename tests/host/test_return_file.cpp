@@ -100,7 +100,7 @@ TEST_F(ReturnFileTest, SealedButWrongContentIsRefusedWithAReason) {
     // A file that holds a form this registry does not know.
     HostConfig smaller = MakeFakeConfig();
     FormRegistry only;
-    FormSpec main = *smaller.registry.FindForm("MAIN");
+    FormDef main = *smaller.registry.FindForm("MAIN");
     only.Add(main);
     EXPECT_NE(LoadError(good, only).find("holds form COPY"), std::string::npos);
 
