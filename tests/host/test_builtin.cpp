@@ -138,6 +138,19 @@ TEST(BuiltIn, QuebecAbatementIsSixteenAndAHalfPercentOfBasicFederalTax) {
     EXPECT_NEAR(Value(on, "T1", "fld_440"), Value(on, "SCH1", "fld_429"), 1e-6);
 }
 
+TEST(BuiltIn, CarriedForwardLossesReachTaxableIncomeAndScheduleOneInOneCompute) {
+    // The loss claim raised by one run shows in taxable income only at the next: the host runs
+    // until nothing changes.
+    Json d = ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/single_employee.json");
+    d["forms"]["T1"]["fld_127"] = 4000;
+    d["forms"]["T1"]["fld_NetCapitalLoss_LYA"] = 3000;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    EXPECT_GE(Recalculate(r, Config().calc), 3);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_253"), 3000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_260"), 51000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_T1F260"), 51000.0);
+}
+
 TEST(BuiltIn, AMemberTheUserSetsHoldsOverTheHostsCopy) {
     Json d = ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/single_employee.json");
     d["members"]["T1"]["m_dBasicFederalTax"] = 100.0;

@@ -348,16 +348,16 @@ std::string StringOf(UINT nID) {
 
 // Runs the dialog: the handler types, then presses OK once; returns the messages shown then and
 // whether the dialog was still open after that OK.
-template <class Dlg> struct OkRun {
+struct OkRun {
     std::vector<CString> messages;
     bool stayedOpen = false;
     INT_PTR result = 0;
 };
 
 template <class Dlg>
-OkRun<Dlg> PressOkAfter(CScriptedHostUI &ui, CTaxData_T1 &t1, UINT tmpl,
-                        const std::function<void(CDialogDriver &)> &enter) {
-    OkRun<Dlg> run;
+OkRun PressOkAfter(CScriptedHostUI &ui, CTaxData_T1 &t1, UINT tmpl,
+                   const std::function<void(CDialogDriver &)> &enter) {
+    OkRun run;
     ui.Clear();
     ui.OnModal(tmpl, [&](CDialogDriver &drv) {
         enter(drv);
