@@ -460,6 +460,8 @@ bool CDateFlatEdit::ParseDate(const CString &text, COleDateTime &dt) {
 
 CString CDateFlatEdit::FormatDate(const COleDateTime &dt) {
     if (dt.GetStatus() != COleDateTime::valid || dt.m_dt == 0.0) return CString();
+    // A day number outside the calendar (a damaged file) has no parts to show.
+    if (dt.GetYear() < 0 || dt.GetMonth() < 0 || dt.GetDay() < 0) return CString();
     char buf[32];
     snprintf(buf, sizeof buf, "%04d/%02d/%02d", dt.GetYear(), dt.GetMonth(), dt.GetDay());
     return CString(buf);

@@ -214,6 +214,10 @@ TEST_F(ControlTest, DateEditAcceptsCompleteRealDates) {
         EXPECT_EQ(e.AcceptUserText(r.typed), r.ok) << r.typed;
         EXPECT_EQ(e.GetWindowText(), r.ok ? r.shown : "keep") << r.typed;
     }
+    // Day numbers outside the calendar, as a damaged file may hold, show as no date.
+    EXPECT_EQ(CDateFlatEdit::FormatDate(COleDateTime(1e300)), "");
+    EXPECT_EQ(CDateFlatEdit::FormatDate(COleDateTime(-1e9)), "");
+    EXPECT_EQ(CDateFlatEdit::FormatDate(COleDateTime(41640.0)), "2014/01/01");
     CDateField d(FIELD_ATTR_NORMAL);
     d.SetNotEntered();
     e.ShowField(d);
