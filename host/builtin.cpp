@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kTaxYear = 2014;
 
-template <class F> FormSpec MakeForm(const char *name, ENUMTYPE_FORM type, bool always) {
-    FormSpec s;
+template <class F> FormDef MakeForm(const char *name, ENUMTYPE_FORM type, bool always) {
+    FormDef s;
     s.name = name;
     s.family = FormFamily::Form;
     s.type = type;
@@ -30,7 +30,7 @@ template <class F> FormSpec MakeForm(const char *name, ENUMTYPE_FORM type, bool 
     return s;
 }
 
-MemberSpec Days(MemberSpec m) {
+MemberDef Days(MemberDef m) {
     // Day counts: every proration divides by the days of the year, so none may be
     // 0.
     m.minValue = 0;
@@ -41,7 +41,7 @@ MemberSpec Days(MemberSpec m) {
 // Plain members of the T1 General that the host sets: amounts and flags copied
 // from other forms. The province has its own entry in the description and is
 // not among them.
-std::vector<MemberSpec> T1Members() {
+std::vector<MemberDef> T1Members() {
     using T = CTaxData_T1;
     return {
         Member("m_bFile5363", &T::m_bFile5363),
@@ -68,12 +68,12 @@ std::vector<MemberSpec> T1Members() {
 }
 
 // Plain members and host-filled worksheet lines of Schedule 1.
-std::vector<MemberSpec> Sch1Members() {
+std::vector<MemberDef> Sch1Members() {
     using S = TaxData_Sch1;
-    MemberSpec province = Member("m_nProvince", &S::m_nProvince);
+    MemberDef province = Member("m_nProvince", &S::m_nProvince);
     province.minValue = PROV_NONE;
     province.maxValue = PROV_COUNT - 1;
-    MemberSpec daysInYear = Member("m_dDaysInYear", &S::m_dDaysInYear);
+    MemberDef daysInYear = Member("m_dDaysInYear", &S::m_dDaysInYear);
     daysInYear.minValue = 365;
     daysInYear.maxValue = 366;
     return {
@@ -249,10 +249,10 @@ CalcStep T1Worksheet(const char *name, const char *line, const char *entry,
 HostConfig Build() {
     HostConfig c;
     FormRegistry &r = c.registry;
-    FormSpec t1 = MakeForm<CTaxData_T1>("T1", FORMTYPE_T1, true);
+    FormDef t1 = MakeForm<CTaxData_T1>("T1", FORMTYPE_T1, true);
     t1.members = T1Members();
     r.Add(std::move(t1));
-    FormSpec sch1 = MakeForm<TaxData_Sch1>("SCH1", FORMTYPE_SCH1, true);
+    FormDef sch1 = MakeForm<TaxData_Sch1>("SCH1", FORMTYPE_SCH1, true);
     sch1.members = Sch1Members();
     r.Add(std::move(sch1));
     r.Add(MakeForm<CTaxData_T1DD>("T1DD", FORMTYPE_T1DD, false));

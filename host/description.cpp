@@ -67,7 +67,7 @@ void ReadFormFields(FormInstance &fi, const Json &fields) {
     for (const auto &[key, value] : fields.items()) {
         CField *f = fi.Field(key);
         if (!f)
-            throw HostError(std::string(FormFamilyName(fi.spec->family)) + " " + fi.spec->name +
+            throw HostError(std::string(FormFamilyName(fi.def->family)) + " " + fi.def->name +
                             " has no field '" + key + "'");
         SetFieldFromJson(*f, value, label + " " + key);
     }
@@ -78,24 +78,24 @@ void ReadFamily(TaxReturn &ret, const Json &section, FormFamily family, const ch
     RequireObject(section, sectionName);
     const FormRegistry &reg = ret.Registry();
     for (const auto &[name, value] : section.items()) {
-        const FormSpec *spec = reg.Find(family, name);
-        if (!spec) {
+        const FormDef *def = reg.Find(family, name);
+        if (!def) {
             bool known = family == FormFamily::Form ? IsKnownFormTypeName(name) : IsKnownSlipTypeName(name);
             if (known)
                 throw HostError(std::string(FormFamilyName(family)) + " " + name +
                                 " is not available in this version of the library");
             throw HostError(std::string("unknown ") + FormFamilyName(family) + " '" + name + "'");
         }
-        if (spec->Repeats()) {
+        if (def->Repeats()) {
             if (!value.is_array())
                 WrongKind(name, "a list (the form repeats)", value);
             for (const Json &one : value) {
                 FormInstance *fi = nullptr;
                 // An always-present repeating form already holds its first copy.
-                if (spec->always && &one == &value.front() && ret.Find(name, 0, family))
+                if (def->always && &one == &value.front() && ret.Find(name, 0, family))
                     fi = ret.Find(name, 0, family);
                 else
-                    fi = &ret.Add(*spec);
+                    fi = &ret.Add(*def);
                 ReadFormFields(*fi, one);
             }
         } else {
@@ -103,7 +103,7 @@ void ReadFamily(TaxReturn &ret, const Json &section, FormFamily family, const ch
                 WrongKind(name, "an object (the form does not repeat)", value);
             FormInstance *fi = ret.Find(name, 0, family);
             if (!fi)
-                fi = &ret.Add(*spec);
+                fi = &ret.Add(*def);
             ReadFormFields(*fi, value);
         }
     }
@@ -112,16 +112,16 @@ void ReadFamily(TaxReturn &ret, const Json &section, FormFamily family, const ch
 void ReadMembers(TaxReturn &ret, const Json &section) {
     RequireObject(section, "members");
     for (const auto &[name, value] : section.items()) {
-        const FormSpec *spec = ret.Registry().FindForm(name);
-        if (!spec)
-            spec = ret.Registry().FindSlip(name);
-        if (!spec) {
+        const FormDef *def = ret.Registry().FindForm(name);
+        if (!def)
+            def = ret.Registry().FindSlip(name);
+        if (!def) {
             if (IsKnownFormTypeName(name) || IsKnownSlipTypeName(name))
                 throw HostError("members: form " + name + " is not available in this version of the library");
             throw HostError("members: unknown form '" + name + "'");
         }
         std::vector<const Json *> perCopy;
-        if (spec->Repeats()) {
+        if (def->Repeats()) {
             if (!value.is_array())
                 WrongKind("members " + name, "a list (the form repeats)", value);
             for (const Json &one : value)
@@ -130,12 +130,12 @@ void ReadMembers(TaxReturn &ret, const Json &section) {
             perCopy.push_back(&value);
         }
         for (size_t copy = 0; copy < perCopy.size(); ++copy) {
-            FormInstance *fi = ret.Find(name, static_cast<int>(copy), spec->family);
+            FormInstance *fi = ret.Find(name, static_cast<int>(copy), def->family);
             if (!fi) {
-                if (spec->Repeats() && copy > 0)
+                if (def->Repeats() && copy > 0)
                     throw HostError("members " + name + ": copy " + std::to_string(copy) +
                                     " has no form in the description");
-                fi = &ret.Add(*spec);
+                fi = &ret.Add(*def);
             }
             const Json &members = RequireObject(*perCopy[copy], "members " + name);
             for (const auto &[member, v] : members.items())
@@ -225,10 +225,10 @@ Json FieldToJson(const CField &field) {
 }
 
 void SetUserMemberFromJson(FormInstance &fi, const std::string &member, const Json &value) {
-    const MemberSpec *m = fi.spec->FindMember(member);
+    const MemberDef *m = fi.def->FindMember(member);
     const std::string where = fi.Label() + " " + member;
     if (!m)
-        throw HostError(std::string(FormFamilyName(fi.spec->family)) + " " + fi.spec->name +
+        throw HostError(std::string(FormFamilyName(fi.def->family)) + " " + fi.def->name +
                         " has no settable member '" + member + "'");
     std::vector<const Json *> items;
     if (m->count > 1) {
@@ -316,17 +316,17 @@ Json DumpReturn(const TaxReturn &ret) {
         Json fields = Json::object();
         for (const CField *f : fi->form->GetFields())
             fields[f->m_strName.str()] = FieldToJson(*f);
-        Json &section = fi->spec->family == FormFamily::Slip ? slips : forms;
-        if (fi->spec->Repeats()) {
-            if (!section.contains(fi->spec->name))
-                section[fi->spec->name] = Json::array();
-            section[fi->spec->name].push_back(fields);
+        Json &section = fi->def->family == FormFamily::Slip ? slips : forms;
+        if (fi->def->Repeats()) {
+            if (!section.contains(fi->def->name))
+                section[fi->def->name] = Json::array();
+            section[fi->def->name].push_back(fields);
         } else {
-            section[fi->spec->name] = fields;
+            section[fi->def->name] = fields;
         }
         Json mine = Json::object();
         for (const auto &[name, values] : fi->userMembers) {
-            const MemberSpec *m = fi->spec->FindMember(name);
+            const MemberDef *m = fi->def->FindMember(name);
             if (!m)
                 continue;
             if (m->count > 1)
@@ -334,12 +334,12 @@ Json DumpReturn(const TaxReturn &ret) {
             else if (!values.empty())
                 mine[name] = values[0];
         }
-        if (fi->spec->Repeats()) {
-            if (!members.contains(fi->spec->name))
-                members[fi->spec->name] = Json::array();
-            members[fi->spec->name].push_back(mine);
+        if (fi->def->Repeats()) {
+            if (!members.contains(fi->def->name))
+                members[fi->def->name] = Json::array();
+            members[fi->def->name].push_back(mine);
         } else if (!mine.empty()) {
-            members[fi->spec->name] = mine;
+            members[fi->def->name] = mine;
         }
     }
     out["forms"] = forms;

@@ -128,33 +128,33 @@ int SaturatingInt(double v) {
     return static_cast<int>(v);
 }
 
-const MemberSpec *FormSpec::FindMember(const std::string &member) const {
-    for (const MemberSpec &m : members)
+const MemberDef *FormDef::FindMember(const std::string &member) const {
+    for (const MemberDef &m : members)
         if (m.name == member)
             return &m;
     return nullptr;
 }
 
-FormSpec &FormRegistry::Add(FormSpec spec) {
-    if (Find(spec.family, spec.name))
-        throw HostError(std::string(FormFamilyName(spec.family)) + " " + spec.name + " is registered twice");
-    if (spec.maxCopies < 1)
-        spec.maxCopies = 1;
-    m_specs.push_back(std::make_unique<FormSpec>(std::move(spec)));
-    return *m_specs.back();
+FormDef &FormRegistry::Add(FormDef def) {
+    if (Find(def.family, def.name))
+        throw HostError(std::string(FormFamilyName(def.family)) + " " + def.name + " is registered twice");
+    if (def.maxCopies < 1)
+        def.maxCopies = 1;
+    m_defs.push_back(std::make_unique<FormDef>(std::move(def)));
+    return *m_defs.back();
 }
 
-const FormSpec *FormRegistry::Find(FormFamily family, const std::string &name) const {
-    for (const auto &s : m_specs)
+const FormDef *FormRegistry::Find(FormFamily family, const std::string &name) const {
+    for (const auto &s : m_defs)
         if (s->family == family && s->name == name)
             return s.get();
     return nullptr;
 }
 
-const FormSpec *FormRegistry::FindForm(const std::string &name) const {
+const FormDef *FormRegistry::FindForm(const std::string &name) const {
     return Find(FormFamily::Form, name);
 }
-const FormSpec *FormRegistry::FindSlip(const std::string &name) const {
+const FormDef *FormRegistry::FindSlip(const std::string &name) const {
     return Find(FormFamily::Slip, name);
 }
 

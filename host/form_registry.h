@@ -28,7 +28,7 @@ const char *MemberKindName(MemberKind kind);
 
 // One plain member of a form, reached by name. Arrays have more than one element; a scalar has
 // one. Values travel as doubles; integer and flag members convert on the way in.
-struct MemberSpec {
+struct MemberDef {
     std::string name;
     MemberKind kind = MemberKind::Double;
     int count = 1;
@@ -81,8 +81,8 @@ template <class T> void Write(T &v, double d) {
 
 // Describes plain member `pm` of form class F: a double, a flag, an integer or enumeration, an
 // unregistered working amount field, or a fixed array of any of these.
-template <class F, class T> MemberSpec Member(const char *name, T F::*pm) {
-    MemberSpec m;
+template <class F, class T> MemberDef Member(const char *name, T F::*pm) {
+    MemberDef m;
     m.name = name;
     if constexpr (std::is_array_v<T>) {
         using E = std::remove_extent_t<T>;
@@ -100,17 +100,17 @@ template <class F, class T> MemberSpec Member(const char *name, T F::*pm) {
 
 enum class FormFamily { Form, Slip };
 
-struct FormSpec {
+struct FormDef {
     std::string name; // ENUMTYPE_FORM name without FORMTYPE_, or slip name without SLIPTYPE_
     FormFamily family = FormFamily::Form;
     int type = 0;        // the ENUMTYPE_FORM or ENUMTYPE_SLIP value
     bool always = false; // every return holds one, whether the description names it or not
     int maxCopies = 1;   // above 1: the form repeats and the description gives a list
     std::function<std::unique_ptr<CTaxData_Form>()> create;
-    std::vector<MemberSpec> members;
+    std::vector<MemberDef> members;
 
     bool Repeats() const { return maxCopies > 1; }
-    const MemberSpec *FindMember(const std::string &member) const;
+    const MemberDef *FindMember(const std::string &member) const;
 };
 
 // The forms and slips the host can build, in the order it builds, calculates, files and saves
@@ -118,14 +118,14 @@ struct FormSpec {
 class FormRegistry {
 public:
     // Adds a form or slip; a second entry with the same family and name is refused.
-    FormSpec &Add(FormSpec spec);
-    const FormSpec *FindForm(const std::string &name) const;
-    const FormSpec *FindSlip(const std::string &name) const;
-    const FormSpec *Find(FormFamily family, const std::string &name) const;
-    const std::vector<std::unique_ptr<FormSpec>> &Specs() const { return m_specs; }
+    FormDef &Add(FormDef def);
+    const FormDef *FindForm(const std::string &name) const;
+    const FormDef *FindSlip(const std::string &name) const;
+    const FormDef *Find(FormFamily family, const std::string &name) const;
+    const std::vector<std::unique_ptr<FormDef>> &Defs() const { return m_defs; }
 
 private:
-    std::vector<std::unique_ptr<FormSpec>> m_specs;
+    std::vector<std::unique_ptr<FormDef>> m_defs;
 };
 
 // Names of the form and slip types (ENUMTYPE_FORM / ENUMTYPE_SLIP without their prefixes), so an

@@ -53,8 +53,8 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
         ar << static_cast<int32_t>(ret.province);
         ar << static_cast<uint32_t>(ret.Forms().size());
         for (const auto &fi : ret.Forms()) {
-            ar << static_cast<uint8_t>(fi->spec->family == FormFamily::Slip ? 1 : 0);
-            ar << CString(fi->spec->name);
+            ar << static_cast<uint8_t>(fi->def->family == FormFamily::Slip ? 1 : 0);
+            ar << CString(fi->def->name);
             ar << static_cast<uint16_t>(fi->form->m_wFormType);
             ar << static_cast<uint32_t>(fi->copy);
             ar << static_cast<uint32_t>(fi->userMembers.size());
@@ -123,14 +123,14 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
             if (family > 1)
                 throw HostError("the file is corrupted: bad form entry " + std::to_string(i));
             FormFamily fam = family ? FormFamily::Slip : FormFamily::Form;
-            const FormSpec *spec = registry.Find(fam, name.str());
-            if (!spec)
+            const FormDef *def = registry.Find(fam, name.str());
+            if (!def)
                 throw HostError(std::string("the file holds ") + FormFamilyName(fam) + " " + name.str() +
                                 ", which this version cannot read");
-            if (type != spec->type)
+            if (type != def->type)
                 throw HostError("the file is corrupted: " + name.str() + " has form type " +
                                 std::to_string(type));
-            FormInstance &fi = ret.Add(*spec);
+            FormInstance &fi = ret.Add(*def);
             if (static_cast<uint32_t>(fi.copy) != copy)
                 throw HostError("the file is corrupted: copies of " + name.str() + " are out of order");
             if (members > ar.BytesLeft() / 8)
@@ -139,7 +139,7 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
                 CString member;
                 ar >> member;
                 uint32_t n = ar.ReadCount(sizeof(double));
-                const MemberSpec *ms = spec->FindMember(member.str());
+                const MemberDef *ms = def->FindMember(member.str());
                 if (!ms || static_cast<uint32_t>(ms->count) != n)
                     throw HostError("the file holds member " + member.str() + " of " + name.str() +
                                     ", which this version cannot set");

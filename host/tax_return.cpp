@@ -6,8 +6,8 @@
 namespace kvtax {
 
 std::string FormInstance::Label() const {
-    std::string s = spec->name;
-    if (spec->Repeats())
+    std::string s = def->name;
+    if (def->Repeats())
         s += "[" + std::to_string(copy) + "]";
     return s;
 }
@@ -26,32 +26,32 @@ TaxReturn::TaxReturn(const FormRegistry &registry)
     m_provincial->setDepInfo(m_deps.get());
 }
 
-FormInstance &TaxReturn::Add(const FormSpec &spec) {
-    const auto &specs = m_registry->Specs();
-    auto it = std::find_if(specs.begin(), specs.end(), [&](const auto &p) { return p.get() == &spec; });
-    if (it == specs.end())
-        throw HostError(spec.name + " is not a registered " + FormFamilyName(spec.family));
-    int index = static_cast<int>(it - specs.begin());
+FormInstance &TaxReturn::Add(const FormDef &def) {
+    const auto &defs = m_registry->Defs();
+    auto it = std::find_if(defs.begin(), defs.end(), [&](const auto &p) { return p.get() == &def; });
+    if (it == defs.end())
+        throw HostError(def.name + " is not a registered " + FormFamilyName(def.family));
+    int index = static_cast<int>(it - defs.begin());
 
     int copies = 0;
     for (const auto &f : m_forms)
-        if (f->spec == &spec)
+        if (f->def == &def)
             ++copies;
-    if (copies >= spec.maxCopies) {
-        if (spec.Repeats())
-            throw HostError(std::string(FormFamilyName(spec.family)) + " " + spec.name + " takes at most " +
-                            std::to_string(spec.maxCopies) + " copies");
-        throw HostError(std::string(FormFamilyName(spec.family)) + " " + spec.name +
+    if (copies >= def.maxCopies) {
+        if (def.Repeats())
+            throw HostError(std::string(FormFamilyName(def.family)) + " " + def.name + " takes at most " +
+                            std::to_string(def.maxCopies) + " copies");
+        throw HostError(std::string(FormFamilyName(def.family)) + " " + def.name +
                         " appears more than once; it does not repeat");
     }
 
     auto fi = std::make_unique<FormInstance>();
-    fi->spec = &spec;
+    fi->def = &def;
     fi->registryIndex = index;
     fi->copy = copies;
-    fi->form = spec.create();
+    fi->form = def.create();
     if (!fi->form)
-        throw HostError("cannot create " + spec.name);
+        throw HostError("cannot create " + def.name);
     fi->form->SetDepInfo(m_deps.get());
 
     // Keep the registry's order, copies in order: insert after the last instance that sorts
@@ -63,14 +63,14 @@ FormInstance &TaxReturn::Add(const FormSpec &spec) {
 }
 
 void TaxReturn::AddAlwaysPresentForms() {
-    for (const auto &spec : m_registry->Specs())
-        if (spec->always && !Find(spec->name, 0, spec->family))
-            Add(*spec);
+    for (const auto &def : m_registry->Defs())
+        if (def->always && !Find(def->name, 0, def->family))
+            Add(*def);
 }
 
 FormInstance *TaxReturn::Find(const std::string &name, int copy, FormFamily family) {
     for (auto &f : m_forms)
-        if (f->spec->family == family && f->spec->name == name && f->copy == copy)
+        if (f->def->family == family && f->def->name == name && f->copy == copy)
             return f.get();
     return nullptr;
 }
@@ -82,39 +82,39 @@ const FormInstance *TaxReturn::Find(const std::string &name, int copy, FormFamil
 std::vector<FormInstance *> TaxReturn::FindAll(const std::string &name, FormFamily family) {
     std::vector<FormInstance *> out;
     for (auto &f : m_forms)
-        if (f->spec->family == family && f->spec->name == name)
+        if (f->def->family == family && f->def->name == name)
             out.push_back(f.get());
     return out;
 }
 
 namespace {
-const MemberSpec &RequireMember(const FormInstance &fi, const std::string &member, int index) {
-    const MemberSpec *m = fi.spec->FindMember(member);
+const MemberDef &RequireMember(const FormInstance &fi, const std::string &member, int index) {
+    const MemberDef *m = fi.def->FindMember(member);
     if (!m)
-        throw HostError(std::string(FormFamilyName(fi.spec->family)) + " " + fi.spec->name +
+        throw HostError(std::string(FormFamilyName(fi.def->family)) + " " + fi.def->name +
                         " has no settable member '" + member + "'");
     if (index < 0 || index >= m->count)
-        throw HostError("member " + member + " of " + fi.spec->name + " has no element " +
+        throw HostError("member " + member + " of " + fi.def->name + " has no element " +
                         std::to_string(index));
     return *m;
 }
 } // namespace
 
 void HostSetMember(FormInstance &fi, const std::string &member, double value, int index) {
-    const MemberSpec &m = RequireMember(fi, member, index);
+    const MemberDef &m = RequireMember(fi, member, index);
     if (fi.IsUserMember(member))
         return;
     m.set(*fi.form, index, value);
 }
 
 double GetMember(const FormInstance &fi, const std::string &member, int index) {
-    const MemberSpec &m = RequireMember(fi, member, index);
+    const MemberDef &m = RequireMember(fi, member, index);
     return m.get(*fi.form, index);
 }
 
 void ApplyUserMembers(FormInstance &fi) {
     for (const auto &[name, values] : fi.userMembers) {
-        const MemberSpec &m = RequireMember(fi, name, 0);
+        const MemberDef &m = RequireMember(fi, name, 0);
         for (int i = 0; i < m.count && i < static_cast<int>(values.size()); ++i)
             m.set(*fi.form, i, values[i]);
     }

@@ -16,8 +16,8 @@
 namespace kvtax {
 
 struct FormInstance {
-    const FormSpec *spec = nullptr;
-    int registryIndex = 0; // position of the spec in the registry: the order of the return
+    const FormDef *def = nullptr;
+    int registryIndex = 0; // position of the def in the registry: the order of the return
     int copy = 0;          // 0 for a form that does not repeat
     std::unique_ptr<CTaxData_Form> form;
     // Plain members set by the user (description or return file), by name. The host's own
@@ -47,7 +47,7 @@ public:
 
     // Adds one more object of the form (its next copy), in the registry's order. Refuses a
     // second copy of a form that does not repeat and copies beyond the form's limit.
-    FormInstance &Add(const FormSpec &spec);
+    FormInstance &Add(const FormDef &def);
     // Adds the forms that every return holds and that are still missing.
     void AddAlwaysPresentForms();
 

@@ -4,7 +4,7 @@ using namespace kvtax;
 
 HostConfig MakeFakeConfig() {
     HostConfig c;
-    FormSpec main;
+    FormDef main;
     main.name = "MAIN";
     main.type = FORMTYPE_T1;
     main.always = true;
@@ -17,7 +17,7 @@ HostConfig MakeFakeConfig() {
     main.members[2].maxValue = 10;
     c.registry.Add(std::move(main));
 
-    FormSpec copy;
+    FormDef copy;
     copy.name = "COPY";
     copy.type = FORMTYPE_SCH2;
     copy.maxCopies = 3;
@@ -25,14 +25,23 @@ HostConfig MakeFakeConfig() {
     copy.members = {Member("m_dShare", &FakeCopyForm::m_dShare)};
     c.registry.Add(std::move(copy));
 
-    FormSpec summary;
+    FormDef summary;
     summary.name = "SUMMARY";
     summary.type = FORMTYPE_T1KS;
     summary.always = true;
     summary.create = [] { return std::make_unique<FakeSummaryForm>(); };
     c.registry.Add(std::move(summary));
 
+    FormDef slip;
+    slip.name = "T4";
+    slip.family = FormFamily::Slip;
+    slip.type = SLIPTYPE_T4;
+    slip.maxCopies = 5;
+    slip.create = [] { return std::make_unique<FakeSlip>(); };
+    c.registry.Add(std::move(slip));
+
     c.calc.copies = {
+        {"before", "T4", "box_14", "MAIN", "m_wsLine"},
         {"before", "COPY", "fld_value", "MAIN", "fld_fromCopies"},
         {"before", "MAIN", "m_dRate", "MAIN", "fld_rate"},
         {"after", "MAIN", "*", "SUMMARY", "*"},

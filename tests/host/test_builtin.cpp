@@ -42,11 +42,11 @@ TEST(BuiltIn, CopyTableNamesRealFieldsAndMembersOfMatchingKinds) {
 
 TEST(BuiltIn, FileVersionIsTheNewestVersionOfAnyField) {
     unsigned newest = 0;
-    for (const auto &spec : Config().registry.Specs()) {
-        auto form = spec->create();
-        EXPECT_EQ(form->m_wFormType, spec->type) << spec->name;
+    for (const auto &def : Config().registry.Defs()) {
+        auto form = def->create();
+        EXPECT_EQ(form->m_wFormType, def->type) << def->name;
         for (const CField *f : form->GetFields()) {
-            EXPECT_LE(f->m_nVersion, kReturnFileVersion) << spec->name << " " << f->m_strName.str();
+            EXPECT_LE(f->m_nVersion, kReturnFileVersion) << def->name << " " << f->m_strName.str();
             newest = std::max(newest, f->m_nVersion);
         }
     }
@@ -54,13 +54,13 @@ TEST(BuiltIn, FileVersionIsTheNewestVersionOfAnyField) {
 }
 
 TEST(BuiltIn, EveryMemberSetsAndReadsBack) {
-    for (const auto &spec : Config().registry.Specs()) {
-        auto form = spec->create();
-        for (const MemberSpec &m : spec->members) {
+    for (const auto &def : Config().registry.Defs()) {
+        auto form = def->create();
+        for (const MemberDef &m : def->members) {
             double v = m.kind == MemberKind::Bool ? 1.0 : std::min(std::max(3.0, m.minValue), m.maxValue);
             for (int i = 0; i < m.count; ++i) {
                 m.set(*form, i, v);
-                EXPECT_DOUBLE_EQ(m.get(*form, i), v) << spec->name << " " << m.name << "[" << i << "]";
+                EXPECT_DOUBLE_EQ(m.get(*form, i), v) << def->name << " " << m.name << "[" << i << "]";
             }
         }
     }

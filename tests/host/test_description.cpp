@@ -72,8 +72,8 @@ TEST_F(DescriptionTest, RepeatingFormIsAListInOrder) {
     EXPECT_EQ(copies[1]->Label(), "COPY[1]");
     // The return keeps the registry's order: MAIN, the copies, SUMMARY.
     ASSERT_EQ(r.Forms().size(), 4u);
-    EXPECT_EQ(r.Forms()[0]->spec->name, "MAIN");
-    EXPECT_EQ(r.Forms()[3]->spec->name, "SUMMARY");
+    EXPECT_EQ(r.Forms()[0]->def->name, "MAIN");
+    EXPECT_EQ(r.Forms()[3]->def->name, "SUMMARY");
 }
 
 TEST_F(DescriptionTest, MembersOfEveryKind) {
@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{R"({"forms": {"NOPE": {}}})", "unknown form 'NOPE'"},
         BadCase{R"({"forms": {"SCH9": {}}})", "form SCH9 is not available"},
-        BadCase{R"({"slips": {"T4": [{}]}})", "slip T4 is not available"},
+        BadCase{R"({"slips": {"T4A": [{}]}})", "slip T4A is not available"},
+        BadCase{R"({"slips": {"T4": [{"box_15": 1}]}})", "slip T4 has no field 'box_15'"},
+        BadCase{R"({"slips": {"T4": {"box_14": 1}}})", "T4: expected a list"},
         BadCase{R"({"slips": {"X9": []}})", "unknown slip 'X9'"},
         BadCase{R"({"forms": {"MAIN": {"fld_nope": 1}}})", "MAIN has no field 'fld_nope'"},
         BadCase{R"({"forms": {"MAIN": {"fld_amount": "12"}}})", "MAIN fld_amount: expected a number"},
@@ -150,6 +152,16 @@ TEST_F(DescriptionTest, DumpHasTheInputShapeAndReadsBackToTheSameFields) {
     EXPECT_EQ(DumpReturn(again), d);
 }
 
+TEST_F(DescriptionTest, SlipsReadDumpAndReadBack) {
+    TaxReturn r = Read(R"({"slips": {"T4": [{"box_14": 100}, {"box_14": 250.5}]}})");
+    auto slips = r.FindAll("T4", FormFamily::Slip);
+    ASSERT_EQ(slips.size(), 2u);
+    EXPECT_EQ(r.Find("T4"), nullptr); // a slip is not a form
+    Json d = DumpReturn(r);
+    EXPECT_EQ(d["slips"]["T4"][1]["box_14"], 250.5);
+    EXPECT_EQ(DumpReturn(ReadDescription(d, config.registry)), d);
+}
+
 TEST_F(DescriptionTest, DateNeverEnteredDumpsEmptyAndReadsBack) {
     TaxReturn r = Read(R"({"forms": {"MAIN": {"fld_date": ""}}})");
     EXPECT_FALSE(Main(r).fld_date.IsValid());
@@ -176,7 +188,7 @@ TEST(FormTypeNames, TellMisspeltFromNotBuilt) {
 
 TEST(Registry, RefusesASecondEntryOfTheSameName) {
     HostConfig c = MakeFakeConfig();
-    FormSpec again;
+    FormDef again;
     again.name = "MAIN";
     again.create = [] { return std::make_unique<FakeMainForm>(); };
     EXPECT_THROW(c.registry.Add(again), HostError);
