@@ -122,7 +122,7 @@ TEST(T1Page4, ProvinceDecidesLines428And479AndTheOntarioFund) {
         bool ontario;
     } cases[] = {
         {PROV_ON, true, true, true},     {PROV_AB, true, true, false},    {PROV_BC, true, true, false},
-        {PROV_OUTSIDE_CANADA, false, false, false}, {PROV_NONE, false, false, false}, {99, false, false, false},
+        {PROV_OUTSIDE_CANADA, false, false, false}, {PROV_NONE, false, false, false}, {PROV_COUNT, false, false, false},
     };
     for (const char *cls : {kMain, kYukon}) {
         for (const Case &c : cases) {
