@@ -31,12 +31,16 @@ const PageCase kPages[] = {
 // The spouse controls the marital status enables.
 const int kSpouseControls[] = {11372, 11373, 11374, 11375, 11376};
 
-TaxForm_T1New_Page1_Base *Page(CPageDriver &drv) { return drv.GetPageAs<TaxForm_T1New_Page1_Base>(); }
+TaxForm_T1New_Page1_Base *Page(CPageDriver &drv) {
+    return drv.GetPageAs<TaxForm_T1New_Page1_Base>();
+}
 
 // A small First Nation table for the Yukon page, restored on scope exit.
 class FirstNationTableScope {
 public:
-    FirstNationTableScope(const FIRSTNATION_INFO_STRUCT *p, int n) { TaxForm_T1New_YT_tab1::SetFirstNationTable(p, n); }
+    FirstNationTableScope(const FIRSTNATION_INFO_STRUCT *p, int n) {
+        TaxForm_T1New_YT_tab1::SetFirstNationTable(p, n);
+    }
     ~FirstNationTableScope() { TaxForm_T1New_YT_tab1::SetFirstNationTable(nullptr, 0); }
 };
 const FIRSTNATION_INFO_STRUCT kFiveNations[] = {
@@ -131,9 +135,9 @@ TEST(T1Page1, MaritalStatusSetsTheLabelAndTheSpouseControls) {
             CTaxData_T1 t1;
             t1.fld_nMaritalStatus = s;
             t1.fld_m_bMarritalChange = changed;
-            for (CFloatField *f : {&t1.fld_SpouseIncomeLine236, &t1.fld_SpouseIncomeLine260, &t1.fld_SpouseUUCB,
-                                   &t1.fld_SpouseUCCBRepayment, &t1.fld_spouse_RDSP_income,
-                                   &t1.fld_spouse_RDSP_repayment})
+            for (CFloatField *f :
+                 {&t1.fld_SpouseIncomeLine236, &t1.fld_SpouseIncomeLine260, &t1.fld_SpouseUUCB,
+                  &t1.fld_SpouseUCCBRepayment, &t1.fld_spouse_RDSP_income, &t1.fld_spouse_RDSP_repayment})
                 f->m_dValue = kAmount;
             CPageDriver drv("TaxForm_T1New_tab1", &t1);
             ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
@@ -148,9 +152,9 @@ TEST(T1Page1, MaritalStatusSetsTheLabelAndTheSpouseControls) {
             EXPECT_TRUE(drv.IsEnabled(11377));
             drv.Store();
             const double expected = enabled ? kAmount : 0.0;
-            for (CFloatField *f : {&t1.fld_SpouseIncomeLine236, &t1.fld_SpouseIncomeLine260, &t1.fld_SpouseUUCB,
-                                   &t1.fld_SpouseUCCBRepayment, &t1.fld_spouse_RDSP_income,
-                                   &t1.fld_spouse_RDSP_repayment})
+            for (CFloatField *f :
+                 {&t1.fld_SpouseIncomeLine236, &t1.fld_SpouseIncomeLine260, &t1.fld_SpouseUUCB,
+                  &t1.fld_SpouseUCCBRepayment, &t1.fld_spouse_RDSP_income, &t1.fld_spouse_RDSP_repayment})
                 EXPECT_DOUBLE_EQ(f->m_dValue, expected) << f->m_strName;
         }
     }
@@ -192,8 +196,10 @@ TEST(T1Page1, CoupledReturnDisablesOnceAtAssociation) {
             drv.Refresh();
         }
         // The information texts belong to their controls on every return.
-        EXPECT_STREQ(drv.AskInfoText(11373), "For coupled return, it is copied from line 117 of spouse's tax return.");
-        EXPECT_STREQ(drv.AskInfoText(11372), "For coupled return, this field is copied from spouse's tax return.");
+        EXPECT_STREQ(drv.AskInfoText(11373),
+                     "For coupled return, it is copied from line 117 of spouse's tax return.");
+        EXPECT_STREQ(drv.AskInfoText(11372),
+                     "For coupled return, this field is copied from spouse's tax return.");
         EXPECT_EQ(Page(drv)->GetControl(11373)->m_nCtrlID, 11373);
         EXPECT_EQ(Page(drv)->GetControl(11372)->m_nCtrlID, 11372);
     }
@@ -370,7 +376,8 @@ TEST(T1Page1, ResidencyQuestionsOfTheFourAgreements) {
         CPageDriver drv(cls, &t1);
         ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
         int *state = nullptr;
-        for (CIntField *f : {&t1.fld_iLivingInInuit, &t1.fld_iIsYTFirstNation, &t1.fld_iTlicho, &t1.fld_iIsBCNisga})
+        for (CIntField *f :
+             {&t1.fld_iLivingInInuit, &t1.fld_iIsYTFirstNation, &t1.fld_iTlicho, &t1.fld_iIsBCNisga})
             EXPECT_FALSE(drv.GetPage()->m_mapIntFieldToRadio.Lookup(f, state)) << cls << " " << f->m_strName;
         drv.Store();
         EXPECT_EQ(t1.fld_iLivingInInuit.m_nValue, 1);

@@ -8,7 +8,8 @@ namespace {
 
 const AFX_DLGCONTROL *Find(const AFX_DLGTEMPLATE *t, int nID) {
     for (int i = 0; i < t->nControls; ++i)
-        if (t->controls[i].nID == nID) return &t->controls[i];
+        if (t->controls[i].nID == nID)
+            return &t->controls[i];
     return nullptr;
 }
 
@@ -21,8 +22,9 @@ TEST(T1PageTemplates, Page1TemplatesHaveTheirSizesAndHeadings) {
         int nElectionsHeading;
         int nQuestionsHeading;
         bool residency;
-    } cases[] = {{322, 940, 11389, 11396, false}, {327, 930, 11389, 11396, false}, {328, 970, 11393, 11400, true},
-                 {329, 980, 11397, 11404, true},  {330, 970, 11398, 11405, true},  {342, 980, 11395, 11402, true}};
+    } cases[] = {{322, 940, 11389, 11396, false}, {327, 930, 11389, 11396, false},
+                 {328, 970, 11393, 11400, true},  {329, 980, 11397, 11404, true},
+                 {330, 970, 11398, 11405, true},  {342, 980, 11395, 11402, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.nID);
         const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(c.nID);
@@ -33,10 +35,14 @@ TEST(T1PageTemplates, Page1TemplatesHaveTheirSizesAndHeadings) {
         EXPECT_STREQ(t->font, "Tahoma");
         EXPECT_EQ(t->fontSize, 8);
         const std::pair<int, const char *> headings[] = {
-            {11330, "Mailing Address"},        {11344, "Identification and Status"},
-            {11358, "Province Related Information"}, {11368, "Spouse Information"},
-            {11382, "For Deceased"},           {11384, "For Bankrupted"},
-            {c.nElectionsHeading, "Elections Canada"}, {c.nQuestionsHeading, "Answer the following questions:"},
+            {11330, "Mailing Address"},
+            {11344, "Identification and Status"},
+            {11358, "Province Related Information"},
+            {11368, "Spouse Information"},
+            {11382, "For Deceased"},
+            {11384, "For Bankrupted"},
+            {c.nElectionsHeading, "Elections Canada"},
+            {c.nQuestionsHeading, "Answer the following questions:"},
         };
         for (const auto &[id, text] : headings) {
             const AFX_DLGCONTROL *ctl = Find(t, id);
@@ -80,8 +86,9 @@ TEST(T1PageTemplates, Page4TemplatesHaveTheirBoxesAndButtons) {
         EXPECT_EQ(Find(t, 5823)->kind, CTRL_GROUPBOX);
         EXPECT_STREQ(Find(t, 5823)->text, "For tax professional only");
         ASSERT_NE(Find(t, 5806), nullptr);
-        EXPECT_STREQ(Find(t, 5806)->text, "Direct Deposit - to start or change direct deposit account information, "
-                                          "add Form T1DD to your tax return.");
+        EXPECT_STREQ(Find(t, 5806)->text,
+                     "Direct Deposit - to start or change direct deposit account information, "
+                     "add Form T1DD to your tax return.");
         const bool quebec = id == 261;
         EXPECT_EQ(Find(t, 5822) != nullptr, !quebec);
         EXPECT_EQ(Find(t, 11320) != nullptr, !quebec);
