@@ -11,7 +11,8 @@
 
 namespace {
 
-// An employee with several Schedule 1 credits.
+// An employee with several Schedule 1 credits, a direct deposit and an adjustment request: every
+// form the host builds.
 const char kReturn[] = R"({
   "province": "AB",
   "forms": {
@@ -20,7 +21,9 @@ const char kReturn[] = R"({
             "fld_428": 5100, "fld_ws_437_otherthan_quebec": 15500 },
     "SCH1": { "fld_308": 2425.50, "fld_312": 913.29, "fld_CAN_emp_amt": 1127,
               "fld_other_transit_amt": 1200, "fld_319": 600, "fld_323": 5000, "fld_349": 350,
-              "fld_362_claimed": 1, "fld_Adopt_ExpAmt_1": 20000, "fld_409": 900 }
+              "fld_362_claimed": 1, "fld_Adopt_ExpAmt_1": 20000, "fld_409": 900 },
+    "T1DD": { "fld_bRefund": 1, "fld_460": " 12345 ", "fld_461": "001", "fld_462": "1234567" },
+    "T1ADJ": { "fld_previousamt_1": 1000, "fld_revisedamt_1": 1250 }
   }
 })";
 

@@ -1,7 +1,6 @@
-// The library's forms as this host drives them: what it registers, the members
-// it may set, the copy table, the order of calculation and the summary. A new
-// form plugs in here: one registry entry, its members, its copy rows and its
-// steps.
+// The library's forms as this host drives them: what it registers, the members it may set, the copy table,
+// the order of calculation and the summary. A new form plugs in here: one registry entry, its members, its
+// copy rows and its steps.
 #include "host_config.h"
 
 #include "kv_federal/core/taxdata_t1.h"
@@ -31,16 +30,14 @@ template <class F> FormDef MakeForm(const char *name, ENUMTYPE_FORM type, bool a
 }
 
 MemberDef Days(MemberDef m) {
-    // Day counts: every proration divides by the days of the year, so none may be
-    // 0.
+    // Day counts: every proration divides by the days of the year, so none may be 0.
     m.minValue = 0;
     m.maxValue = 366;
     return m;
 }
 
-// Plain members of the T1 General that the host sets: amounts and flags copied
-// from other forms. The province has its own entry in the description and is
-// not among them.
+// Plain members of the T1 General that the host sets: amounts and flags copied from other forms. The province
+// has its own entry in the description and is not among them.
 std::vector<MemberDef> T1Members() {
     using T = CTaxData_T1;
     return {
@@ -107,8 +104,7 @@ bool IsZeroAmount(double d) {
     return std::fabs(d) < 0.009;
 }
 
-// Days of 2014 the taxpayer lived in Canada, from the dates of entry and
-// departure.
+// Days of 2014 the taxpayer lived in Canada, from the dates of entry and departure.
 int DaysResident(const CTaxData_T1 &t1) {
     const int days = GetDaysInYear(kTaxYear);
     int first = 1, last = days;
@@ -155,9 +151,9 @@ void DeriveAgeAmountIncome(TaxReturn &ret) {
         HostSetMember(*s1, "m_ws301Line2", t1->getNetIncForAgeAmt());
 }
 
-// The province's manager at the host's fixed points. A province that overrides nothing changes
-// nothing here. Its provincial-credit hook is not called: its default clears line 479, which the
-// description gives while no provincial module computes it.
+// The province's manager at the host's fixed points. A province that overrides nothing changes nothing here.
+// Its provincial-credit hook is not called: its default clears line 479, which the description gives while no
+// provincial module computes it.
 void ProvincialBeforeCalculation(TaxReturn &ret) {
     ret.Provincial().ExchangeDataBeforeCalc(false, 0, ret.Get<CTaxData_T1>("T1"),
                                             ret.Get<TaxData_Sch1>("SCH1"));
@@ -220,9 +216,9 @@ CalcStep Host(const char *name, std::function<void(TaxReturn &)> fn) {
     return s;
 }
 
-// Lines 101, 119 and 229 are totals of worksheet inputs that only the host recalculates. A line
-// typed directly while its worksheet is empty (a description gives line 101 itself while no slip
-// fills its worksheet) is taken as the worksheet's own entry, so the worksheet keeps it.
+// Lines 101, 119 and 229 are totals of worksheet inputs that only the host recalculates. A line typed
+// directly while its worksheet is empty (a description gives line 101 itself while no slip fills its
+// worksheet) is taken as the worksheet's own entry, so the worksheet keeps it.
 CalcStep T1Worksheet(const char *name, const char *line, const char *entry,
                      std::initializer_list<const char *> sources, int (CTaxData_T1::*op)()) {
     CalcStep s;
@@ -273,10 +269,8 @@ HostConfig Build() {
         {"federal-tax", "SCH1", "fld_332", "T1", "m_dSch1Line332"},
         // The refundable Quebec abatement is 16.5% of basic federal tax.
         {"federal-tax", "SCH1", "fld_429", "T1", "m_dQuebecAbatementBase"},
-        // The return summary record: every line under the key it shares with its
-        // form, the T1
-        // lines under "field_" keys and the identification under the keys without
-        // "fld_".
+        // The return summary record: every line under the key it shares with its form, the T1 lines under
+        // "field_" keys and the identification under the keys without "fld_".
         {"summary", "T1", "*", "T1KS", "*"},
         {"summary", "T1", "fld_*", "T1KS", "field_*"},
         {"summary", "T1", "fld_*", "T1KS", "*"},
@@ -313,8 +307,8 @@ HostConfig Build() {
         Call("SCH1", "CalculateFedTax", &S::CalculateFedTax),
         Copy("federal-tax"),
         Host("provincial-tax", ProvincialTax),
-        // Line 440 is kept current before the balance: the Quebec abatement, elsewhere capped at
-        // basic federal tax.
+        // Line 440 is kept current before the balance: the Quebec abatement, elsewhere capped at basic
+        // federal tax.
         Call("T1", "CalculateLine440ByWorkSheet", &T::CalculateLine440ByWorkSheet),
         Call("T1", "CalculateBeforeLine437", &T::CalculateBeforeLine437, false),
         Call("T1", "CalculateBalance", &T::CalculateBalance, false),

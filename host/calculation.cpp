@@ -23,6 +23,15 @@ struct Endpoint {
     const MemberDef *member = nullptr;
 };
 
+// A copy row names a form, or a slip; "slip:" before the name picks the slip where a form and a
+// slip share a name.
+const FormDef *ResolveDef(const FormRegistry &reg, const char *name) {
+    if (std::strncmp(name, "slip:", 5) == 0)
+        return reg.FindSlip(name + 5);
+    const FormDef *def = reg.FindForm(name);
+    return def ? def : reg.FindSlip(name);
+}
+
 bool IsMemberName(const char *name) {
     return std::strncmp(name, "m_", 2) == 0;
 }
@@ -151,12 +160,12 @@ void RunWildcardRow(FormInstance &src, FormInstance &dst, const CopyRow &row) {
 
 void RunRow(TaxReturn &ret, const CopyRow &row) {
     const FormRegistry &reg = ret.Registry();
-    const FormDef *fromDef = reg.FindForm(row.fromForm);
-    const FormDef *toDef = reg.FindForm(row.toForm);
+    const FormDef *fromDef = ResolveDef(reg, row.fromForm);
+    const FormDef *toDef = ResolveDef(reg, row.toForm);
     if (!fromDef || !toDef)
         return; // the form is not built: its amounts come from the description
-    std::vector<FormInstance *> sources = ret.FindAll(row.fromForm);
-    std::vector<FormInstance *> targets = ret.FindAll(row.toForm);
+    std::vector<FormInstance *> sources = ret.FindAll(fromDef->name, fromDef->family);
+    std::vector<FormInstance *> targets = ret.FindAll(toDef->name, toDef->family);
     if (sources.empty() || targets.empty())
         return;
 
@@ -224,8 +233,9 @@ void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
     for (const CalcStep &step : calc.plan) {
         switch (step.kind) {
         case CalcStep::Call:
-            for (FormInstance *fi : ret.FindAll(step.form))
-                step.call(ret, *fi);
+            if (const FormDef *def = ResolveDef(ret.Registry(), step.form.c_str()))
+                for (FormInstance *fi : ret.FindAll(def->name, def->family))
+                    step.call(ret, *fi);
             break;
         case CalcStep::Copy:
             RunCopyStage(ret, calc.copies, step.name);
@@ -261,8 +271,8 @@ void CheckCopyTable(const FormRegistry &registry, const Calculation &calc) {
                            row.toForm + " " + row.to;
         if (!stages.count(row.stage))
             throw HostError(what + ": stage '" + row.stage + "' is not in the plan");
-        const FormDef *fs = registry.FindForm(row.fromForm);
-        const FormDef *ts = registry.FindForm(row.toForm);
+        const FormDef *fs = ResolveDef(registry, row.fromForm);
+        const FormDef *ts = ResolveDef(registry, row.toForm);
         if (!fs || !ts)
             throw HostError(what + ": the form is not registered");
         bool wf = std::strchr(row.from, '*') != nullptr, wt = std::strchr(row.to, '*') != nullptr;

@@ -16,7 +16,8 @@ namespace kvtax {
 // source field whose key matches the pattern into the target field whose key the "*" part
 // completes, where the target has it and the kinds agree. Rows of a source form that repeats
 // take the sum of its copies; rows into a form that repeats fill every copy. Rows whose forms
-// the return does not hold are skipped.
+// the return does not hold are skipped. A form name that is not a form names a slip ("slip:T4"
+// names the slip where a form has the same name).
 struct CopyRow {
     enum Op { Set, Add };
     const char *stage;

@@ -1,7 +1,6 @@
-// The host's answers to the library's dialogs. The command-line host has no one
-// to ask: with yes-to-all every confirmation and question is answered yes and
-// every dialog is confirmed; otherwise each is answered no (Cancel) and
-// recorded, so the first question stops the chain.
+// The host's answers to the library's dialogs. The command-line host has no one to ask: with yes-to-all every
+// confirmation and question is answered yes and every dialog is confirmed; otherwise each is answered no
+// (Cancel) and recorded, so the first question stops the chain.
 #pragma once
 
 #include "afx/afxwin.h"

@@ -32,7 +32,16 @@ HostConfig MakeFakeConfig() {
     summary.create = [] { return std::make_unique<FakeSummaryForm>(); };
     c.registry.Add(std::move(summary));
 
+    FormDef slip;
+    slip.name = "T4";
+    slip.family = FormFamily::Slip;
+    slip.type = SLIPTYPE_T4;
+    slip.maxCopies = 5;
+    slip.create = [] { return std::make_unique<FakeSlip>(); };
+    c.registry.Add(std::move(slip));
+
     c.calc.copies = {
+        {"before", "T4", "box_14", "MAIN", "m_wsLine"},
         {"before", "COPY", "fld_value", "MAIN", "fld_fromCopies"},
         {"before", "MAIN", "m_dRate", "MAIN", "fld_rate"},
         {"after", "MAIN", "*", "SUMMARY", "*"},

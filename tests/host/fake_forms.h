@@ -97,6 +97,13 @@ public:
     double m_dShare = 0.0;
 };
 
+// A slip that repeats.
+class FakeSlip : public CTaxData_Form {
+public:
+    FakeSlip() : CTaxData_Form(SLIPTYPE_T4) { RegisterField(box_14, "box_14"); }
+    CFloatField box_14{false, 0.0, 14, false, FIELD_ATTR_NORMAL, 0, 0x10000};
+};
+
 // A summary-like form that takes the main form's fields by key.
 class FakeSummaryForm : public CTaxData_Form {
 public:
@@ -112,5 +119,6 @@ public:
     CStringField fld_name{0, "", 4, 0x10000};    // shorter than the main form's
 };
 
-// MAIN (always present), COPY (up to 3 copies), SUMMARY (always present).
+// MAIN (always present), COPY (up to 3 copies), SUMMARY (always present), and the slip T4 (up
+// to 5 copies), whose boxes 14 add up into MAIN's worksheet line.
 kvtax::HostConfig MakeFakeConfig();

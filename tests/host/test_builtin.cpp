@@ -1,5 +1,5 @@
-// The host's wiring of the library's forms: registry, members, copy table, file
-// version, and a whole return calculated in the host's order.
+// The host's wiring of the library's forms: registry, members, copy table, file version, and a whole return
+// calculated in the host's order.
 #include "commands.h"
 #include "description.h"
 #include "host_config.h"
@@ -71,15 +71,13 @@ TEST(BuiltIn, SingleEmployeeThroughTheHostsOrder) {
     EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_150"), 50000.0);
     EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_236"), 50000.0);
     EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_260"), 50000.0);
-    // Taxable income reached Schedule 1; the basic amount, CPP, EI and the
-    // employment amount.
+    // Taxable income reached Schedule 1; the basic amount, CPP, EI and the employment amount.
     EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_T1F260"), 50000.0);
     EXPECT_NEAR(Value(r, "SCH1", "fld_335"), 11138 + 2425.50 + 913.29 + 1127, 1e-6);
     // 6593 + 22% of (50000 - 43953), less 15% of the credits.
     const double fedTax = 6593 + 0.22 * (50000 - 43953) - 0.15 * 15603.79;
     EXPECT_NEAR(Value(r, "SCH1", "fld_429"), fedTax, 1e-6);
-    // Schedule 1's net federal tax came back to line 420; the refund takes the
-    // provincial tax too.
+    // Schedule 1's net federal tax came back to line 420; the refund takes the provincial tax too.
     EXPECT_NEAR(Value(r, "T1", "fld_420"), fedTax, 1e-6);
     EXPECT_NEAR(Value(r, "T1", "fld_484"), 9000 - 2400 - fedTax, 1e-6);
     EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_485"), 0.0);
@@ -139,8 +137,8 @@ TEST(BuiltIn, QuebecAbatementIsSixteenAndAHalfPercentOfBasicFederalTax) {
 }
 
 TEST(BuiltIn, CarriedForwardLossesReachTaxableIncomeAndScheduleOneInOneCompute) {
-    // The loss claim raised by one run shows in taxable income only at the next: the host runs
-    // until nothing changes.
+    // The loss claim raised by one run shows in taxable income only at the next: the host runs until nothing
+    // changes.
     Json d = ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/single_employee.json");
     d["forms"]["T1"]["fld_127"] = 4000;
     d["forms"]["T1"]["fld_NetCapitalLoss_LYA"] = 3000;

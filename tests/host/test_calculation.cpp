@@ -46,6 +46,12 @@ TEST_F(CalculationTest, RowsRunInTheirStagesAroundTheCalculation) {
         EXPECT_DOUBLE_EQ(dynamic_cast<FakeCopyForm &>(*c->form).m_dShare, 125.0);
 }
 
+TEST_F(CalculationTest, SlipsOfARepeatingKindAddUp) {
+    TaxReturn r = Read(R"({"slips": {"T4": [{"box_14": 100}, {"box_14": 250.5}]}})");
+    Recalculate(r, config.calc);
+    EXPECT_DOUBLE_EQ(Main(r).m_wsLine.m_dValue, 350.5);
+}
+
 TEST_F(CalculationTest, RowsOfAbsentFormsAreSkipped) {
     TaxReturn r = Read(R"({"forms": {"MAIN": {"fld_amount": 100, "fld_fromCopies": 7}}})");
     RunPlanOnce(r, config.calc);
@@ -81,7 +87,8 @@ TEST_F(CalculationTest, RecalculateStopsOnceNothingChanges) {
     // A calculation that never settles stops at the limit.
     config.calc.copies.push_back({"after", "MAIN", "fld_total", "MAIN", "fld_amount"});
     TaxReturn r2 = Read(R"({"forms": {"MAIN": {"fld_amount": 1, "fld_rate": 100}}})");
-    config.calc.copies.erase(config.calc.copies.begin() + 1); // keep the typed rate
+    // Keep the typed rate: drop the row that copies the member over it.
+    std::erase_if(config.calc.copies, [](const CopyRow &row) { return std::string(row.from) == "m_dRate"; });
     EXPECT_EQ(Recalculate(r2, config.calc), config.calc.maxRuns);
 }
 

@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{R"({"forms": {"NOPE": {}}})", "unknown form 'NOPE'"},
         BadCase{R"({"forms": {"SCH9": {}}})", "form SCH9 is not available"},
-        BadCase{R"({"slips": {"T4": [{}]}})", "slip T4 is not available"},
+        BadCase{R"({"slips": {"T4A": [{}]}})", "slip T4A is not available"},
+        BadCase{R"({"slips": {"T4": [{"box_15": 1}]}})", "slip T4 has no field 'box_15'"},
+        BadCase{R"({"slips": {"T4": {"box_14": 1}}})", "T4: expected a list"},
         BadCase{R"({"slips": {"X9": []}})", "unknown slip 'X9'"},
         BadCase{R"({"forms": {"MAIN": {"fld_nope": 1}}})", "MAIN has no field 'fld_nope'"},
         BadCase{R"({"forms": {"MAIN": {"fld_amount": "12"}}})", "MAIN fld_amount: expected a number"},
@@ -148,6 +150,16 @@ TEST_F(DescriptionTest, DumpHasTheInputShapeAndReadsBackToTheSameFields) {
 
     TaxReturn again = ReadDescription(d, config.registry);
     EXPECT_EQ(DumpReturn(again), d);
+}
+
+TEST_F(DescriptionTest, SlipsReadDumpAndReadBack) {
+    TaxReturn r = Read(R"({"slips": {"T4": [{"box_14": 100}, {"box_14": 250.5}]}})");
+    auto slips = r.FindAll("T4", FormFamily::Slip);
+    ASSERT_EQ(slips.size(), 2u);
+    EXPECT_EQ(r.Find("T4"), nullptr); // a slip is not a form
+    Json d = DumpReturn(r);
+    EXPECT_EQ(d["slips"]["T4"][1]["box_14"], 250.5);
+    EXPECT_EQ(DumpReturn(ReadDescription(d, config.registry)), d);
 }
 
 TEST_F(DescriptionTest, DateNeverEnteredDumpsEmptyAndReadsBack) {

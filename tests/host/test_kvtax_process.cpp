@@ -1,6 +1,5 @@
-// kvtax run as a process on the examples: summaries, filing records, the XML
-// document, the return file round trip, refusal of damaged files, and clear
-// errors.
+// kvtax run as a process on the examples: summaries, filing records, the XML document, the return file round
+// trip, refusal of damaged files, and clear errors.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -33,8 +32,7 @@ void WriteAll(const std::string &path, const std::string &data) {
     out << data;
 }
 
-// Runs of blanks become one blank, so summary lines compare without their
-// column layout.
+// Runs of blanks become one blank, so summary lines compare without their column layout.
 std::string Squeeze(const std::string &s) {
     std::string out;
     for (char c : s)
@@ -120,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Net federal tax (line 420): 5582.77", "Refund (line 484): 1017.23"},
                                   {"TIA*150*50000!", "TIA*260*50000!", "TIA*300*11138!", "TIA*308*242550!",
                                    "TIA*363*1127!"},
-                                  // T1 lines then Schedule 1's: 435 = 2400 + 5582.7715 and the refund
-                                  // 9000 - 7982.7715 in cents; 335 = 15603.79 and 15% of it in dollars.
+                                  // T1 lines then Schedule 1's: 435 = 2400 + 5582.7715 and the refund 9000 -
+                                  // 7982.7715 in cents; 335 = 15603.79 and 15% of it in dollars.
                                   "TIA*101*50000!TIA*150*50000!TIA*260*50000!TIA*428*240000!TIA*435*798277!"
                                   "TIA*437*900000!TIA*484*101722!TIA*266**2!TIA*300*11138!TIA*308*242550!"
                                   "TIA*312*91329!TIA*363*1127!TIA*335*15604!TIA*338*2341!TIA*350*2341!"
@@ -180,8 +178,7 @@ TEST_F(KvtaxProcess, TruncatedAndBitFlippedFilesFailCleanlyAndTheGoodFileStays) 
             EXPECT_TRUE(r.out.empty()) << cmd << ": " << r.out;
             EXPECT_NE(r.err.find(std::string(bad) + ": the file is "), std::string::npos) << r.err;
         }
-        // A failed load over the last good file (rollover onto it) leaves it as it
-        // was.
+        // A failed load over the last good file (rollover onto it) leaves it as it was.
         EXPECT_EQ(ReadAll(good), bytes);
     }
     EXPECT_NE(Kvtax("load '" + dir + "/truncated.kvr'").err.find("truncated"), std::string::npos);

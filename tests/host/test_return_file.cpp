@@ -20,6 +20,7 @@ protected:
             "forms": {"MAIN": {"fld_amount": 123.45, "fld_rate": 5, "fld_choice": 1, "fld_box": 1,
                                "fld_name": "Zoé", "fld_date": "1950-07-15"},
                       "COPY": [{"fld_value": 1, "fld_label": "one"}, {"fld_value": 2}]},
+            "slips": {"T4": [{"box_14": 7}]},
             "members": {"MAIN": {"m_anCounts": [7, 8, 9], "m_dRate": 1.5}}})"),
                                config.registry);
     }
@@ -31,6 +32,7 @@ TEST_F(ReturnFileTest, RoundTripKeepsFormsFieldsProvinceAndMembers) {
     TaxReturn back = LoadReturn(bytes, config.registry);
     EXPECT_EQ(DumpReturn(back), DumpReturn(r));
     EXPECT_EQ(back.FindAll("COPY").size(), 2u);
+    EXPECT_EQ(back.FindAll("T4", FormFamily::Slip).size(), 1u);
     auto &m = dynamic_cast<FakeMainForm &>(*back.Find("MAIN")->form);
     EXPECT_EQ(m.m_anCounts[1], 8); // the user's members are written back into the form
     EXPECT_EQ(StoreReturn(back), bytes);

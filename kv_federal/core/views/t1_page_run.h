@@ -7,8 +7,7 @@
 namespace t1pages {
 
 // nResult when the dialog was confirmed with OK, else 0.
-template <class Dialog>
-int RunWorksheet(CTaxData_Form *pData, int nResult) {
+template <class Dialog> int RunWorksheet(CTaxData_Form *pData, int nResult) {
     Dialog dlg(pData, nullptr);
     return dlg.DoModal() == IDOK ? nResult : 0;
 }

@@ -26,7 +26,9 @@ const T1PageBinding kLine479 = {1092, T1PageCtrl::Float, 0, T1PageBind::Float, "
 // The Ontario Opportunities Fund: lines 465 and 466, their labels and their group box.
 const UINT kOntarioControls[] = {1095, 1096, 5081, 5082, 5822};
 
-T1PageBind CalculatedIf(bool b) { return b ? T1PageBind::Float : T1PageBind::Edit; }
+T1PageBind CalculatedIf(bool b) {
+    return b ? T1PageBind::Float : T1PageBind::Edit;
+}
 
 // Provinces whose line 479 is always a calculated line.
 bool HasCalculatedCredits(int p) {
@@ -44,24 +46,31 @@ void ApplyProvinceRules(CTaxFormView &page, const CT1PageControls &controls, std
     if (!controls.BindAs(page, *page.m_pTaxData, kLine428, CalculatedIf(IsProvinceSupported(p))))
         errors.push_back(kLine428.nID);
     const bool credits = HasCalculatedCredits(p) || IsProvinceSupported(p);
-    if (!controls.BindAs(page, *page.m_pTaxData, kLine479, CalculatedIf(credits))) errors.push_back(kLine479.nID);
+    if (!controls.BindAs(page, *page.m_pTaxData, kLine479, CalculatedIf(credits)))
+        errors.push_back(kLine479.nID);
     if (p != PROV_ON)
         for (UINT id : kOntarioControls)
-            if (CWnd *w = page.GetDlgItem(static_cast<int>(id))) w->ShowWindow(SW_HIDE);
+            if (CWnd *w = page.GetDlgItem(static_cast<int>(id)))
+                w->ShowWindow(SW_HIDE);
     controls.Bind(page, *page.m_pTaxData, kPart4LateBindings, kPart4LateBindingsCount, errors);
 }
 
 void SendCopyTaxPreparerInfo() {
-    if (kv_control_pMainWnd) kv_control_pMainWnd->SendMessage(WM_COPY_TAX_PREPARER_INFO, 0, 0);
+    if (kv_control_pMainWnd)
+        kv_control_pMainWnd->SendMessage(WM_COPY_TAX_PREPARER_INFO, 0, 0);
 }
 
 int RunPart4Worksheet(CTaxData_Form *pData, UINT nWorksheet, bool bQuebec) {
     const int n = static_cast<int>(nWorksheet);
     switch (nWorksheet) {
-    case 437: return RunWorksheet<CWorkSheet_T1_F437>(pData, n);
-    case 440: return bQuebec ? RunWorksheet<CWorksheet_T1_F440>(pData, n) : 0;
-    case 452: return RunWorksheet<CWorkSheet_Fed_452>(pData, n);
-    default: return 0;
+    case 437:
+        return RunWorksheet<CWorkSheet_T1_F437>(pData, n);
+    case 440:
+        return bQuebec ? RunWorksheet<CWorksheet_T1_F440>(pData, n) : 0;
+    case 452:
+        return RunWorksheet<CWorkSheet_Fed_452>(pData, n);
+    default:
+        return 0;
     }
 }
 
@@ -73,7 +82,7 @@ void ExchangeStatics(CDataExchange *pDX, CMyStatic &heading, CMyStatic &text) {
 
 // ---- main page ---------------------------------------------------------------------------------
 BEGIN_MESSAGE_MAP(CTaxForm_T1_Part4, CTaxFormView)
-    ON_BN_CLICKED(IDC_COPY_TAX_PREPARER, OnBtnCopyTaxPreparerInfo)
+ON_BN_CLICKED(IDC_COPY_TAX_PREPARER, OnBtnCopyTaxPreparerInfo)
 END_MESSAGE_MAP()
 
 CTaxForm_T1_Part4::CTaxForm_T1_Part4()
@@ -94,10 +103,13 @@ void CTaxForm_T1_Part4::DoDataExchange(CDataExchange *pDX) {
     ExchangeStatics(pDX, m_stcHeading, m_stcDirectDeposit);
 }
 
-void CTaxForm_T1_Part4::OnInitialUpdate() { CTaxFormView::OnInitialUpdate(); }
+void CTaxForm_T1_Part4::OnInitialUpdate() {
+    CTaxFormView::OnInitialUpdate();
+}
 
 void CTaxForm_T1_Part4::AssociateFormData() {
-    if (!m_pTaxData) return;
+    if (!m_pTaxData)
+        return;
     m_controls.Bind(*this, *m_pTaxData, kPart4Bindings, kPart4BindingsCount, m_vBindingErrors);
     ApplyProvinceRules(*this, m_controls, m_vBindingErrors);
 }
@@ -106,11 +118,13 @@ int CTaxForm_T1_Part4::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
     return RunPart4Worksheet(m_pTaxData, nWorksheet, false);
 }
 
-void CTaxForm_T1_Part4::OnBtnCopyTaxPreparerInfo() { SendCopyTaxPreparerInfo(); }
+void CTaxForm_T1_Part4::OnBtnCopyTaxPreparerInfo() {
+    SendCopyTaxPreparerInfo();
+}
 
 // ---- Yukon page --------------------------------------------------------------------------------
 BEGIN_MESSAGE_MAP(CTaxForm_T1_Part4_YT, CTaxFormView)
-    ON_BN_CLICKED(IDC_COPY_TAX_PREPARER, OnBtnCopyTaxPreparerInfo)
+ON_BN_CLICKED(IDC_COPY_TAX_PREPARER, OnBtnCopyTaxPreparerInfo)
 END_MESSAGE_MAP()
 
 CTaxForm_T1_Part4_YT::CTaxForm_T1_Part4_YT()
@@ -132,10 +146,13 @@ void CTaxForm_T1_Part4_YT::DoDataExchange(CDataExchange *pDX) {
     ExchangeStatics(pDX, m_stcHeading, m_stcDirectDeposit);
 }
 
-void CTaxForm_T1_Part4_YT::OnInitialUpdate() { CTaxFormView::OnInitialUpdate(); }
+void CTaxForm_T1_Part4_YT::OnInitialUpdate() {
+    CTaxFormView::OnInitialUpdate();
+}
 
 void CTaxForm_T1_Part4_YT::AssociateFormData() {
-    if (!m_pTaxData) return;
+    if (!m_pTaxData)
+        return;
     m_controls.Bind(*this, *m_pTaxData, kPart4Bindings, kPart4BindingsCount, m_vBindingErrors);
     m_controls.Bind(*this, *m_pTaxData, kPart4YTBindings, kPart4YTBindingsCount, m_vBindingErrors);
     ApplyProvinceRules(*this, m_controls, m_vBindingErrors);
@@ -145,7 +162,9 @@ int CTaxForm_T1_Part4_YT::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
     return RunPart4Worksheet(m_pTaxData, nWorksheet, false);
 }
 
-void CTaxForm_T1_Part4_YT::OnBtnCopyTaxPreparerInfo() { SendCopyTaxPreparerInfo(); }
+void CTaxForm_T1_Part4_YT::OnBtnCopyTaxPreparerInfo() {
+    SendCopyTaxPreparerInfo();
+}
 
 // ---- Quebec page -------------------------------------------------------------------------------
 BEGIN_MESSAGE_MAP(CTaxForm_T1_Part4_QC, CTaxFormView)
@@ -166,14 +185,18 @@ void CTaxForm_T1_Part4_QC::DoDataExchange(CDataExchange *pDX) {
     ExchangeStatics(pDX, m_stcHeading, m_stcDirectDeposit);
 }
 
-void CTaxForm_T1_Part4_QC::OnInitialUpdate() { CTaxFormView::OnInitialUpdate(); }
+void CTaxForm_T1_Part4_QC::OnInitialUpdate() {
+    CTaxFormView::OnInitialUpdate();
+}
 
 void CTaxForm_T1_Part4_QC::AssociateFormData() {
-    if (!m_pTaxData) return;
+    if (!m_pTaxData)
+        return;
     m_controls.Bind(*this, *m_pTaxData, kPart4QCBindings, kPart4QCBindingsCount, m_vBindingErrors);
     const int p = ProvinceOf(m_pTaxData);
     // Quebec's own provincial tax is not line 428: there the line is typed.
-    if (!m_controls.BindAs(*this, *m_pTaxData, kLine428, CalculatedIf(IsProvinceSupported(p) && p != PROV_QC)))
+    if (!m_controls.BindAs(*this, *m_pTaxData, kLine428,
+                           CalculatedIf(IsProvinceSupported(p) && p != PROV_QC)))
         m_vBindingErrors.push_back(kLine428.nID);
 }
 

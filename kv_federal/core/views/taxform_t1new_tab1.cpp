@@ -48,15 +48,22 @@ const int kSpouseEntries[] = {E_SPOUSE_NET_INCOME, E_SPOUSE_UCCB, E_SPOUSE_UCCB_
 constexpr int kMarried = 0;
 constexpr int kCommonLaw = 1;
 
-CTaxData_T1 *T1Of(CTaxData_Form *p) { return dynamic_cast<CTaxData_T1 *>(p); }
+CTaxData_T1 *T1Of(CTaxData_Form *p) {
+    return dynamic_cast<CTaxData_T1 *>(p);
+}
 
 CIntField *ProvinceField(CTaxData_T1 &t1, UINT nID) {
     switch (nID) {
-    case IDC_PROV_RESIDENCE: return &t1.fld_iProvResidence;
-    case IDC_TAX_PROV: return &t1.fld_iTaxProv;
-    case IDC_PROV_OTHER: return &t1.fld_iProvOtherThanMailAddr;
-    case IDC_PROV_SELF_EMP: return &t1.fld_iProvSelfEmp;
-    default: return nullptr;
+    case IDC_PROV_RESIDENCE:
+        return &t1.fld_iProvResidence;
+    case IDC_TAX_PROV:
+        return &t1.fld_iTaxProv;
+    case IDC_PROV_OTHER:
+        return &t1.fld_iProvOtherThanMailAddr;
+    case IDC_PROV_SELF_EMP:
+        return &t1.fld_iProvSelfEmp;
+    default:
+        return nullptr;
     }
 }
 
@@ -69,15 +76,16 @@ const UINT kHeadings329[] = {11397, 11404};
 const UINT kHeadings330[] = {11398, 11405};
 const UINT kHeadings342[] = {11395, 11402};
 
-template <size_t N>
-constexpr int Count(const UINT (&)[N]) {
+template <size_t N> constexpr int Count(const UINT (&)[N]) {
     return static_cast<int>(N);
 }
 
 const FIRSTNATION_INFO_STRUCT *g_pFirstNations = nullptr;
 int g_nFirstNations = 0;
 
-const FIRSTNATION_INFO_STRUCT *FirstNations() { return g_pFirstNations ? g_pFirstNations : g_FirstNationInfo; }
+const FIRSTNATION_INFO_STRUCT *FirstNations() {
+    return g_pFirstNations ? g_pFirstNations : g_FirstNationInfo;
+}
 int FirstNationCount() {
     const int n = g_pFirstNations ? g_nFirstNations : g_FirstNationTotal;
     return n > 0 ? n : 0;
@@ -99,7 +107,9 @@ TaxForm_T1New_Page1_Base::TaxForm_T1New_Page1_Base(UINT nIDTemplate, const UINT 
 
 TaxForm_T1New_Page1_Base::~TaxForm_T1New_Page1_Base() = default;
 
-void TaxForm_T1New_Page1_Base::DoDataExchange(CDataExchange *pDX) { CTaxSlip_T3::ExchangeAsPageBase(this, pDX); }
+void TaxForm_T1New_Page1_Base::DoDataExchange(CDataExchange *pDX) {
+    CTaxSlip_T3::ExchangeAsPageBase(this, pDX);
+}
 
 void TaxForm_T1New_Page1_Base::BuildControls(const T1PageBinding *rows, int nRows) {
     m_controls.Build(rows, nRows);
@@ -129,10 +139,12 @@ void TaxForm_T1New_Page1_Base::ExchangeHeadings(CDataExchange *pDX, const UINT *
 }
 
 void TaxForm_T1New_Page1_Base::AssociateRows(const T1PageBinding *rows, int nRows) {
-    if (!m_pTaxData) return;
+    if (!m_pTaxData)
+        return;
     m_controls.Bind(*this, *m_pTaxData, kTab1CommonBindings, kTab1CommonBindingsCount, m_vBindingErrors);
     m_controls.Bind(*this, *m_pTaxData, rows, nRows, m_vBindingErrors);
-    for (MyComboBox *combo : {&m_cmbProvResidence, &m_cmbTaxProv, &m_cmbProvOtherThanMailAddr, &m_cmbProvSelfEmp})
+    for (MyComboBox *combo :
+         {&m_cmbProvResidence, &m_cmbTaxProv, &m_cmbProvOtherThanMailAddr, &m_cmbProvSelfEmp})
         combo->LoadProvs();
 }
 
@@ -146,7 +158,8 @@ void TaxForm_T1New_Page1_Base::SetSpouseControls() {
 void TaxForm_T1New_Page1_Base::AssociateFormData() {
     if (m_pTaxData && m_pTaxData->m_bCoupled) {
         for (int e : {E_DIVORCED, E_SEPARATED, E_SINGLE, E_SPOUSE_SELF_EMPLOYED, E_SPOUSE_ENTRY_DATE})
-            if (CWnd *w = GetDlgItem(static_cast<int>(m_pCtrlIDs[e]))) w->EnableWindow(FALSE);
+            if (CWnd *w = GetDlgItem(static_cast<int>(m_pCtrlIDs[e])))
+                w->EnableWindow(FALSE);
     }
     // The information texts belong to their controls on every return, coupled or not.
     const std::pair<int, UINT> infos[] = {{E_SPOUSE_UCCB, IDS_INFO_SPOUSE_UCCB},
@@ -161,7 +174,8 @@ void TaxForm_T1New_Page1_Base::AssociateFormData() {
 void TaxForm_T1New_Page1_Base::GetDataFromDoc() {
     CTaxFormView::GetDataFromDoc();
     CTaxData_T1 *t1 = T1Of(m_pTaxData);
-    if (!t1) return;
+    if (!t1)
+        return;
     const int s = t1->fld_nMaritalStatus.m_nValue;
     bool enable;
     CString label;
@@ -174,18 +188,20 @@ void TaxForm_T1New_Page1_Base::GetDataFromDoc() {
     }
     SetDlgItemText(static_cast<int>(m_pCtrlIDs[E_MARITAL_CHANGE_LABEL]), label);
     for (int e : kSpouseEntries)
-        if (m_pCtrls[e]) m_pCtrls[e]->EnableWindow(enable ? TRUE : FALSE);
+        if (m_pCtrls[e])
+            m_pCtrls[e]->EnableWindow(enable ? TRUE : FALSE);
 }
 
 void TaxForm_T1New_Page1_Base::PutDataToDoc() {
     CTaxFormView::PutDataToDoc();
     CTaxData_T1 *t1 = T1Of(m_pTaxData);
-    if (!t1) return;
+    if (!t1)
+        return;
     const int s = t1->fld_nMaritalStatus.m_nValue;
     if (s != kMarried && s != kCommonLaw && t1->fld_m_bMarritalChange.m_nValue == 0) {
-        for (CFloatField *f : {&t1->fld_SpouseIncomeLine236, &t1->fld_SpouseIncomeLine260, &t1->fld_SpouseUUCB,
-                               &t1->fld_SpouseUCCBRepayment, &t1->fld_spouse_RDSP_income,
-                               &t1->fld_spouse_RDSP_repayment})
+        for (CFloatField *f :
+             {&t1->fld_SpouseIncomeLine236, &t1->fld_SpouseIncomeLine260, &t1->fld_SpouseUUCB,
+              &t1->fld_SpouseUCCBRepayment, &t1->fld_spouse_RDSP_income, &t1->fld_spouse_RDSP_repayment})
             f->m_dValue = 0.0;
     }
 }
@@ -193,19 +209,24 @@ void TaxForm_T1New_Page1_Base::PutDataToDoc() {
 int TaxForm_T1New_Page1_Base::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
     switch (nWorksheet) {
     case WS_SPOUSE_NET_INCOME:
-        return RunWorksheet<CWorksheet_T1_SpouseNetIncome>(m_pTaxData, static_cast<int>(WS_SPOUSE_NET_INCOME));
-    case WS_EMAIL: return RunWorksheet<TaxForm_TPEMAIL_tab1>(m_pTaxData, WS_EMAIL_RESULT);
-    default: return 0;
+        return RunWorksheet<CWorksheet_T1_SpouseNetIncome>(m_pTaxData,
+                                                           static_cast<int>(WS_SPOUSE_NET_INCOME));
+    case WS_EMAIL:
+        return RunWorksheet<TaxForm_TPEMAIL_tab1>(m_pTaxData, WS_EMAIL_RESULT);
+    default:
+        return 0;
     }
 }
 
 void TaxForm_T1New_Page1_Base::OnBtnCopyMailingAddrToSpouse() {
-    if (kv_control_pMainWnd) kv_control_pMainWnd->SendMessage(WM_COPY_MAILING_ADDR_TO_SPOUSE, 0, 0);
+    if (kv_control_pMainWnd)
+        kv_control_pMainWnd->SendMessage(WM_COPY_MAILING_ADDR_TO_SPOUSE, 0, 0);
 }
 
 void TaxForm_T1New_Page1_Base::ShowProvinces() {
     CTaxData_T1 *t1 = T1Of(m_pTaxData);
-    if (!t1) return;
+    if (!t1)
+        return;
     for (auto [id, combo] : {std::pair<UINT, MyComboBox *>{IDC_PROV_RESIDENCE, &m_cmbProvResidence},
                              {IDC_TAX_PROV, &m_cmbTaxProv},
                              {IDC_PROV_OTHER, &m_cmbProvOtherThanMailAddr},
@@ -215,7 +236,8 @@ void TaxForm_T1New_Page1_Base::ShowProvinces() {
 
 void TaxForm_T1New_Page1_Base::StoreProvinces() {
     CTaxData_T1 *t1 = T1Of(m_pTaxData);
-    if (!t1) return;
+    if (!t1)
+        return;
     for (auto [id, combo] : {std::pair<UINT, MyComboBox *>{IDC_PROV_RESIDENCE, &m_cmbProvResidence},
                              {IDC_TAX_PROV, &m_cmbTaxProv},
                              {IDC_PROV_OTHER, &m_cmbProvOtherThanMailAddr},
@@ -224,31 +246,31 @@ void TaxForm_T1New_Page1_Base::StoreProvinces() {
 }
 
 // ---- The five page classes without the First Nation list ---------------------------------------
-#define T1_PAGE1_IMPL(name, nTemplate, rows, headings)                                       \
-    IMPLEMENT_DYNCREATE(name, TaxForm_T1New_Page1_Base)                                      \
-    BEGIN_MESSAGE_MAP(name, TaxForm_T1New_Page1_Base)                                        \
-    ON_BN_CLICKED(IDC_COPY_MAILING_ADDR, OnBtnCopyMailingAddrToSpouse)                       \
-    END_MESSAGE_MAP()                                                                        \
-    name::name() : TaxForm_T1New_Page1_Base(nTemplate, s_anCtrlIDs) {                        \
-        BuildControls(rows, rows##Count);                                                    \
-    }                                                                                        \
-    name::~name() = default;                                                                 \
-    void name::DoDataExchange(CDataExchange *pDX) {                                          \
-        TaxForm_T1New_Page1_Base::DoDataExchange(pDX);                                       \
-        ExchangeHeadings(pDX, headings, Count(headings));                                    \
-    }                                                                                        \
-    void name::AssociateFormData() {                                                         \
-        AssociateRows(rows, rows##Count);                                                    \
-        SetSpouseControls();                                                                 \
-        TaxForm_T1New_Page1_Base::AssociateFormData();                                       \
-    }                                                                                        \
-    void name::GetDataFromDoc() {                                                            \
-        TaxForm_T1New_Page1_Base::GetDataFromDoc();                                          \
-        ShowProvinces();                                                                     \
-    }                                                                                        \
-    void name::PutDataToDoc() {                                                              \
-        TaxForm_T1New_Page1_Base::PutDataToDoc();                                            \
-        StoreProvinces();                                                                    \
+#define T1_PAGE1_IMPL(name, nTemplate, rows, headings)                                                       \
+    IMPLEMENT_DYNCREATE(name, TaxForm_T1New_Page1_Base)                                                      \
+    BEGIN_MESSAGE_MAP(name, TaxForm_T1New_Page1_Base)                                                        \
+    ON_BN_CLICKED(IDC_COPY_MAILING_ADDR, OnBtnCopyMailingAddrToSpouse)                                       \
+    END_MESSAGE_MAP()                                                                                        \
+    name::name() : TaxForm_T1New_Page1_Base(nTemplate, s_anCtrlIDs) {                                        \
+        BuildControls(rows, rows##Count);                                                                    \
+    }                                                                                                        \
+    name::~name() = default;                                                                                 \
+    void name::DoDataExchange(CDataExchange *pDX) {                                                          \
+        TaxForm_T1New_Page1_Base::DoDataExchange(pDX);                                                       \
+        ExchangeHeadings(pDX, headings, Count(headings));                                                    \
+    }                                                                                                        \
+    void name::AssociateFormData() {                                                                         \
+        AssociateRows(rows, rows##Count);                                                                    \
+        SetSpouseControls();                                                                                 \
+        TaxForm_T1New_Page1_Base::AssociateFormData();                                                       \
+    }                                                                                                        \
+    void name::GetDataFromDoc() {                                                                            \
+        TaxForm_T1New_Page1_Base::GetDataFromDoc();                                                          \
+        ShowProvinces();                                                                                     \
+    }                                                                                                        \
+    void name::PutDataToDoc() {                                                                              \
+        TaxForm_T1New_Page1_Base::PutDataToDoc();                                                            \
+        StoreProvinces();                                                                                    \
     }
 
 T1_PAGE1_IMPL(TaxForm_T1New_tab1, 322, kTab1Bindings, kHeadings322)
@@ -262,7 +284,7 @@ T1_PAGE1_IMPL(TaxForm_T1New_BC_tab1, 342, kTab1BCBindings, kHeadings342)
 IMPLEMENT_DYNCREATE(TaxForm_T1New_YT_tab1, TaxForm_T1New_Page1_Base)
 
 BEGIN_MESSAGE_MAP(TaxForm_T1New_YT_tab1, TaxForm_T1New_Page1_Base)
-    ON_BN_CLICKED(IDC_COPY_MAILING_ADDR, OnBtnCopyMailingAddrToSpouse)
+ON_BN_CLICKED(IDC_COPY_MAILING_ADDR, OnBtnCopyMailingAddrToSpouse)
 END_MESSAGE_MAP()
 
 TaxForm_T1New_YT_tab1::TaxForm_T1New_YT_tab1() : TaxForm_T1New_Page1_Base(329, s_anCtrlIDs) {
@@ -290,7 +312,8 @@ void TaxForm_T1New_YT_tab1::AssociateFormData() {
     for (int i = 0; i < n; ++i)
         m_cmbFirstNation.AddString(nations[i].szName ? nations[i].szName : "");
     // An empty list has no item 0: it stays without a selection.
-    if (n > 0) m_cmbFirstNation.SetCurSel(0);
+    if (n > 0)
+        m_cmbFirstNation.SetCurSel(0);
     SetSpouseControls();
     TaxForm_T1New_Page1_Base::AssociateFormData();
 }
@@ -298,7 +321,8 @@ void TaxForm_T1New_YT_tab1::AssociateFormData() {
 void TaxForm_T1New_YT_tab1::GetDataFromDoc() {
     TaxForm_T1New_Page1_Base::GetDataFromDoc();
     CTaxData_T1 *t1 = T1Of(m_pTaxData);
-    if (!t1) return;
+    if (!t1)
+        return;
     const int n = FirstNationCount();
     ShowProvinces();
     if (n == 0) {
@@ -306,24 +330,29 @@ void TaxForm_T1New_YT_tab1::GetDataFromDoc() {
         m_cmbFirstNation.SetCurSel(CB_ERR);
         return;
     }
-    if (t1->fld_iFirstNation.m_nValue < 0 || t1->fld_iFirstNation.m_nValue >= n) t1->fld_iFirstNation = 0;
+    if (t1->fld_iFirstNation.m_nValue < 0 || t1->fld_iFirstNation.m_nValue >= n)
+        t1->fld_iFirstNation = 0;
     const int i = t1->fld_iFirstNation.m_nValue;
     m_cmbFirstNation.SetCurSel(i);
     const FIRSTNATION_INFO_STRUCT &rec = FirstNations()[i];
     t1->fld_FirstNationID = rec.szID ? rec.szID : "";
     t1->fld_FirstNationName = rec.szName ? rec.szName : "";
-    if (CFlatEdit *edit = m_controls.Edit(IDC_FIRST_NATION_ID)) edit->ShowField(t1->fld_FirstNationID);
+    if (CFlatEdit *edit = m_controls.Edit(IDC_FIRST_NATION_ID))
+        edit->ShowField(t1->fld_FirstNationID);
 }
 
 void TaxForm_T1New_YT_tab1::PutDataToDoc() {
     TaxForm_T1New_Page1_Base::PutDataToDoc();
     CTaxData_T1 *t1 = T1Of(m_pTaxData);
-    if (!t1) return;
+    if (!t1)
+        return;
     StoreProvinces();
     const int n = FirstNationCount();
-    if (n == 0) return; // nothing was listed, so nothing was chosen
+    if (n == 0)
+        return; // nothing was listed, so nothing was chosen
     int i = m_cmbFirstNation.GetCurSel();
-    if (i < 0 || i >= n) i = 0;
+    if (i < 0 || i >= n)
+        i = 0;
     const FIRSTNATION_INFO_STRUCT &rec = FirstNations()[i];
     t1->fld_iFirstNation = i;
     t1->fld_FirstNationID = rec.szID ? rec.szID : "";

@@ -69,18 +69,18 @@ protected:
     std::vector<std::unique_ptr<CMyStatic>> m_headings;
 };
 
-#define T1_PAGE1_CLASS(name)                                \
-    class name : public TaxForm_T1New_Page1_Base {          \
-        DECLARE_DYNCREATE(name)                             \
-                                                            \
-    public:                                                 \
-        name();                                             \
-        ~name() override;                                   \
-        void DoDataExchange(CDataExchange *pDX) override;   \
-        void AssociateFormData() override;                  \
-        void GetDataFromDoc() override;                     \
-        void PutDataToDoc() override;                       \
-        DECLARE_MESSAGE_MAP()                               \
+#define T1_PAGE1_CLASS(name)                                                                                 \
+    class name : public TaxForm_T1New_Page1_Base {                                                           \
+        DECLARE_DYNCREATE(name)                                                                              \
+                                                                                                             \
+    public:                                                                                                  \
+        name();                                                                                              \
+        ~name() override;                                                                                    \
+        void DoDataExchange(CDataExchange *pDX) override;                                                    \
+        void AssociateFormData() override;                                                                   \
+        void GetDataFromDoc() override;                                                                      \
+        void PutDataToDoc() override;                                                                        \
+        DECLARE_MESSAGE_MAP()                                                                                \
     };
 
 T1_PAGE1_CLASS(TaxForm_T1New_tab1)

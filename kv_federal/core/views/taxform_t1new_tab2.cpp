@@ -42,11 +42,13 @@ TaxForm_T1New_tab2::TaxForm_T1New_tab2()
       m_stcTotalIncomeLine(0, m_clrBackground, 14, true, 0) {
     m_controls.Build(kTab2Bindings, kTab2BindingsCount);
     for (UINT id : kPrintFreeEdits)
-        if (CFlatEdit *edit = m_controls.Edit(id)) edit->setForPrintFree(true);
+        if (CFlatEdit *edit = m_controls.Edit(id))
+            edit->setForPrintFree(true);
     m_controls.AddForwardTargets(*this, kTab2Forward, kTab2ForwardCount);
     // The farming lines choose their form when asked; they carry their ID but no map entry.
     for (UINT id : {IDC_FARMING_GROSS, IDC_FARMING_NET})
-        if (CFlatEdit *edit = m_controls.Edit(id)) edit->m_nCtrlID = static_cast<int>(id);
+        if (CFlatEdit *edit = m_controls.Edit(id))
+            edit->m_nCtrlID = static_cast<int>(id);
     m_controls.AddInfoTexts(*this, kTab2Info, kTab2InfoCount);
 }
 
@@ -59,35 +61,44 @@ void TaxForm_T1New_tab2::DoDataExchange(CDataExchange *pDX) {
 }
 
 void TaxForm_T1New_tab2::AssociateFormData() {
-    if (!m_pTaxData) return;
+    if (!m_pTaxData)
+        return;
     m_controls.Bind(*this, *m_pTaxData, kTab2Bindings, kTab2BindingsCount, m_vBindingErrors);
 }
 
 void TaxForm_T1New_tab2::GetDataFromDoc() {
     CTaxFormView::GetDataFromDoc();
     auto *t1 = dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-    if (!t1) return;
+    if (!t1)
+        return;
     CWnd *box = GetDlgItem(IDC_SECTION31);
     if (HasActualFarmLoss(t1->m_dActualFarmLoss)) {
-        if (box) box->EnableWindow(TRUE);
+        if (box)
+            box->EnableWindow(TRUE);
         return;
     }
-    if (box) box->EnableWindow(FALSE);
+    if (box)
+        box->EnableWindow(FALSE);
     t1->fld_farmincome_section31 = 0;
     // The box was filled from the field before it was cleared: clear it too, so that neither the
     // page nor a later store can bring the flag back.
-    if (int *state = m_controls.State(IDC_SECTION31)) *state = 0;
+    if (int *state = m_controls.State(IDC_SECTION31))
+        *state = 0;
     CheckDlgButton(static_cast<int>(IDC_SECTION31), BST_UNCHECKED);
 }
 
 LONG TaxForm_T1New_tab2::CheckData(CField *, CEdit *pEdit, UINT nID) {
     auto *edit = dynamic_cast<CFloatEdit *>(pEdit);
     auto *t1 = dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-    if (!edit || !t1) return 0;
+    if (!edit || !t1)
+        return 0;
     const double v = edit->GetValue();
-    if (nID != IDC_FARMING_NET || t1->fld_farmincome_section31.m_nValue == 0) return 0;
-    if (v >= kAmountTolerance - kRepresentationSlack) return IDS_FARM_LOSS_NOT_NEGATIVE;
-    if (v < t1->m_dActualFarmLoss) return IDS_FARM_LOSS_ABOVE_ACTUAL;
+    if (nID != IDC_FARMING_NET || t1->fld_farmincome_section31.m_nValue == 0)
+        return 0;
+    if (v >= kAmountTolerance - kRepresentationSlack)
+        return IDS_FARM_LOSS_NOT_NEGATIVE;
+    if (v < t1->m_dActualFarmLoss)
+        return IDS_FARM_LOSS_ABOVE_ACTUAL;
     return 0;
 }
 
@@ -97,26 +108,40 @@ int TaxForm_T1New_tab2::GetForwardEditForm(LONG nCtrlID, bool &bFlag) {
     auto *t1 = dynamic_cast<CTaxData_T1 *>(m_pTaxData);
     const int statement = t1 ? GetCAISFormTypeFromProv(t1->m_eProvince) : FORMTYPE_NONE;
     bFlag = true;
-    if (statement == FORMTYPE_NONE || statement == FORMTYPE_T1273) return FORMTYPE_T2042;
+    if (statement == FORMTYPE_NONE || statement == FORMTYPE_T1273)
+        return FORMTYPE_T2042;
     switch (MessageBox(kAskCAIS, kCAISCaption, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES: return FORMTYPE_T1163;
-    case IDNO: return FORMTYPE_T2042;
-    default: return FORMTYPE_NONE;
+    case IDYES:
+        return FORMTYPE_T1163;
+    case IDNO:
+        return FORMTYPE_T2042;
+    default:
+        return FORMTYPE_NONE;
     }
 }
 
 int TaxForm_T1New_tab2::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
     const int n = static_cast<int>(nWorksheet);
     switch (nWorksheet) {
-    case 104: return RunWorksheet<CWorkSheet_T1_F104>(m_pTaxData, n);
-    case 115: return RunWorksheet<CWorkSheet_T1_F115>(m_pTaxData, n);
-    case 117: return RunWorksheet<CWorksheet_T1_F117>(m_pTaxData, n);
-    case 122: return RunWorksheet<CWorksheet_T1_F122>(m_pTaxData, n);
-    case 129: return RunWorksheet<CWorkSheet_T1_F129>(m_pTaxData, n);
-    case 130: return RunWorksheet<CWorkSheet_T1_F130>(m_pTaxData, n);
-    case 144: return RunWorksheet<CWorkSheet_T1_F144>(m_pTaxData, n);
-    case 145: return RunWorksheet<CWorkSheet_T1_F145>(m_pTaxData, n);
-    case 150: return RunWorksheet<CWorkSheet_T1_F150>(m_pTaxData, n);
-    default: return 0;
+    case 104:
+        return RunWorksheet<CWorkSheet_T1_F104>(m_pTaxData, n);
+    case 115:
+        return RunWorksheet<CWorkSheet_T1_F115>(m_pTaxData, n);
+    case 117:
+        return RunWorksheet<CWorksheet_T1_F117>(m_pTaxData, n);
+    case 122:
+        return RunWorksheet<CWorksheet_T1_F122>(m_pTaxData, n);
+    case 129:
+        return RunWorksheet<CWorkSheet_T1_F129>(m_pTaxData, n);
+    case 130:
+        return RunWorksheet<CWorkSheet_T1_F130>(m_pTaxData, n);
+    case 144:
+        return RunWorksheet<CWorkSheet_T1_F144>(m_pTaxData, n);
+    case 145:
+        return RunWorksheet<CWorkSheet_T1_F145>(m_pTaxData, n);
+    case 150:
+        return RunWorksheet<CWorkSheet_T1_F150>(m_pTaxData, n);
+    default:
+        return 0;
     }
 }

@@ -69,7 +69,8 @@ TEST(T1Page2, Section31BoxOnlyForAnActualFarmLoss) {
     struct Case {
         double loss;
         bool enabled;
-    } cases[] = {{-0.009, true}, {-5000.0, true}, {-0.0089, false}, {0.0, false}, {0.009, false}, {250.0, false}};
+    } cases[] = {{-0.009, true}, {-5000.0, true}, {-0.0089, false},
+                 {0.0, false},   {0.009, false},  {250.0, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.loss);
         CTaxData_T1 t1;
@@ -109,7 +110,8 @@ TEST(T1Page2, Line141WithinTheActualFarmLoss) {
     struct Case {
         const char *typed;
         LONG result;
-    } cases[] = {{"-6000", 62649}, {"-5000", 0}, {"-10", 0}, {"0.009", 62648}, {"0.0089", 0}, {"0", 0}, {"25", 62648}};
+    } cases[] = {{"-6000", 62649}, {"-5000", 0}, {"-10", 0},   {"0.009", 62648},
+                 {"0.0089", 0},    {"0", 0},     {"25", 62648}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         CScriptedHostUI host;
@@ -161,18 +163,19 @@ TEST(T1Page2, Line141AnyAmountWithoutTheSection31Box) {
 TEST(T1Page2, FarmingLinesChooseTheirStatement) {
     struct Case {
         ENUMTYPE_PROVINCE prov;
-        int answer;   // 0: no question expected
+        int answer; // 0: no question expected
         int form;
     } cases[] = {
-        {PROV_ON, 0, FORMTYPE_T2042},      {PROV_AB, 0, FORMTYPE_T2042},   {PROV_QC, 0, FORMTYPE_T2042},
-        {PROV_NONE, 0, FORMTYPE_T2042},    {PROV_BC, IDYES, FORMTYPE_T1163}, {PROV_BC, IDNO, FORMTYPE_T2042},
+        {PROV_ON, 0, FORMTYPE_T2042},       {PROV_AB, 0, FORMTYPE_T2042},     {PROV_QC, 0, FORMTYPE_T2042},
+        {PROV_NONE, 0, FORMTYPE_T2042},     {PROV_BC, IDYES, FORMTYPE_T1163}, {PROV_BC, IDNO, FORMTYPE_T2042},
         {PROV_MB, IDCANCEL, FORMTYPE_NONE},
     };
     for (const Case &c : cases) {
         for (int id : {11453, 11454}) {
             SCOPED_TRACE(testing::Message() << c.prov << " " << c.answer << " " << id);
             CScriptedHostUI host;
-            if (c.answer) host.AnswerMessageBox(c.answer);
+            if (c.answer)
+                host.AnswerMessageBox(c.answer);
             CTaxData_T1 t1;
             t1.m_eProvince = c.prov;
             CPageDriver drv(kPage, &t1);
@@ -214,10 +217,21 @@ TEST(T1Page2, InformationTextsAndForwardTargets) {
         EXPECT_EQ(page->GetControl(static_cast<UINT>(id))->m_nCtrlID, id);
     }
     const std::pair<int, int> forwards[] = {
-        {11425, FORMTYPE_T1032}, {11431, FORMTYPE_SCH4},  {11432, FORMTYPE_SCH4},  {11433, FORMTYPE_SCH4},
-        {11439, FORMTYPE_T776},  {11440, FORMTYPE_T776},  {11441, FORMTYPE_SCH3},  {11447, FORMTYPE_T2125},
-        {11448, FORMTYPE_T2125}, {11449, FORMTYPE_T2125}, {11450, FORMTYPE_T2125}, {11451, FORMTYPE_T2125_COMMISSION},
-        {11452, FORMTYPE_T2125_COMMISSION}, {11457, FORMTYPE_T2121}, {11458, FORMTYPE_T2121},
+        {11425, FORMTYPE_T1032},
+        {11431, FORMTYPE_SCH4},
+        {11432, FORMTYPE_SCH4},
+        {11433, FORMTYPE_SCH4},
+        {11439, FORMTYPE_T776},
+        {11440, FORMTYPE_T776},
+        {11441, FORMTYPE_SCH3},
+        {11447, FORMTYPE_T2125},
+        {11448, FORMTYPE_T2125},
+        {11449, FORMTYPE_T2125},
+        {11450, FORMTYPE_T2125},
+        {11451, FORMTYPE_T2125_COMMISSION},
+        {11452, FORMTYPE_T2125_COMMISSION},
+        {11457, FORMTYPE_T2121},
+        {11458, FORMTYPE_T2121},
     };
     for (const auto &[id, form] : forwards) {
         bool flag = true;

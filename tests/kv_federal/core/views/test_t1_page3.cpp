@@ -14,9 +14,9 @@ namespace {
 constexpr const char *kPage = "TaxForm_T1New_tab3";
 
 struct WorksheetCase {
-    int nID;          // the worksheet edit
-    UINT nWorksheet;  // its number
-    UINT nTemplate;   // the dialog it opens
+    int nID;         // the worksheet edit
+    UINT nWorksheet; // its number
+    UINT nTemplate;  // the dialog it opens
 };
 const WorksheetCase kWorksheets[] = {
     {11469, 207, IDD_CWORKSHEET_T1_F207}, {11474, 212, IDD_CWORKSHEET_T1_F212},
@@ -126,8 +126,10 @@ TEST(T1Page3, InformationTextsAndForwardTargets) {
     CPageDriver drv(kPage, &t1);
     ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
     EXPECT_STREQ(drv.AskInfoText(11468), "Line 206 comes from box 52 of T4 slips and box 34 of T4A slips.");
-    EXPECT_STREQ(drv.AskInfoText(11487), "From tax form T777, TL2, box 77 of T4 slip, or box 36 of T4PS slip.");
-    EXPECT_STREQ(drv.AskInfoText(11499), "Please use menu to add T4 slip, line 244 is from box 43 of T4 slip.");
+    EXPECT_STREQ(drv.AskInfoText(11487),
+                 "From tax form T777, TL2, box 77 of T4 slip, or box 36 of T4PS slip.");
+    EXPECT_STREQ(drv.AskInfoText(11499),
+                 "Please use menu to add T4 slip, line 244 is from box 43 of T4 slip.");
     EXPECT_STREQ(drv.AskInfoText(11500), "Line 248 comes from box 37 of T4 slips.");
     EXPECT_STREQ(drv.AskInfoText(11469), "");
 
@@ -158,8 +160,8 @@ TEST(T1Page3, EmploymentExpensesAskWhichForm) {
         int form;
         size_t questions;
     } cases[] = {
-        {{IDYES}, FORMTYPE_T777, 1},       {{IDNO, IDYES}, FORMTYPE_TL2, 2},
-        {{IDNO, IDNO}, FORMTYPE_NONE, 2},  {{IDNO, IDCANCEL}, FORMTYPE_NONE, 2},
+        {{IDYES}, FORMTYPE_T777, 1},      {{IDNO, IDYES}, FORMTYPE_TL2, 2},
+        {{IDNO, IDNO}, FORMTYPE_NONE, 2}, {{IDNO, IDCANCEL}, FORMTYPE_NONE, 2},
         {{IDCANCEL}, FORMTYPE_NONE, 1},
     };
     for (const Case &c : cases) {
@@ -171,13 +173,15 @@ TEST(T1Page3, EmploymentExpensesAskWhichForm) {
         CPageDriver drv(kPage, &t1);
         ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
         bool flag = true;
-        EXPECT_EQ(drv.GetPage()->GetForwardEditForm(TaxForm_T1New_tab3::FORWARD_KEY_EMPLOYMENT_EXPENSES, flag),
-                  c.form);
+        EXPECT_EQ(
+            drv.GetPage()->GetForwardEditForm(TaxForm_T1New_tab3::FORWARD_KEY_EMPLOYMENT_EXPENSES, flag),
+            c.form);
         EXPECT_FALSE(flag);
         const auto calls = host.GetCalls(CScriptedHostUI::Call::messageBox);
         ASSERT_EQ(calls.size(), c.questions);
-        EXPECT_STREQ(calls[0].text, "Both form T777 and form TL2 can be used to claim employment expenses.\n\n"
-                                    "Do you want to work on form T777?");
+        EXPECT_STREQ(calls[0].text,
+                     "Both form T777 and form TL2 can be used to claim employment expenses.\n\n"
+                     "Do you want to work on form T777?");
         for (const auto &call : calls) {
             EXPECT_STREQ(call.caption, "Other Employment Expenses");
             EXPECT_EQ(call.nType, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION));

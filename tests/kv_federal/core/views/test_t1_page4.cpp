@@ -121,8 +121,9 @@ TEST(T1Page4, ProvinceDecidesLines428And479AndTheOntarioFund) {
         bool calc479;
         bool ontario;
     } cases[] = {
-        {PROV_ON, true, true, true},     {PROV_AB, true, true, false},    {PROV_BC, true, true, false},
-        {PROV_OUTSIDE_CANADA, false, false, false}, {PROV_NONE, false, false, false}, {99, false, false, false},
+        {PROV_ON, true, true, true},      {PROV_AB, true, true, false},
+        {PROV_BC, true, true, false},     {PROV_OUTSIDE_CANADA, false, false, false},
+        {PROV_NONE, false, false, false}, {PROV_COUNT, false, false, false},
     };
     for (const char *cls : {kMain, kYukon}) {
         for (const Case &c : cases) {
@@ -179,7 +180,8 @@ TEST(T1Page4, QuebecPageBindsLine428ByItsOwnRule) {
     struct Case {
         int prov;
         bool calc;
-    } cases[] = {{PROV_QC, false}, {PROV_ON, true}, {PROV_NB, true}, {PROV_OUTSIDE_CANADA, false}, {PROV_NONE, false}};
+    } cases[] = {
+        {PROV_QC, false}, {PROV_ON, true}, {PROV_NB, true}, {PROV_OUTSIDE_CANADA, false}, {PROV_NONE, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.prov);
         CTaxData_T1 t1;
@@ -199,9 +201,13 @@ TEST(T1Page4, QuebecPageBindsLine428ByItsOwnRule) {
 }
 
 TEST(T1Page4, InformationTextsAndForwardTargets) {
-    const std::pair<int, int> common[] = {{1045, FORMTYPE_RC381}, {1046, FORMTYPE_SCH13}, {1015, FORMTYPE_T2204},
-                                          {1089, FORMTYPE_T2038}, {1185, FORMTYPE_GST370}};
-    const std::pair<int, int> mainOnly[] = {{1044, FORMTYPE_SCH1}, {1012, FORMTYPE_RC381}, {1103, FORMTYPE_SCH6}};
+    const std::pair<int, int> common[] = {{1045, FORMTYPE_RC381},
+                                          {1046, FORMTYPE_SCH13},
+                                          {1015, FORMTYPE_T2204},
+                                          {1089, FORMTYPE_T2038},
+                                          {1185, FORMTYPE_GST370}};
+    const std::pair<int, int> mainOnly[] = {
+        {1044, FORMTYPE_SCH1}, {1012, FORMTYPE_RC381}, {1103, FORMTYPE_SCH6}};
     const std::pair<int, int> yukonOnly[] = {{1085, FORMTYPE_YT432}, {1102, FORMTYPE_YT432}};
     for (const char *cls : {kMain, kYukon, kQuebec}) {
         SCOPED_TRACE(cls);
