@@ -67,6 +67,38 @@ bool CTaxFormView::IsUserModified(UINT nID) const {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Registering controls.
+void CTaxFormView::BindTyped(UINT nID, CFlatEdit &edit, CField &field) {
+    m_mapIDToEdit.SetAt(nID, &edit);
+    m_mapFieldToEdit.SetAt(&field, &edit);
+}
+
+void CTaxFormView::BindText(UINT nID, CFlatEdit &edit, CStringField &field) {
+    m_mapIDToStringEdit.SetAt(nID, &edit);
+    m_mapStringEditToField.SetAt(&edit, &field);
+}
+
+void CTaxFormView::BindShown(UINT nID, CFloatEdit &edit, CFloatField &field) {
+    m_mapIDToFloatEdit.SetAt(nID, &edit);
+    m_mapFloatEditToField.SetAt(&edit, &field);
+}
+
+void CTaxFormView::BindDate(UINT nID, CDateFlatEdit &edit, CDateField &field) {
+    m_mapIDToDateEdit.SetAt(nID, &edit);
+    m_mapDateFieldToDateEdit.SetAt(&field, &edit);
+}
+
+void CTaxFormView::BindCheck(UINT nID, int &nState, CBoolField &field) {
+    m_mapIDToCheck.SetAt(nID, &nState);
+    m_mapBoolFieldToCheck.SetAt(&field, &nState);
+}
+
+void CTaxFormView::BindRadio(UINT nFirstID, int &nIndex, CIntField &field) {
+    m_mapIDToRadio.SetAt(nFirstID, &nIndex);
+    m_mapIntFieldToRadio.SetAt(&field, &nIndex);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Showing and storing.
 void CTaxFormView::GetDataFromDoc() {
     ClearUserModified();

@@ -116,6 +116,19 @@ public:
     // Control ID to the form that fills it.
     CKvMap<UINT, ForwardEditFormInfoStru> m_mapForwardEdit;
 
+    // Registering a control in the binding maps (pages do so in AssociateFormData).
+    // A typed entry: text, amount, whole number or masked text.
+    void BindTyped(UINT nID, CFlatEdit &edit, CField &field);
+    // A typed text kept in the text maps.
+    void BindText(UINT nID, CFlatEdit &edit, CStringField &field);
+    // A calculated amount the page only shows.
+    void BindShown(UINT nID, CFloatEdit &edit, CFloatField &field);
+    void BindDate(UINT nID, CDateFlatEdit &edit, CDateField &field);
+    // A check box holding its state in nState.
+    void BindCheck(UINT nID, int &nState, CBoolField &field);
+    // A radio group starting at nFirstID; nIndex is the chosen button (0 the first), -1 none.
+    void BindRadio(UINT nFirstID, int &nIndex, CIntField &field);
+
     // Framework operations.
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange *pDX) override;

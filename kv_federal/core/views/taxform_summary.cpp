@@ -62,26 +62,22 @@ void CTaxForm_Summary::AssociateFormData() {
                                   ks->field_137.m_dValue + ks->field_135.m_dValue;
     const double totalTax = ks->field_420.m_dValue + ks->field_428.m_dValue;
 
-    auto bind = [this](UINT id, CFloatEdit &edit, CFloatField &field) {
-        m_mapIDToFloatEdit.SetAt(id, &edit);
-        m_mapFloatEditToField.SetAt(&edit, &field);
-    };
-    bind(5801, m_edt5801, ks->field_101);
-    bind(5802, m_edt5802, ks->field_104);
-    bind(5803, m_edt5803, ks->field_130);
-    bind(5806, m_edt5806, ks->field_126);
+    BindShown(5801, m_edt5801, ks->field_101);
+    BindShown(5802, m_edt5802, ks->field_104);
+    BindShown(5803, m_edt5803, ks->field_130);
+    BindShown(5806, m_edt5806, ks->field_126);
     m_edt5804.SetValue(selfEmployment);
     m_edt5804.EnableWindow(FALSE);
-    bind(5805, m_edt5805, ks->field_150);
-    bind(5808, m_edt5808, ks->field_420);
-    bind(5807, m_edt5807, ks->field_428);
+    BindShown(5805, m_edt5805, ks->field_150);
+    BindShown(5808, m_edt5808, ks->field_420);
+    BindShown(5807, m_edt5807, ks->field_428);
     m_edt5809.SetValue(totalTax);
     m_edt5809.EnableWindow(FALSE);
-    bind(5810, m_edt5810, ks->fld_GST_credit);
-    bind(5811, m_edt5811, ks->fld_CCTB);
-    bind(5814, m_edt5814, ks->fld_TrilliumBenefit);
-    bind(5813, m_edt5813, ks->fld_ProvChildBenefit);
-    bind(5812, m_edt5812, ks->fld_RRSP_Limit_NextYear);
+    BindShown(5810, m_edt5810, ks->fld_GST_credit);
+    BindShown(5811, m_edt5811, ks->fld_CCTB);
+    BindShown(5814, m_edt5814, ks->fld_TrilliumBenefit);
+    BindShown(5813, m_edt5813, ks->fld_ProvChildBenefit);
+    BindShown(5812, m_edt5812, ks->fld_RRSP_Limit_NextYear);
 
     const std::pair<UINT, CPieChartCtrl *> charts[] = {
         {1831, &m_chartIncome}, {1832, &m_chartTax}, {1833, &m_chartRatio}};

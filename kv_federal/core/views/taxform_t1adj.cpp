@@ -49,33 +49,16 @@ void CTaxForm_T1ADJ::AssociateFormData() {
     CTaxData_T1ADJ *adj = Record();
     if (!adj)
         return;
-    auto text = [this](UINT id, CFlatEdit &edit, CStringField &field) {
-        m_mapIDToStringEdit.SetAt(id, &edit);
-        m_mapStringEditToField.SetAt(&edit, &field);
-    };
-    auto typed = [this](UINT id, CFlatEdit &edit, CField &field) {
-        m_mapIDToEdit.SetAt(id, &edit);
-        m_mapFieldToEdit.SetAt(&field, &edit);
-    };
-    auto radio = [this](UINT id, int &state, CIntField &field) {
-        m_mapIDToRadio.SetAt(id, &state);
-        m_mapIntFieldToRadio.SetAt(&field, &state);
-    };
-    auto shown = [this](UINT id, CFloatEdit &edit, CFloatField &field) {
-        m_mapIDToFloatEdit.SetAt(id, &edit);
-        m_mapFloatEditToField.SetAt(&edit, &field);
-    };
-
-    text(10513, m_edtSIN, adj->fld_SIN);
-    typed(1229, m_edtYear, adj->fld_year);
-    text(10512, m_edtName, adj->fld_name);
-    radio(10509, m_nSameAddr, adj->fld_bSameAddr);
-    typed(10507, m_edtAddr1, adj->fld_addr_1);
-    typed(10508, m_edtAddr2, adj->fld_addr_2);
-    typed(10515, m_edtPreparerName, adj->fld_PreparerName);
-    typed(10516, m_edtPreparerAddr1, adj->fld_PreparerAddr_1);
-    typed(10517, m_edtPreparerAddr2, adj->fld_PreparerAddr_2);
-    radio(10520, m_nT1013Before, adj->fld_T1013Before);
+    BindText(10513, m_edtSIN, adj->fld_SIN);
+    BindTyped(1229, m_edtYear, adj->fld_year);
+    BindText(10512, m_edtName, adj->fld_name);
+    BindRadio(10509, m_nSameAddr, adj->fld_bSameAddr);
+    BindTyped(10507, m_edtAddr1, adj->fld_addr_1);
+    BindTyped(10508, m_edtAddr2, adj->fld_addr_2);
+    BindTyped(10515, m_edtPreparerName, adj->fld_PreparerName);
+    BindTyped(10516, m_edtPreparerAddr1, adj->fld_PreparerAddr_1);
+    BindTyped(10517, m_edtPreparerAddr2, adj->fld_PreparerAddr_2);
+    BindRadio(10520, m_nT1013Before, adj->fld_T1013Before);
 
     struct RowFields {
         CStringField &lineNum, &lineName;
@@ -101,19 +84,18 @@ void CTaxForm_T1ADJ::AssociateFormData() {
         RowControls &c = m_rows[n];
         const RowFields &f = fields[n];
         const RowIDs &id = kRowIDs[n];
-        typed(id.lineNum, c.edtLineNum, f.lineNum);
-        typed(id.lineName, c.edtLineName, f.lineName);
-        typed(id.previous, c.edtPrevious, f.previous);
-        text(id.sign, c.edtSign, f.sign);
-        shown(id.change, c.edtChange, f.change);
-        typed(id.revised, c.edtRevised, f.revised);
+        BindTyped(id.lineNum, c.edtLineNum, f.lineNum);
+        BindTyped(id.lineName, c.edtLineName, f.lineName);
+        BindTyped(id.previous, c.edtPrevious, f.previous);
+        BindText(id.sign, c.edtSign, f.sign);
+        BindShown(id.change, c.edtChange, f.change);
+        BindTyped(id.revised, c.edtRevised, f.revised);
     }
 
-    typed(10557, m_edtExplain1, adj->fld_explain_1);
-    typed(10558, m_edtExplain2, adj->fld_explain_2);
-    typed(10559, m_edtExplain3, adj->fld_explain_3);
-    m_mapIDToDateEdit.SetAt(10561, &m_edtDate);
-    m_mapDateFieldToDateEdit.SetAt(&adj->fld_date, &m_edtDate);
-    typed(10565, m_edtHomePhone, adj->fld_homephone);
-    typed(10566, m_edtBusiPhone, adj->fld_busiphone);
+    BindTyped(10557, m_edtExplain1, adj->fld_explain_1);
+    BindTyped(10558, m_edtExplain2, adj->fld_explain_2);
+    BindTyped(10559, m_edtExplain3, adj->fld_explain_3);
+    BindDate(10561, m_edtDate, adj->fld_date);
+    BindTyped(10565, m_edtHomePhone, adj->fld_homephone);
+    BindTyped(10566, m_edtBusiPhone, adj->fld_busiphone);
 }

@@ -77,46 +77,29 @@ void CTaxForm_T1DD::DoDataExchange(CDataExchange *pDX) {
 void CTaxForm_T1DD::AssociateFormData() {
     CTaxData_T1DD *dd = Record();
     if (dd) {
-        auto text = [this](UINT id, CFlatEdit &edit, CStringField &field) {
-            m_mapIDToStringEdit.SetAt(id, &edit);
-            m_mapStringEditToField.SetAt(&edit, &field);
-        };
-        auto typed = [this](UINT id, CFlatEdit &edit, CField &field) {
-            m_mapIDToEdit.SetAt(id, &edit);
-            m_mapFieldToEdit.SetAt(&field, &edit);
-        };
-        auto radio = [this](UINT id, int &state, CIntField &field) {
-            m_mapIDToRadio.SetAt(id, &state);
-            m_mapIntFieldToRadio.SetAt(&field, &state);
-        };
-        auto check = [this](UINT id, int &state, CBoolField &field) {
-            m_mapIDToCheck.SetAt(id, &state);
-            m_mapBoolFieldToCheck.SetAt(&field, &state);
-        };
-        text(IDC_FIRSTNAME, m_edtFirstName, dd->fld_firstname);
-        text(IDC_LASTNAME, m_edtLastName, dd->fld_lastname);
-        text(IDC_SIN, m_edtSIN, dd->fld_SIN);
-        text(IDC_ADDR, m_edtAddr, dd->fld_addr);
-        text(IDC_POBOX, m_edtPOBox, dd->fld_pobox);
-        radio(IDC_NEWADDR_YES, m_nNewAddr, dd->fld_newaddr);
-        text(IDC_CITY, m_edtCity, dd->fld_city);
-        text(IDC_POSTCODE, m_edtPostcode, dd->fld_postcode);
-        m_mapIDToDateEdit.SetAt(IDC_DATEOFMOVE, &m_edtDateOfMove);
-        m_mapDateFieldToDateEdit.SetAt(&dd->fld_dateofmove, &m_edtDateOfMove);
-        check(IDC_REFUND, m_nRefund, dd->fld_bRefund);
-        typed(IDC_460, m_edt460, dd->fld_460);
-        typed(IDC_461, m_edt461, dd->fld_461);
-        typed(IDC_462, m_edt462, dd->fld_462);
-        check(IDC_CCTB, m_nCCTB, dd->fld_bCCTB);
-        radio(IDC_CCTB_SAME, m_nCCTBSameAsRefund, dd->fld_iCCTSameAsRefund);
-        typed(IDC_471, m_edt471, dd->fld_471);
-        typed(IDC_472, m_edt472, dd->fld_472);
-        typed(IDC_473, m_edt473, dd->fld_473);
-        check(IDC_UCCB, m_nUCCB, dd->fld_bUCCB);
-        radio(IDC_UCCB_SAME, m_nUCCBSameAsRefund, dd->fld_iUCCBSameAsRefund);
-        typed(IDC_493, m_edt493, dd->fld_493);
-        typed(IDC_494, m_edt494, dd->fld_494);
-        typed(IDC_495, m_edt495, dd->fld_495);
+        BindText(IDC_FIRSTNAME, m_edtFirstName, dd->fld_firstname);
+        BindText(IDC_LASTNAME, m_edtLastName, dd->fld_lastname);
+        BindText(IDC_SIN, m_edtSIN, dd->fld_SIN);
+        BindText(IDC_ADDR, m_edtAddr, dd->fld_addr);
+        BindText(IDC_POBOX, m_edtPOBox, dd->fld_pobox);
+        BindRadio(IDC_NEWADDR_YES, m_nNewAddr, dd->fld_newaddr);
+        BindText(IDC_CITY, m_edtCity, dd->fld_city);
+        BindText(IDC_POSTCODE, m_edtPostcode, dd->fld_postcode);
+        BindDate(IDC_DATEOFMOVE, m_edtDateOfMove, dd->fld_dateofmove);
+        BindCheck(IDC_REFUND, m_nRefund, dd->fld_bRefund);
+        BindTyped(IDC_460, m_edt460, dd->fld_460);
+        BindTyped(IDC_461, m_edt461, dd->fld_461);
+        BindTyped(IDC_462, m_edt462, dd->fld_462);
+        BindCheck(IDC_CCTB, m_nCCTB, dd->fld_bCCTB);
+        BindRadio(IDC_CCTB_SAME, m_nCCTBSameAsRefund, dd->fld_iCCTSameAsRefund);
+        BindTyped(IDC_471, m_edt471, dd->fld_471);
+        BindTyped(IDC_472, m_edt472, dd->fld_472);
+        BindTyped(IDC_473, m_edt473, dd->fld_473);
+        BindCheck(IDC_UCCB, m_nUCCB, dd->fld_bUCCB);
+        BindRadio(IDC_UCCB_SAME, m_nUCCBSameAsRefund, dd->fld_iUCCBSameAsRefund);
+        BindTyped(IDC_493, m_edt493, dd->fld_493);
+        BindTyped(IDC_494, m_edt494, dd->fld_494);
+        BindTyped(IDC_495, m_edt495, dd->fld_495);
     }
     m_cmbProv.LoadProvs();
     m_cmbProv.EnableWindow(FALSE);
