@@ -1,6 +1,8 @@
 // A page inside a modal frame.
 #include "kv_control/dialogwindow.h"
 
+#include "kv_control/bindings.h"
+
 IMPLEMENT_DYNAMIC(CFormViewInDlg, CFormView)
 
 const AFX_MSGMAP *CFormViewInDlg::GetThisMessageMap() {
@@ -21,34 +23,19 @@ void CFormViewInDlg::OnInitialUpdate() {
     if (m_hWnd) DoDataExchange(&dx);
     AssociateData();
     m_vBindingErrors.clear();
-    auto attach = [this](UINT id, CWnd *ctrl, bool shownOnly) {
-        if (!ctrl) return;
-        if (!ctrl->m_hWnd && !ctrl->SubclassDlgItem(id, this)) {
-            m_vBindingErrors.push_back(id);
-            return;
-        }
-        if (shownOnly && ctrl->m_hWnd) ctrl->m_hWnd->readOnly = true;
-    };
-    for (auto &kv : m_mapIDToEdit) attach(kv.first, kv.second, false);
-    for (auto &kv : m_mapIDToFloatEdit) attach(kv.first, kv.second, true);
+    kv_bind::AttachControls(*this, m_mapIDToEdit, false, m_vBindingErrors);
+    kv_bind::AttachControls(*this, m_mapIDToFloatEdit, true, m_vBindingErrors);
     m_vBindingErrors.insert(m_vBindingErrors.end(), dx.m_failedIDs.begin(), dx.m_failedIDs.end());
     GetDataFromDoc();
 }
 
 void CFormViewInDlg::GetDataFromDoc() {
-    if (m_hWnd)
-        for (CWndNode *n : GetChildNodes()) n->userModified = false;
-    for (auto &kv : m_mapFieldToEdit)
-        if (kv.first && kv.second) kv.second->ShowField(*kv.first);
-    for (auto &kv : m_mapFloatEditToField)
-        if (kv.first && kv.second) kv.first->ShowField(*kv.second);
+    kv_bind::ClearUserModified(*this);
+    kv_bind::ShowFieldToEdit(m_mapFieldToEdit);
+    kv_bind::ShowEditToField(m_mapFloatEditToField);
 }
 
-void CFormViewInDlg::PutDataToDoc() {
-    for (auto &kv : m_mapFieldToEdit)
-        if (kv.first && kv.second && kv.second->m_hWnd && kv.second->m_hWnd->userModified)
-            kv.second->StoreField(*kv.first);
-}
+void CFormViewInDlg::PutDataToDoc() { kv_bind::StoreFieldToEdit(m_mapFieldToEdit); }
 
 void CFormViewInDlg::CalcViewData() {}
 void CFormViewInDlg::AssociateData() {}

@@ -2,7 +2,7 @@
 // forward forms and information texts.
 #include "kv_control/taxformview.h"
 
-#include <algorithm>
+#include "kv_control/bindings.h"
 
 CWnd *kv_control_pMainWnd = nullptr;
 
@@ -11,20 +11,6 @@ TaxFormRecalcHandler &RecalcHandler() {
     static TaxFormRecalcHandler h;
     return h;
 }
-
-// The ID a map pairs with a page int member.
-template <class M>
-bool IdOfMember(const M &idMap, const int *member, UINT &id) {
-    for (const auto &kv : idMap) {
-        if (kv.second == member) {
-            id = kv.first;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool NodeModified(const CWnd *w) { return w && w->m_hWnd && w->m_hWnd->userModified; }
 } // namespace
 
 void SetTaxFormRecalcHandler(TaxFormRecalcHandler handler) { RecalcHandler() = std::move(handler); }
@@ -65,29 +51,15 @@ void CTaxFormView::DoDataExchange(CDataExchange *pDX) { CFormView::DoDataExchang
 
 void CTaxFormView::AttachBoundControls() {
     m_vBindingErrors.clear();
-    auto attach = [this](UINT id, CWnd *ctrl, bool shownOnly) {
-        if (!ctrl) return;
-        if (!ctrl->m_hWnd && !ctrl->SubclassDlgItem(id, this)) {
-            m_vBindingErrors.push_back(id);
-            return;
-        }
-        if (shownOnly && ctrl->m_hWnd) ctrl->m_hWnd->readOnly = true;
-    };
-    for (auto &kv : m_mapIDToEdit) attach(kv.first, kv.second, false);
-    for (auto &kv : m_mapIDToStringEdit) attach(kv.first, kv.second, false);
-    for (auto &kv : m_mapIDToDateEdit) attach(kv.first, kv.second, false);
-    for (auto &kv : m_mapIDToDateEdit2) attach(kv.first, kv.second, false);
-    for (auto &kv : m_mapIDToFloatEdit) attach(kv.first, kv.second, true);
-    for (auto &kv : m_mapIDToCheck)
-        if (!AfxFindControlNode(this, static_cast<int>(kv.first))) m_vBindingErrors.push_back(kv.first);
-    for (auto &kv : m_mapIDToRadio)
-        if (AfxGetRadioGroup(this, static_cast<int>(kv.first)).empty()) m_vBindingErrors.push_back(kv.first);
+    kv_bind::AttachControls(*this, m_mapIDToEdit, false, m_vBindingErrors);
+    kv_bind::AttachControls(*this, m_mapIDToStringEdit, false, m_vBindingErrors);
+    kv_bind::AttachControls(*this, m_mapIDToDateEdit, false, m_vBindingErrors);
+    kv_bind::AttachControls(*this, m_mapIDToDateEdit2, false, m_vBindingErrors);
+    kv_bind::AttachControls(*this, m_mapIDToFloatEdit, true, m_vBindingErrors);
+    kv_bind::CheckButtons(*this, m_mapIDToCheck, m_mapIDToRadio, m_vBindingErrors);
 }
 
-void CTaxFormView::ClearUserModified() {
-    if (!m_hWnd) return;
-    for (CWndNode *n : GetChildNodes()) n->userModified = false;
-}
+void CTaxFormView::ClearUserModified() { kv_bind::ClearUserModified(*this); }
 
 bool CTaxFormView::IsUserModified(UINT nID) const {
     CWndNode *n = AfxFindControlNode(this, static_cast<int>(nID));
@@ -98,67 +70,22 @@ bool CTaxFormView::IsUserModified(UINT nID) const {
 // Showing and storing.
 void CTaxFormView::GetDataFromDoc() {
     ClearUserModified();
-    for (auto &kv : m_mapFieldToEdit)
-        if (kv.first && kv.second) kv.second->ShowField(*kv.first);
-    for (auto &kv : m_mapFloatEditToField)
-        if (kv.first && kv.second) kv.first->ShowField(*kv.second);
-    for (auto &kv : m_mapDateFieldToDateEdit)
-        if (kv.first && kv.second) kv.second->ShowField(*kv.first);
-    for (auto &kv : m_mapDateFieldToDateEdit2)
-        if (kv.first && kv.second) kv.second->ShowField(*kv.first);
-    for (auto &kv : m_mapStringEditToField)
-        if (kv.first && kv.second) kv.first->ShowField(*kv.second);
-    for (auto &kv : m_mapBoolFieldToCheck) {
-        if (!kv.first || !kv.second) continue;
-        *kv.second = kv.first->m_nValue ? 1 : 0;
-        UINT id;
-        if (IdOfMember(m_mapIDToCheck, kv.second, id)) CheckDlgButton(static_cast<int>(id), *kv.second);
-    }
-    for (auto &kv : m_mapIntFieldToRadio) {
-        if (!kv.first || !kv.second) continue;
-        *kv.second = kv.first->m_nValue;
-        UINT id;
-        if (!IdOfMember(m_mapIDToRadio, kv.second, id)) continue;
-        std::vector<CWndNode *> g = AfxGetRadioGroup(this, static_cast<int>(id));
-        for (size_t i = 0; i < g.size(); ++i)
-            g[i]->check = (*kv.second >= 0 && static_cast<size_t>(*kv.second) == i) ? BST_CHECKED : BST_UNCHECKED;
-    }
+    kv_bind::ShowFieldToEdit(m_mapFieldToEdit);
+    kv_bind::ShowEditToField(m_mapFloatEditToField);
+    kv_bind::ShowFieldToEdit(m_mapDateFieldToDateEdit);
+    kv_bind::ShowFieldToEdit(m_mapDateFieldToDateEdit2);
+    kv_bind::ShowEditToField(m_mapStringEditToField);
+    kv_bind::ShowChecks(*this, m_mapIDToCheck, m_mapBoolFieldToCheck);
+    kv_bind::ShowRadios(*this, m_mapIDToRadio, m_mapIntFieldToRadio);
 }
 
 void CTaxFormView::PutDataToDoc() {
-    for (auto &kv : m_mapFieldToEdit)
-        if (kv.first && NodeModified(kv.second)) kv.second->StoreField(*kv.first);
-    for (auto &kv : m_mapStringEditToField)
-        if (kv.second && NodeModified(kv.first)) kv.first->StoreField(*kv.second);
-    for (auto &kv : m_mapDateFieldToDateEdit)
-        if (kv.first && NodeModified(kv.second)) kv.second->StoreField(*kv.first);
-    for (auto &kv : m_mapDateFieldToDateEdit2)
-        if (kv.first && NodeModified(kv.second)) kv.second->StoreField(*kv.first);
-    for (auto &kv : m_mapBoolFieldToCheck) {
-        if (!kv.first || !kv.second) continue;
-        UINT id;
-        if (!IdOfMember(m_mapIDToCheck, kv.second, id)) continue;
-        CWndNode *n = AfxFindControlNode(this, static_cast<int>(id));
-        if (!n || !n->userModified) continue;
-        *kv.second = n->check ? 1 : 0;
-        kv.first->m_nValue = *kv.second;
-    }
-    for (auto &kv : m_mapIntFieldToRadio) {
-        if (!kv.first || !kv.second) continue;
-        UINT id;
-        if (!IdOfMember(m_mapIDToRadio, kv.second, id)) continue;
-        std::vector<CWndNode *> g = AfxGetRadioGroup(this, static_cast<int>(id));
-        bool modified = std::any_of(g.begin(), g.end(), [](CWndNode *n) { return n->userModified; });
-        if (!modified) continue;
-        int index = -1;
-        for (size_t i = 0; i < g.size(); ++i)
-            if (g[i]->check) {
-                index = static_cast<int>(i);
-                break;
-            }
-        *kv.second = index;
-        kv.first->m_nValue = index;
-    }
+    kv_bind::StoreFieldToEdit(m_mapFieldToEdit);
+    kv_bind::StoreEditToField(m_mapStringEditToField);
+    kv_bind::StoreFieldToEdit(m_mapDateFieldToDateEdit);
+    kv_bind::StoreFieldToEdit(m_mapDateFieldToDateEdit2);
+    kv_bind::StoreChecks(*this, m_mapIDToCheck, m_mapBoolFieldToCheck);
+    kv_bind::StoreRadios(*this, m_mapIDToRadio, m_mapIntFieldToRadio);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -334,17 +261,7 @@ BOOL CTaxFormView::OnCommand(WPARAM wParam, LPARAM lParam) {
             handled = true;
         }
     } else if (code == BN_CLICKED) {
-        int *member = nullptr;
-        bool bound = m_mapIDToCheck.Lookup(nID, member);
-        if (!bound) {
-            // A radio button of a bound group.
-            for (auto &kv : m_mapIDToRadio) {
-                for (CWndNode *n : AfxGetRadioGroup(this, static_cast<int>(kv.first)))
-                    if (n->nID == static_cast<int>(nID)) bound = true;
-                if (bound) break;
-            }
-        }
-        if (bound) {
+        if (kv_bind::IsBoundButton(*this, m_mapIDToCheck, m_mapIDToRadio, nID)) {
             ReCalcOnFieldClick(nID);
             handled = true;
         }

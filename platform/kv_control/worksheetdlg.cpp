@@ -1,7 +1,8 @@
 // The worksheet dialog base.
 #include "kv_control/worksheetdlg.h"
 
-#include <algorithm>
+#include "kv_control/bindings.h"
+
 #include <set>
 
 const char *const g_szWorksheetSumExceedsTotal = "The sum of the amounts exceeds the total.";
@@ -36,20 +37,6 @@ struct CWorkSheetDlg::KeptField {
     }
 };
 
-namespace {
-template <class M>
-bool IdOfMember(const M &idMap, const int *member, UINT &id) {
-    for (const auto &kv : idMap) {
-        if (kv.second == member) {
-            id = kv.first;
-            return true;
-        }
-    }
-    return false;
-}
-bool NodeModified(const CWnd *w) { return w && w->m_hWnd && w->m_hWnd->userModified; }
-} // namespace
-
 IMPLEMENT_DYNAMIC(CWorkSheetDlg, CDialog)
 
 const AFX_MSGMAP *CWorkSheetDlg::GetThisMessageMap() {
@@ -82,20 +69,9 @@ BOOL CWorkSheetDlg::OnInitDialog() {
 
 void CWorkSheetDlg::AttachBoundControls() {
     m_vBindingErrors.clear();
-    auto attach = [this](UINT id, CWnd *ctrl, bool shownOnly) {
-        if (!ctrl) return;
-        if (!ctrl->m_hWnd && !ctrl->SubclassDlgItem(id, this)) {
-            m_vBindingErrors.push_back(id);
-            return;
-        }
-        if (shownOnly && ctrl->m_hWnd) ctrl->m_hWnd->readOnly = true;
-    };
-    for (auto &kv : m_mapIDToEdit) attach(kv.first, kv.second, false);
-    for (auto &kv : m_mapIDToBoundEdit) attach(kv.first, kv.second, true);
-    for (auto &kv : m_mapIDToCheck)
-        if (!AfxFindControlNode(this, static_cast<int>(kv.first))) m_vBindingErrors.push_back(kv.first);
-    for (auto &kv : m_mapIDToRadio)
-        if (AfxGetRadioGroup(this, static_cast<int>(kv.first)).empty()) m_vBindingErrors.push_back(kv.first);
+    kv_bind::AttachControls(*this, m_mapIDToEdit, false, m_vBindingErrors);
+    kv_bind::AttachControls(*this, m_mapIDToBoundEdit, true, m_vBindingErrors);
+    kv_bind::CheckButtons(*this, m_mapIDToCheck, m_mapIDToRadio, m_vBindingErrors);
 }
 
 void CWorkSheetDlg::KeepFieldsForCancel() {
@@ -117,56 +93,17 @@ void CWorkSheetDlg::PutBackKeptFields() {
 }
 
 void CWorkSheetDlg::GetDataFromDoc() {
-    if (m_hWnd)
-        for (CWndNode *n : GetChildNodes()) n->userModified = false;
-    for (auto &kv : m_mapFieldToEdit)
-        if (kv.first && kv.second) kv.second->ShowField(*kv.first);
-    for (auto &kv : m_mapEditToField)
-        if (kv.first && kv.second) kv.first->ShowField(*kv.second);
-    for (auto &kv : m_mapBoolFieldToCheck) {
-        if (!kv.first || !kv.second) continue;
-        *kv.second = kv.first->m_nValue ? 1 : 0;
-        UINT id;
-        if (IdOfMember(m_mapIDToCheck, kv.second, id)) CheckDlgButton(static_cast<int>(id), *kv.second);
-    }
-    for (auto &kv : m_mapIntFieldToRadio) {
-        if (!kv.first || !kv.second) continue;
-        *kv.second = kv.first->m_nValue;
-        UINT id;
-        if (!IdOfMember(m_mapIDToRadio, kv.second, id)) continue;
-        std::vector<CWndNode *> g = AfxGetRadioGroup(this, static_cast<int>(id));
-        for (size_t i = 0; i < g.size(); ++i)
-            g[i]->check = (*kv.second >= 0 && static_cast<size_t>(*kv.second) == i) ? BST_CHECKED : BST_UNCHECKED;
-    }
+    kv_bind::ClearUserModified(*this);
+    kv_bind::ShowFieldToEdit(m_mapFieldToEdit);
+    kv_bind::ShowEditToField(m_mapEditToField);
+    kv_bind::ShowChecks(*this, m_mapIDToCheck, m_mapBoolFieldToCheck);
+    kv_bind::ShowRadios(*this, m_mapIDToRadio, m_mapIntFieldToRadio);
 }
 
 void CWorkSheetDlg::PutDataToDoc() {
-    for (auto &kv : m_mapFieldToEdit)
-        if (kv.first && NodeModified(kv.second)) kv.second->StoreField(*kv.first);
-    for (auto &kv : m_mapBoolFieldToCheck) {
-        if (!kv.first || !kv.second) continue;
-        UINT id;
-        if (!IdOfMember(m_mapIDToCheck, kv.second, id)) continue;
-        CWndNode *n = AfxFindControlNode(this, static_cast<int>(id));
-        if (!n || !n->userModified) continue;
-        *kv.second = n->check ? 1 : 0;
-        kv.first->m_nValue = *kv.second;
-    }
-    for (auto &kv : m_mapIntFieldToRadio) {
-        if (!kv.first || !kv.second) continue;
-        UINT id;
-        if (!IdOfMember(m_mapIDToRadio, kv.second, id)) continue;
-        std::vector<CWndNode *> g = AfxGetRadioGroup(this, static_cast<int>(id));
-        if (std::none_of(g.begin(), g.end(), [](CWndNode *n) { return n->userModified; })) continue;
-        int index = -1;
-        for (size_t i = 0; i < g.size(); ++i)
-            if (g[i]->check) {
-                index = static_cast<int>(i);
-                break;
-            }
-        *kv.second = index;
-        kv.first->m_nValue = index;
-    }
+    kv_bind::StoreFieldToEdit(m_mapFieldToEdit);
+    kv_bind::StoreChecks(*this, m_mapIDToCheck, m_mapBoolFieldToCheck);
+    kv_bind::StoreRadios(*this, m_mapIDToRadio, m_mapIntFieldToRadio);
 }
 
 int CWorkSheetDlg::CalcWorkSheetData() { return 0; }
@@ -226,13 +163,7 @@ BOOL CWorkSheetDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
                 bound = true;
             }
         } else if (code == BN_CLICKED) {
-            int *member = nullptr;
-            bound = m_mapIDToCheck.Lookup(nID, member);
-            for (auto &kv : m_mapIDToRadio) {
-                if (bound) break;
-                for (CWndNode *n : AfxGetRadioGroup(this, static_cast<int>(kv.first)))
-                    if (n->nID == static_cast<int>(nID)) bound = true;
-            }
+            bound = kv_bind::IsBoundButton(*this, m_mapIDToCheck, m_mapIDToRadio, nID);
             if (bound) {
                 PutDataToDoc();
                 CalcWorkSheetData();
