@@ -18,14 +18,31 @@ struct PageCase {
     // First buttons / check boxes of the Elections Canada and closing questions: A), B), 1) to 7)
     // (0 where the template has none).
     int questions[9];
+    // Headings of the template's own sections.
+    int headings[2];
 };
 const PageCase kPages[] = {
-    {"TaxForm_T1New_tab1", 322, {11400, 11401, 11397, 11402, 11404, 11406, 11408, 11410, 0}},
-    {"TaxForm_T1New_ON_tab1", 327, {11390, 11393, 11397, 11399, 11401, 11403, 11405, 11407, 11409}},
-    {"TaxForm_T1New_NL_tab1", 328, {11394, 11397, 11401, 11403, 11405, 11407, 11409, 11411, 11413}},
-    {"TaxForm_T1New_YT_tab1", 329, {11398, 11401, 11405, 11407, 11409, 11411, 11413, 11415, 11417}},
-    {"TaxForm_T1New_NT_tab1", 330, {11399, 11402, 11406, 11408, 11410, 11412, 11414, 11416, 11418}},
-    {"TaxForm_T1New_BC_tab1", 342, {11396, 11399, 11403, 11405, 11407, 11409, 11411, 11413, 11415}},
+    {"TaxForm_T1New_tab1", 322, {11400, 11401, 11397, 11402, 11404, 11406, 11408, 11410, 0}, {11396, 11396}},
+    {"TaxForm_T1New_ON_tab1",
+     327,
+     {11390, 11393, 11397, 11399, 11401, 11403, 11405, 11407, 11409},
+     {11396, 11396}},
+    {"TaxForm_T1New_NL_tab1",
+     328,
+     {11394, 11397, 11401, 11403, 11405, 11407, 11409, 11411, 11413},
+     {11393, 11400}},
+    {"TaxForm_T1New_YT_tab1",
+     329,
+     {11398, 11401, 11405, 11407, 11409, 11411, 11413, 11415, 11417},
+     {11397, 11404}},
+    {"TaxForm_T1New_NT_tab1",
+     330,
+     {11399, 11402, 11406, 11408, 11410, 11412, 11414, 11416, 11418},
+     {11398, 11405}},
+    {"TaxForm_T1New_BC_tab1",
+     342,
+     {11396, 11399, 11403, 11405, 11407, 11409, 11411, 11413, 11415},
+     {11395, 11402}},
 };
 
 // The spouse controls the marital status enables.
@@ -62,12 +79,17 @@ TEST(T1Page1, EveryVariantIsCreatedByNameOnTheCommonBase) {
         EXPECT_EQ(drv.GetPage()->GetTemplateID(), p.nTemplate);
         EXPECT_TRUE(drv.GetPage()->GetBindingErrors().empty());
         EXPECT_EQ(Page(drv)->m_pCtrlIDs, TaxForm_T1New_Page1_Base::s_anCtrlIDs);
-        for (int id : {11330, 11344, 11358, 11368, 11382, 11384, 11389}) {
+        for (int id : {11330, 11344, 11358, 11368, 11382, 11384, 11389, p.headings[0], p.headings[1]}) {
             auto *s = dynamic_cast<CMyStatic *>(drv.GetPage()->GetDlgItem(id));
             ASSERT_NE(s, nullptr) << id;
             EXPECT_EQ(s->m_nHeight, 18);
             EXPECT_TRUE(s->m_bBold);
         }
+        std::vector<int> combos = {11342, 11359, 11364, 11365};
+        if (p.nTemplate == 329)
+            combos.push_back(11393);
+        for (int id : combos)
+            EXPECT_NE(dynamic_cast<MyComboBox *>(drv.GetPage()->GetDlgItem(id)), nullptr) << id;
     }
     EXPECT_EQ(CRuntimeClass::CreateObject("TaxForm_T1New_Page1_Base"), nullptr);
 }
