@@ -28,9 +28,7 @@ void CWorkSheet_T1_F104::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F104::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine104ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine104ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F115, CWorkSheetDlg)
@@ -60,9 +58,7 @@ void CWorkSheet_T1_F115::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F115::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine115ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine115ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_T1_F117, CWorkSheetDlg)
@@ -86,9 +82,7 @@ void CWorksheet_T1_F117::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorksheet_T1_F117::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine117ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine117ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_T1_F122, CWorkSheetDlg)
@@ -121,9 +115,7 @@ void CWorksheet_T1_F122::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorksheet_T1_F122::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine122ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine122ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F129, CWorkSheetDlg)
@@ -152,9 +144,7 @@ void CWorkSheet_T1_F129::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F129::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine129ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine129ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F130, CWorkSheetDlg)
@@ -181,9 +171,7 @@ void CWorkSheet_T1_F130::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F130::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine130ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine130ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F144, CWorkSheetDlg)
@@ -207,9 +195,7 @@ void CWorkSheet_T1_F144::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F144::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine144ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine144ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F145, CWorkSheetDlg)
@@ -233,9 +219,7 @@ void CWorkSheet_T1_F145::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F145::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine145ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine145ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F150, CWorkSheetDlg)
@@ -259,9 +243,7 @@ void CWorkSheet_T1_F150::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F150::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine145ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine145ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F207, CWorkSheetDlg)
@@ -288,9 +270,7 @@ void CWorkSheet_T1_F207::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F207::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine207ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine207ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F212, CWorkSheetDlg)
@@ -314,9 +294,7 @@ void CWorkSheet_T1_F212::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F212::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine212ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine212ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_T1_F213, CWorkSheetDlg)
@@ -340,9 +318,7 @@ void CWorksheet_T1_F213::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorksheet_T1_F213::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine213ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine213ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F217, CWorkSheetDlg)
@@ -367,9 +343,7 @@ void CWorkSheet_T1_F217::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F217::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine217ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine217ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F232, CWorkSheetDlg)
@@ -409,9 +383,7 @@ void CWorkSheet_T1_F232::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F232::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine232ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine232ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F249, CWorkSheetDlg)
@@ -438,9 +410,7 @@ void CWorkSheet_T1_F249::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F249::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine249ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine249ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F251, CWorkSheetDlg)
@@ -467,9 +437,7 @@ void CWorkSheet_T1_F251::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F251::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine251ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine251ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F252, CWorkSheetDlg)
@@ -494,9 +462,7 @@ void CWorkSheet_T1_F252::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F252::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine252ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine252ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_T1_256, CWorkSheetDlg)
@@ -523,9 +489,7 @@ void CWorksheet_T1_256::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorksheet_T1_256::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine256ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine256ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F437, CWorkSheetDlg)
@@ -552,9 +516,7 @@ void CWorkSheet_T1_F437::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_T1_F437::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine437ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine437ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_T1_F440, CWorkSheetDlg)
@@ -577,9 +539,7 @@ void CWorksheet_T1_F440::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorksheet_T1_F440::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine440ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine440ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_T1_SpouseNetIncome, CWorkSheetDlg)
@@ -646,9 +606,7 @@ void CWorkSheet_Fed_235::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_Fed_235::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine235ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine235ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_452, CWorkSheetDlg)
@@ -688,7 +646,5 @@ void CWorkSheet_Fed_452::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_Fed_452::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1Of(*this))
-        t1->CalculateLine452ByWorkSheet();
-    return 0;
+    return RunT1Calculation(*this, &CTaxData_T1::CalculateLine452ByWorkSheet);
 }
