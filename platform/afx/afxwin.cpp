@@ -206,12 +206,8 @@ IMPLEMENT_DYNCREATE(CEdit, CWnd)
 IMPLEMENT_DYNCREATE(CComboBox, CWnd)
 IMPLEMENT_DYNCREATE(CListBox, CWnd)
 
-const AFX_MSGMAP *CWnd::GetThisMessageMap() {
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr, nullptr, nullptr}};
-    static const AFX_MSGMAP map = {&CCmdTarget::GetThisMessageMap, &entries[0]};
-    return &map;
-}
-const AFX_MSGMAP *CWnd::GetMessageMap() const { return GetThisMessageMap(); }
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
 
 CWnd::~CWnd() {
     AfxForgetWindow(this);
@@ -856,12 +852,8 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT) {
 // Dialogs and form views.
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
-const AFX_MSGMAP *CDialog::GetThisMessageMap() {
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr, nullptr, nullptr}};
-    static const AFX_MSGMAP map = {&CWnd::GetThisMessageMap, &entries[0]};
-    return &map;
-}
-const AFX_MSGMAP *CDialog::GetMessageMap() const { return GetThisMessageMap(); }
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd *pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
@@ -921,12 +913,8 @@ BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 IMPLEMENT_DYNAMIC(CFormView, CWnd)
 
-const AFX_MSGMAP *CFormView::GetThisMessageMap() {
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr, nullptr, nullptr}};
-    static const AFX_MSGMAP map = {&CWnd::GetThisMessageMap, &entries[0]};
-    return &map;
-}
-const AFX_MSGMAP *CFormView::GetMessageMap() const { return GetThisMessageMap(); }
+BEGIN_MESSAGE_MAP(CFormView, CWnd)
+END_MESSAGE_MAP()
 
 CFormView::~CFormView() = default;
 

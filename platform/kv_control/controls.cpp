@@ -102,6 +102,32 @@ bool AllDigits(const CString &s) {
 }
 
 bool EditAccepts(const CEdit &e) { return e.m_hWnd && e.m_hWnd->enabled && !e.m_hWnd->readOnly; }
+
+// What a masked text edit does with its text, given how it reads the raw characters of a text
+// (false when the text does not fit the mask) and how it formats them.
+using RawOf = bool (*)(const CString &text, CString &raw);
+using FormatOf = CString (*)(const CString &raw);
+
+bool AcceptMasked(CFlatEdit &edit, const CString &text, RawOf rawOf, FormatOf formatOf) {
+    CString raw;
+    if (!rawOf(text, raw) || !EditAccepts(edit)) return false;
+    edit.SetWindowText(formatOf(raw));
+    return true;
+}
+
+// False when the field holds no text: the plain edit shows or stores it then.
+bool ShowMasked(CFlatEdit &edit, const CField &field, FormatOf formatOf) {
+    if (field.GetKind() != FIELDKIND_STRING) return false;
+    edit.SetWindowText(formatOf(static_cast<const CStringField &>(field).m_strValue));
+    return true;
+}
+
+bool StoreMasked(const CFlatEdit &edit, CStringField &field, RawOf rawOf) {
+    CString raw;
+    if (!rawOf(edit.GetWindowText(), raw)) return false;
+    field.m_strValue = raw;
+    return true;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -337,23 +363,16 @@ bool RawSIN(const CString &text, CString &raw) {
 } // namespace
 
 bool CSINFlatEdit::AcceptUserText(const CString &text) {
-    CString raw;
-    if (!RawSIN(text, raw) || !EditAccepts(*this)) return false;
-    SetWindowText(FormatSIN(raw));
-    return true;
+    return AcceptMasked(*this, text, RawSIN, FormatSIN);
 }
 
 void CSINFlatEdit::ShowField(const CField &field) {
-    if (field.GetKind() == FIELDKIND_STRING) SetWindowText(FormatSIN(static_cast<const CStringField &>(field).m_strValue));
-    else CFlatEdit::ShowField(field);
+    if (!ShowMasked(*this, field, FormatSIN)) CFlatEdit::ShowField(field);
 }
 
 bool CSINFlatEdit::StoreField(CField &field) const {
     if (field.GetKind() != FIELDKIND_STRING) return CFlatEdit::StoreField(field);
-    CString raw;
-    if (!RawSIN(GetWindowText(), raw)) return false;
-    static_cast<CStringField &>(field).m_strValue = raw;
-    return true;
+    return StoreMasked(*this, static_cast<CStringField &>(field), RawSIN);
 }
 
 // Postal code.
@@ -376,24 +395,16 @@ CString FormatPostcode(const CString &raw) {
 } // namespace
 
 bool CPostcodeFlatEdit::AcceptUserText(const CString &text) {
-    CString raw;
-    if (!RawPostcode(text, raw) || !EditAccepts(*this)) return false;
-    SetWindowText(FormatPostcode(raw));
-    return true;
+    return AcceptMasked(*this, text, RawPostcode, FormatPostcode);
 }
 
 void CPostcodeFlatEdit::ShowField(const CField &field) {
-    if (field.GetKind() == FIELDKIND_STRING)
-        SetWindowText(FormatPostcode(static_cast<const CStringField &>(field).m_strValue));
-    else CFlatEdit::ShowField(field);
+    if (!ShowMasked(*this, field, FormatPostcode)) CFlatEdit::ShowField(field);
 }
 
 bool CPostcodeFlatEdit::StoreField(CField &field) const {
     if (field.GetKind() != FIELDKIND_STRING) return CFlatEdit::StoreField(field);
-    CString raw;
-    if (!RawPostcode(GetWindowText(), raw)) return false;
-    static_cast<CStringField &>(field).m_strValue = raw;
-    return true;
+    return StoreMasked(*this, static_cast<CStringField &>(field), RawPostcode);
 }
 
 // Telephone number.
@@ -409,23 +420,16 @@ CString FormatPhone(const CString &raw) {
 } // namespace
 
 bool CAreaCodePhoneFlatEdit::AcceptUserText(const CString &text) {
-    CString raw;
-    if (!RawPhone(text, raw) || !EditAccepts(*this)) return false;
-    SetWindowText(FormatPhone(raw));
-    return true;
+    return AcceptMasked(*this, text, RawPhone, FormatPhone);
 }
 
 void CAreaCodePhoneFlatEdit::ShowField(const CField &field) {
-    if (field.GetKind() == FIELDKIND_STRING) SetWindowText(FormatPhone(static_cast<const CStringField &>(field).m_strValue));
-    else CFlatEdit::ShowField(field);
+    if (!ShowMasked(*this, field, FormatPhone)) CFlatEdit::ShowField(field);
 }
 
 bool CAreaCodePhoneFlatEdit::StoreField(CField &field) const {
     if (field.GetKind() != FIELDKIND_STRING) return CFlatEdit::StoreField(field);
-    CString raw;
-    if (!RawPhone(GetWindowText(), raw)) return false;
-    static_cast<CStringField &>(field).m_strValue = raw;
-    return true;
+    return StoreMasked(*this, static_cast<CStringField &>(field), RawPhone);
 }
 
 // Dates.

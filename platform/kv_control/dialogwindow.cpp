@@ -5,12 +5,8 @@
 
 IMPLEMENT_DYNAMIC(CFormViewInDlg, CFormView)
 
-const AFX_MSGMAP *CFormViewInDlg::GetThisMessageMap() {
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr, nullptr, nullptr}};
-    static const AFX_MSGMAP map = {&CFormView::GetThisMessageMap, &entries[0]};
-    return &map;
-}
-const AFX_MSGMAP *CFormViewInDlg::GetMessageMap() const { return GetThisMessageMap(); }
+BEGIN_MESSAGE_MAP(CFormViewInDlg, CFormView)
+END_MESSAGE_MAP()
 
 CFormViewInDlg::~CFormViewInDlg() = default;
 

@@ -17,21 +17,13 @@ void SetTaxFormRecalcHandler(TaxFormRecalcHandler handler) { RecalcHandler() = s
 
 IMPLEMENT_DYNAMIC(BaseTaxFormView, CFormView)
 
-const AFX_MSGMAP *BaseTaxFormView::GetThisMessageMap() {
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr, nullptr, nullptr}};
-    static const AFX_MSGMAP map = {&CFormView::GetThisMessageMap, &entries[0]};
-    return &map;
-}
-const AFX_MSGMAP *BaseTaxFormView::GetMessageMap() const { return GetThisMessageMap(); }
+BEGIN_MESSAGE_MAP(BaseTaxFormView, CFormView)
+END_MESSAGE_MAP()
 
 IMPLEMENT_DYNAMIC(CTaxFormView, BaseTaxFormView)
 
-const AFX_MSGMAP *CTaxFormView::GetThisMessageMap() {
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr, nullptr, nullptr}};
-    static const AFX_MSGMAP map = {&BaseTaxFormView::GetThisMessageMap, &entries[0]};
-    return &map;
-}
-const AFX_MSGMAP *CTaxFormView::GetMessageMap() const { return GetThisMessageMap(); }
+BEGIN_MESSAGE_MAP(CTaxFormView, BaseTaxFormView)
+END_MESSAGE_MAP()
 
 CTaxFormView::CTaxFormView(UINT nIDTemplate) : BaseTaxFormView(nIDTemplate) {}
 

@@ -39,12 +39,8 @@ struct CWorkSheetDlg::KeptField {
 
 IMPLEMENT_DYNAMIC(CWorkSheetDlg, CDialog)
 
-const AFX_MSGMAP *CWorkSheetDlg::GetThisMessageMap() {
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr, nullptr, nullptr}};
-    static const AFX_MSGMAP map = {&CDialog::GetThisMessageMap, &entries[0]};
-    return &map;
-}
-const AFX_MSGMAP *CWorkSheetDlg::GetMessageMap() const { return GetThisMessageMap(); }
+BEGIN_MESSAGE_MAP(CWorkSheetDlg, CDialog)
+END_MESSAGE_MAP()
 
 CWorkSheetDlg::CWorkSheetDlg(CTaxData_Form *pTaxData, UINT nIDTemplate, CWnd *pParent)
     : CDialog(nIDTemplate, pParent), m_pTaxData(pTaxData) {}

@@ -1,10 +1,15 @@
-// Registration of a worksheet dialog's controls in the maps of the worksheet base: entered
-// values (typed), values the dialog only shows (shown), check boxes and radio groups.
+// What the T1 line worksheet dialogs share: their T1 object, and the registration of their
+// controls in the maps of the worksheet base: entered values (typed), values the dialog only
+// shows (shown), check boxes and radio groups.
 #pragma once
 
 #include "kv_control/controls.h"
 #include "kv_control/fields.h"
 #include "kv_control/worksheetdlg.h"
+#include "kv_federal/core/taxdata_t1.h"
+
+// The dialog's data object as a T1, or nullptr when it is none.
+inline CTaxData_T1 *T1Of(const CWorkSheetDlg &dlg) { return dynamic_cast<CTaxData_T1 *>(dlg.m_pTaxData); }
 
 // An entry of the user: one edit per field.
 inline void BindTyped(CWorkSheetDlg &dlg, UINT nID, CFlatEdit &edit, CField &field) {

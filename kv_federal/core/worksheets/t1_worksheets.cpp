@@ -32,7 +32,7 @@ void FloorAtZero(CFloatField &f) {
 
 // ---- Line 130: the two supporting parts may not add up to more than the other income --------
 LONG CWorkSheet_T1_F130::Validate() {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return 0;
     if (t1->fld_ws_other_130_6811.m_dValue + t1->fld_ws_other_130_6810.m_dValue >
@@ -44,7 +44,7 @@ LONG CWorkSheet_T1_F130::Validate() {
 // ---- Line 232: the repaid benefits, the loss details and each single detail are parts of the
 // total, so none of them may exceed it -----------------------------------------------------------
 LONG CWorkSheet_T1_F232::Validate() {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return 0;
     const double total = t1->fld_232.m_dValue;
@@ -65,7 +65,7 @@ LONG CWorkSheet_T1_F232::Validate() {
 // ---- Line 252: prior years' restricted farm losses only against positive farming income, and
 // never more than it ----------------------------------------------------------------------------
 LONG CWorkSheet_T1_F252::Validate() {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return CWorkSheetDlg::Validate();
     FloorAtZero(t1->fld_ws_5496);
@@ -90,14 +90,14 @@ BOOL CWorkSheet_T1_F437::OnInitDialog() {
 // and a typed amount may not exceed the basic federal tax ---------------------------------------
 void CWorksheet_T1_F440::GetDataFromDoc() {
     CWorkSheetDlg::GetDataFromDoc();
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr || m_ed5348.m_hWnd == nullptr)
         return;
     m_ed5348.EnableWindow(t1->fld_440_qc_nobusioutsideqc.m_nValue != kAnswerNo);
 }
 
 LONG CWorksheet_T1_F440::Validate() {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr || t1->fld_440_qc_nobusioutsideqc.m_nValue != kAnswerYes)
         return 0;
     if (t1->fld_440.m_dValue - t1->m_dBasicFederalTax >= kTolerance)
@@ -107,7 +107,7 @@ LONG CWorksheet_T1_F440::Validate() {
 
 // ---- Spouse's net income: the three amounts that may not be negative -------------------------
 int CWorksheet_T1_SpouseNetIncome::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1()) {
+    if (CTaxData_T1 *t1 = T1Of(*this)) {
         FloorAtZero(t1->fld_SpouseIncomeLine236);
         FloorAtZero(t1->fld_5229);
         FloorAtZero(t1->fld_5230);
@@ -117,14 +117,14 @@ int CWorksheet_T1_SpouseNetIncome::CalcWorkSheetData() {
 
 // ---- Line 235: the Old Age Security overpayment and the line itself are kept for Cancel ------
 void CWorkSheet_Fed_235::SaveFieldForCancel() {
-    if (CTaxData_T1 *t1 = T1()) {
+    if (CTaxData_T1 *t1 = T1Of(*this)) {
         m_dSavedT4AOASBox20 = t1->fld_20_T4AOAS.m_dValue;
         m_dSavedLine235 = t1->fld_235.m_dValue;
     }
 }
 
 void CWorkSheet_Fed_235::RestoreFieldForCancel() {
-    if (CTaxData_T1 *t1 = T1()) {
+    if (CTaxData_T1 *t1 = T1Of(*this)) {
         t1->fld_20_T4AOAS.m_dValue = m_dSavedT4AOASBox20;
         t1->fld_235.m_dValue = m_dSavedLine235;
     }
@@ -147,7 +147,7 @@ TaxForm_TPEMAIL_tab1::TaxForm_TPEMAIL_tab1(CTaxData_Form *pTaxData, CWnd *pParen
     : CWorkSheetDlg(pTaxData, IDD_TAXFORM_TPEMAIL_TAB1, false, pParent),
       m_stcGoGreen(0, CMyStatic::s_3DFaceColor, kHeadingHeight, true, 0),
       m_stcTerms(0, CMyStatic::s_3DFaceColor, kHeadingHeight, true, 0) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindCheck(*this, IDC_TPEMAIL_AGREE, m_nAgree, t1->fld_bAgreeTPEmail);
@@ -157,10 +157,6 @@ TaxForm_TPEMAIL_tab1::TaxForm_TPEMAIL_tab1(CTaxData_Form *pTaxData, CWnd *pParen
 }
 
 TaxForm_TPEMAIL_tab1::~TaxForm_TPEMAIL_tab1() = default;
-
-CTaxData_T1 *TaxForm_TPEMAIL_tab1::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
 
 void TaxForm_TPEMAIL_tab1::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
@@ -174,14 +170,14 @@ int TaxForm_TPEMAIL_tab1::CalcWorkSheetData() {
 
 // The consent is kept with the address, so that Cancel also takes back a changed check box.
 void TaxForm_TPEMAIL_tab1::SaveFieldForCancel() {
-    if (CTaxData_T1 *t1 = T1()) {
+    if (CTaxData_T1 *t1 = T1Of(*this)) {
         m_strSavedEmail = t1->fld_TPEmail.m_strValue;
         m_nSavedAgree = t1->fld_bAgreeTPEmail.m_nValue;
     }
 }
 
 void TaxForm_TPEMAIL_tab1::RestoreFieldForCancel() {
-    if (CTaxData_T1 *t1 = T1()) {
+    if (CTaxData_T1 *t1 = T1Of(*this)) {
         t1->fld_TPEmail.m_strValue = m_strSavedEmail;
         t1->fld_bAgreeTPEmail.m_nValue = m_nSavedAgree;
     }

@@ -51,8 +51,6 @@ public:
     CNormalFloatEdit m_ed5118;
     CNormalFloatEdit m_ed5117;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -74,8 +72,6 @@ public:
     CNormalFloatEdit m_ed5090;
     CNormalFloatEdit m_ed5087;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -91,8 +87,6 @@ public:
     CNormalFloatEdit m_ed5413;
     CNormalFloatEdit m_ed5414;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -117,8 +111,6 @@ public:
     CNormalFloatEdit m_ed1201;
     int m_nRadio10498 = -1;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -139,8 +131,6 @@ public:
     CNormalFloatEdit m_ed5088;
     CNormalFloatEdit m_ed5083;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -160,8 +150,6 @@ public:
     CNormalFloatEdit m_ed5093;
     CNormalFloatEdit m_ed5090;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -177,8 +165,6 @@ public:
     CNormalFloatEdit m_ed5207;
     CNormalFloatEdit m_ed5208;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -194,8 +180,6 @@ public:
     CNormalFloatEdit m_ed5210;
     CNormalFloatEdit m_ed5211;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -211,8 +195,6 @@ public:
     CNormalFloatEdit m_ed5443;
     CNormalFloatEdit m_ed5444;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -231,8 +213,6 @@ public:
     CNormalFloatEdit m_ed5312;
     CNormalFloatEdit m_ed5309;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -248,8 +228,6 @@ public:
     CNormalFloatEdit m_ed5223;
     CNormalFloatEdit m_ed5224;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -265,8 +243,6 @@ public:
     CNormalFloatEdit m_ed5423;
     CNormalFloatEdit m_ed5424;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -283,8 +259,6 @@ public:
     CNormalFloatEdit m_ed5252;
     CNormalFloatEdit m_ed5253;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -317,8 +291,6 @@ public:
     CNormalFloatEdit m_ed5127;
     CNormalFloatEdit m_ed5128;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -337,8 +309,6 @@ public:
     CNormalFloatEdit m_ed5213;
     CNormalFloatEdit m_ed5214;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -357,8 +327,6 @@ public:
     CNormalFloatEdit m_ed5125;
     CNormalFloatEdit m_ed5120;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -376,8 +344,6 @@ public:
     CNormalFloatEdit m_ed5104;
     CNormalFloatEdit m_ed5105;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -396,8 +362,6 @@ public:
     CNormalFloatEdit m_ed5202;
     CNormalFloatEdit m_ed5203;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -417,8 +381,6 @@ public:
     CNormalFloatEdit m_ed5111;
     CNormalFloatEdit m_ed5108;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -435,8 +397,6 @@ public:
     int m_nRadio5346 = -1;
     CNormalFloatEdit m_ed5348;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -455,8 +415,6 @@ public:
     CNormalFloatEdit m_ed5387;
     CNormalFloatEdit m_ed5385;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -496,8 +454,6 @@ public:
     double m_dSavedT4AOASBox20 = 0.0;
     double m_dSavedLine235 = 0.0;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -529,8 +485,6 @@ public:
     CNormalFloatEdit m_ed5153;
     CNormalFloatEdit m_ed5146;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -553,7 +507,5 @@ public:
     CString m_strSavedEmail;
     int m_nSavedAgree = 0;
 
-private:
-    CTaxData_T1 *T1() const;
     DECLARE_MESSAGE_MAP()
 };

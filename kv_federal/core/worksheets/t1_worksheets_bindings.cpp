@@ -11,7 +11,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F104::CWorkSheet_T1_F104(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F104, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5116, m_ed5116, t1->fld_ws_104_fromslip_wagelossrep);
@@ -23,16 +23,12 @@ CWorkSheet_T1_F104::CWorkSheet_T1_F104(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F104::~CWorkSheet_T1_F104() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F104::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F104::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F104::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine104ByWorkSheet();
     return 0;
 }
@@ -43,7 +39,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F115::CWorkSheet_T1_F115(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F115, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5085, m_ed5085, t1->fld_115_box16_t4a);
@@ -59,16 +55,12 @@ CWorkSheet_T1_F115::CWorkSheet_T1_F115(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F115::~CWorkSheet_T1_F115() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F115::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F115::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F115::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine115ByWorkSheet();
     return 0;
 }
@@ -79,7 +71,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_T1_F117::CWorksheet_T1_F117(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F117, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5412, m_ed5412, t1->fld_UCCB_FromRC62);
@@ -89,16 +81,12 @@ CWorksheet_T1_F117::CWorksheet_T1_F117(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorksheet_T1_F117::~CWorksheet_T1_F117() = default;
 
-CTaxData_T1 *CWorksheet_T1_F117::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorksheet_T1_F117::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorksheet_T1_F117::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine117ByWorkSheet();
     return 0;
 }
@@ -109,7 +97,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_T1_F122::CWorksheet_T1_F122(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F122, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 1188, m_ed1188, t1->fld_partnership_specify_1);
@@ -128,16 +116,12 @@ CWorksheet_T1_F122::CWorksheet_T1_F122(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorksheet_T1_F122::~CWorksheet_T1_F122() = default;
 
-CTaxData_T1 *CWorksheet_T1_F122::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorksheet_T1_F122::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorksheet_T1_F122::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine122ByWorkSheet();
     return 0;
 }
@@ -148,7 +132,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F129::CWorkSheet_T1_F129(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F129, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5081, m_ed5081, t1->fld_ws_9908);
@@ -163,16 +147,12 @@ CWorkSheet_T1_F129::CWorkSheet_T1_F129(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F129::~CWorkSheet_T1_F129() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F129::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F129::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F129::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine129ByWorkSheet();
     return 0;
 }
@@ -183,7 +163,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F130::CWorkSheet_T1_F130(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F130, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5089, m_ed5089, t1->fld_ws_fromslip_130);
@@ -196,16 +176,12 @@ CWorkSheet_T1_F130::CWorkSheet_T1_F130(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F130::~CWorkSheet_T1_F130() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F130::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F130::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F130::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine130ByWorkSheet();
     return 0;
 }
@@ -216,7 +192,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F144::CWorkSheet_T1_F144(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F144, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5206, m_ed5206, t1->fld_ws_144_slip);
@@ -226,16 +202,12 @@ CWorkSheet_T1_F144::CWorkSheet_T1_F144(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F144::~CWorkSheet_T1_F144() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F144::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F144::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F144::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine144ByWorkSheet();
     return 0;
 }
@@ -246,7 +218,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F145::CWorkSheet_T1_F145(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F145, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5209, m_ed5209, t1->fld_ws_145_slip);
@@ -256,16 +228,12 @@ CWorkSheet_T1_F145::CWorkSheet_T1_F145(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F145::~CWorkSheet_T1_F145() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F145::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F145::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F145::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine145ByWorkSheet();
     return 0;
 }
@@ -276,7 +244,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F150::CWorkSheet_T1_F150(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F150, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5442, m_ed5442, t1->fld_150);
@@ -286,16 +254,12 @@ CWorkSheet_T1_F150::CWorkSheet_T1_F150(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F150::~CWorkSheet_T1_F150() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F150::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F150::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F150::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine145ByWorkSheet();
     return 0;
 }
@@ -306,7 +270,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F207::CWorkSheet_T1_F207(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F207, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5307, m_ed5307, t1->fld_ws_207_fromslip);
@@ -319,16 +283,12 @@ CWorkSheet_T1_F207::CWorkSheet_T1_F207(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F207::~CWorkSheet_T1_F207() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F207::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F207::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F207::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine207ByWorkSheet();
     return 0;
 }
@@ -339,7 +299,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F212::CWorkSheet_T1_F212(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F212, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5222, m_ed5222, t1->fld_ws_212fromT4);
@@ -349,16 +309,12 @@ CWorkSheet_T1_F212::CWorkSheet_T1_F212(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F212::~CWorkSheet_T1_F212() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F212::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F212::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F212::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine212ByWorkSheet();
     return 0;
 }
@@ -369,7 +325,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_T1_F213::CWorksheet_T1_F213(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F213, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5422, m_ed5422, t1->fld_213_rc62);
@@ -379,16 +335,12 @@ CWorksheet_T1_F213::CWorksheet_T1_F213(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorksheet_T1_F213::~CWorksheet_T1_F213() = default;
 
-CTaxData_T1 *CWorksheet_T1_F213::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorksheet_T1_F213::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorksheet_T1_F213::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine213ByWorkSheet();
     return 0;
 }
@@ -399,7 +351,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F217::CWorkSheet_T1_F217(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F217, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5250, m_ed5250, t1->fld_228);
@@ -410,16 +362,12 @@ CWorkSheet_T1_F217::CWorkSheet_T1_F217(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F217::~CWorkSheet_T1_F217() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F217::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F217::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F217::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine217ByWorkSheet();
     return 0;
 }
@@ -430,7 +378,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F232::CWorkSheet_T1_F232(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F232, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5123, m_ed5123, t1->fld_ws_232_5351);
@@ -456,16 +404,12 @@ CWorkSheet_T1_F232::CWorkSheet_T1_F232(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F232::~CWorkSheet_T1_F232() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F232::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F232::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F232::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine232ByWorkSheet();
     return 0;
 }
@@ -476,7 +420,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F249::CWorkSheet_T1_F249(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F249, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5212, m_ed5212, t1->fld_ws_249_from_slip);
@@ -489,16 +433,12 @@ CWorkSheet_T1_F249::CWorkSheet_T1_F249(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F249::~CWorkSheet_T1_F249() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F249::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F249::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F249::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine249ByWorkSheet();
     return 0;
 }
@@ -509,7 +449,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F251::CWorkSheet_T1_F251(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F251, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindTyped(*this, 5121, m_ed5121, t1->fld_ws_5353);
@@ -522,16 +462,12 @@ CWorkSheet_T1_F251::CWorkSheet_T1_F251(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F251::~CWorkSheet_T1_F251() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F251::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F251::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F251::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine251ByWorkSheet();
     return 0;
 }
@@ -542,7 +478,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F252::CWorkSheet_T1_F252(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F252, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindTyped(*this, 5102, m_ed5102, t1->fld_ws_5492);
@@ -553,16 +489,12 @@ CWorkSheet_T1_F252::CWorkSheet_T1_F252(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F252::~CWorkSheet_T1_F252() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F252::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F252::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F252::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine252ByWorkSheet();
     return 0;
 }
@@ -573,7 +505,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_T1_256::CWorksheet_T1_256(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_256, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5204, m_ed5204, t1->fld_ws_from_slipT4Ebox21);
@@ -586,16 +518,12 @@ CWorksheet_T1_256::CWorksheet_T1_256(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorksheet_T1_256::~CWorksheet_T1_256() = default;
 
-CTaxData_T1 *CWorksheet_T1_256::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorksheet_T1_256::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorksheet_T1_256::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine256ByWorkSheet();
     return 0;
 }
@@ -606,7 +534,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F437::CWorkSheet_T1_F437(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F437, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5106, m_ed5106, t1->fld_ws_437_otherthan_quebec);
@@ -619,16 +547,12 @@ CWorkSheet_T1_F437::CWorkSheet_T1_F437(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_T1_F437::~CWorkSheet_T1_F437() = default;
 
-CTaxData_T1 *CWorkSheet_T1_F437::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_T1_F437::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_T1_F437::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine437ByWorkSheet();
     return 0;
 }
@@ -639,7 +563,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_T1_F440::CWorksheet_T1_F440(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F440, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindRadio(*this, 5346, m_nRadio5346, t1->fld_440_qc_nobusioutsideqc);
@@ -648,16 +572,12 @@ CWorksheet_T1_F440::CWorksheet_T1_F440(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorksheet_T1_F440::~CWorksheet_T1_F440() = default;
 
-CTaxData_T1 *CWorksheet_T1_F440::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorksheet_T1_F440::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorksheet_T1_F440::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine440ByWorkSheet();
     return 0;
 }
@@ -668,7 +588,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_T1_SpouseNetIncome::CWorksheet_T1_SpouseNetIncome(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_SPOUSENETINCOME, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindTyped(*this, 5382, m_ed5382, t1->fld_SpouseIncomeLine236);
@@ -681,10 +601,6 @@ CWorksheet_T1_SpouseNetIncome::CWorksheet_T1_SpouseNetIncome(CTaxData_Form *pTax
 
 CWorksheet_T1_SpouseNetIncome::~CWorksheet_T1_SpouseNetIncome() = default;
 
-CTaxData_T1 *CWorksheet_T1_SpouseNetIncome::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorksheet_T1_SpouseNetIncome::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
@@ -695,7 +611,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_Fed_235::CWorkSheet_Fed_235(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_235, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5082, m_ed5082, t1->fld_113);
@@ -725,16 +641,12 @@ CWorkSheet_Fed_235::CWorkSheet_Fed_235(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_Fed_235::~CWorkSheet_Fed_235() = default;
 
-CTaxData_T1 *CWorkSheet_Fed_235::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_Fed_235::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_Fed_235::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine235ByWorkSheet();
     return 0;
 }
@@ -745,7 +657,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_Fed_452::CWorkSheet_Fed_452(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_452, pParent) {
-    CTaxData_T1 *t1 = T1();
+    CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
     BindShown(*this, 5147, m_ed5147, t1->m_ws452Line1);
@@ -771,16 +683,12 @@ CWorkSheet_Fed_452::CWorkSheet_Fed_452(CTaxData_Form *pTaxData, CWnd *pParent)
 
 CWorkSheet_Fed_452::~CWorkSheet_Fed_452() = default;
 
-CTaxData_T1 *CWorkSheet_Fed_452::T1() const {
-    return dynamic_cast<CTaxData_T1 *>(m_pTaxData);
-}
-
 void CWorkSheet_Fed_452::DoDataExchange(CDataExchange *pDX) {
     CWorkSheetDlg::DoDataExchange(pDX);
 }
 
 int CWorkSheet_Fed_452::CalcWorkSheetData() {
-    if (CTaxData_T1 *t1 = T1())
+    if (CTaxData_T1 *t1 = T1Of(*this))
         t1->CalculateLine452ByWorkSheet();
     return 0;
 }
