@@ -20,13 +20,7 @@ namespace {
 constexpr int kTaxYear = 2014;
 
 template <class F> FormDef MakeForm(const char *name, ENUMTYPE_FORM type, bool always) {
-    FormDef s;
-    s.name = name;
-    s.family = FormFamily::Form;
-    s.type = type;
-    s.always = always;
-    s.create = [] { return std::make_unique<F>(); };
-    return s;
+    return MakeFormDef<F>(name, FormFamily::Form, type, always);
 }
 
 MemberDef Days(MemberDef m) {

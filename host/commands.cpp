@@ -148,14 +148,57 @@ int CheckAndReport(TaxReturn &ret, const Options &o, std::ostream &out, std::ost
 }
 
 int Compute(const Options &o, std::ostream &out, std::ostream &err, const HostConfig &config, bool fromFile) {
-    if (o.positional.size() != 1)
-        throw UsageError(fromFile ? "load takes one return file" : "compute takes one return description");
     TaxReturn ret =
         fromFile ? LoadReturnFile(o.positional[0], config.registry, config.onLoaded)
                  : ReadDescription(ParseJsonFile(o.positional[0]), config.registry, config.onNewReturn);
     Recalculate(ret, config.calc);
     return CheckAndReport(ret, o, out, err, config);
 }
+
+int Dump(const Options &o, std::ostream &out, std::ostream &, const HostConfig &config) {
+    TaxReturn ret = OpenReturn(o.positional[0], config);
+    // Texts from older files may hold bytes that are not UTF-8: they are replaced, never allowed to
+    // stop the dump.
+    out << DumpReturn(ret).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+    return EXIT_OK;
+}
+
+int Rollover(const Options &o, std::ostream &out, std::ostream &, const HostConfig &config) {
+    TaxReturn ret = LoadReturnFile(o.positional[0], config.registry, config.onLoaded);
+    std::vector<std::string> carried = RollOver(ret);
+    SaveReturnFile(ret, o.positional[1]);
+    out << "Rolled " << ret.Forms().size() << " forms into next year; saved " << o.positional[1] << "\n";
+    out << "Carried forward:";
+    if (carried.empty())
+        out << " nothing";
+    for (const std::string &c : carried)
+        out << " " << c;
+    out << "\n";
+    return EXIT_OK;
+}
+
+struct Command {
+    const char *name;
+    const char *help;
+    bool takesOut;
+    bool takesYes;
+    size_t files;            // how many file arguments it takes
+    const char *filesNeeded; // the usage error when they are not given
+    int (*run)(const Options &, std::ostream &, std::ostream &, const HostConfig &);
+};
+
+const Command kCommands[] = {
+    {"compute", kComputeHelp, true, true, 1, "compute takes one return description",
+     [](const Options &o, std::ostream &out, std::ostream &err, const HostConfig &c) {
+         return Compute(o, out, err, c, false);
+     }},
+    {"load", kLoadHelp, true, true, 1, "load takes one return file",
+     [](const Options &o, std::ostream &out, std::ostream &err, const HostConfig &c) {
+         return Compute(o, out, err, c, true);
+     }},
+    {"dump", kDumpHelp, false, false, 1, "dump takes one return description or file", Dump},
+    {"rollover", kRolloverHelp, false, false, 2, "rollover takes a return file and an output file", Rollover},
+};
 
 } // namespace
 
@@ -188,52 +231,23 @@ int RunCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
         out << kUsage;
         return EXIT_OK;
     }
-    try {
-        if (cmd == "compute" || cmd == "load") {
-            Options o = ParseOptions(args, true, true);
-            if (o.help) {
-                out << (cmd == "load" ? kLoadHelp : kComputeHelp);
-                return EXIT_OK;
-            }
-            return Compute(o, out, err, config, cmd == "load");
-        }
-        if (cmd == "dump") {
-            Options o = ParseOptions(args, false, false);
-            if (o.help) {
-                out << kDumpHelp;
-                return EXIT_OK;
-            }
-            if (o.positional.size() != 1)
-                throw UsageError("dump takes one return description or file");
-            TaxReturn ret = OpenReturn(o.positional[0], config);
-            // Texts from older files may hold bytes that are not UTF-8: they are replaced, never
-            // allowed to stop the dump.
-            out << DumpReturn(ret).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
-            return EXIT_OK;
-        }
-        if (cmd == "rollover") {
-            Options o = ParseOptions(args, false, false);
-            if (o.help) {
-                out << kRolloverHelp;
-                return EXIT_OK;
-            }
-            if (o.positional.size() != 2)
-                throw UsageError("rollover takes a return file and an output file");
-            TaxReturn ret = LoadReturnFile(o.positional[0], config.registry, config.onLoaded);
-            std::vector<std::string> carried = RollOver(ret);
-            SaveReturnFile(ret, o.positional[1]);
-            out << "Rolled " << ret.Forms().size() << " forms into next year; saved " << o.positional[1]
-                << "\n";
-            out << "Carried forward:";
-            if (carried.empty())
-                out << " nothing";
-            for (const std::string &c : carried)
-                out << " " << c;
-            out << "\n";
-            return EXIT_OK;
-        }
+    const Command *command = nullptr;
+    for (const Command &c : kCommands)
+        if (cmd == c.name)
+            command = &c;
+    if (!command) {
         err << "kvtax: unknown command '" << cmd << "'\n\n" << kUsage;
         return EXIT_USAGE;
+    }
+    try {
+        Options o = ParseOptions(args, command->takesOut, command->takesYes);
+        if (o.help) {
+            out << command->help;
+            return EXIT_OK;
+        }
+        if (o.positional.size() != command->files)
+            throw UsageError(command->filesNeeded);
+        return command->run(o, out, err, config);
     } catch (const UsageError &e) {
         err << "kvtax " << cmd << ": " << e.what() << "\n";
         return EXIT_USAGE;

@@ -113,6 +113,20 @@ struct FormDef {
     const MemberDef *FindMember(const std::string &member) const;
 };
 
+// The definition of form class F: its name, family and type, whether every return holds one, how
+// many copies it takes, and a factory.
+template <class F>
+FormDef MakeFormDef(const char *name, FormFamily family, int type, bool always, int maxCopies = 1) {
+    FormDef d;
+    d.name = name;
+    d.family = family;
+    d.type = type;
+    d.always = always;
+    d.maxCopies = maxCopies;
+    d.create = [] { return std::make_unique<F>(); };
+    return d;
+}
+
 // The forms and slips the host can build, in the order it builds, calculates, files and saves
 // them.
 class FormRegistry {

@@ -4,11 +4,7 @@ using namespace kvtax;
 
 HostConfig MakeFakeConfig() {
     HostConfig c;
-    FormDef main;
-    main.name = "MAIN";
-    main.type = FORMTYPE_T1;
-    main.always = true;
-    main.create = [] { return std::make_unique<FakeMainForm>(); };
+    FormDef main = MakeFormDef<FakeMainForm>("MAIN", FormFamily::Form, FORMTYPE_T1, true);
     main.members = {Member("m_dRate", &FakeMainForm::m_dRate), Member("m_bFlag", &FakeMainForm::m_bFlag),
                     Member("m_nCount", &FakeMainForm::m_nCount),
                     Member("m_anCounts", &FakeMainForm::m_anCounts),
@@ -17,28 +13,11 @@ HostConfig MakeFakeConfig() {
     main.members[2].maxValue = 10;
     c.registry.Add(std::move(main));
 
-    FormDef copy;
-    copy.name = "COPY";
-    copy.type = FORMTYPE_SCH2;
-    copy.maxCopies = 3;
-    copy.create = [] { return std::make_unique<FakeCopyForm>(); };
+    FormDef copy = MakeFormDef<FakeCopyForm>("COPY", FormFamily::Form, FORMTYPE_SCH2, false, 3);
     copy.members = {Member("m_dShare", &FakeCopyForm::m_dShare)};
     c.registry.Add(std::move(copy));
-
-    FormDef summary;
-    summary.name = "SUMMARY";
-    summary.type = FORMTYPE_T1KS;
-    summary.always = true;
-    summary.create = [] { return std::make_unique<FakeSummaryForm>(); };
-    c.registry.Add(std::move(summary));
-
-    FormDef slip;
-    slip.name = "T4";
-    slip.family = FormFamily::Slip;
-    slip.type = SLIPTYPE_T4;
-    slip.maxCopies = 5;
-    slip.create = [] { return std::make_unique<FakeSlip>(); };
-    c.registry.Add(std::move(slip));
+    c.registry.Add(MakeFormDef<FakeSummaryForm>("SUMMARY", FormFamily::Form, FORMTYPE_T1KS, true));
+    c.registry.Add(MakeFormDef<FakeSlip>("T4", FormFamily::Slip, SLIPTYPE_T4, false, 5));
 
     c.calc.copies = {
         {"before", "T4", "box_14", "MAIN", "m_wsLine"},
