@@ -76,6 +76,14 @@ bool AboveThreshold(double v) {
     return std::fabs(v) > kFilingThreshold;
 }
 
+// The XML return line of one record to an open stream, code and value as they are to appear.
+void WriteXmlReturnLine(FILE *xml, const char *code, const char *value) {
+    std::fprintf(xml,
+                 "<comm:ReturnLine>\n<comm:FieldCode>%s</comm:FieldCode>\n"
+                 "<comm:FieldValue>%s</comm:FieldValue>\n</comm:ReturnLine>\n",
+                 code, value);
+}
+
 } // namespace
 
 double NudgeAwayFromZero(double x) {
@@ -153,17 +161,27 @@ void CNetfileWriter::WriteAmountRecord(int32_t code, int32_t value, const char *
     if (m_param.pEDIFile)
         std::fprintf(m_param.pEDIFile, textForm, code, value);
     if (m_param.pXMLFile)
-        std::fprintf(m_param.pXMLFile,
-                     "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n"
-                     "<comm:FieldValue>%d</comm:FieldValue>\n</comm:ReturnLine>\n",
-                     code, value);
+        WriteXmlReturnLine(m_param.pXMLFile, std::to_string(code).c_str(), std::to_string(value).c_str());
+}
+
+// Writes "TIA*code**value!" and the matching XML return line, the value escaped there.
+void CNetfileWriter::WriteTextRecord(int32_t code, const std::string &value) {
+    if (m_param.pEDIFile)
+        std::fprintf(m_param.pEDIFile, "TIA*%d**%s!", code, value.c_str());
+    if (m_param.pXMLFile)
+        WriteXmlReturnLine(m_param.pXMLFile, std::to_string(code).c_str(), XmlEscape(value.c_str()).GetString());
+}
+
+// Files the line through `always` when the amount is above the filing threshold.
+bool CNetfileWriter::AboveThresholdThen(void (CNetfileWriter::*always)(int32_t, double), int32_t code, double v) {
+    if (!AboveThreshold(v))
+        return false;
+    (this->*always)(code, v);
+    return true;
 }
 
 bool CNetfileWriter::Dollars(int32_t code, double v) {
-    if (!AboveThreshold(v))
-        return false;
-    DollarsAlways(code, v);
-    return true;
+    return AboveThresholdThen(&CNetfileWriter::DollarsAlways, code, v);
 }
 
 void CNetfileWriter::DollarsAlways(int32_t code, double v) {
@@ -174,10 +192,7 @@ void CNetfileWriter::DollarsAlways(int32_t code, double v) {
 }
 
 bool CNetfileWriter::Cents(int32_t code, double v) {
-    if (!AboveThreshold(v))
-        return false;
-    CentsAlways(code, v);
-    return true;
+    return AboveThresholdThen(&CNetfileWriter::CentsAlways, code, v);
 }
 
 void CNetfileWriter::CentsAlways(int32_t code, double v) {
@@ -201,22 +216,13 @@ void CNetfileWriter::TruncatedDollarsOrPresent(int32_t code, double v) {
 }
 
 void CNetfileWriter::Present(int32_t code) {
-    if (m_param.pEDIFile)
-        std::fprintf(m_param.pEDIFile, "TIA*%d*1!", code);
-    if (m_param.pXMLFile)
-        std::fprintf(m_param.pXMLFile,
-                     "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n"
-                     "<comm:FieldValue>1</comm:FieldValue>\n</comm:ReturnLine>\n",
-                     code);
+    WriteAmountRecord(code, 1, "TIA*%d*%d!");
     Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, 1.0));
     Count();
 }
 
 bool CNetfileWriter::Count(int32_t code, double v) {
-    if (!AboveThreshold(v))
-        return false;
-    CountAlways(code, v);
-    return true;
+    return AboveThresholdThen(&CNetfileWriter::CountAlways, code, v);
 }
 
 void CNetfileWriter::CountAlways(int32_t code, double v) {
@@ -239,27 +245,14 @@ void CNetfileWriter::Text(int32_t code, const char *text, int width) {
     if (width > kMapTextMax)
         width = kMapTextMax;
     const std::string safe = TextRecordSafe(text).str();
-    const std::string field = FixedWidth(safe, width);
-    if (m_param.pEDIFile)
-        std::fprintf(m_param.pEDIFile, "TIA*%d**%s!", code, field.c_str());
-    if (m_param.pXMLFile)
-        std::fprintf(m_param.pXMLFile,
-                     "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n"
-                     "<comm:FieldValue>%s</comm:FieldValue>\n</comm:ReturnLine>\n",
-                     code, XmlEscape(field.c_str()).GetString());
+    WriteTextRecord(code, FixedWidth(safe, width));
     Insert(code, StringEntry(safe, width));
     Count();
 }
 
 void CNetfileWriter::FreeText(int32_t code, const char *text) {
     const std::string safe = TextRecordSafe(text).str();
-    if (m_param.pEDIFile)
-        std::fprintf(m_param.pEDIFile, "TIA*%d**%s!", code, safe.c_str());
-    if (m_param.pXMLFile)
-        std::fprintf(m_param.pXMLFile,
-                     "<comm:ReturnLine>\n<comm:FieldCode>%d</comm:FieldCode>\n"
-                     "<comm:FieldValue>%s</comm:FieldValue>\n</comm:ReturnLine>\n",
-                     code, XmlEscape(safe.c_str()).GetString());
+    WriteTextRecord(code, safe);
     Insert(code, StringEntry(safe, kMapTextMax));
     Count();
 }
@@ -269,10 +262,7 @@ void CNetfileWriter::CodeAsText(const char *code, int32_t n) {
     if (m_param.pEDIFile)
         std::fprintf(m_param.pEDIFile, "TIA*%s*%d!", safe.c_str(), n);
     if (m_param.pXMLFile)
-        std::fprintf(m_param.pXMLFile,
-                     "<comm:ReturnLine>\n<comm:FieldCode>%s</comm:FieldCode>\n"
-                     "<comm:FieldValue>%d</comm:FieldValue>\n</comm:ReturnLine>\n",
-                     XmlEscape(safe.c_str()).GetString(), n);
+        WriteXmlReturnLine(m_param.pXMLFile, XmlEscape(safe.c_str()).GetString(), std::to_string(n).c_str());
     Count(); // a text code has no place in the map keyed by numbers
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 
 enum ENUMTYPE_TIA_FIELD {
     TIA_FIELD_DOLLARS = 0,
@@ -84,6 +85,8 @@ public:
 
 private:
     void WriteAmountRecord(int32_t code, int32_t value, const char *textForm);
+    void WriteTextRecord(int32_t code, const std::string &value);
+    bool AboveThresholdThen(void (CNetfileWriter::*always)(int32_t, double), int32_t code, double v);
     void Insert(int32_t code, const STRUCT_NETFILE_TIA_FIELD_TYPE &entry);
     void Count();
 
