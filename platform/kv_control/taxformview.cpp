@@ -117,8 +117,10 @@ void CTaxFormView::PutDataToDoc() {
 bool CTaxFormView::ReCalcOnFloatFieldChange(CFloatField *, UINT) { return true; }
 bool CTaxFormView::ReCalcOnStringFieldChange(CStringField *, UINT) { return true; }
 
-void CTaxFormView::ReCalcOnFieldClick(UINT nID) {
-    if (NeedToReCalcOnFieldClick(nID)) {
+void CTaxFormView::ReCalcOnFieldClick(UINT nID) { StoreAndShow(NeedToReCalcOnFieldClick(nID)); }
+
+void CTaxFormView::StoreAndShow(bool bRecalc) {
+    if (bRecalc) {
         UpdateDataAndRecalc();
     } else {
         PutDataToDoc();
@@ -234,12 +236,7 @@ LONG CTaxFormView::CommitControl(UINT nID) {
     case FIELDKIND_DATE: recalc = ReCalcOnDateFieldChange(static_cast<CDateField *>(pField), nID); break;
     default: break;
     }
-    if (recalc) {
-        UpdateDataAndRecalc();
-    } else {
-        PutDataToDoc();
-        GetDataFromDoc();
-    }
+    StoreAndShow(recalc);
     return 0;
 }
 

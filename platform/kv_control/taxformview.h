@@ -195,6 +195,9 @@ public:
 protected:
     void AttachBoundControls();
     void ClearUserModified();
+    // Stores the changed controls and shows the fields again, recalculating in between
+    // (UpdateDataAndRecalc) when bRecalc is set.
+    void StoreAndShow(bool bRecalc);
     std::vector<UINT> m_vBindingErrors;
     LONG m_nLastCommitResult = 0;
 };

@@ -102,6 +102,12 @@ void CWorkSheetDlg::PutDataToDoc() {
     kv_bind::StoreRadios(*this, m_mapIDToRadio, m_mapIntFieldToRadio);
 }
 
+void CWorkSheetDlg::StoreRecalcShow() {
+    PutDataToDoc();
+    CalcWorkSheetData();
+    GetDataFromDoc();
+}
+
 int CWorkSheetDlg::CalcWorkSheetData() { return 0; }
 void CWorkSheetDlg::SaveFieldForCancel() {}
 void CWorkSheetDlg::RestoreFieldForCancel() {}
@@ -131,9 +137,7 @@ LONG CWorkSheetDlg::CommitControl(UINT nID) {
     CFlatEdit *pEdit = nullptr;
     if (!m_mapIDToEdit.Lookup(nID, pEdit) || !pEdit || !pEdit->m_hWnd) return -1;
     pEdit->m_hWnd->userModified = true;
-    PutDataToDoc();
-    CalcWorkSheetData();
-    GetDataFromDoc();
+    StoreRecalcShow();
     return 0;
 }
 
@@ -160,11 +164,7 @@ BOOL CWorkSheetDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             }
         } else if (code == BN_CLICKED) {
             bound = kv_bind::IsBoundButton(*this, m_mapIDToCheck, m_mapIDToRadio, nID);
-            if (bound) {
-                PutDataToDoc();
-                CalcWorkSheetData();
-                GetDataFromDoc();
-            }
+            if (bound) StoreRecalcShow();
         }
         if (m_hWnd && CWnd::OnCommand(wParam, lParam)) return TRUE;
         return bound ? TRUE : FALSE;

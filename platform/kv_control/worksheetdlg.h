@@ -73,6 +73,9 @@ public:
 
 protected:
     void AttachBoundControls();
+    // What a committed entry or a click on a bound button does: PutDataToDoc,
+    // CalcWorkSheetData, GetDataFromDoc.
+    void StoreRecalcShow();
     void KeepFieldsForCancel();
     void PutBackKeptFields();
     std::vector<UINT> m_vBindingErrors;
