@@ -45,6 +45,16 @@ public:
     CKvMap<UINT, int *> m_mapIDToRadio;
     CKvMap<CIntField *, int *> m_mapIntFieldToRadio;
 
+    // Registering a control in the binding maps (dialogs do so when they are built).
+    // An entry of the user: one edit per field.
+    void BindTyped(UINT nID, CFlatEdit &edit, CField &field);
+    // A slip total, an amount from another form or a result: several edits may show one field.
+    void BindShown(UINT nID, CFlatEdit &edit, CField &field);
+    // A check box holding its state in nState.
+    void BindCheck(UINT nID, int &nState, CBoolField &field);
+    // A radio group starting at nFirstID; nIndex is the chosen button (0 the first), -1 none.
+    void BindRadio(UINT nFirstID, int &nIndex, CIntField &field);
+
     // Framework operations.
     BOOL OnInitDialog() override;
     void OnOK() override;

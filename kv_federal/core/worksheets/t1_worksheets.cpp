@@ -4,7 +4,7 @@
 #include "kv_federal/core/worksheets/t1_worksheets.h"
 
 #include "kv_federal/core/taxdata_t1.h"
-#include "kv_federal/core/worksheets/t1_worksheet_bind.h"
+#include "kv_federal/core/worksheets/t1_worksheet_common.h"
 
 #include <algorithm>
 
@@ -150,8 +150,8 @@ TaxForm_TPEMAIL_tab1::TaxForm_TPEMAIL_tab1(CTaxData_Form *pTaxData, CWnd *pParen
     CTaxData_T1 *t1 = T1Of(*this);
     if (t1 == nullptr)
         return;
-    BindCheck(*this, IDC_TPEMAIL_AGREE, m_nAgree, t1->fld_bAgreeTPEmail);
-    BindTyped(*this, IDC_TPEMAIL_ADDRESS, m_edEmail, t1->fld_TPEmail);
+    BindCheck(IDC_TPEMAIL_AGREE, m_nAgree, t1->fld_bAgreeTPEmail);
+    BindTyped(IDC_TPEMAIL_ADDRESS, m_edEmail, t1->fld_TPEmail);
     // The edit takes no more than the field holds, so an address is never cut short unseen.
     m_edEmail.SetLimitText(static_cast<UINT>(t1->fld_TPEmail.m_nMaxLength));
 }
