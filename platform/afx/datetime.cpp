@@ -84,6 +84,12 @@ bool Split(const COleDateTime &t, Parts &p) {
     return true;
 }
 
+// One part of a date, -1 for a date that is not valid.
+int PartOf(const COleDateTime &t, int Parts::*part) {
+    Parts p;
+    return Split(t, p) ? p.*part : -1;
+}
+
 bool g_clockFixed = false;
 double g_clockValue = 0.0;
 COleDateTime::DateTimeStatus g_clockStatus = COleDateTime::valid;
@@ -116,38 +122,14 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
     return m_status;
 }
 
-int COleDateTime::GetYear() const {
-    Parts p;
-    return Split(*this, p) ? p.year : -1;
-}
-int COleDateTime::GetMonth() const {
-    Parts p;
-    return Split(*this, p) ? p.month : -1;
-}
-int COleDateTime::GetDay() const {
-    Parts p;
-    return Split(*this, p) ? p.day : -1;
-}
-int COleDateTime::GetHour() const {
-    Parts p;
-    return Split(*this, p) ? p.hour : -1;
-}
-int COleDateTime::GetMinute() const {
-    Parts p;
-    return Split(*this, p) ? p.minute : -1;
-}
-int COleDateTime::GetSecond() const {
-    Parts p;
-    return Split(*this, p) ? p.second : -1;
-}
-int COleDateTime::GetDayOfWeek() const {
-    Parts p;
-    return Split(*this, p) ? p.dayOfWeek : -1;
-}
-int COleDateTime::GetDayOfYear() const {
-    Parts p;
-    return Split(*this, p) ? p.dayOfYear : -1;
-}
+int COleDateTime::GetYear() const { return PartOf(*this, &Parts::year); }
+int COleDateTime::GetMonth() const { return PartOf(*this, &Parts::month); }
+int COleDateTime::GetDay() const { return PartOf(*this, &Parts::day); }
+int COleDateTime::GetHour() const { return PartOf(*this, &Parts::hour); }
+int COleDateTime::GetMinute() const { return PartOf(*this, &Parts::minute); }
+int COleDateTime::GetSecond() const { return PartOf(*this, &Parts::second); }
+int COleDateTime::GetDayOfWeek() const { return PartOf(*this, &Parts::dayOfWeek); }
+int COleDateTime::GetDayOfYear() const { return PartOf(*this, &Parts::dayOfYear); }
 
 CString COleDateTime::Format(const char *fmt) const {
     Parts p;
