@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,40 @@ TEST(T1PageTemplates, Page4TemplatesHaveTheirBoxesAndButtons) {
     }
     for (UINT id : {323u, 324u})
         EXPECT_NE(AfxFindDialogTemplate(id), nullptr) << id;
+}
+
+// Page 4 shows beside each amount of lines 420 to 483 its line number and the form's operator:
+// "+" for a line added into the total below it, "-" for one taken off, "=" for a result, and the
+// number alone where a calculation starts. The refund, balance-owing and Ontario rows keep the
+// number alone.
+TEST(T1PageTemplates, Page4LineNumbersCarryTheFormsOperators) {
+    struct Case {
+        UINT tmpl;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {203u, {"420=", "421+", "430+", "422+", "428+", "435=", "437", "440+", "448+", "450+", "452+", "453+",
+                "454+", "456+", "457+", "476+", "479+", "482=", "482-", "483=", "484", "485", "465", "466"}},
+        {275u, {"420=", "421+", "430+", "422+", "428+", "432+", "435=", "437", "440+", "441+", "448+",
+                "450+", "452+", "453+", "454+", "456+", "457+", "476+", "479+", "482=", "482-", "483=", "484",
+                "485", "465", "466"}},
+        {261u, {"420=", "421+", "430+", "422+", "428+", "435=", "437", "438-", "439=", "439", "440+", "450+",
+                "452+", "454+", "456+", "457+", "476+", "482=", "482-", "483=", "484", "485"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tmpl);
+        const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(c.tmpl);
+        ASSERT_NE(t, nullptr);
+        std::vector<std::string> shown;
+        for (int i = 0; i < t->nControls; ++i) {
+            const AFX_DLGCONTROL &ctl = t->controls[i];
+            const std::string text = ctl.text ? ctl.text : "";
+            const bool number = text.size() >= 3 && text.size() <= 4 && text[0] == '4' && text[1] >= '0' &&
+                                text[1] <= '9' && text[2] >= '0' && text[2] <= '9';
+            if (ctl.kind == CTRL_STATIC && ctl.nID == 65535 && number)
+                shown.push_back(text);
+        }
+        EXPECT_EQ(shown, c.lines);
+    }
 }
 
 TEST(T1PageTemplates, PagesTwoToFourKeepTheirControlsInside) {

@@ -662,6 +662,39 @@ TEST_F(T1WorksheetDialogTest, Line452ShowsTheSupplementLines) {
     EXPECT_NEAR(m_t1.fld_452.m_dValue, 275.3, 1e-6);
 }
 
+// Beside each amount of the two federal worksheets stands its line number and the operator that
+// carries the line into the next one ("+" added, "-" taken off, "=" a result); a line that starts
+// a calculation shows its number alone.
+TEST_F(T1WorksheetDialogTest, FederalWorksheetsShowLineNumbersWithTheirOperators) {
+    struct Case {
+        UINT tmpl;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {IDD_CWORKSHEET_FED_235,
+         {"1", "2  +", "3  =", "4  -", "5  =", "6", "7", "8  +", "9  +", "10 -", "11 =", "12", "13 +", "14 +",
+          "15 =", "16 -", "17 =", "18 =", "19", "20 +", "21 ="}},
+        {IDD_CWORKSHEET_FED_452,
+         {"1", "2  +", "3  =", "4", "5  +", "6  -", "7  =", "8", "9  +", "10 +", "11 =", "12 -", "13 =", "14",
+          "15 -", "16 ="}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tmpl);
+        const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(c.tmpl);
+        ASSERT_NE(t, nullptr);
+        std::vector<std::string> shown;
+        for (int i = 0; i < t->nControls; ++i) {
+            const AFX_DLGCONTROL &ctl = t->controls[i];
+            const std::string text = ctl.text ? ctl.text : "";
+            const bool number = !text.empty() && text.size() <= 4 && text[0] >= '1' && text[0] <= '9';
+            if (ctl.kind == CTRL_STATIC && number) {
+                shown.push_back(text);
+                EXPECT_LE(ctl.x + ctl.cx, t->cx) << text;
+            }
+        }
+        EXPECT_EQ(shown, c.lines);
+    }
+}
+
 // ---- The taxpayer's e-mail dialog ------------------------------------------------------------------
 
 TEST_F(T1WorksheetDialogTest, EmailDialogTemplateAndHeadings) {
