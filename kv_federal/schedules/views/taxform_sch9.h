@@ -1,0 +1,69 @@
+// The Schedule 9 page: the donations, the donation limit, the credits and the carry-forward.
+// Lines 1, 337 and 339 open their worksheets; the unused-donation amount may be typed only while
+// the override box is set.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class TaxData_Sch9;
+
+class TaxForm_Sch9_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_Sch9_tab1)
+
+protected:
+    TaxForm_Sch9_tab1();
+
+public:
+    ~TaxForm_Sch9_tab1() override;
+
+    // Headings.
+    CMyStatic m_stc11330;
+    CMyStatic m_stc11333;
+    CMyStatic m_stc11338;
+    CMyStatic m_stc11342;
+    CMyStatic m_stc11343;
+    CMyStatic m_stc11348;
+    CMyStatic m_stc11357;
+    CMyStatic m_stc11358;
+    CMyStatic m_stc11361;
+
+    // Amounts, in binding order.
+    CFloatEdit m_edLastYearAmount;
+    CFloatEdit m_edThisYearAmount;
+    CNeedWorksheetFloatEdit m_ed1;
+    CFloatEdit m_edB4_333;
+    CFloatEdit m_ed333;
+    CFloatEdit m_ed334;
+    CFloatEdit m_edTotalDonation;
+    CInfoEdit m_ed236FromT1;
+    CFloatEdit m_ed2;
+    CNeedWorksheetFloatEdit m_ed337;
+    CNeedWorksheetFloatEdit m_ed339;
+    CFloatEdit m_ed5_a;
+    CFloatEdit m_ed5;
+    CFloatEdit m_edDonationLimit;
+    CFloatEdit m_ed340;
+    CFloatEdit m_ed342;
+    CFloatEdit m_ed344;
+    CFloatEdit m_ed345;
+    CFloatEdit m_ed7;
+    CFloatEdit m_ed347;
+    CFloatEdit m_ed8;
+    CFloatEdit m_ed343;
+    CFloatEdit m_ed341;
+    CFloatEdit m_ed9;
+    int m_nOverwriteUnused = 0;
+    CFloatEdit m_edUnusedDonation;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    // Shows the fields, then enables the unused-donation amount only while the override is set.
+    void GetDataFromDoc() override;
+    // 1, 337 and 339 run their worksheets; the number is returned when it was confirmed.
+    int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    TaxData_Sch9 *Schedule() const;
+};

@@ -1,0 +1,81 @@
+// Construction, bindings and recalculation of the Schedule 9 worksheet dialogs.
+#include "kv_federal/schedules/worksheets/sch9_worksheets.h"
+
+#include "kv_federal/schedules/taxdata_sch9.h"
+
+namespace {
+
+TaxData_Sch9 *Sch9Of(const CWorkSheetDlg &dlg) {
+    return dynamic_cast<TaxData_Sch9 *>(dlg.m_pTaxData);
+}
+
+// The dialog's recalculation: the schedule's operation for its line, when it holds a schedule.
+int RunSch9Calculation(const CWorkSheetDlg &dlg, int (TaxData_Sch9::*calculate)()) {
+    if (TaxData_Sch9 *s9 = Sch9Of(dlg))
+        return (s9->*calculate)();
+    return 0;
+}
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CWorkSheet_S9_Donation, CWorkSheetDlg)
+BEGIN_MESSAGE_MAP(CWorkSheet_S9_Donation, CWorkSheetDlg)
+END_MESSAGE_MAP()
+
+CWorkSheet_S9_Donation::CWorkSheet_S9_Donation(CTaxData_Form *pTaxData, CWnd *pParent)
+    : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S9_DONATION, pParent) {
+    TaxData_Sch9 *s9 = Sch9Of(*this);
+    if (s9 == nullptr)
+        return;
+    BindShown(5196, m_edFromSlip, s9->fld_1_fromslip);
+    BindTyped(5197, m_edFromOther, s9->fld_1_fromother);
+    BindShown(5198, m_edTotal, s9->fld_1_total);
+}
+
+CWorkSheet_S9_Donation::~CWorkSheet_S9_Donation() = default;
+
+int CWorkSheet_S9_Donation::CalcWorkSheetData() {
+    return RunSch9Calculation(*this, &TaxData_Sch9::CalculateField1);
+}
+
+IMPLEMENT_DYNAMIC(CWorkSheet_S9_F337, CWorkSheetDlg)
+BEGIN_MESSAGE_MAP(CWorkSheet_S9_F337, CWorkSheetDlg)
+END_MESSAGE_MAP()
+
+CWorkSheet_S9_F337::CWorkSheet_S9_F337(CTaxData_Form *pTaxData, CWnd *pParent)
+    : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S9_F337, pParent) {
+    TaxData_Sch9 *s9 = Sch9Of(*this);
+    if (s9 == nullptr)
+        return;
+    BindTyped(5402, m_edLine1, s9->fld_337_1);
+    BindTyped(5403, m_edLineA, s9->fld_337_A);
+    BindTyped(5404, m_edLineB, s9->fld_337_B);
+    BindShown(5405, m_edLine2, s9->fld_337_2);
+    BindShown(5406, m_edLine3, s9->fld_337_3);
+}
+
+CWorkSheet_S9_F337::~CWorkSheet_S9_F337() = default;
+
+int CWorkSheet_S9_F337::CalcWorkSheetData() {
+    return RunSch9Calculation(*this, &TaxData_Sch9::CalculateF337ByWorksheet);
+}
+
+IMPLEMENT_DYNAMIC(CWorkSheet_S9_F339, CWorkSheetDlg)
+BEGIN_MESSAGE_MAP(CWorkSheet_S9_F339, CWorkSheetDlg)
+END_MESSAGE_MAP()
+
+CWorkSheet_S9_F339::CWorkSheet_S9_F339(CTaxData_Form *pTaxData, CWnd *pParent)
+    : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S9_F339, pParent) {
+    TaxData_Sch9 *s9 = Sch9Of(*this);
+    if (s9 == nullptr)
+        return;
+    BindTyped(5399, m_edLine1, s9->fld_339_1);
+    BindTyped(5400, m_edLine2, s9->fld_339_2);
+    BindShown(5401, m_edLine3, s9->fld_339_3);
+}
+
+CWorkSheet_S9_F339::~CWorkSheet_S9_F339() = default;
+
+int CWorkSheet_S9_F339::CalcWorkSheetData() {
+    return RunSch9Calculation(*this, &TaxData_Sch9::CalculateF339ByWorksheet);
+}
