@@ -11,8 +11,9 @@ END_MESSAGE_MAP()
 CWSAdoptionAmountDlg::CWSAdoptionAmountDlg(CFloatField *pChild1, CFloatField *pChild2, CFloatField *pChild3,
                                            CFloatField *pChild4, CFloatField *pChild5, CFloatField *pChild6,
                                            CFloatField *pTotal, double dLimitPerChild, CWnd *pParent)
-    : CWorkSheetDlg(nullptr, IDD_WS_ADOPTION_AMOUNT, pParent),
-      m_pChildren{pChild1, pChild2, pChild3, pChild4, pChild5, pChild6}, m_pTotal(pTotal),
+    : CWorkSheetDlg(nullptr, IDD_WS_ADOPTION_AMOUNT, pParent), m_pChildren{pChild1, pChild2, pChild3,
+                                                                           pChild4, pChild5, pChild6},
+      m_pTotal(pTotal),
       m_dLimitPerChild(std::isfinite(dLimitPerChild) && dLimitPerChild > 0.0 ? dLimitPerChild : 0.0) {
     for (int i = 0; i < kAdoptionChildren; ++i)
         if (m_pChildren[i])
@@ -113,8 +114,9 @@ void CWSDisabilityTransAmtPpg::ReadControls() {
 BOOL CWSDisabilityTransAmtPpg::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT nID = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    const bool entry = code == EN_KILLFOCUS && (nID == IDC_DTA_DEPENDANT || nID == IDC_DTA_CARE ||
-                                                nID == IDC_DTA_TAXABLE_INCOME || nID == IDC_DTA_OTHER_CREDITS);
+    const bool entry =
+        code == EN_KILLFOCUS && (nID == IDC_DTA_DEPENDANT || nID == IDC_DTA_CARE ||
+                                 nID == IDC_DTA_TAXABLE_INCOME || nID == IDC_DTA_OTHER_CREDITS);
     const bool box = code == BN_CLICKED && (nID == IDC_DTA_CLAIM || nID == IDC_DTA_UNDER18);
     if (entry || box) {
         ReadControls();

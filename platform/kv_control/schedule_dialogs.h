@@ -1,8 +1,8 @@
-// Dialog pieces of the federal schedules: the adoption-expense worksheet, and a property sheet
+// Dialogs of the federal schedules: the adoption-expense worksheet, and a property sheet
 // whose pages each edit one dependant's disability-amount transfer.
 //
 // The templates belong to the application that shows these dialogs (it registers them with its
-// resources); the numbers and control IDs below are the ones the pieces expect.
+// resources); the numbers and control IDs below are the ones these dialogs expect.
 #pragma once
 
 #include "afx/afxwin.h"
@@ -23,13 +23,13 @@ constexpr int kAdoptionChildren = 6;
 
 // The disability-transfer page of one dependant.
 enum : UINT {
-    IDC_DTA_CLAIM = 5030,         // check box: the transfer is claimed
-    IDC_DTA_DEPENDANT = 5031,     // the dependant's 1-based position in the dependant list
-    IDC_DTA_UNDER18 = 5032,       // check box: under 18 at the end of the year
-    IDC_DTA_CARE = 5033,          // child care and attendant care claimed for the dependant
+    IDC_DTA_CLAIM = 5030,     // check box: the transfer is claimed
+    IDC_DTA_DEPENDANT = 5031, // the dependant's 1-based position in the dependant list
+    IDC_DTA_UNDER18 = 5032,   // check box: under 18 at the end of the year
+    IDC_DTA_CARE = 5033,      // child care and attendant care claimed for the dependant
     IDC_DTA_TAXABLE_INCOME = 5034,
     IDC_DTA_OTHER_CREDITS = 5035,
-    IDC_DTA_RESULT = 5036,        // the transferable amount (shown only)
+    IDC_DTA_RESULT = 5036, // the transferable amount (shown only)
 };
 
 class CWSAdoptionAmountDlg : public CWorkSheetDlg {
@@ -37,9 +37,9 @@ public:
     DECLARE_DYNAMIC(CWSAdoptionAmountDlg)
     // Six children's expenses, the total, the limit that applies to each child. Null fields are
     // left out of the dialog and count as 0.
-    CWSAdoptionAmountDlg(CFloatField *pChild1, CFloatField *pChild2, CFloatField *pChild3, CFloatField *pChild4,
-                         CFloatField *pChild5, CFloatField *pChild6, CFloatField *pTotal, double dLimitPerChild,
-                         CWnd *pParent = nullptr);
+    CWSAdoptionAmountDlg(CFloatField *pChild1, CFloatField *pChild2, CFloatField *pChild3,
+                         CFloatField *pChild4, CFloatField *pChild5, CFloatField *pChild6,
+                         CFloatField *pTotal, double dLimitPerChild, CWnd *pParent = nullptr);
     ~CWSAdoptionAmountDlg() override;
 
     // Each expense kept at 0 or more; the total is the sum of the expenses, each up to the limit.
@@ -87,7 +87,8 @@ class CWSDisabilityTransAmtPpg : public CSelfStylePropertyPage {
 public:
     DECLARE_DYNAMIC(CWSDisabilityTransAmtPpg)
     // (the object, caption string, flag, template)
-    CWSDisabilityTransAmtPpg(CWSDisabilityTransferAmtData *pData, UINT nIDCaption, bool bFlag, UINT nIDTemplate);
+    CWSDisabilityTransAmtPpg(CWSDisabilityTransferAmtData *pData, UINT nIDCaption, bool bFlag,
+                             UINT nIDTemplate);
     ~CWSDisabilityTransAmtPpg() override;
 
     void OnInitialUpdate() override;

@@ -14,13 +14,18 @@ const AFX_STRING_ENTRY kSheetStrings[] = {
 const AFX_RESOURCE_INIT kSheetStringsInit(kSheetStrings, 3);
 
 const AFX_DLGCONTROL kAdoptionControls[] = {
-    {5020, CTRL_EDIT, "", 0, 0, 50, 10, V, nullptr},   {5021, CTRL_EDIT, "", 0, 10, 50, 10, V, nullptr},
-    {5022, CTRL_EDIT, "", 0, 20, 50, 10, V, nullptr},  {5023, CTRL_EDIT, "", 0, 30, 50, 10, V, nullptr},
-    {5024, CTRL_EDIT, "", 0, 40, 50, 10, V, nullptr},  {5025, CTRL_EDIT, "", 0, 50, 50, 10, V, nullptr},
-    {5026, CTRL_EDIT, "", 0, 60, 50, 10, V, nullptr},  {IDOK, CTRL_DEFPUSHBUTTON, "OK", 0, 80, 40, 12, V, nullptr},
+    {5020, CTRL_EDIT, "", 0, 0, 50, 10, V, nullptr},
+    {5021, CTRL_EDIT, "", 0, 10, 50, 10, V, nullptr},
+    {5022, CTRL_EDIT, "", 0, 20, 50, 10, V, nullptr},
+    {5023, CTRL_EDIT, "", 0, 30, 50, 10, V, nullptr},
+    {5024, CTRL_EDIT, "", 0, 40, 50, 10, V, nullptr},
+    {5025, CTRL_EDIT, "", 0, 50, 50, 10, V, nullptr},
+    {5026, CTRL_EDIT, "", 0, 60, 50, 10, V, nullptr},
+    {IDOK, CTRL_DEFPUSHBUTTON, "OK", 0, 80, 40, 12, V, nullptr},
     {IDCANCEL, CTRL_BUTTON, "Cancel", 50, 80, 40, 12, V, nullptr},
 };
-const AFX_DLGTEMPLATE kAdoption = {IDD_WS_ADOPTION_AMOUNT, "Adoption", 100, 100, "Tahoma", 8, kAdoptionControls, 9};
+const AFX_DLGTEMPLATE kAdoption = {IDD_WS_ADOPTION_AMOUNT, "Adoption", 100, 100, "Tahoma", 8,
+                                   kAdoptionControls,      9};
 const AFX_RESOURCE_INIT kAdoptionInit(&kAdoption);
 
 const AFX_DLGCONTROL kPageControls[] = {

@@ -37,6 +37,8 @@ std::unique_ptr<CFlatEdit> MakeEdit(const T1PageBinding &row) {
         return std::make_unique<CAreaCodePhoneFlatEdit>();
     case T1PageCtrl::Date:
         return std::make_unique<CDateFlatEdit>(1);
+    case T1PageCtrl::Int:
+        return std::make_unique<CIntFloatEdit>();
     case T1PageCtrl::None:
         break;
     }

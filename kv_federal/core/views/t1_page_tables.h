@@ -18,7 +18,7 @@
 namespace t1pages {
 
 // The control class of a row (None: a check box or radio group, held as an int state).
-enum class T1PageCtrl { None, Flat, Float, WsFloat, WsFlat, Info, Forward, SIN, Postcode, Phone, Date };
+enum class T1PageCtrl { None, Flat, Float, WsFloat, WsFlat, Info, Forward, SIN, Postcode, Phone, Date, Int };
 // The binding maps a row goes into.
 enum class T1PageBind {
     Edit,  // m_mapIDToEdit and m_mapFieldToEdit: a line or text the user types

@@ -49,8 +49,9 @@ CTaxForm_Schedule12_Part1::CTaxForm_Schedule12_Part1() : CTaxFormView(IDD_TAXFOR
 
 CTaxForm_Schedule12_Part1::~CTaxForm_Schedule12_Part1() = default;
 
+// Nothing of its own to exchange: the page base's exchange, shared by every such page.
 void CTaxForm_Schedule12_Part1::DoDataExchange(CDataExchange *pDX) {
-    CTaxFormView::DoDataExchange(pDX);
+    CTaxSlip_T3::ExchangeAsPageBase(this, pDX);
 }
 
 void CTaxForm_Schedule12_Part1::AssociateFormData() {

@@ -1,0 +1,160 @@
+// The worksheet dialogs of Schedule 1 lines: each shows how one line is computed on a Schedule 1
+// object, takes the few amounts only the worksheet asks for and recalculates the line through
+// the schedule's own operation. The pages build them with their Schedule 1 object.
+#pragma once
+
+#include "afx/afxwin.h"
+#include "kv_control/controls.h"
+#include "kv_control/worksheetdlg.h"
+
+// Template numbers.
+enum : UINT {
+    IDD_CWORKSHEET_FED_301 = 460,
+    IDD_CWORKSHEET_FED_314 = 461,
+    IDD_CWORKSHEET_S1_F314_LINE2 = 477,
+    IDD_CWORKSHEET_FED_316 = 462,
+    IDD_CWORKSHEET_FED_410 = 464,
+    IDD_CWORKSHEET_FED_413 = 472,
+    IDD_CWORKSHEET_LOGGINGCREDIT = 445,
+    IDD_CWORKSHEET_S1_F364 = 481,
+};
+
+class CWorkSheet_Fed_301 : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorkSheet_Fed_301)
+    CWorkSheet_Fed_301(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorkSheet_Fed_301() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+    int CalcWorkSheetData() override;
+
+    CNormalFloatEdit m_ed5096;
+    CNormalFloatEdit m_ed5097;
+    CNormalFloatEdit m_ed5098;
+    CNormalFloatEdit m_ed5099;
+    CNormalFloatEdit m_ed5100;
+    CNormalFloatEdit m_ed5101;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CWorkSheet_Fed_314 : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorkSheet_Fed_314)
+    CWorkSheet_Fed_314(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorkSheet_Fed_314() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+    int CalcWorkSheetData() override;
+    // 3142: the qualifying-annuity dialog on the same data, with this dialog as its parent.
+    int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
+
+    CNormalFloatEdit m_ed5121;
+    CNeedWorksheetNormalFloatEdit m_ed5166{3142};
+    CNormalFloatEdit m_ed5118;
+    CNormalFloatEdit m_ed5119;
+    CNormalFloatEdit m_ed5120;
+    CNormalFloatEdit m_ed5122;
+    CNormalFloatEdit m_ed5124;
+    CNormalFloatEdit m_ed5123;
+    CNormalFloatEdit m_ed5125;
+    CNormalFloatEdit m_ed5126;
+    CNormalFloatEdit m_ed5127;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CWorksheet_S1_F314_Line2 : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorksheet_S1_F314_Line2)
+    CWorksheet_S1_F314_Line2(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorksheet_S1_F314_Line2() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+    int CalcWorkSheetData() override;
+
+    CNormalFloatEdit m_ed5409;
+    CNormalFloatEdit m_ed5408;
+    CNormalFloatEdit m_ed5410;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CWorkSheet_Fed_316 : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorkSheet_Fed_316)
+    CWorkSheet_Fed_316(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorkSheet_Fed_316() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+    int CalcWorkSheetData() override;
+
+    CNormalFloatEdit m_ed5129;
+    CNormalFloatEdit m_ed5128;
+    CNormalFloatEdit m_ed5126;
+    CNormalFloatEdit m_ed5127;
+    CNormalFloatEdit m_ed5130;
+    CNormalFloatEdit m_ed5131;
+    int m_nCheck5132 = 0;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CWorkSheet_Fed_410 : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorkSheet_Fed_410)
+    CWorkSheet_Fed_410(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorkSheet_Fed_410() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+    int CalcWorkSheetData() override;
+
+    CNormalFloatEdit m_ed5140;
+    CNormalFloatEdit m_ed5141;
+    CNormalFloatEdit m_ed5142;
+    CNormalFloatEdit m_ed5139;
+    CNormalFloatEdit m_ed5143;
+    CNormalFloatEdit m_ed5144;
+    CNormalFloatEdit m_ed5145;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CWorksheet_Fed_413 : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorksheet_Fed_413)
+    CWorksheet_Fed_413(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorksheet_Fed_413() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+    int CalcWorkSheetData() override;
+
+    CNormalFloatEdit m_ed5385;
+    CNormalFloatEdit m_ed5384;
+    CNormalFloatEdit m_ed5097;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CWorksheet_LoggingCredit : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorksheet_LoggingCredit)
+    CWorksheet_LoggingCredit(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorksheet_LoggingCredit() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+    int CalcWorkSheetData() override;
+
+    CNormalFloatEdit m_ed5256;
+    CNormalFloatEdit m_ed5096;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CWorksheet_S1_F364 : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorksheet_S1_F364)
+    CWorksheet_S1_F364(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorksheet_S1_F364() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+    int CalcWorkSheetData() override;
+
+    CNormalFloatEdit m_ed5419;
+    CNormalFloatEdit m_ed5418;
+    CNormalFloatEdit m_ed5420;
+
+    DECLARE_MESSAGE_MAP()
+};
