@@ -24,22 +24,14 @@ const COLORREF kHeadingBackground = RGB(197, 225, 255);
 // description, amount). The rows of entries 21, 23, 25, 27, 29 and 31 are numbered from right to
 // left on the template.
 const UINT kPart2IDs[CTaxForm_Schedule12_Part2::kRowCount][5] = {
-    {11206, 11207, 11208, 11209, 11210},
-    {11211, 11212, 11213, 11214, 11215},
-    {11216, 11217, 11218, 11219, 11220},
-    {11221, 11222, 11223, 11224, 11225},
-    {11230, 11229, 11228, 11227, 11226},
-    {11231, 11232, 11233, 11234, 11235},
-    {11240, 11239, 11238, 11237, 11236},
-    {11241, 11242, 11243, 11244, 11245},
-    {11250, 11249, 11248, 11247, 11246},
-    {11251, 11252, 11253, 11254, 11255},
-    {11260, 11259, 11258, 11257, 11256},
-    {11261, 11262, 11263, 11264, 11265},
-    {11270, 11269, 11268, 11267, 11266},
-    {11271, 11272, 11273, 11274, 11275},
-    {11280, 11279, 11278, 11277, 11276},
-    {11281, 11282, 11283, 11284, 11285},
+    {11206, 11207, 11208, 11209, 11210}, {11211, 11212, 11213, 11214, 11215},
+    {11216, 11217, 11218, 11219, 11220}, {11221, 11222, 11223, 11224, 11225},
+    {11230, 11229, 11228, 11227, 11226}, {11231, 11232, 11233, 11234, 11235},
+    {11240, 11239, 11238, 11237, 11236}, {11241, 11242, 11243, 11244, 11245},
+    {11250, 11249, 11248, 11247, 11246}, {11251, 11252, 11253, 11254, 11255},
+    {11260, 11259, 11258, 11257, 11256}, {11261, 11262, 11263, 11264, 11265},
+    {11270, 11269, 11268, 11267, 11266}, {11271, 11272, 11273, 11274, 11275},
+    {11280, 11279, 11278, 11277, 11276}, {11281, 11282, 11283, 11284, 11285},
 };
 
 void BindRow(CTaxFormView &page, CSchedule12ExpenseRow &row, CTaxData_Schedule_12 &s12, int entry,
@@ -57,8 +49,9 @@ CTaxForm_Schedule12_Part1::CTaxForm_Schedule12_Part1() : CTaxFormView(IDD_TAXFOR
 
 CTaxForm_Schedule12_Part1::~CTaxForm_Schedule12_Part1() = default;
 
+// Nothing of its own to exchange: the page base's exchange, shared by every such page.
 void CTaxForm_Schedule12_Part1::DoDataExchange(CDataExchange *pDX) {
-    CTaxFormView::DoDataExchange(pDX);
+    CTaxSlip_T3::ExchangeAsPageBase(this, pDX);
 }
 
 void CTaxForm_Schedule12_Part1::AssociateFormData() {

@@ -16,10 +16,10 @@ constexpr int kRateDecimals = 4;
 
 TaxForm_Sch13_tab1::TaxForm_Sch13_tab1()
     : CTaxFormView(IDD_TAXFORM_SCH13_TAB1), m_stc11330(0, m_clrBackground, 18, true, 2),
-      m_stc11331(0, m_clrBackground, 18, true, 2), m_stc11332(0, m_clrBackground, 14, true, 0), m_ed5355(true),
-      m_ed2(true), m_ed3(true), m_ed4(true), m_ed5(true), m_stc11343(0, m_clrBackground, 14, true, 0),
-      m_ed6(true), m_ed7(true), m_ed8(true), m_ed9(kRateDecimals, true),
-      m_stc11350(0, m_clrBackground, 14, true, 0), m_ed10(true) {
+      m_stc11331(0, m_clrBackground, 18, true, 2), m_stc11332(0, m_clrBackground, 14, true, 0),
+      m_ed5355(true), m_ed2(true), m_ed3(true), m_ed4(true), m_ed5(true),
+      m_stc11343(0, m_clrBackground, 14, true, 0), m_ed6(true), m_ed7(true), m_ed8(true),
+      m_ed9(kRateDecimals, true), m_stc11350(0, m_clrBackground, 14, true, 0), m_ed10(true) {
     m_ed1.m_nCtrlID = IDC_LINE1;
     m_mapInfoMsgID.SetAt(IDC_LINE1, IDS_SCH13_LINE1_INFO);
 }
