@@ -92,6 +92,9 @@ int TaxData_Sch9::Calculate01() {
     fld_donation_limit = fld_5.m_dValue + fld_2.m_dValue;
     if (fld_donation_limit.m_dValue > fld_236fromT1.m_dValue)
         fld_donation_limit = fld_236fromT1.m_dValue;
+    // A net loss leaves no room for gifts; a negative limit would turn the credit into a charge.
+    if (fld_donation_limit.m_dValue < 0.0)
+        fld_donation_limit = 0.0;
     fld_340 = fld_donation_limit.m_dValue;
     if (fld_340.m_dValue > fld_total_donation.m_dValue)
         fld_340 = fld_total_donation.m_dValue;

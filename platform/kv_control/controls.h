@@ -105,6 +105,8 @@ class CNormalFloatEdit : public CFloatEdit {
 public:
     DECLARE_DYNCREATE(CNormalFloatEdit)
     CNormalFloatEdit() : CFloatEdit(false) {}
+    // A worksheet line shown with more (or fewer) decimals, such as a rate.
+    explicit CNormalFloatEdit(int nDecimals) : CFloatEdit(nDecimals, false) {}
 };
 
 // Whole-number edit: digits with an optional sign; shows int fields and amounts without

@@ -10,6 +10,8 @@
 // - nInfirm: 0 none, 1 infirm, 2 disabled (the disability amount can be claimed).
 #include "kv_control/taxdata_form.h"
 
+#include "afx/afxwin.h"
+
 #include <cstring>
 
 namespace {
@@ -117,6 +119,15 @@ const _OneDependantInfoStru *_DependantInfoStruct::GetByPosition(int pos) const 
     if (pos < 1 || pos > count)
         return nullptr;
     return &aDependants[pos - 1];
+}
+
+void _DependantInfoStruct::FillComboBox(CComboBox *pCombo, const char *szNone) const {
+    if (pCombo == nullptr)
+        return;
+    pCombo->ResetContent();
+    pCombo->AddString(szNone != nullptr ? szNone : "(No dependant)");
+    for (int pos = 1; const _OneDependantInfoStru *d = GetByPosition(pos); ++pos)
+        pCombo->AddString(d->getName());
 }
 
 int _DependantInfoStruct::GetDepChildrenNumberBetweenAges_Infirm(int fromAge, int toAge, bool infirm) const {

@@ -77,12 +77,18 @@ struct _RelationshipInfoStru {
 extern const _RelationshipInfoStru globalRelationships[];
 extern const int globalRelationshipsCount;
 
+class CComboBox;
+
 struct _DependantInfoStruct {
     int nCount = 0;
     _OneDependantInfoStru aDependants[MAX_DEPENDANTS];
 
     // The dependant at 1-based position pos, or nullptr when pos is outside 1 to nCount.
     const _OneDependantInfoStru *GetByPosition(int pos) const;
+    // Empties the combo box, adds the no-dependant entry (szNone, or "(No dependant)" when null)
+    // as item 0, then one item per record of the list by display name, so that item k is
+    // position k and a combo box's selected index can be stored as the position.
+    void FillComboBox(CComboBox *pCombo, const char *szNone) const;
     int GetDepChildrenNumberBetweenAges_Infirm(int fromAge, int toAge, bool infirm) const;
     int GetDepChildrenNumberBetweenAges(int fromAge, int toAge) const;
     int GetDisabledDependantsBetweenAges(int fromAge, int toAge) const;

@@ -96,6 +96,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
+// The rate shows four decimals and the credit lines three, so each step reads as computed.
 class CWorkSheet_Fed_410 : public CWorkSheetDlg {
 public:
     DECLARE_DYNAMIC(CWorkSheet_Fed_410)
@@ -107,10 +108,10 @@ public:
     CNormalFloatEdit m_ed5140;
     CNormalFloatEdit m_ed5141;
     CNormalFloatEdit m_ed5142;
-    CNormalFloatEdit m_ed5139;
-    CNormalFloatEdit m_ed5143;
+    CNormalFloatEdit m_ed5139{4}; // the rate
+    CNormalFloatEdit m_ed5143{3};
     CNormalFloatEdit m_ed5144;
-    CNormalFloatEdit m_ed5145;
+    CNormalFloatEdit m_ed5145{3};
 
     DECLARE_MESSAGE_MAP()
 };

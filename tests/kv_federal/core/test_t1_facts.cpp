@@ -51,15 +51,15 @@ TEST(T1Ages, AgeOnADateIgnoresTheYearArgument) {
     EXPECT_EQ(t1.GetBirthMonth(), 7);
 }
 
-struct AgeCase {
+struct T1AgeCase {
     int birthYear;
     bool is18, is70, under18, above18, notUnder65, notUnder70;
 };
 
-class T1AgeTests : public ::testing::TestWithParam<AgeCase> {};
+class T1AgeTests : public ::testing::TestWithParam<T1AgeCase> {};
 
 TEST_P(T1AgeTests, AgeTestsFollowTheBirthYear) {
-    const AgeCase &c = GetParam();
+    const T1AgeCase &c = GetParam();
     CTaxData_T1 t1;
     t1.fld_DOB = Date(c.birthYear, 12, 31); // the age is the year's, whatever the day
     t1.fld_DOBSpouse = Date(c.birthYear, 1, 1);
@@ -76,13 +76,13 @@ TEST_P(T1AgeTests, AgeTestsFollowTheBirthYear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BirthYears, T1AgeTests,
-                         ::testing::Values(AgeCase{1997, false, false, true, false, false, false},
-                                           AgeCase{1996, true, false, false, false, false, false},
-                                           AgeCase{1995, false, false, false, true, false, false},
-                                           AgeCase{1950, false, false, false, true, false, false},
-                                           AgeCase{1949, false, false, false, true, true, false},
-                                           AgeCase{1944, false, true, false, true, true, true},
-                                           AgeCase{1943, false, false, false, true, true, true}));
+                         ::testing::Values(T1AgeCase{1997, false, false, true, false, false, false},
+                                           T1AgeCase{1996, true, false, false, false, false, false},
+                                           T1AgeCase{1995, false, false, false, true, false, false},
+                                           T1AgeCase{1950, false, false, false, true, false, false},
+                                           T1AgeCase{1949, false, false, false, true, true, false},
+                                           T1AgeCase{1944, false, true, false, true, true, true},
+                                           T1AgeCase{1943, false, false, false, true, true, true}));
 
 // ---- Marital situation ----------------------------------------------------------------------
 

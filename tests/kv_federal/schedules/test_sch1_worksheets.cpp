@@ -79,6 +79,9 @@ TEST(Sch1Worksheets, Line410ShowsEachStepOfTheCredit) {
         EXPECT_STREQ(d.ReadText(5141), "750.00");
         EXPECT_STREQ(d.ReadText(5142), "250.00");
         EXPECT_STREQ(d.ReadText(5144), "475.00");
+        EXPECT_STREQ(d.ReadText(5139), "0.3333");
+        EXPECT_STREQ(d.ReadText(5143), "83.325");
+        EXPECT_STREQ(d.ReadText(5145), "558.325");
         d.PressOK();
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);

@@ -160,6 +160,19 @@ TEST(Sch9Calc, PropertyGiftsRaiseTheLimitUpToNetIncome) {
     }
 }
 
+TEST(Sch9Calc, NetLossGivesNoLimitAndNeverANegativeCredit) {
+    TaxData_Sch9 s;
+    s.fld_236fromT1 = -5000.0;
+    s.fld_1_fromother = 1000.0;
+    s.fld_342 = 300.0; // cultural and ecological gifts stay outside the limit
+    s.Calculate01();
+    EXPECT_DOUBLE_EQ(s.fld_donation_limit.m_dValue, 0.0);
+    EXPECT_DOUBLE_EQ(s.fld_340.m_dValue, 0.0);
+    EXPECT_DOUBLE_EQ(s.fld_344.m_dValue, 300.0);
+    EXPECT_GE(s.fld_9.m_dValue, 0.0);
+    EXPECT_NEAR(s.fld_9.m_dValue, 200.0 * 0.15 + 100.0 * 0.29, 1e-9);
+}
+
 TEST(Sch9Calc, LineOneAddsTheHostSlipsAndOtherGiftsAndFloorsOtherAtZero) {
     TaxData_Sch9 s;
     s.m_dHostDonation = 10.0;
