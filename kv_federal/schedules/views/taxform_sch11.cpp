@@ -8,20 +8,19 @@ BEGIN_MESSAGE_MAP(TaxForm_Sch11_tab1, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_Sch11_tab1::TaxForm_Sch11_tab1()
-    : CTaxFormView(314), m_stc11330(0, m_clrBackground, 18, true, 0),
+    : CTaxFormView(314), m_stc11330(0, m_clrBackground, 18, true, 0), m_edt11331(true), m_edt11332(true),
       m_stc11333(0, m_clrBackground, 14, true, 0), m_stc11334(0, m_clrBackground, 14, true, 0),
-      m_stc11337(0, m_clrBackground, 14, true, 0), m_stc11342(0, m_clrBackground, 14, true, 0),
-      m_stc11345(0, m_clrBackground, 14, true, 0), m_stc11350(0, m_clrBackground, 14, true, 0),
-      m_stc11351(0, m_clrBackground, 14, true, 0), m_stc11362(0, m_clrBackground, 14, true, 0),
-      m_stc11364(0, m_clrBackground, 18, true, 0), m_stc11367(0, m_clrBackground, 14, true, 1),
-      m_stc11371(0, m_clrBackground, 14, true, 0), m_stc11374(0, m_clrBackground, 14, true, 0),
-      m_edt11331(true), m_edt11332(true), m_edt11335(true), m_edt11336(true), m_edt11339(true),
-      m_edt11340(true), m_edt11341(true), m_edt11343(true), m_edt11344(true), m_edt11347(true),
-      m_edt11348(true), m_edt11349(true), m_edt11352(true), m_edt11353(true), m_edt11354(true),
+      m_edt11335(true), m_edt11336(true), m_stc11337(0, m_clrBackground, 14, true, 0), m_edt11339(true),
+      m_edt11340(true), m_edt11341(true), m_stc11342(0, m_clrBackground, 14, true, 0), m_edt11343(true),
+      m_edt11344(true), m_stc11345(0, m_clrBackground, 14, true, 0), m_edt11347(true), m_edt11348(true),
+      m_edt11349(true), m_stc11350(0, m_clrBackground, 14, true, 0),
+      m_stc11351(0, m_clrBackground, 14, true, 0), m_edt11352(true), m_edt11353(true), m_edt11354(true),
       m_edt11355(true), m_edt11356(true), m_edt11357(true), m_edt11358(true), m_edt11359(true),
-      m_edt11360(true), m_edt11361(true), m_edt11363(true), m_edt11365(true), m_edt11366(true),
-      m_edt11368(true), m_edt11369(true), m_edt11370(true), m_edt11372(true), m_edt11373(true),
-      m_edt11375(true) {
+      m_edt11360(true), m_edt11361(true), m_stc11362(0, m_clrBackground, 14, true, 0), m_edt11363(true),
+      m_stc11364(0, m_clrBackground, 18, true, 0), m_edt11365(true), m_edt11366(true),
+      m_stc11367(0, m_clrBackground, 14, true, 1), m_edt11368(true), m_edt11369(true), m_edt11370(true),
+      m_stc11371(0, m_clrBackground, 14, true, 0), m_edt11372(true), m_edt11373(true),
+      m_stc11374(0, m_clrBackground, 14, true, 0), m_edt11375(true) {
     m_edt11338.m_nCtrlID = 11338;
     m_mapInfoMsgID.SetAt(11338, 62826);
     m_edt11346.m_nCtrlID = 11346;

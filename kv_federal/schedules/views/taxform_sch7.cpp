@@ -8,12 +8,12 @@ BEGIN_MESSAGE_MAP(TaxForm_Sch7_tab1, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_Sch7_tab1::TaxForm_Sch7_tab1()
-    : CTaxFormView(339), m_stc11330(0, m_clrBackground, 18, true, 0),
-      m_stc11332(0, m_clrBackground, 14, true, 0), m_stc11339(0, m_clrBackground, 14, true, 0),
-      m_stc11341(0, m_clrBackground, 18, true, 0), m_stc11342(0, m_clrBackground, 14, true, 0),
-      m_stc11344(0, m_clrBackground, 14, true, 0), m_edt11331(true), m_edt11333(true), m_edt11334(true),
-      m_edt11335(true), m_edt11336(true), m_edt11337(true), m_edt11338(true), m_edt11340(true),
-      m_edt11343(true), m_edt11345(true), m_edt11346(true), m_edt11347(true) {}
+    : CTaxFormView(339), m_stc11330(0, m_clrBackground, 18, true, 0), m_edt11331(true),
+      m_stc11332(0, m_clrBackground, 14, true, 0), m_edt11333(true), m_edt11334(true), m_edt11335(true),
+      m_edt11336(true), m_edt11337(true), m_edt11338(true), m_stc11339(0, m_clrBackground, 14, true, 0),
+      m_edt11340(true), m_stc11341(0, m_clrBackground, 18, true, 0),
+      m_stc11342(0, m_clrBackground, 14, true, 0), m_edt11343(true),
+      m_stc11344(0, m_clrBackground, 14, true, 0), m_edt11345(true), m_edt11346(true), m_edt11347(true) {}
 
 TaxForm_Sch7_tab1::~TaxForm_Sch7_tab1() = default;
 
@@ -56,13 +56,14 @@ END_MESSAGE_MAP()
 
 TaxForm_Sch7_tab2::TaxForm_Sch7_tab2()
     : CTaxFormView(340), m_stc11348(0, m_clrBackground, 18, true, 0),
-      m_stc11349(0, m_clrBackground, 14, true, 1), m_stc11351(0, m_clrBackground, 14, true, 0),
-      m_stc11353(0, m_clrBackground, 14, true, 0), m_stc11361(0, m_clrBackground, 14, true, 0),
-      m_stc11362(0, m_clrBackground, 14, true, 0), m_stc11364(0, m_clrBackground, 18, true, 0),
-      m_stc11366(0, m_clrBackground, 18, true, 0), m_stc11373(0, m_clrBackground, 18, true, 0),
-      m_edt11350(true), m_edt11352(true), m_edt11355(true), m_edt11356(true), m_edt11359(true),
-      m_edt11360(true), m_edt11363(true), m_edt11365(true), m_edt11367(true), m_edt11370(true),
-      m_edt11374(true) {
+      m_stc11349(0, m_clrBackground, 14, true, 1), m_edt11350(true),
+      m_stc11351(0, m_clrBackground, 14, true, 0), m_edt11352(true),
+      m_stc11353(0, m_clrBackground, 14, true, 0), m_edt11355(true), m_edt11356(true), m_edt11359(true),
+      m_edt11360(true), m_stc11361(0, m_clrBackground, 14, true, 0),
+      m_stc11362(0, m_clrBackground, 14, true, 0), m_edt11363(true),
+      m_stc11364(0, m_clrBackground, 18, true, 0), m_edt11365(true),
+      m_stc11366(0, m_clrBackground, 18, true, 0), m_edt11367(true), m_edt11370(true),
+      m_stc11373(0, m_clrBackground, 18, true, 0), m_edt11374(true) {
     m_edt11354.m_nCtrlID = 11354;
     m_mapInfoMsgID.SetAt(11354, 62034);
 }

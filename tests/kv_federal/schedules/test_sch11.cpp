@@ -158,10 +158,14 @@ TEST(Sch11Calc, NoRoomClaimsNothingAndKeepsEverythingUnused) {
     EXPECT_DOUBLE_EQ(s.fld_carryforward.m_dValue, 2700.0);
 }
 
+namespace {
+
 struct TransferCase {
     double typed, expected;
 };
 class Sch11Transfer : public ::testing::TestWithParam<TransferCase> {};
+
+} // namespace
 
 TEST_P(Sch11Transfer, IsCutToTheMaximumTransferable) {
     TaxData_Sch11 s;

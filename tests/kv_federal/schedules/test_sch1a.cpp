@@ -264,10 +264,14 @@ TEST(Sch1ACalc, NegativeAdjustedIncomeBecomesZero) {
     EXPECT_DOUBLE_EQ(s.fld_AdjInc_spouse, 0);
 }
 
+namespace {
+
 struct ColumnCase {
     double income;
     int column; // 1 to 4
 };
+
+} // namespace
 
 class Sch1AChart : public ::testing::TestWithParam<ColumnCase> {};
 
@@ -325,6 +329,8 @@ TEST(Sch1ACalc, ColumnOneTakesFifteenPercentOfTheWholeAmount) {
     EXPECT_DOUBLE_EQ(s.fld_TaxAdjInc, 43953.005 * 0.15);
 }
 
+namespace {
+
 struct CutCase {
     const char *name;
     double tax46, tax46Spouse, credits, creditsSpouse, income, incomeSpouse;
@@ -334,6 +340,8 @@ struct CutCase {
 void PrintTo(const CutCase &c, std::ostream *os) {
     *os << c.name;
 }
+
+} // namespace
 
 class Sch1ACut : public ::testing::TestWithParam<CutCase> {};
 
@@ -509,10 +517,14 @@ TEST(Sch1ANetfile, FilesTheFourSpouseLinesWhenTheCutIsClaimed) {
     EXPECT_EQ(cap.map.count(496), 0u);
 }
 
+namespace {
+
 struct RoundCase {
     double amount;
     const char *filed;
 };
+
+} // namespace
 
 class Sch1ANetfile496 : public ::testing::TestWithParam<RoundCase> {};
 
@@ -538,6 +550,8 @@ INSTANTIATE_TEST_SUITE_P(Amounts, Sch1ANetfile496,
                                            RoundCase{1234.5, "1235"}, RoundCase{1234.49, "1234"},
                                            RoundCase{-1234.5, "-1235"}));
 
+namespace {
+
 struct WarningCase {
     const char *name;
     std::function<void(TaxData_Sch1A &)> setup;
@@ -549,6 +563,8 @@ struct WarningCase {
 void PrintTo(const WarningCase &c, std::ostream *os) {
     *os << c.name;
 }
+
+} // namespace
 
 class Sch1AWarning : public ::testing::TestWithParam<WarningCase> {};
 
@@ -570,7 +586,7 @@ const std::string k497 = "Please confirm field 497 of Schedule 1-A is zero.";
 const std::string k498 = "Please confirm field 498 of Schedule 1-A is zero.";
 const std::string k499 = "Please confirm field 499 of Schedule 1-A is zero.";
 
-void NoneZero(TaxData_Sch1A &s) {
+static void NoneZero(TaxData_Sch1A &s) {
     s.fld_TaxInc_spouse = 1;
     s.fld_Temp11_spouse = 0.009;
     s.fld_TempF326_spouse = -5;
@@ -594,6 +610,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {k499},
                     0}));
 
+namespace {
+
 struct ValidateCase {
     const char *name;
     int separate, prison, child;
@@ -604,6 +622,8 @@ struct ValidateCase {
 void PrintTo(const ValidateCase &c, std::ostream *os) {
     *os << c.name;
 }
+
+} // namespace
 
 class Sch1AValidate : public ::testing::TestWithParam<ValidateCase> {};
 

@@ -125,6 +125,8 @@ TEST(Sch2Calc, NoTransferZeroesEveryAmount) {
     EXPECT_EQ(cap.map[351].dValue, 1.0);
 }
 
+namespace {
+
 struct AgeCase {
     const char *name;
     bool coupled, overwrite;
@@ -136,6 +138,8 @@ struct AgeCase {
 void PrintTo(const AgeCase &c, std::ostream *os) {
     *os << c.name;
 }
+
+} // namespace
 
 class Sch2Age : public ::testing::TestWithParam<AgeCase> {};
 

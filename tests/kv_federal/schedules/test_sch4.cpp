@@ -249,11 +249,15 @@ TEST(Sch4Calc, NegativeTotalsAreClampedInTheCalculationOnly) {
     EXPECT_DOUBLE_EQ(s.fld_charge.m_dValue, 0.0);
 }
 
+namespace {
+
 struct InterestCase {
     double amount;
     const char *record; // "" when not filed
 };
 class Sch4InterestFiling : public ::testing::TestWithParam<InterestCase> {};
+
+} // namespace
 
 TEST_P(Sch4InterestFiling, EachKindInTruncatedDollars) {
     const InterestCase &c = GetParam();

@@ -161,10 +161,14 @@ TEST(Sch7Calc, TransfersAboveLine9AreCut) {
     EXPECT_DOUBLE_EQ(s.fld_208.m_dValue, 6000.0);
 }
 
+namespace {
+
 struct OverwriteCase {
     double typed, limit, prpp, transfers, expected;
 };
 class Sch7Overwrite : public ::testing::TestWithParam<OverwriteCase> {};
+
+} // namespace
 
 TEST_P(Sch7Overwrite, TypedLine13StaysWithinItsLimits) {
     const OverwriteCase &c = GetParam();
