@@ -2,6 +2,7 @@
 #include "kv_federal/schedules/sch8_common.h"
 
 #include "kv_control/t1yesno.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 #include <cmath>
 #include <cstdio>
@@ -30,9 +31,7 @@ bool Empty(double v) {
 }
 
 void Add(CStringList &messages, LONG &n, UINT id) {
-    CString s;
-    s.LoadString(id);
-    messages.push_back(s);
+    schedule_amounts::AppendMessage(messages, id);
     ++n;
 }
 

@@ -2,8 +2,11 @@
 #include "kv_federal/schedules/taxdata_sch1.h"
 
 #include <cmath>
+#include "kv_federal/schedules/amount_limits.h"
 
 namespace {
+
+using schedule_amounts::AppendMessage;
 
 constexpr double kEligibleDividendCreditRate = 0.150198;
 constexpr double kOtherDividendCreditRate = 0.110169;
@@ -32,12 +35,6 @@ bool NotZero(double d) {
 }
 bool Exceeds(double value, double limit) {
     return value - limit >= 0.009;
-}
-
-void AddMessage(CStringList &messages, UINT id) {
-    CString s;
-    s.LoadString(id);
-    messages.AddTail(s);
 }
 
 } // namespace
@@ -130,9 +127,9 @@ LONG TaxData_Sch1::Validate(unsigned char byUnused, CStringList &messages) {
     const int before = messages.GetCount();
 
     if (NotZero(fld_303) && NotZero(fld_305))
-        AddMessage(messages, IDS_SCH1_303_AND_305);
+        AppendMessage(messages, IDS_SCH1_303_AND_305);
     if (Exceeds(fld_366 + fld_352, kMaxChildrenOn366And352))
-        AddMessage(messages, IDS_SCH1_366_PLUS_352);
+        AppendMessage(messages, IDS_SCH1_366_PLUS_352);
 
     int children = 0, disabled = 0;
     if (m_pDepInfo != nullptr) {
@@ -143,20 +140,20 @@ LONG TaxData_Sch1::Validate(unsigned char byUnused, CStringList &messages) {
     const double fitnessLimit = kFitnessPerChild * children + kFitnessPerDisabledChild * disabled;
     const double artsLimit = kArtsPerChild * (children + disabled);
     if (Exceeds(fld_365, fitnessLimit))
-        AddMessage(messages, IDS_SCH1_FITNESS_LIMIT);
+        AppendMessage(messages, IDS_SCH1_FITNESS_LIMIT);
     if (Exceeds(fld_370, artsLimit))
-        AddMessage(messages, IDS_SCH1_ARTS_LIMIT);
+        AppendMessage(messages, IDS_SCH1_ARTS_LIMIT);
 
     if (NotZero(fld_362) && NotZero(fld_395))
-        AddMessage(messages, IDS_SCH1_362_AND_395);
+        AppendMessage(messages, IDS_SCH1_362_AND_395);
     if (m_medExp.m_nNoLimit != 0 &&
         Exceeds(m_medExp.m_taxpayer.dAttendantCare, kAttendantCareForDisabilityCheck) &&
         fld_ws316_claim.IsChecked())
-        AddMessage(messages, IDS_SCH1_DISABILITY_WITH_ATTENDANT_CARE);
+        AppendMessage(messages, IDS_SCH1_DISABILITY_WITH_ATTENDANT_CARE);
     if (m_nProvince == PROV_BC && Exceeds(fld_loggingtax, fld_loggingincome))
-        AddMessage(messages, IDS_SCH1_LOGGING_BC);
+        AppendMessage(messages, IDS_SCH1_LOGGING_BC);
     if (m_nProvince == PROV_QC && Exceeds(fld_loggingtax, fld_loggingincome))
-        AddMessage(messages, IDS_SCH1_LOGGING_QC);
+        AppendMessage(messages, IDS_SCH1_LOGGING_QC);
 
     return static_cast<LONG>(messages.GetCount() - before);
 }

@@ -2,6 +2,7 @@
 #include "kv_federal/schedules/taxdata_sch9.h"
 
 #include <cmath>
+#include "kv_federal/schedules/amount_limits.h"
 
 namespace {
 
@@ -125,9 +126,7 @@ LONG TaxData_Sch9::Validate(unsigned char byUnused, CStringList &messages) {
     const double limitBase = fld_340 * kNetIncomeShare;
     if (limitBase - fld_236fromT1.m_dValue >= kTolerance &&
         fld_333.m_dValue + fld_334.m_dValue - fld_340.m_dValue >= kTolerance) {
-        CString s;
-        s.LoadString(IDS_SCH9_333_334_ABOVE_340);
-        messages.AddTail(s);
+        schedule_amounts::AppendMessage(messages, IDS_SCH9_333_334_ABOVE_340);
         return 1;
     }
     return 0;
