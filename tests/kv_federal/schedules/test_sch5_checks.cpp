@@ -133,6 +133,21 @@ TEST_F(Sch5Checks, Box5529NotFiledAfterStatusChangeOrWithoutClaim) {
     EXPECT_EQ(cap2.map.count(5529), 0u);
 }
 
+TEST_F(Sch5Checks, Line305LinesOnlyWithADependant) {
+    s.fld_5110 = 2058;
+    s.fld_eqspouse_netincome = 300;
+    NetfileCapture cap;
+    s.WriteNetfile(0, cap.param);
+    EXPECT_EQ(cap.Edi(), "");
+    EXPECT_EQ(cap.count, 0);
+    s.fld_idxDep = 1;
+    s.fld_5109 = 0.4; // rounds to 0 but is not 0: filed as 1
+    NetfileCapture cap2;
+    s.WriteNetfile(0, cap2.param);
+    EXPECT_EQ(cap2.Edi(), "TIA*5109*1!TIA*5110*2058!TIA*5106*300!");
+    EXPECT_EQ(cap2.count, 3);
+}
+
 struct ValidateCase {
     const char *name;
     void (*setup)(TaxData_Sch5 &);

@@ -305,3 +305,27 @@ TEST_F(Sch5, MedicalRowsTakeQualifyingDependantsInOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Sch5Record, YearChangeClearsAmountsAndKeepsSelections) {
+    TaxData_Sch5 s;
+    s.fld_idxDep = 2;
+    s.fld_idxCaregiverDep_3 = 1;
+    s.fld_303_apply = 1;
+    s.fld_303_claim = 500.0;
+    s.fld_caregive_claim_2 = 40.0;
+    s.fld_eqspouse_last_name = "Lee";
+    s.ChangeToNewYearData(false);
+    EXPECT_EQ(s.fld_idxDep.m_nValue, 2);
+    EXPECT_EQ(s.fld_idxCaregiverDep_3.m_nValue, 1);
+    EXPECT_EQ(s.fld_303_apply.m_nValue, 1);
+    EXPECT_EQ(s.fld_303_claim.m_dValue, 0.0);
+    EXPECT_EQ(s.fld_caregive_claim_2.m_dValue, 0.0);
+    EXPECT_EQ(std::string(s.fld_eqspouse_last_name.m_strValue), "Lee");
+    s.ChangeToNewYearData(true);
+    EXPECT_EQ(s.fld_idxDep.m_nValue, 0);
+    EXPECT_TRUE(s.fld_eqspouse_last_name.IsEmpty());
+}
+
+} // namespace
