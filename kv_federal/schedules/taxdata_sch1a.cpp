@@ -9,6 +9,7 @@
 namespace {
 
 using schedule_amounts::AppendMessage;
+using schedule_amounts::CapAt;
 using schedule_amounts::FloorAtZero;
 
 // 2014 federal brackets of charts 1 and 2: (threshold, rate, tax on the threshold).
@@ -176,8 +177,7 @@ int TaxData_Sch1A::Calculate01() {
     // Step 2: half the difference of the incomes moves to the lower income, at most 50,000.
     fld_Diff2 = fld_TaxInc - fld_TaxInc_spouse.m_dValue;
     fld_Diff = fld_Diff2 * kShiftShare;
-    if (fld_Diff.m_dValue > kMaxIncomeShift)
-        fld_Diff.m_dValue = kMaxIncomeShift;
+    CapAt(fld_Diff, kMaxIncomeShift);
     if (fld_Diff.m_dValue < -kMaxIncomeShift)
         fld_Diff.m_dValue = -kMaxIncomeShift;
     fld_Diff_spouse.m_dValue = -fld_Diff.m_dValue;
@@ -223,10 +223,8 @@ int TaxData_Sch1A::Calculate01() {
     fld_temp19.m_dValue = fld_CombineTax.m_dValue;
     fld_temp20.m_dValue = fld_CombineAdjTax.m_dValue;
     fld_TaxCut = fld_temp19 - fld_temp20.m_dValue;
-    if (fld_TaxCut.m_dValue > kMaxTaxCut)
-        fld_TaxCut.m_dValue = kMaxTaxCut;
-    if (fld_TaxCut.m_dValue < 0)
-        fld_TaxCut.m_dValue = 0.0;
+    CapAt(fld_TaxCut, kMaxTaxCut);
+    FloorAtZero(fld_TaxCut);
     return 0;
 }
 
