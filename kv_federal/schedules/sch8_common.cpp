@@ -11,6 +11,8 @@ namespace sch8 {
 
 namespace {
 
+using schedule_amounts::IsZeroAmount;
+
 constexpr LONG kGoOn = 100;
 constexpr LONG kStop = 0;
 constexpr UINT IDS_BOX372_NOT_EARLIER = 62946;
@@ -25,9 +27,6 @@ constexpr double kMonthFilingThreshold = 0.5;
 
 bool Filled(double v) {
     return v >= kTolerance;
-}
-bool Empty(double v) {
-    return std::fabs(v) < kTolerance;
 }
 
 void Add(CStringList &messages, LONG &n, UINT id) {
@@ -47,8 +46,8 @@ LONG ValidateElections(const ElectionState &s, CStringList &messages) {
     LONG n = 0;
     if (s.bCPT30Applies) {
         if (s.bCheckAnswer) {
-            const bool missing = s.nAnswer == -1 || (s.nAnswer == 0 && Empty(s.dMonth)) ||
-                                 (s.nAnswer == 1 && Empty(s.dMonth2));
+            const bool missing = s.nAnswer == -1 || (s.nAnswer == 0 && IsZeroAmount(s.dMonth)) ||
+                                 (s.nAnswer == 1 && IsZeroAmount(s.dMonth2));
             if (missing)
                 Add(messages, n, s.nMissingAnswerMsg);
         }
@@ -67,7 +66,7 @@ LONG ValidateElections(const ElectionState &s, CStringList &messages) {
 }
 
 LONG WarnAboutBox372(const ElectionState &s) {
-    if (!s.bStopAllowed || !Empty(s.dBox372))
+    if (!s.bStopAllowed || !IsZeroAmount(s.dBox372))
         return kGoOn;
     UINT id = 0;
     if (s.nAnswer == 0)

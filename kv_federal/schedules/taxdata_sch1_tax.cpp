@@ -7,6 +7,8 @@
 namespace {
 
 using schedule_amounts::AppendMessage;
+using schedule_amounts::Exceeds;
+using schedule_amounts::IsNonZeroAmount;
 
 constexpr double kEligibleDividendCreditRate = 0.150198;
 constexpr double kOtherDividendCreditRate = 0.110169;
@@ -30,12 +32,6 @@ constexpr double kFitnessPerDisabledChild = 500.0;
 constexpr double kArtsPerChild = 500.0;
 constexpr double kAttendantCareForDisabilityCheck = 10000.0;
 
-bool NotZero(double d) {
-    return std::fabs(d) >= 0.009;
-}
-bool Exceeds(double value, double limit) {
-    return value - limit >= 0.009;
-}
 
 } // namespace
 
@@ -126,7 +122,7 @@ LONG TaxData_Sch1::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
     const int before = messages.GetCount();
 
-    if (NotZero(fld_303) && NotZero(fld_305))
+    if (IsNonZeroAmount(fld_303) && IsNonZeroAmount(fld_305))
         AppendMessage(messages, IDS_SCH1_303_AND_305);
     if (Exceeds(fld_366 + fld_352, kMaxChildrenOn366And352))
         AppendMessage(messages, IDS_SCH1_366_PLUS_352);
@@ -144,7 +140,7 @@ LONG TaxData_Sch1::Validate(unsigned char byUnused, CStringList &messages) {
     if (Exceeds(fld_370, artsLimit))
         AppendMessage(messages, IDS_SCH1_ARTS_LIMIT);
 
-    if (NotZero(fld_362) && NotZero(fld_395))
+    if (IsNonZeroAmount(fld_362) && IsNonZeroAmount(fld_395))
         AppendMessage(messages, IDS_SCH1_362_AND_395);
     if (m_medExp.m_nNoLimit != 0 &&
         Exceeds(m_medExp.m_taxpayer.dAttendantCare, kAttendantCareForDisabilityCheck) &&

@@ -11,6 +11,7 @@ namespace {
 using schedule_amounts::AppendMessage;
 using schedule_amounts::CapAt;
 using schedule_amounts::FloorAtZero;
+using schedule_amounts::IsZeroAmount;
 
 // 2014 federal brackets of charts 1 and 2: (threshold, rate, tax on the threshold).
 struct ChartLevel {
@@ -100,10 +101,6 @@ double RunChart3(bool bClaimedFCA, CFloatField &line1, CFloatField &line2, CFloa
     line7.m_dValue = line1.m_dValue - line6.m_dValue;
     FloorAtZero(line7);
     return line7.m_dValue;
-}
-
-bool IsZeroAmount(const CFloatField &f) {
-    return std::fabs(f.m_dValue) < kTolerance;
 }
 
 } // namespace

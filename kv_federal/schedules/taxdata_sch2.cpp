@@ -11,6 +11,7 @@ namespace {
 using schedule_amounts::AppendMessage;
 using schedule_amounts::CapAt;
 using schedule_amounts::FloorAtZero;
+using schedule_amounts::Exceeds;
 
 constexpr double kMaxPensionAmount = 2000.0;
 constexpr double kDisabilityBaseAmount = 7766.0;
@@ -29,10 +30,6 @@ constexpr UINT IDS_SCH2_360_LIMIT = 62540;
 void Limit(CFloatField &f, double limit) {
     FloorAtZero(f);
     CapAt(f, limit);
-}
-
-bool Exceeds(double value, double limit) {
-    return value > limit && value - limit >= kTolerance;
 }
 
 } // namespace
