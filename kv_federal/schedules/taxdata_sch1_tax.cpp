@@ -1,8 +1,8 @@
 // Schedule 1 step 3 (lines 404 to 420), its filing records and its checks.
 #include "kv_federal/schedules/taxdata_sch1.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 #include <cmath>
-#include "kv_federal/schedules/amount_limits.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 #include "kv_federal/schedules/taxdata_sch1a.h"
 
 #include "kv_control/t1yesno.h"
+#include "kv_federal/schedules/amount_limits.h"
+#include "kv_federal/schedules/federal_brackets.h"
 
 #include <cmath>
-#include "kv_federal/schedules/amount_limits.h"
 
 namespace {
 
@@ -13,16 +14,8 @@ using schedule_amounts::CapAt;
 using schedule_amounts::FloorAtZero;
 using schedule_amounts::IsZeroAmount;
 
-// 2014 federal brackets of charts 1 and 2: (threshold, rate, tax on the threshold).
-struct ChartLevel {
-    double threshold, rate, baseTax;
-};
-constexpr ChartLevel kChartLevels2014[4] = {
-    {0.0, 0.15, 0.0},
-    {43953.0, 0.22, 6593.0},
-    {87907.0, 0.26, 16263.0},
-    {136270.0, 0.29, 28837.0},
-};
+// Charts 1 and 2 use the 2014 federal brackets.
+constexpr const federal_brackets::Bracket (&kChartLevels2014)[4] = federal_brackets::k2014;
 // An income must pass a threshold by this much to move to the next column.
 constexpr double kColumnTolerance = 0.009;
 
@@ -77,7 +70,7 @@ double RunChart(const ChartCells &c, double income) {
         c.line6[col]->m_dValue = 0.0;
         c.line8[col]->m_dValue = 0.0;
     }
-    const ChartLevel &lv = kChartLevels2014[k];
+    const federal_brackets::Bracket &lv = kChartLevels2014[k];
     c.line2[k]->m_dValue = income;
     c.line4[k]->m_dValue = (k == 0) ? income : income - lv.threshold;
     c.line6[k]->m_dValue = c.line4[k]->m_dValue * lv.rate;

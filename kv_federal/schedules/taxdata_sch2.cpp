@@ -2,9 +2,9 @@
 #include "kv_federal/schedules/taxdata_sch2.h"
 
 #include "kv_control/t1yesno.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 #include <cmath>
-#include "kv_federal/schedules/amount_limits.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Schedule 6: filing records and checks. Both read the fields as the last calculation left them.
 #include "kv_federal/schedules/taxdata_sch6.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 #include <cmath>
-#include "kv_federal/schedules/amount_limits.h"
 
 namespace {
 

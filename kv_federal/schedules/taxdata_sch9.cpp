@@ -1,8 +1,8 @@
 // Schedule 9: construction, copy, calculation, checks, filing and year change.
 #include "kv_federal/schedules/taxdata_sch9.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 #include <cmath>
-#include "kv_federal/schedules/amount_limits.h"
 
 namespace {
 using schedule_amounts::CapAt;
