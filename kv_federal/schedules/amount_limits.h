@@ -1,22 +1,32 @@
-// Small helpers of the schedule calculations: floors and caps of a field's value, and the
-// appending of a check's message by its string number.
+// Small helpers of the schedule calculations: floors and caps of a field's value, the comparisons
+// of amounts that allow for cent rounding, and the appending of a check's message by its string
+// number.
 #pragma once
 
 #include "afx/afx.h"
 #include "kv_control/fields.h"
+#include "kv_federal/core/taxdata_t1_calc.h"
+
+#include <cmath>
 
 namespace schedule_amounts {
 
-// A negative value becomes 0 (an exact comparison with 0).
-inline void FloorAtZero(CFloatField &f) {
-    if (f.m_dValue < 0.0)
-        f.m_dValue = 0.0;
-}
+// The schedules floor and cap their lines exactly as the T1 steps do: a negative value becomes 0
+// (an exact comparison with 0); a value above the limit becomes the limit, a tie leaves it.
+using t1calc::CapAt;
+using t1calc::FloorAtZero;
 
-// A value above the limit becomes the limit; a tie leaves it.
-inline void CapAt(CFloatField &f, double limit) {
-    if (f.m_dValue > limit)
-        f.m_dValue = limit;
+// An amount whose size is below the rounding tolerance.
+inline bool IsZeroAmount(double v) {
+    return std::fabs(v) < t1calc::ZERO_TOLERANCE;
+}
+// An amount whose size reaches the rounding tolerance.
+inline bool IsNonZeroAmount(double v) {
+    return std::fabs(v) >= t1calc::ZERO_TOLERANCE;
+}
+// A value above the limit by at least the rounding tolerance.
+inline bool Exceeds(double value, double limit) {
+    return value - limit >= t1calc::ZERO_TOLERANCE;
 }
 
 // The message of string number id, appended to the list.

@@ -2,6 +2,7 @@
 #include "kv_federal/schedules/sch8_common.h"
 
 #include "kv_control/t1yesno.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,8 @@
 namespace sch8 {
 
 namespace {
+
+using schedule_amounts::IsZeroAmount;
 
 constexpr LONG kGoOn = 100;
 constexpr LONG kStop = 0;
@@ -25,14 +28,9 @@ constexpr double kMonthFilingThreshold = 0.5;
 bool Filled(double v) {
     return v >= kTolerance;
 }
-bool Empty(double v) {
-    return std::fabs(v) < kTolerance;
-}
 
 void Add(CStringList &messages, LONG &n, UINT id) {
-    CString s;
-    s.LoadString(id);
-    messages.push_back(s);
+    schedule_amounts::AppendMessage(messages, id);
     ++n;
 }
 
@@ -48,8 +46,8 @@ LONG ValidateElections(const ElectionState &s, CStringList &messages) {
     LONG n = 0;
     if (s.bCPT30Applies) {
         if (s.bCheckAnswer) {
-            const bool missing = s.nAnswer == -1 || (s.nAnswer == 0 && Empty(s.dMonth)) ||
-                                 (s.nAnswer == 1 && Empty(s.dMonth2));
+            const bool missing = s.nAnswer == -1 || (s.nAnswer == 0 && IsZeroAmount(s.dMonth)) ||
+                                 (s.nAnswer == 1 && IsZeroAmount(s.dMonth2));
             if (missing)
                 Add(messages, n, s.nMissingAnswerMsg);
         }
@@ -68,7 +66,7 @@ LONG ValidateElections(const ElectionState &s, CStringList &messages) {
 }
 
 LONG WarnAboutBox372(const ElectionState &s) {
-    if (!s.bStopAllowed || !Empty(s.dBox372))
+    if (!s.bStopAllowed || !IsZeroAmount(s.dBox372))
         return kGoOn;
     UINT id = 0;
     if (s.nAnswer == 0)

@@ -1,19 +1,15 @@
-// Helpers of both Schedule 8 layouts: the clamps their calculations apply, and the CPT30 and
+// Helpers of both Schedule 8 layouts: the month clamp their calculations apply, and the CPT30 and
 // election-box checks, confirmations and month records they share.
 #pragma once
 
 #include "kv_control/fields.h"
 #include "kv_federal/core/netfile.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 namespace sch8 {
 
 constexpr double kTolerance = 0.009;
 
-// Stores 0 in place of a value below 0.
-inline void FloorAt0(CFloatField &f) {
-    if (f.m_dValue < 0)
-        f.m_dValue = 0;
-}
 // Keeps a month box within 0 to 12.
 inline void ClampMonth(CFloatField &f) {
     if (f.m_dValue < 0)

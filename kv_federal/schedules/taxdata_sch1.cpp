@@ -2,22 +2,15 @@
 // tax chart.
 #include "kv_federal/schedules/taxdata_sch1.h"
 
+#include "kv_federal/schedules/federal_brackets.h"
+
 namespace {
 
-// 2014 federal brackets: (threshold, rate, tax on the threshold).
-struct FederalLevel {
-    double threshold, rate, baseTax;
-};
-constexpr FederalLevel kFederalLevels2014[] = {
-    {0.0, 0.15, 0.0},
-    {43953.0, 0.22, 6593.0},
-    {87907.0, 0.26, 16263.0},
-    {136270.0, 0.29, 28837.0},
-};
-// Upper bounds of chart columns 1 to 3; a bound belongs to the lower column.
-constexpr double kChartColumnBound1 = 43953.0;
-constexpr double kChartColumnBound2 = 87907.0;
-constexpr double kChartColumnBound3 = 136270.0;
+// Upper bounds of chart columns 1 to 3: the starts of the next brackets; a bound belongs to the
+// lower column.
+constexpr double kChartColumnBound1 = federal_brackets::k2014[1].threshold;
+constexpr double kChartColumnBound2 = federal_brackets::k2014[2].threshold;
+constexpr double kChartColumnBound3 = federal_brackets::k2014[3].threshold;
 
 // Versions whose files hold line 362 but not the flag that it is claimed.
 constexpr unsigned kVersionLine362WithoutFlagFirst = 0x101C0;
@@ -36,7 +29,7 @@ STRUCT_TAX_STAIRS_JURISDICTION TaxData_Sch1::m_taxStairs;
 void TaxData_Sch1::initTaxStairs() {
     if (!m_taxStairs.IsEmpty())
         return;
-    for (const FederalLevel &lv : kFederalLevels2014)
+    for (const federal_brackets::Bracket &lv : federal_brackets::k2014)
         m_taxStairs.addLevel(lv.threshold, lv.rate, lv.baseTax);
 }
 

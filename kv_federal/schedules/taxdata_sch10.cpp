@@ -1,7 +1,9 @@
 // Schedule 10: construction, copy and the calculation.
 #include "kv_federal/schedules/taxdata_sch10.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 namespace {
+using schedule_amounts::FloorAtZero;
 
 constexpr double kLine1Rate = 0.25;
 constexpr double kLine2Limit = 507.0;
@@ -58,12 +60,10 @@ int CTaxData_Schedule_10::Calculate01() {
         fld_2.m_dValue = fld_1.m_dValue;
     fld_5 = m_fldLine4 + m_fldLine3;
     fld_7_a = fld_5 - fld_6;
-    if (fld_7_a.m_dValue < 0)
-        fld_7_a.m_dValue = 0.0;
+    FloorAtZero(fld_7_a);
     fld_7 = fld_7_a * kLine7Rate;
     fld_8 = fld_2 - fld_7;
-    if (fld_8.m_dValue < 0)
-        fld_8.m_dValue = 0.0;
+    FloorAtZero(fld_8);
     return 0;
 }
 

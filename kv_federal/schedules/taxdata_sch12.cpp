@@ -1,7 +1,10 @@
 // Schedule 12: construction, copy and calculation.
 #include "kv_federal/schedules/taxdata_sch12.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 namespace {
+using schedule_amounts::CapAt;
+using schedule_amounts::FloorAtZero;
 constexpr int kNameLength = 80;
 constexpr int kGSTNumberLength = 20;
 constexpr int kDescriptionLength = 80;
@@ -127,15 +130,12 @@ int CTaxData_Schedule_12::Calculate() {
         total += m_entries[k - 1].amount->m_dValue;
     fld_totalexp = total;
     fld_b4_baseamt = fld_totalexp.m_dValue - fld_expbusiness.m_dValue;
-    if (fld_b4_baseamt.m_dValue > kExpenseCap)
-        fld_b4_baseamt = kExpenseCap;
+    CapAt(fld_b4_baseamt, kExpenseCap);
     fld_baseamt = kBaseAmount;
     fld_after_baseamt = fld_b4_baseamt.m_dValue - kBaseAmount;
-    if (fld_after_baseamt.m_dValue < 0.0)
-        fld_after_baseamt = 0.0;
+    FloorAtZero(fld_after_baseamt);
     fld_credit = fld_after_baseamt.m_dValue - fld_other_claim.m_dValue;
-    if (fld_credit.m_dValue < 0.0)
-        fld_credit = 0.0;
+    FloorAtZero(fld_credit);
     return 0;
 }
 

@@ -1,7 +1,9 @@
 // Schedule 13: construction, copy, calculation and filing.
 #include "kv_federal/schedules/taxdata_sch13.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 namespace {
+using schedule_amounts::FloorAtZero;
 constexpr double kMaxInsurableEarnings2014 = 48600.0;
 constexpr double kPremiumRate2014 = 0.0188;
 } // namespace
@@ -46,13 +48,11 @@ TaxData_Sch13 &TaxData_Sch13::operator=(TaxData_Sch13 &other) {
 
 int TaxData_Sch13::Calculate() {
     fld_1 = m_dTotalSelfEmploymentIncome - fld_5355.m_dValue;
-    if (fld_1.m_dValue < 0.0)
-        fld_1.m_dValue = 0.0;
+    FloorAtZero(fld_1);
     fld_4 = fld_5494.m_dValue + fld_5493.m_dValue + fld_1.m_dValue;
     fld_5.m_dValue = kMaxInsurableEarnings2014;
     fld_7 = kMaxInsurableEarnings2014 - fld_5478.m_dValue;
-    if (fld_7.m_dValue < 0.0)
-        fld_7.m_dValue = 0.0;
+    FloorAtZero(fld_7);
     fld_8.m_dValue = fld_4.m_dValue > fld_7.m_dValue ? fld_7.m_dValue : fld_4.m_dValue;
     fld_9.m_dValue = kPremiumRate2014;
     fld_10 = fld_8 * kPremiumRate2014;

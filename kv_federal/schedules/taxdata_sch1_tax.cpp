@@ -1,9 +1,14 @@
 // Schedule 1 step 3 (lines 404 to 420), its filing records and its checks.
 #include "kv_federal/schedules/taxdata_sch1.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 #include <cmath>
 
 namespace {
+
+using schedule_amounts::AppendMessage;
+using schedule_amounts::Exceeds;
+using schedule_amounts::IsNonZeroAmount;
 
 constexpr double kEligibleDividendCreditRate = 0.150198;
 constexpr double kOtherDividendCreditRate = 0.110169;
@@ -27,18 +32,6 @@ constexpr double kFitnessPerDisabledChild = 500.0;
 constexpr double kArtsPerChild = 500.0;
 constexpr double kAttendantCareForDisabilityCheck = 10000.0;
 
-bool NotZero(double d) {
-    return std::fabs(d) >= 0.009;
-}
-bool Exceeds(double value, double limit) {
-    return value - limit >= 0.009;
-}
-
-void AddMessage(CStringList &messages, UINT id) {
-    CString s;
-    s.LoadString(id);
-    messages.AddTail(s);
-}
 
 } // namespace
 
@@ -129,10 +122,10 @@ LONG TaxData_Sch1::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
     const int before = messages.GetCount();
 
-    if (NotZero(fld_303) && NotZero(fld_305))
-        AddMessage(messages, IDS_SCH1_303_AND_305);
+    if (IsNonZeroAmount(fld_303) && IsNonZeroAmount(fld_305))
+        AppendMessage(messages, IDS_SCH1_303_AND_305);
     if (Exceeds(fld_366 + fld_352, kMaxChildrenOn366And352))
-        AddMessage(messages, IDS_SCH1_366_PLUS_352);
+        AppendMessage(messages, IDS_SCH1_366_PLUS_352);
 
     int children = 0, disabled = 0;
     if (m_pDepInfo != nullptr) {
@@ -143,20 +136,20 @@ LONG TaxData_Sch1::Validate(unsigned char byUnused, CStringList &messages) {
     const double fitnessLimit = kFitnessPerChild * children + kFitnessPerDisabledChild * disabled;
     const double artsLimit = kArtsPerChild * (children + disabled);
     if (Exceeds(fld_365, fitnessLimit))
-        AddMessage(messages, IDS_SCH1_FITNESS_LIMIT);
+        AppendMessage(messages, IDS_SCH1_FITNESS_LIMIT);
     if (Exceeds(fld_370, artsLimit))
-        AddMessage(messages, IDS_SCH1_ARTS_LIMIT);
+        AppendMessage(messages, IDS_SCH1_ARTS_LIMIT);
 
-    if (NotZero(fld_362) && NotZero(fld_395))
-        AddMessage(messages, IDS_SCH1_362_AND_395);
+    if (IsNonZeroAmount(fld_362) && IsNonZeroAmount(fld_395))
+        AppendMessage(messages, IDS_SCH1_362_AND_395);
     if (m_medExp.m_nNoLimit != 0 &&
         Exceeds(m_medExp.m_taxpayer.dAttendantCare, kAttendantCareForDisabilityCheck) &&
         fld_ws316_claim.IsChecked())
-        AddMessage(messages, IDS_SCH1_DISABILITY_WITH_ATTENDANT_CARE);
+        AppendMessage(messages, IDS_SCH1_DISABILITY_WITH_ATTENDANT_CARE);
     if (m_nProvince == PROV_BC && Exceeds(fld_loggingtax, fld_loggingincome))
-        AddMessage(messages, IDS_SCH1_LOGGING_BC);
+        AppendMessage(messages, IDS_SCH1_LOGGING_BC);
     if (m_nProvince == PROV_QC && Exceeds(fld_loggingtax, fld_loggingincome))
-        AddMessage(messages, IDS_SCH1_LOGGING_QC);
+        AppendMessage(messages, IDS_SCH1_LOGGING_QC);
 
     return static_cast<LONG>(messages.GetCount() - before);
 }

@@ -2,21 +2,20 @@
 #include "kv_federal/schedules/taxdata_sch1a.h"
 
 #include "kv_control/t1yesno.h"
+#include "kv_federal/schedules/amount_limits.h"
+#include "kv_federal/schedules/federal_brackets.h"
 
 #include <cmath>
 
 namespace {
 
-// 2014 federal brackets of charts 1 and 2: (threshold, rate, tax on the threshold).
-struct ChartLevel {
-    double threshold, rate, baseTax;
-};
-constexpr ChartLevel kChartLevels2014[4] = {
-    {0.0, 0.15, 0.0},
-    {43953.0, 0.22, 6593.0},
-    {87907.0, 0.26, 16263.0},
-    {136270.0, 0.29, 28837.0},
-};
+using schedule_amounts::AppendMessage;
+using schedule_amounts::CapAt;
+using schedule_amounts::FloorAtZero;
+using schedule_amounts::IsZeroAmount;
+
+// Charts 1 and 2 use the 2014 federal brackets.
+constexpr const federal_brackets::Bracket (&kChartLevels2014)[4] = federal_brackets::k2014;
 // An income must pass a threshold by this much to move to the next column.
 constexpr double kColumnTolerance = 0.009;
 
@@ -46,11 +45,6 @@ constexpr UINT IDS_SCH1A_CANNOT_BE_ZERO = 62989;
 constexpr int kYes = 0;
 constexpr int kNo = 1;
 
-void ClampAtZero(CFloatField &f) {
-    if (f.m_dValue < 0)
-        f.m_dValue = 0.0;
-}
-
 // One tax chart: line 1 the income, lines 2, 4, 6 and 8 in four columns. Only the column of the
 // income's bracket is filled; the result is its line 8.
 struct ChartCells {
@@ -76,7 +70,7 @@ double RunChart(const ChartCells &c, double income) {
         c.line6[col]->m_dValue = 0.0;
         c.line8[col]->m_dValue = 0.0;
     }
-    const ChartLevel &lv = kChartLevels2014[k];
+    const federal_brackets::Bracket &lv = kChartLevels2014[k];
     c.line2[k]->m_dValue = income;
     c.line4[k]->m_dValue = (k == 0) ? income : income - lv.threshold;
     c.line6[k]->m_dValue = c.line4[k]->m_dValue * lv.rate;
@@ -89,27 +83,17 @@ double RunChart3(bool bClaimedFCA, CFloatField &line1, CFloatField &line2, CFloa
                  CFloatField &line5, CFloatField &line6, CFloatField &line7) {
     line2.m_dValue = bClaimedFCA ? kFamilyCaregiverAmount : 0.0;
     line5.m_dValue = line3.m_dValue - kCaregiverBaseAmount;
-    ClampAtZero(line5);
+    FloorAtZero(line5);
     line6.m_dValue = line2.m_dValue - line5.m_dValue;
-    ClampAtZero(line6);
+    FloorAtZero(line6);
     if (!bClaimedFCA) {
         line3.m_dValue = 0.0;
         line5.m_dValue = 0.0;
         line6.m_dValue = 0.0;
     }
     line7.m_dValue = line1.m_dValue - line6.m_dValue;
-    ClampAtZero(line7);
+    FloorAtZero(line7);
     return line7.m_dValue;
-}
-
-void AddMessage(CStringList &messages, UINT id) {
-    CString s;
-    s.LoadString(id);
-    messages.push_back(s);
-}
-
-bool IsZeroAmount(const CFloatField &f) {
-    return std::fabs(f.m_dValue) < kTolerance;
 }
 
 } // namespace
@@ -154,11 +138,11 @@ TaxData_Sch1A &TaxData_Sch1A::operator=(const TaxData_Sch1A &other) {
 
 int TaxData_Sch1A::CalculateSpouseAmt303FCA() {
     fld_ws_Temp11_5_spouse.m_dValue = fld_ws_Temp11_3_spouse.m_dValue - kCaregiverBaseAmount;
-    ClampAtZero(fld_ws_Temp11_5_spouse);
+    FloorAtZero(fld_ws_Temp11_5_spouse);
     fld_ws_Temp11_6_spouse.m_dValue = kFamilyCaregiverAmount - fld_ws_Temp11_5_spouse.m_dValue;
-    ClampAtZero(fld_ws_Temp11_6_spouse);
+    FloorAtZero(fld_ws_Temp11_6_spouse);
     fld_ws_Temp11_7_spouse.m_dValue = fld_ws_Temp11_1_spouse.m_dValue - fld_ws_Temp11_6_spouse.m_dValue;
-    ClampAtZero(fld_ws_Temp11_7_spouse);
+    FloorAtZero(fld_ws_Temp11_7_spouse);
     fld_Temp11_spouse.m_dValue = fld_ws_Temp11_7_spouse.m_dValue;
     return 0;
 }
@@ -176,22 +160,21 @@ int TaxData_Sch1A::Calculate01() {
     // Step 1: federal tax before income sharing.
     fld_Temp3 = fld_Tax46 - fld_NonRefCredit.m_dValue;
     fld_Temp3_spouse = fld_Tax46_spouse - fld_NonRefCredit_spouse.m_dValue;
-    ClampAtZero(fld_Temp3);
-    ClampAtZero(fld_Temp3_spouse);
+    FloorAtZero(fld_Temp3);
+    FloorAtZero(fld_Temp3_spouse);
     fld_CombineTax = fld_Temp3_spouse + fld_Temp3.m_dValue;
 
     // Step 2: half the difference of the incomes moves to the lower income, at most 50,000.
     fld_Diff2 = fld_TaxInc - fld_TaxInc_spouse.m_dValue;
     fld_Diff = fld_Diff2 * kShiftShare;
-    if (fld_Diff.m_dValue > kMaxIncomeShift)
-        fld_Diff.m_dValue = kMaxIncomeShift;
+    CapAt(fld_Diff, kMaxIncomeShift);
     if (fld_Diff.m_dValue < -kMaxIncomeShift)
         fld_Diff.m_dValue = -kMaxIncomeShift;
     fld_Diff_spouse.m_dValue = -fld_Diff.m_dValue;
     fld_AdjInc = fld_Diff + fld_TaxInc.m_dValue;
     fld_AdjInc_spouse = fld_TaxInc_spouse + fld_Diff_spouse.m_dValue;
-    ClampAtZero(fld_AdjInc);
-    ClampAtZero(fld_AdjInc_spouse);
+    FloorAtZero(fld_AdjInc);
+    FloorAtZero(fld_AdjInc_spouse);
 
     const ChartCells chart1{fld_ch1line1,
                             {&fld_ch1line1_1, &fld_ch1line1_2, &fld_ch1line1_3, &fld_ch1line1_4},
@@ -222,18 +205,16 @@ int TaxData_Sch1A::Calculate01() {
     fld_Temp16_spouse.m_dValue = fld_Temp10_spouse.m_dValue;
     fld_AdjTax = fld_Temp10 + fld_AdjCredit.m_dValue;
     fld_AdjTax_spouse = fld_AdjCredit_spouse + fld_Temp16_spouse.m_dValue;
-    ClampAtZero(fld_AdjTax);
-    ClampAtZero(fld_AdjTax_spouse);
+    FloorAtZero(fld_AdjTax);
+    FloorAtZero(fld_AdjTax_spouse);
     fld_CombineAdjTax = fld_AdjTax_spouse + fld_AdjTax.m_dValue;
 
     // Step 3: the saving, limited to 0 to 2,000.
     fld_temp19.m_dValue = fld_CombineTax.m_dValue;
     fld_temp20.m_dValue = fld_CombineAdjTax.m_dValue;
     fld_TaxCut = fld_temp19 - fld_temp20.m_dValue;
-    if (fld_TaxCut.m_dValue > kMaxTaxCut)
-        fld_TaxCut.m_dValue = kMaxTaxCut;
-    if (fld_TaxCut.m_dValue < 0)
-        fld_TaxCut.m_dValue = 0.0;
+    CapAt(fld_TaxCut, kMaxTaxCut);
+    FloorAtZero(fld_TaxCut);
     return 0;
 }
 
@@ -274,17 +255,17 @@ LONG TaxData_Sch1A::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
     const size_t before = messages.size();
     if (fld_separate90.m_nValue < 0)
-        AddMessage(messages, IDS_SCH1A_SEPARATE_UNANSWERED);
+        AppendMessage(messages, IDS_SCH1A_SEPARATE_UNANSWERED);
     else if (fld_separate90.m_nValue == kYes)
-        AddMessage(messages, IDS_SCH1A_SEPARATED);
+        AppendMessage(messages, IDS_SCH1A_SEPARATED);
     if (fld_prison90.m_nValue < 0)
-        AddMessage(messages, IDS_SCH1A_PRISON_UNANSWERED);
+        AppendMessage(messages, IDS_SCH1A_PRISON_UNANSWERED);
     else if (fld_prison90.m_nValue == kYes)
-        AddMessage(messages, IDS_SCH1A_PRISON);
+        AppendMessage(messages, IDS_SCH1A_PRISON);
     if (fld_child18.m_nValue < 0)
-        AddMessage(messages, IDS_SCH1A_CHILD_UNANSWERED);
+        AppendMessage(messages, IDS_SCH1A_CHILD_UNANSWERED);
     else if (fld_child18.m_nValue == kNo)
-        AddMessage(messages, IDS_SCH1A_NO_CHILD);
+        AppendMessage(messages, IDS_SCH1A_NO_CHILD);
     if (fld_NonRefCredit_spouse.m_dValue < kTolerance) {
         CString s;
         s.Format(IDS_SCH1A_CANNOT_BE_ZERO, "Field 496");

@@ -2,10 +2,16 @@
 #include "kv_federal/schedules/taxdata_sch2.h"
 
 #include "kv_control/t1yesno.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 #include <cmath>
 
 namespace {
+
+using schedule_amounts::AppendMessage;
+using schedule_amounts::CapAt;
+using schedule_amounts::FloorAtZero;
+using schedule_amounts::Exceeds;
 
 constexpr double kMaxPensionAmount = 2000.0;
 constexpr double kDisabilityBaseAmount = 7766.0;
@@ -21,25 +27,9 @@ constexpr UINT IDS_SCH2_355_LIMIT = 62446;
 constexpr UINT IDS_SCH2_CONFIRM_T2201 = 62900;
 constexpr UINT IDS_SCH2_360_LIMIT = 62540;
 
-void ClampAtZero(CFloatField &f) {
-    if (f.m_dValue < 0)
-        f.m_dValue = 0.0;
-}
-
 void Limit(CFloatField &f, double limit) {
-    ClampAtZero(f);
-    if (f.m_dValue > limit)
-        f.m_dValue = limit;
-}
-
-bool Exceeds(double value, double limit) {
-    return value > limit && value - limit >= kTolerance;
-}
-
-void AddMessage(CStringList &messages, UINT id) {
-    CString s;
-    s.LoadString(id);
-    messages.push_back(s);
+    FloorAtZero(f);
+    CapAt(f, limit);
 }
 
 } // namespace
@@ -122,12 +112,12 @@ int TaxData_Sch2::Calculate01() {
     Limit(fld_360, kMaxTuitionAmount);
 
     fld_5 = fld_361 + fld_353.m_dValue + fld_357.m_dValue + fld_355.m_dValue + fld_360.m_dValue;
-    ClampAtZero(fld_tax_inc);
-    ClampAtZero(fld_before_351);
+    FloorAtZero(fld_tax_inc);
+    FloorAtZero(fld_before_351);
     fld_351 = fld_tax_inc - fld_before_351.m_dValue;
-    ClampAtZero(fld_351);
+    FloorAtZero(fld_351);
     fld_after_351 = fld_5 - fld_351.m_dValue;
-    ClampAtZero(fld_after_351);
+    FloorAtZero(fld_after_351);
     return 0;
 }
 
@@ -156,10 +146,10 @@ LONG TaxData_Sch2::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
     const size_t before = messages.size();
     if (Exceeds(fld_355.m_dValue, kMaxPensionAmount))
-        AddMessage(messages, IDS_SCH2_355_LIMIT);
+        AppendMessage(messages, IDS_SCH2_355_LIMIT);
     if (fld_357.m_dValue >= kTolerance && fld_bSpouseHasT2201.m_nValue == 0)
-        AddMessage(messages, IDS_SCH2_CONFIRM_T2201);
+        AppendMessage(messages, IDS_SCH2_CONFIRM_T2201);
     if (Exceeds(fld_360.m_dValue, kMaxTuitionAmount))
-        AddMessage(messages, IDS_SCH2_360_LIMIT);
+        AppendMessage(messages, IDS_SCH2_360_LIMIT);
     return static_cast<LONG>(messages.size() - before);
 }

@@ -1,7 +1,10 @@
 // Schedule 6: construction, copy and the benefit calculation.
 #include "kv_federal/schedules/taxdata_sch6.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 namespace {
+
+using schedule_amounts::FloorAtZero;
 
 // The 2014 amounts, rates and thresholds of one parameter set.
 struct WitbParameters {
@@ -44,11 +47,6 @@ const WitbParameters &ParametersFor(int province) {
     default:
         return kGeneral2014;
     }
-}
-
-void FloorAtZero(CFloatField &f) {
-    if (f.m_dValue < 0)
-        f.m_dValue = 0.0;
 }
 
 } // namespace

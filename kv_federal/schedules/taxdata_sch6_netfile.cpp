@@ -1,9 +1,12 @@
 // Schedule 6: filing records and checks. Both read the fields as the last calculation left them.
 #include "kv_federal/schedules/taxdata_sch6.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 #include <cmath>
 
 namespace {
+
+using schedule_amounts::AppendMessage;
 
 // Below this benefit the schedule is not filed at all.
 constexpr double kMinimumFiledBenefit = 0.009;
@@ -26,12 +29,6 @@ constexpr int kMaritalSingle = 5;
 // A question as filed: 1 for Yes, 2 for No or not answered.
 int32_t FiledAnswer(const CIntField &f) {
     return f.m_nValue == TaxData_Sch6::kAnswerYes ? 1 : 2;
-}
-
-void AddMessage(CStringList &messages, UINT id) {
-    CString s;
-    s.LoadString(id);
-    messages.AddTail(s);
 }
 
 } // namespace
@@ -68,28 +65,28 @@ LONG TaxData_Sch6::Validate(unsigned char byUnused, CStringList &messages) {
     auto yes = [](const CIntField &f) { return f.m_nValue == kAnswerYes; };
 
     if (unanswered(fld_381) || unanswered(fld_382))
-        AddMessage(messages, IDS_SCH6_ANSWER_381_382);
+        AppendMessage(messages, IDS_SCH6_ANSWER_381_382);
 
     const bool spouseClaimed = yes(fld_382) || yes(fld_394);
     if (m_nMaritalStatus == kMaritalDivorced || m_nMaritalStatus == kMaritalSeparated ||
         m_nMaritalStatus == kMaritalSingle) {
         if (spouseClaimed)
-            AddMessage(messages, IDS_SCH6_NO_SPOUSE_FOR_382_394);
+            AppendMessage(messages, IDS_SCH6_NO_SPOUSE_FOR_382_394);
     } else if (m_nMaritalStatus == kMaritalWidowed && !fld_bEverMarriedAfterJune30.IsChecked() &&
                spouseClaimed) {
-        AddMessage(messages, IDS_SCH6_WIDOWED_NOT_MARRIED_AFTER_JUNE30);
+        AppendMessage(messages, IDS_SCH6_WIDOWED_NOT_MARRIED_AFTER_JUNE30);
     }
 
     if (unanswered(fld_student_13weeks) || unanswered(fld_inprison))
-        AddMessage(messages, IDS_SCH6_ANSWER_STUDENT_PRISON);
+        AppendMessage(messages, IDS_SCH6_ANSWER_STUDENT_PRISON);
     if (yes(fld_student_13weeks) && fld_381.m_nValue == kAnswerNo)
-        AddMessage(messages, IDS_SCH6_STUDENT_INELIGIBLE);
+        AppendMessage(messages, IDS_SCH6_STUDENT_INELIGIBLE);
     if (yes(fld_inprison))
-        AddMessage(messages, IDS_SCH6_PRISON_INELIGIBLE);
+        AppendMessage(messages, IDS_SCH6_PRISON_INELIGIBLE);
     if (fld_385.m_dValue - fld_388.m_dValue >= 0.009)
-        AddMessage(messages, IDS_SCH6_385_ABOVE_388);
+        AppendMessage(messages, IDS_SCH6_385_ABOVE_388);
     if (unanswered(fld_391) || unanswered(fld_392) || unanswered(fld_394))
-        AddMessage(messages, IDS_SCH6_ANSWER_391_392_394);
+        AppendMessage(messages, IDS_SCH6_ANSWER_391_392_394);
 
     return static_cast<LONG>(messages.GetCount() - before);
 }

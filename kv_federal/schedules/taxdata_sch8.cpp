@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-using sch8::FloorAt0;
+using schedule_amounts::CapAt;
+using schedule_amounts::FloorAtZero;
 using sch8::kTolerance;
 using sch8::Trunc;
 
@@ -141,22 +142,22 @@ int TaxData_Sch8::Calculate01() {
     fld_8 = fld_7 * kRate;
     fld_9 = 2 * fld_9_a.m_dValue;
     fld_10 = fld_8 - fld_9.m_dValue;
-    FloorAt0(fld_10);
+    FloorAtZero(fld_10);
     fld_11 = fld_10 * 0.5;
 
     // Quebec pension plan lines, kept in every province.
     const double *row = MonthRow();
-    FloorAt0(fld_qc_1);
+    FloorAtZero(fld_qc_1);
     fld_qc_4 = fld_qc_3 + fld_qc_2.m_dValue + fld_qc_1.m_dValue;
     if (fld_qc_4.m_dValue > row[0])
         fld_qc_4.m_dValue = row[0];
     fld_qc_5 = row[1];
     fld_qc_6 = fld_qc_4 - fld_qc_5.m_dValue;
-    FloorAt0(fld_qc_6);
+    FloorAtZero(fld_qc_6);
     fld_qc_7 = fld_qc_6 * kRate;
     fld_qc_8 = 2 * fld_qc_8_a.m_dValue;
     fld_qc_9 = fld_qc_7 - fld_qc_8.m_dValue;
-    FloorAt0(fld_qc_9);
+    FloorAtZero(fld_qc_9);
     fld_qc_10_a.m_dValue = fld_qc_9.m_dValue;
     fld_qc_10 = fld_qc_9 * 0.5;
 
@@ -169,9 +170,9 @@ int TaxData_Sch8::CalculateForNormal() {
     CalculateLine371ByWorkSheet();
     if (m_nCPPMonths < 12 && !m_bNoProration)
         fld_PensionSelfInc = m_nCPPMonths * fld_PensionSelfInc.m_dValue * kOneTwelfth;
-    FloorAt0(fld_2);
+    FloorAtZero(fld_2);
     fld_3 = fld_PensionSelfInc + fld_2.m_dValue;
-    FloorAt0(fld_3);
+    FloorAtZero(fld_3);
     fld_5 = fld_4 + fld_3.m_dValue;
 
     const double *row = MonthRow();
@@ -187,7 +188,7 @@ int TaxData_Sch8::CalculateForNormal() {
         fld_6.m_dValue = m_PartYearInfo.CalcPartYearBasicExemption();
     }
     fld_7 = fld_5 - fld_6.m_dValue;
-    FloorAt0(fld_7);
+    FloorAtZero(fld_7);
     const double contributory = row[0] - row[1];
     if (contributory < fld_7.m_dValue)
         fld_7.m_dValue = contributory;
@@ -200,9 +201,9 @@ int TaxData_Sch8::CalculateForCase01() {
     else
         fld_ws_1 = m_nCPPMonths * m_dSelfEmpIncome * kOneTwelfth;
     CalculateLine371ByWorkSheet();
-    FloorAt0(fld_2);
+    FloorAtZero(fld_2);
     fld_3 = fld_PensionSelfInc + fld_2.m_dValue;
-    FloorAt0(fld_3);
+    FloorAtZero(fld_3);
 
     double t = m_nCPPMonths * kMonthlyPensionable;
     if (t > m_dCase01Employment && t - m_dCase01Employment >= kTolerance)
@@ -211,9 +212,8 @@ int TaxData_Sch8::CalculateForCase01() {
     fld_5 = fld_4 + fld_3.m_dValue;
     fld_6.m_dValue = kYearlyExemption;
     fld_7 = fld_5 - kYearlyExemption;
-    FloorAt0(fld_7);
-    if (fld_7.m_dValue > kMaxContributory)
-        fld_7.m_dValue = kMaxContributory;
+    FloorAtZero(fld_7);
+    CapAt(fld_7, kMaxContributory);
     return 0;
 }
 

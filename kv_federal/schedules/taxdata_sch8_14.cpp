@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-using sch8::FloorAt0;
+using schedule_amounts::CapAt;
+using schedule_amounts::FloorAtZero;
 using sch8::kTolerance;
 using sch8::Trunc;
 
@@ -148,14 +149,13 @@ int TaxData_Sch8_14::mockCPPQPPMonthIfNeeded() {
 int TaxData_Sch8_14::Calculate01() {
     // Part 3: employment.
     fld_TotalPensionInc = fld_5549.m_dValue;
-    if (fld_TotalPensionInc.m_dValue > fld_MaxCppInc.m_dValue)
-        fld_TotalPensionInc.m_dValue = fld_MaxCppInc.m_dValue;
+    CapAt(fld_TotalPensionInc, fld_MaxCppInc.m_dValue);
     fld_BasicExmp.m_dValue = fld_A.m_dValue * kMonthlyExemption;
     fld_NetCPPInc = fld_TotalPensionInc - fld_BasicExmp.m_dValue;
-    FloorAt0(fld_NetCPPInc);
+    FloorAtZero(fld_NetCPPInc);
     fld_CPPPayable = fld_NetCPPInc * kEmployeeRate;
     fld_part1_35 = fld_CPPPaid - fld_CPPPayable.m_dValue;
-    FloorAt0(fld_part1_35);
+    FloorAtZero(fld_part1_35);
 
     // The self-employment amount, in the part that applies.
     const double months = static_cast<double>(m_nSelfEmpMonths);
@@ -181,7 +181,7 @@ int TaxData_Sch8_14::Calculate01() {
         fld_Part4_Line3.m_dValue = months * kMonthlyPensionable;
     fld_Part4_Line4.m_dValue = box374Empty ? fld_BasicExmp.m_dValue : months * kMonthlyExemption;
     fld_Part4_Line5 = fld_Part4_Line3 - fld_Part4_Line4.m_dValue;
-    FloorAt0(fld_Part4_Line5);
+    FloorAtZero(fld_Part4_Line5);
     fld_Part4_Line7 = fld_Part4_Line5 * kSelfEmployedRate;
     fld_Part4_Line8 = fld_Part4_Line7 * 0.5;
 
@@ -192,14 +192,14 @@ int TaxData_Sch8_14::Calculate01() {
         fld_part3_6.m_dValue = fld_CPPPaid.m_dValue;
         fld_part3_7.m_dValue = fld_CPPPayable.m_dValue;
         fld_part3_8 = fld_CPPPaid - fld_CPPPayable.m_dValue;
-        FloorAt0(fld_part3_8);
+        FloorAtZero(fld_part3_8);
     } else {
         fld_part3_6.m_dValue = 0;
         fld_part3_7.m_dValue = 0;
         fld_part3_8.m_dValue = 0;
     }
     fld_part3_9 = fld_ActualCPPPay - fld_part3_8.m_dValue;
-    FloorAt0(fld_part3_9);
+    FloorAtZero(fld_part3_9);
     fld_part3_10 = fld_part3_9 * kContributionToEarnings;
     if (box374Empty) {
         fld_MaxCppInc_2.m_dValue = fld_MaxCppInc.m_dValue;
@@ -209,11 +209,10 @@ int TaxData_Sch8_14::Calculate01() {
         fld_BasicCPPExempt.m_dValue = months * kMonthlyExemption;
     }
     fld_part3_20 = fld_MaxCppInc_2 - fld_BasicCPPExempt.m_dValue;
-    if (fld_part3_20.m_dValue > kMaxContributory)
-        fld_part3_20.m_dValue = kMaxContributory;
+    CapAt(fld_part3_20, kMaxContributory);
     fld_part3_21.m_dValue = fld_part3_10.m_dValue;
     fld_part3_22 = fld_part3_20 - fld_part3_10.m_dValue;
-    FloorAt0(fld_part3_22);
+    FloorAtZero(fld_part3_22);
     fld_part3_23.m_dValue = fld_part3_4.m_dValue;
     if (fld_part3_4.m_dValue > fld_part3_22.m_dValue)
         fld_part3_23.m_dValue = fld_part3_22.m_dValue;
@@ -222,19 +221,19 @@ int TaxData_Sch8_14::Calculate01() {
     if (fld_TotalPensionInc.m_dValue < fld_BasicCPPExempt.m_dValue && shortfall >= kTolerance) {
         fld_part3_24 = shortfall;
         fld_part3_25minus26 = fld_part3_4 - fld_part3_20.m_dValue;
-        FloorAt0(fld_part3_25minus26);
+        FloorAtZero(fld_part3_25minus26);
         fld_part3_24minus27 = fld_part3_24 - fld_part3_25minus26.m_dValue;
-        FloorAt0(fld_part3_24minus27);
+        FloorAtZero(fld_part3_24minus27);
     } else {
         fld_part3_25minus26.m_dValue = 0;
         fld_part3_24minus27.m_dValue = 0;
     }
     fld_part3_25 = fld_part3_23 - fld_part3_24minus27.m_dValue;
-    FloorAt0(fld_part3_25);
+    FloorAtZero(fld_part3_25);
     fld_part3_26 = fld_part3_25 * kSelfEmployedRate;
     fld_part3_27 = 2 * fld_part1_35.m_dValue;
     fld_part3_28 = fld_part3_26 - fld_part3_27.m_dValue;
-    FloorAt0(fld_part3_28);
+    FloorAtZero(fld_part3_28);
     fld_part3_29 = fld_part3_28 * 0.5;
     return 0;
 }

@@ -1,9 +1,12 @@
 // Schedule 9: construction, copy, calculation, checks, filing and year change.
 #include "kv_federal/schedules/taxdata_sch9.h"
+#include "kv_federal/schedules/amount_limits.h"
 
 #include <cmath>
 
 namespace {
+using schedule_amounts::CapAt;
+using schedule_amounts::FloorAtZero;
 
 constexpr double kNetIncomeShare = 0.75;       // line 6: 75 % of net income
 constexpr double kPropertyGainShare = 0.25;    // line 9: 25 % of the property gifts
@@ -57,8 +60,7 @@ TaxData_Sch9 &TaxData_Sch9::operator=(TaxData_Sch9 &other) {
 }
 
 int TaxData_Sch9::CalculateField1() {
-    if (fld_1_fromother.m_dValue < 0.0)
-        fld_1_fromother = 0.0;
+    FloorAtZero(fld_1_fromother);
     fld_1_total = m_dHostDonation + fld_1_fromslip.m_dValue + fld_1_fromother.m_dValue;
     fld_1 = fld_1_total.m_dValue;
     fld_total_donation = fld_334.m_dValue + fld_333.m_dValue + fld_b4_333.m_dValue + fld_1.m_dValue;
@@ -74,8 +76,7 @@ int TaxData_Sch9::CalculateF337ByWorksheet() {
 
 int TaxData_Sch9::CalculateF339ByWorksheet() {
     fld_339_3 = fld_339_1.m_dValue - fld_339_2.m_dValue;
-    if (fld_339_3.m_dValue < 0.0)
-        fld_339_3 = 0.0;
+    FloorAtZero(fld_339_3);
     fld_339 = fld_339_3.m_dValue;
     return 0;
 }
@@ -90,14 +91,11 @@ int TaxData_Sch9::Calculate01() {
     fld_5_a = fld_339.m_dValue + fld_337.m_dValue;
     fld_5 = fld_5_a * kPropertyGainShare;
     fld_donation_limit = fld_5.m_dValue + fld_2.m_dValue;
-    if (fld_donation_limit.m_dValue > fld_236fromT1.m_dValue)
-        fld_donation_limit = fld_236fromT1.m_dValue;
+    CapAt(fld_donation_limit, fld_236fromT1.m_dValue);
     // A net loss leaves no room for gifts; a negative limit would turn the credit into a charge.
-    if (fld_donation_limit.m_dValue < 0.0)
-        fld_donation_limit = 0.0;
+    FloorAtZero(fld_donation_limit);
     fld_340 = fld_donation_limit.m_dValue;
-    if (fld_340.m_dValue > fld_total_donation.m_dValue)
-        fld_340 = fld_total_donation.m_dValue;
+    CapAt(fld_340, fld_total_donation.m_dValue);
     // Cultural and ecological gifts are not subject to the limit.
     fld_344 = fld_342.m_dValue + fld_340.m_dValue;
     fld_345 = kLowRateBand;
@@ -106,8 +104,7 @@ int TaxData_Sch9::Calculate01() {
     fld_347 = fld_344.m_dValue - fld_345.m_dValue;
     fld_7 = fld_345 * kLowRate;
     fld_8 = fld_347 * kHighRate;
-    if (fld_343.m_dValue > kSuperCreditCap)
-        fld_343 = kSuperCreditCap;
+    CapAt(fld_343, kSuperCreditCap);
     fld_341 = fld_343 * kSuperCreditRate;
     fld_9 = fld_341.m_dValue + fld_8.m_dValue + fld_7.m_dValue;
 
@@ -115,8 +112,7 @@ int TaxData_Sch9::Calculate01() {
     const double computed = fld_ThisYearAmount.m_dValue + fld_LastYearAmount.m_dValue - fld_total_donation.m_dValue;
     if (fld_bOverwwriteUnused.m_nValue == 0 || computed < fld_UnusedDonation.m_dValue)
         fld_UnusedDonation = computed;
-    if (fld_UnusedDonation.m_dValue < 0.0)
-        fld_UnusedDonation = 0.0;
+    FloorAtZero(fld_UnusedDonation);
     return 0;
 }
 
@@ -125,9 +121,7 @@ LONG TaxData_Sch9::Validate(unsigned char byUnused, CStringList &messages) {
     const double limitBase = fld_340 * kNetIncomeShare;
     if (limitBase - fld_236fromT1.m_dValue >= kTolerance &&
         fld_333.m_dValue + fld_334.m_dValue - fld_340.m_dValue >= kTolerance) {
-        CString s;
-        s.LoadString(IDS_SCH9_333_334_ABOVE_340);
-        messages.AddTail(s);
+        schedule_amounts::AppendMessage(messages, IDS_SCH9_333_334_ABOVE_340);
         return 1;
     }
     return 0;

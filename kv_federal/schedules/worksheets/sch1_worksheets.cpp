@@ -4,20 +4,7 @@
 #include "kv_federal/schedules/worksheets/sch1_worksheets.h"
 
 #include "kv_federal/schedules/taxdata_sch1.h"
-
-namespace {
-
-TaxData_Sch1 *Sch1Of(const CWorkSheetDlg &dlg) {
-    return dynamic_cast<TaxData_Sch1 *>(dlg.m_pTaxData);
-}
-
-// The dialog's result is the line operation's own result; 0 without a Schedule 1.
-int RunSch1Calculation(const CWorkSheetDlg &dlg, int (TaxData_Sch1::*calculate)()) {
-    TaxData_Sch1 *s = Sch1Of(dlg);
-    return s ? (s->*calculate)() : 0;
-}
-
-} // namespace
+#include "kv_federal/schedules/worksheets/schedule_worksheet_common.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_301, CWorkSheetDlg)
 BEGIN_MESSAGE_MAP(CWorkSheet_Fed_301, CWorkSheetDlg)
@@ -25,7 +12,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_Fed_301::CWorkSheet_Fed_301(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_301, pParent) {
-    TaxData_Sch1 *s = Sch1Of(*this);
+    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
     if (s == nullptr)
         return;
     BindShown(5096, m_ed5096, s->m_ws301Line1);
@@ -43,7 +30,7 @@ void CWorkSheet_Fed_301::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_Fed_301::CalcWorkSheetData() {
-    return RunSch1Calculation(*this, &TaxData_Sch1::CalculateLine301ByWorkSheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch1::CalculateLine301ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_314, CWorkSheetDlg)
@@ -52,7 +39,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_Fed_314::CWorkSheet_Fed_314(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_314, pParent) {
-    TaxData_Sch1 *s = Sch1Of(*this);
+    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
     if (s == nullptr)
         return;
     BindTyped(5121, m_ed5121, s->fld_ws314_4);
@@ -75,7 +62,7 @@ void CWorkSheet_Fed_314::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_Fed_314::CalcWorkSheetData() {
-    return RunSch1Calculation(*this, &TaxData_Sch1::CalculateLine314ByWorkSheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch1::CalculateLine314ByWorkSheet);
 }
 
 int CWorkSheet_Fed_314::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
@@ -91,7 +78,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_S1_F314_Line2::CWorksheet_S1_F314_Line2(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S1_F314_LINE2, pParent) {
-    TaxData_Sch1 *s = Sch1Of(*this);
+    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
     if (s == nullptr)
         return;
     BindTyped(5409, m_ed5409, s->fld_ws314_2_Other);
@@ -106,7 +93,7 @@ void CWorksheet_S1_F314_Line2::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorksheet_S1_F314_Line2::CalcWorkSheetData() {
-    return RunSch1Calculation(*this, &TaxData_Sch1::CalculateLine314ByWorkSheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch1::CalculateLine314ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_316, CWorkSheetDlg)
@@ -115,7 +102,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_Fed_316::CWorkSheet_Fed_316(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_316, pParent) {
-    TaxData_Sch1 *s = Sch1Of(*this);
+    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
     if (s == nullptr)
         return;
     BindTyped(5129, m_ed5129, s->fld_ws316_2);
@@ -134,7 +121,7 @@ void CWorkSheet_Fed_316::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_Fed_316::CalcWorkSheetData() {
-    return RunSch1Calculation(*this, &TaxData_Sch1::CalculateLine316ByWorkSheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch1::CalculateLine316ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_410, CWorkSheetDlg)
@@ -143,7 +130,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_Fed_410::CWorkSheet_Fed_410(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_410, pParent) {
-    TaxData_Sch1 *s = Sch1Of(*this);
+    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
     if (s == nullptr)
         return;
     BindShown(5140, m_ed5140, s->fld_409);
@@ -162,7 +149,7 @@ void CWorkSheet_Fed_410::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorkSheet_Fed_410::CalcWorkSheetData() {
-    return RunSch1Calculation(*this, &TaxData_Sch1::CalculateLine410ByWorkSheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch1::CalculateLine410ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_Fed_413, CWorkSheetDlg)
@@ -171,7 +158,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_Fed_413::CWorksheet_Fed_413(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_413, pParent) {
-    TaxData_Sch1 *s = Sch1Of(*this);
+    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
     if (s == nullptr)
         return;
     BindTyped(5385, m_ed5385, s->fld_413_other);
@@ -186,7 +173,7 @@ void CWorksheet_Fed_413::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorksheet_Fed_413::CalcWorkSheetData() {
-    return RunSch1Calculation(*this, &TaxData_Sch1::CalculateLine413ByWorkSheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch1::CalculateLine413ByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_LoggingCredit, CWorkSheetDlg)
@@ -195,7 +182,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_LoggingCredit::CWorksheet_LoggingCredit(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_LOGGINGCREDIT, pParent) {
-    TaxData_Sch1 *s = Sch1Of(*this);
+    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
     if (s == nullptr)
         return;
     BindTyped(5256, m_ed5256, s->fld_loggingincome);
@@ -209,7 +196,7 @@ void CWorksheet_LoggingCredit::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorksheet_LoggingCredit::CalcWorkSheetData() {
-    return RunSch1Calculation(*this, &TaxData_Sch1::CalculateLoggingCreditByWorkSheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch1::CalculateLoggingCreditByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_S1_F364, CWorkSheetDlg)
@@ -218,7 +205,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_S1_F364::CWorksheet_S1_F364(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S1_F364, pParent) {
-    TaxData_Sch1 *s = Sch1Of(*this);
+    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
     if (s == nullptr)
         return;
     BindTyped(5419, m_ed5419, s->fld_other_transit_amt);
@@ -233,5 +220,5 @@ void CWorksheet_S1_F364::DoDataExchange(CDataExchange *pDX) {
 }
 
 int CWorksheet_S1_F364::CalcWorkSheetData() {
-    return RunSch1Calculation(*this, &TaxData_Sch1::CalculateLine364ByWorkSheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch1::CalculateLine364ByWorkSheet);
 }

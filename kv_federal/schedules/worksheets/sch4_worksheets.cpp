@@ -1,21 +1,7 @@
 #include "kv_federal/schedules/worksheets/sch4_worksheets.h"
 
 #include "kv_federal/schedules/taxdata_sch4.h"
-
-namespace {
-
-TaxData_Sch4 *Sch4Of(const CWorkSheetDlg &dlg) {
-    return dynamic_cast<TaxData_Sch4 *>(dlg.m_pTaxData);
-}
-
-// The dialog's total through the schedule's own worksheet operation, when it holds a Schedule 4.
-int RunSch4Calculation(const CWorkSheetDlg &dlg, int (TaxData_Sch4::*calculate)()) {
-    if (TaxData_Sch4 *s = Sch4Of(dlg))
-        return (s->*calculate)();
-    return 0;
-}
-
-} // namespace
+#include "kv_federal/schedules/worksheets/schedule_worksheet_common.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S4_F121, CWorkSheetDlg)
 BEGIN_MESSAGE_MAP(CWorkSheet_S4_F121, CWorkSheetDlg)
@@ -23,7 +9,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_S4_F121::CWorkSheet_S4_F121(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S4_F121, pParent) {
-    TaxData_Sch4 *s = Sch4Of(*this);
+    TaxData_Sch4 *s = ScheduleOf<TaxData_Sch4>(*this);
     if (s == nullptr)
         return;
     BindShown(5244, m_ed5244, s->fld_interest_2);
@@ -36,11 +22,11 @@ CWorkSheet_S4_F121::CWorkSheet_S4_F121(CTaxData_Form *pTaxData, CWnd *pParent)
 CWorkSheet_S4_F121::~CWorkSheet_S4_F121() = default;
 
 int CWorkSheet_S4_F121::CalcWorkSheetData() {
-    return RunSch4Calculation(*this, &TaxData_Sch4::CalculateLine121Interest2ByWorkSheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch4::CalculateLine121Interest2ByWorkSheet);
 }
 
 LONG CWorkSheet_S4_F121::Validate() {
-    const TaxData_Sch4 *s = Sch4Of(*this);
+    const TaxData_Sch4 *s = ScheduleOf<TaxData_Sch4>(*this);
     if (s == nullptr)
         return 0;
     const double parts = s->fld_ws_9912_2 + s->fld_ws_9911_2 + s->fld_ws_9910_2 + s->fld_ws_9909_2;
@@ -53,7 +39,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_S4_ForeignSource::CWorkSheet_S4_ForeignSource(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S4_FOREIGNSOURCE, pParent) {
-    TaxData_Sch4 *s = Sch4Of(*this);
+    TaxData_Sch4 *s = ScheduleOf<TaxData_Sch4>(*this);
     if (s == nullptr)
         return;
     BindShown(5277, m_ed5277, s->fld_foreginsource_fromslip);
@@ -64,7 +50,7 @@ CWorkSheet_S4_ForeignSource::CWorkSheet_S4_ForeignSource(CTaxData_Form *pTaxData
 CWorkSheet_S4_ForeignSource::~CWorkSheet_S4_ForeignSource() = default;
 
 int CWorkSheet_S4_ForeignSource::CalcWorkSheetData() {
-    return RunSch4Calculation(*this, &TaxData_Sch4::CalculateForeignSourceByWorkSheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch4::CalculateForeignSourceByWorkSheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S4_F221_CarryingCharge, CWorkSheetDlg)
@@ -73,7 +59,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_S4_F221_CarryingCharge::CWorkSheet_S4_F221_CarryingCharge(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S4_F221_CARRYINGCHARGE, pParent) {
-    TaxData_Sch4 *s = Sch4Of(*this);
+    TaxData_Sch4 *s = ScheduleOf<TaxData_Sch4>(*this);
     if (s == nullptr)
         return;
     BindShown(5097, m_ed5097, s->fld_carrycharge_slip);
@@ -84,7 +70,7 @@ CWorkSheet_S4_F221_CarryingCharge::CWorkSheet_S4_F221_CarryingCharge(CTaxData_Fo
 CWorkSheet_S4_F221_CarryingCharge::~CWorkSheet_S4_F221_CarryingCharge() = default;
 
 int CWorkSheet_S4_F221_CarryingCharge::CalcWorkSheetData() {
-    return RunSch4Calculation(*this, &TaxData_Sch4::CalculateLine221CarryingChargeByWorkSheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch4::CalculateLine221CarryingChargeByWorkSheet);
 }
 
 LONG CWorkSheet_S4_F221_CarryingCharge::Validate() {

@@ -2,21 +2,7 @@
 #include "kv_federal/schedules/worksheets/sch9_worksheets.h"
 
 #include "kv_federal/schedules/taxdata_sch9.h"
-
-namespace {
-
-TaxData_Sch9 *Sch9Of(const CWorkSheetDlg &dlg) {
-    return dynamic_cast<TaxData_Sch9 *>(dlg.m_pTaxData);
-}
-
-// The dialog's recalculation: the schedule's operation for its line, when it holds a schedule.
-int RunSch9Calculation(const CWorkSheetDlg &dlg, int (TaxData_Sch9::*calculate)()) {
-    if (TaxData_Sch9 *s9 = Sch9Of(dlg))
-        return (s9->*calculate)();
-    return 0;
-}
-
-} // namespace
+#include "kv_federal/schedules/worksheets/schedule_worksheet_common.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S9_Donation, CWorkSheetDlg)
 BEGIN_MESSAGE_MAP(CWorkSheet_S9_Donation, CWorkSheetDlg)
@@ -24,7 +10,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_S9_Donation::CWorkSheet_S9_Donation(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S9_DONATION, pParent) {
-    TaxData_Sch9 *s9 = Sch9Of(*this);
+    TaxData_Sch9 *s9 = ScheduleOf<TaxData_Sch9>(*this);
     if (s9 == nullptr)
         return;
     BindShown(5196, m_edFromSlip, s9->fld_1_fromslip);
@@ -35,7 +21,7 @@ CWorkSheet_S9_Donation::CWorkSheet_S9_Donation(CTaxData_Form *pTaxData, CWnd *pP
 CWorkSheet_S9_Donation::~CWorkSheet_S9_Donation() = default;
 
 int CWorkSheet_S9_Donation::CalcWorkSheetData() {
-    return RunSch9Calculation(*this, &TaxData_Sch9::CalculateField1);
+    return RunScheduleCalculation(*this, &TaxData_Sch9::CalculateField1);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S9_F337, CWorkSheetDlg)
@@ -44,7 +30,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_S9_F337::CWorkSheet_S9_F337(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S9_F337, pParent) {
-    TaxData_Sch9 *s9 = Sch9Of(*this);
+    TaxData_Sch9 *s9 = ScheduleOf<TaxData_Sch9>(*this);
     if (s9 == nullptr)
         return;
     BindTyped(5402, m_edLine1, s9->fld_337_1);
@@ -57,7 +43,7 @@ CWorkSheet_S9_F337::CWorkSheet_S9_F337(CTaxData_Form *pTaxData, CWnd *pParent)
 CWorkSheet_S9_F337::~CWorkSheet_S9_F337() = default;
 
 int CWorkSheet_S9_F337::CalcWorkSheetData() {
-    return RunSch9Calculation(*this, &TaxData_Sch9::CalculateF337ByWorksheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch9::CalculateF337ByWorksheet);
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S9_F339, CWorkSheetDlg)
@@ -66,7 +52,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_S9_F339::CWorkSheet_S9_F339(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S9_F339, pParent) {
-    TaxData_Sch9 *s9 = Sch9Of(*this);
+    TaxData_Sch9 *s9 = ScheduleOf<TaxData_Sch9>(*this);
     if (s9 == nullptr)
         return;
     BindTyped(5399, m_edLine1, s9->fld_339_1);
@@ -77,5 +63,5 @@ CWorkSheet_S9_F339::CWorkSheet_S9_F339(CTaxData_Form *pTaxData, CWnd *pParent)
 CWorkSheet_S9_F339::~CWorkSheet_S9_F339() = default;
 
 int CWorkSheet_S9_F339::CalcWorkSheetData() {
-    return RunSch9Calculation(*this, &TaxData_Sch9::CalculateF339ByWorksheet);
+    return RunScheduleCalculation(*this, &TaxData_Sch9::CalculateF339ByWorksheet);
 }

@@ -2,11 +2,15 @@
 #include "kv_federal/schedules/taxdata_sch11.h"
 #include "kv_federal/schedules/views/taxform_sch11.h"
 
+#include "schedule_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
 
 namespace {
+
+using schedule_test::Amount;
 
 struct Sch11Recalc {
     Sch11Recalc() {
@@ -17,10 +21,6 @@ struct Sch11Recalc {
     }
     ~Sch11Recalc() { SetTaxFormRecalcHandler(nullptr); }
 };
-
-CString Amount(double v) {
-    return CFloatEdit::FormatAmount(v, 2);
-}
 
 constexpr const char *kPage = "TaxForm_Sch11_tab1";
 

@@ -1,5 +1,7 @@
 #include "kv_federal/schedules/taxdata_sch1.h"
 
+#include "../core/forms_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -153,15 +155,11 @@ const char *const kExpectedKeys[] = {
 constexpr unsigned kCurrentVersion = 0x10200;
 
 std::vector<BYTE> Save(TaxData_Sch1 &s, unsigned version) {
-    std::vector<BYTE> buf;
-    CArchive ar(&buf, CArchive::store);
-    s.Serialize(version, "", ar);
-    return buf;
+    return forms_test::Store(s, version);
 }
 
 void Load(TaxData_Sch1 &s, std::vector<BYTE> &buf, unsigned version) {
-    CArchive ar(&buf, CArchive::load);
-    s.Serialize(version, "", ar);
+    forms_test::Load(s, version, buf);
 }
 
 TEST(Sch1Data, RegistersTheRecordInOrder) {

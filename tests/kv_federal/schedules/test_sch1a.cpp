@@ -1,3 +1,4 @@
+#include "../core/forms_test_util.h"
 #include "../core/netfile_capture.h"
 #include "kv_control/hostui.h"
 #include "kv_federal/schedules/taxdata_sch1a.h"
@@ -109,10 +110,7 @@ const char *const kExpectedKeys[] = {
 constexpr unsigned kVersion = 0x10200;
 
 std::vector<BYTE> Save(TaxData_Sch1A &s) {
-    std::vector<BYTE> buf;
-    CArchive ar(&buf, CArchive::store);
-    s.Serialize(kVersion, "", ar);
-    return buf;
+    return forms_test::Store(s, kVersion);
 }
 
 // The chart tax of 2014 on an income, computed independently of the class.

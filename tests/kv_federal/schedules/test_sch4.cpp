@@ -1,3 +1,4 @@
+#include "../core/forms_test_util.h"
 #include "../core/netfile_capture.h"
 #include "kv_federal/schedules/taxdata_sch4.h"
 
@@ -114,15 +115,11 @@ const char *const kExpectedKeys[] = {
 constexpr unsigned kCurrentVersion = 0x10200;
 
 std::vector<BYTE> Save(TaxData_Sch4 &s, unsigned version) {
-    std::vector<BYTE> buf;
-    CArchive ar(&buf, CArchive::store);
-    s.Serialize(version, "", ar);
-    return buf;
+    return forms_test::Store(s, version);
 }
 
 void Load(TaxData_Sch4 &s, std::vector<BYTE> &buf, unsigned version) {
-    CArchive ar(&buf, CArchive::load);
-    s.Serialize(version, "", ar);
+    forms_test::Load(s, version, buf);
 }
 
 } // namespace

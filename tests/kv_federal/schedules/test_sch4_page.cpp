@@ -4,17 +4,17 @@
 #include "kv_federal/schedules/views/taxform_sch4.h"
 #include "kv_federal/schedules/worksheets/sch4_worksheets.h"
 
+#include "schedule_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-constexpr const char *kPage = "TaxForm_Sch4_tab1";
+using schedule_test::Amount;
 
-CString Amount(double v) {
-    return CFloatEdit::FormatAmount(v, 2);
-}
+constexpr const char *kPage = "TaxForm_Sch4_tab1";
 
 } // namespace
 

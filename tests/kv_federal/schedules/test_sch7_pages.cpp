@@ -3,12 +3,16 @@
 #include "kv_federal/schedules/taxdata_sch7.h"
 #include "kv_federal/schedules/views/taxform_sch7.h"
 
+#include "schedule_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 namespace {
+
+using schedule_test::Amount;
 
 // Recalculates the page's Schedule 7 as the host does after a change.
 struct Sch7Recalc {
@@ -20,10 +24,6 @@ struct Sch7Recalc {
     }
     ~Sch7Recalc() { SetTaxFormRecalcHandler(nullptr); }
 };
-
-CString Amount(double v) {
-    return CFloatEdit::FormatAmount(v, 2);
-}
 
 } // namespace
 

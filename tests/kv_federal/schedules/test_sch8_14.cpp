@@ -1,5 +1,7 @@
 #include "kv_federal/schedules/taxdata_sch8_14.h"
 
+#include "../core/forms_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -61,10 +63,7 @@ const char *const kExpectedKeys[] = {
 constexpr double kMonth = 291.66666666666663;
 
 std::vector<BYTE> Save(TaxData_Sch8_14 &s) {
-    std::vector<BYTE> buf;
-    CArchive ar(&buf, CArchive::store);
-    s.Serialize(0x10200, "", ar);
-    return buf;
+    return forms_test::Store(s, 0x10200);
 }
 
 TEST(Sch8_14Data, RegistersTheRecordInOrder) {

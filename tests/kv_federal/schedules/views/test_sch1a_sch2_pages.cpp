@@ -5,6 +5,8 @@
 #include "kv_federal/schedules/views/taxform_sch1a.h"
 #include "kv_federal/schedules/views/taxform_sch2.h"
 
+#include "../schedule_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,22 +15,8 @@
 
 namespace {
 
-const AFX_DLGCONTROL *FindControl(const AFX_DLGTEMPLATE *t, int nID) {
-    for (int i = 0; i < t->nControls; ++i)
-        if (t->controls[i].nID == nID)
-            return &t->controls[i];
-    return nullptr;
-}
-
-bool TemplateHasText(UINT nTemplate, const std::string &text) {
-    const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(nTemplate);
-    if (!t)
-        return false;
-    for (int i = 0; i < t->nControls; ++i)
-        if (t->controls[i].text && text == t->controls[i].text)
-            return true;
-    return false;
-}
+using schedule_test::FindControl;
+using schedule_test::TemplateHasText;
 
 struct Heading {
     const CMyStatic *stc;

@@ -2,6 +2,8 @@
 #include "kv_federal/schedules/taxdata_sch6.h"
 #include "kv_federal/schedules/views/taxform_sch6.h"
 
+#include "../schedule_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,22 +11,8 @@
 
 namespace {
 
-const AFX_DLGCONTROL *FindControl(const AFX_DLGTEMPLATE *t, int nID) {
-    for (int i = 0; i < t->nControls; ++i)
-        if (t->controls[i].nID == nID)
-            return &t->controls[i];
-    return nullptr;
-}
-
-bool TemplateHasText(UINT nTemplate, const std::string &text) {
-    const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(nTemplate);
-    if (!t)
-        return false;
-    for (int i = 0; i < t->nControls; ++i)
-        if (t->controls[i].text && text == t->controls[i].text)
-            return true;
-    return false;
-}
+using schedule_test::FindControl;
+using schedule_test::TemplateHasText;
 
 void ExpectHeading(CPageDriver &drv, const CMyStatic &heading, int nID, const char *text, int height,
                    int align) {

@@ -6,6 +6,8 @@
 #include "kv_federal/schedules/views/taxform_sch8_14.h"
 #include "kv_federal/schedules/worksheets/worksheet_s8_f371.h"
 
+#include "../schedule_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,9 +16,7 @@
 
 namespace {
 
-CString Amount(double v) {
-    return CFloatEdit::FormatAmount(v, 2);
-}
+using schedule_test::Amount;
 
 // Every page opens on its form with every control of its tables in the template and bound.
 struct PageCase {
