@@ -10,6 +10,9 @@
 #include "kv_federal/schedules/provincial_tax_manager.h"
 #include "kv_federal/schedules/taxdata_sch1.h"
 #include "kv_federal/schedules/taxdata_sch11.h"
+#include "kv_federal/schedules/taxdata_sch2.h"
+#include "kv_federal/schedules/taxdata_sch4.h"
+#include "kv_federal/schedules/taxdata_sch6.h"
 #include "kv_federal/schedules/taxdata_sch7.h"
 #include "kv_federal/schedules/taxdata_sch9.h"
 
@@ -136,6 +139,25 @@ void DeriveFacts(TaxReturn &ret) {
         HostSetMember(*s1, "m_bAgeAmountEligible", t1->IsAgeNotUnder65());
         HostSetMember(*s1, "m_bUnder18AtYearEnd", t1->GetAge() >= 0 && t1->IsAgeUnder18());
         HostSetMember(*s1, "m_bSpouseOrMaritalChange", t1->CanClaimSpouse());
+    }
+}
+
+// Schedule 2 applies while the taxpayer has a spouse; its two amounts prorate by the days of residence.
+// Schedule 6 takes the province and the marital status of the T1.
+void DeriveScheduleFacts(TaxReturn &ret) {
+    const auto *t1 = ret.Get<CTaxData_T1>("T1");
+    const int daysInYear = GetDaysInYear(kTaxYear);
+    for (FormInstance *s2 : ret.FindAll("SCH2")) {
+        HostSetMember(*s2, "m_nDaysInYear", daysInYear);
+        if (!t1)
+            continue;
+        HostSetMember(*s2, "m_bTransferApplies", t1->CanClaimSpouse());
+        HostSetMember(*s2, "m_nDaysCounted", t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear);
+    }
+    for (FormInstance *s6 : ret.FindAll("SCH6")) {
+        HostSetMember(*s6, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
+        if (t1)
+            HostSetMember(*s6, "m_nMaritalStatus", t1->fld_nMaritalStatus.m_nValue);
     }
 }
 
@@ -277,16 +299,56 @@ HostConfig Build() {
     r.Add(std::move(sch1));
     r.Add(MakeForm<CTaxData_T1DD>("T1DD", FORMTYPE_T1DD, false));
     r.Add(MakeForm<CTaxData_T1ADJ>("T1ADJ", FORMTYPE_T1ADJ, false));
+    FormDef sch4 = MakeForm<TaxData_Sch4>("SCH4", FORMTYPE_SCH4, false);
+    sch4.members = {
+        Member("m_dInterest9909", &TaxData_Sch4::m_dInterest9909),
+        Member("m_dInterest9910", &TaxData_Sch4::m_dInterest9910),
+        Member("m_dInterest9911", &TaxData_Sch4::m_dInterest9911),
+        Member("m_dInterest9912", &TaxData_Sch4::m_dInterest9912),
+        Member("m_dInterest9911Extra", &TaxData_Sch4::m_dInterest9911Extra),
+    };
+    r.Add(std::move(sch4));
     r.Add(MakeForm<TaxData_Sch7>("SCH7", FORMTYPE_SCH7, false));
     FormDef sch9 = MakeForm<TaxData_Sch9>("SCH9", FORMTYPE_SCH9, false);
     sch9.members = {Member("m_dHostDonation", &TaxData_Sch9::m_dHostDonation)};
     r.Add(std::move(sch9));
     r.Add(MakeForm<TaxData_Sch11>("SCH11", FORMTYPE_SCH11, false));
+    FormDef sch2 = MakeForm<TaxData_Sch2>("SCH2", FORMTYPE_SCH2, false);
+    MemberDef s2Days = Member("m_nDaysInYear", &TaxData_Sch2::m_nDaysInYear);
+    s2Days.minValue = 365;
+    s2Days.maxValue = 366;
+    sch2.members = {
+        Member("m_bTransferApplies", &TaxData_Sch2::m_bTransferApplies),
+        Member("m_bHostFlag", &TaxData_Sch2::m_bHostFlag),
+        Member("m_bDisabilityBaseOnly", &TaxData_Sch2::m_bDisabilityBaseOnly),
+        Member("m_dAgeAmount", &TaxData_Sch2::m_dAgeAmount),
+        s2Days,
+        Days(Member("m_nDaysCounted", &TaxData_Sch2::m_nDaysCounted)),
+    };
+    r.Add(std::move(sch2));
+    FormDef sch6 = MakeForm<TaxData_Sch6>("SCH6", FORMTYPE_SCH6, false);
+    MemberDef s6Province = Member("m_nProvince", &TaxData_Sch6::m_nProvince);
+    s6Province.minValue = PROV_NONE;
+    s6Province.maxValue = PROV_COUNT - 1;
+    MemberDef s6Marital = Member("m_nMaritalStatus", &TaxData_Sch6::m_nMaritalStatus);
+    s6Marital.minValue = 0;
+    s6Marital.maxValue = 5;
+    sch6.members = {
+        s6Province,
+        s6Marital,
+        Member("m_bNoEligibleSpouse", &TaxData_Sch6::m_bNoEligibleSpouse),
+        Member("m_bHostFlag", &TaxData_Sch6::m_bHostFlag),
+    };
+    r.Add(std::move(sch6));
     r.Add(MakeForm<CTaxData_T1KS>("T1KS", FORMTYPE_T1KS, true));
 
     // One row per copy: stage, source form and name, target form and name.
     c.calc.copies = {
         // The schedules that feed the T1's deductions, from the T1 lines they read.
+        {"investment-income", "SCH4", "fld_Line180", "T1", "fld_180"},
+        {"investment-income", "SCH4", "fld_dividend", "T1", "fld_120"},
+        {"investment-income", "SCH4", "fld_interest", "T1", "fld_121"},
+        {"investment-income", "SCH4", "fld_charge", "T1", "fld_221"},
         {"deductions", "T1", "fld_205", "SCH7", "fld_PRPPAmt"},
         {"deductions-back", "SCH7", "fld_208", "T1", "fld_208"},
         // Taxable income and the T1 lines Schedule 1 reads.
@@ -298,7 +360,16 @@ HostConfig Build() {
         {"taxable-income", "T1", "fld_236", "SCH9", "fld_236fromT1"},
         // The schedules' credits into Schedule 1.
         {"credits", "SCH9", "fld_9", "SCH1", "fld_349"},
+        {"credits", "SCH2", "fld_after_351", "SCH1", "fld_326"},
         {"credits", "SCH11", "fld_educlaim_amt", "SCH1", "fld_323"},
+        // The taxpayer's T1 lines the working income tax benefit reads, and the benefit into line 453.
+        {"benefit", "T1", "fld_101", "SCH6", "fld_101and104"},
+        {"benefit", "T1", "fld_104", "SCH6", "fld_101and104", CopyRow::Add},
+        {"benefit", "T1", "fld_236", "SCH6", "fld_236"},
+        {"benefit", "T1", "fld_213", "SCH6", "fld_213"},
+        {"benefit", "T1", "fld_UUCB", "SCH6", "fld_117"},
+        {"benefit", "T1", "fld_125", "SCH6", "fld_117", CopyRow::Add},
+        {"benefit-back", "SCH6", "fld_WITB", "T1", "fld_453"},
         // Schedule 1's results back into the T1.
         {"federal-tax", "SCH1", "fld_fedtax", "T1", "fld_420"},
         {"federal-tax", "SCH1", "fld_429", "T1", "m_dBasicFederalTax"},
@@ -320,7 +391,10 @@ HostConfig Build() {
     using S = TaxData_Sch1;
     c.calc.plan = {
         Host("facts", DeriveFacts),
+        Host("schedule-facts", DeriveScheduleFacts),
         Host("provincial-before-calculation", ProvincialBeforeCalculation),
+        Call("SCH4", "Calculate01", &TaxData_Sch4::Calculate01),
+        Copy("investment-income"),
         T1Worksheet("CalculateLine101ByWorkSheet", "fld_101", "fld_ws_101", {"fld_ws_101"},
                     &T::CalculateLine101ByWorkSheet),
         Call("T1", "CalculateLine114ByWorkSheet", &T::CalculateLine114ByWorkSheet),
@@ -339,6 +413,7 @@ HostConfig Build() {
         Copy("taxable-income"),
         Host("age-amount-income", DeriveAgeAmountIncome),
         Call("SCH9", "Calculate01", &TaxData_Sch9::Calculate01),
+        Call("SCH2", "Calculate01", &TaxData_Sch2::Calculate01),
         // Tuition comes after the credits it is limited by; its limits are those of the last run, so the plan's
         // repetition settles them.
         Host("tuition-limits", DeriveTuitionLimits),
@@ -352,6 +427,9 @@ HostConfig Build() {
         Call("SCH1", "CalculateFedTax", &S::CalculateFedTax),
         Copy("federal-tax"),
         Host("provincial-tax", ProvincialTax),
+        Copy("benefit"),
+        Call("SCH6", "Calculate01", &TaxData_Sch6::Calculate01),
+        Copy("benefit-back"),
         // Line 440 is kept current before the balance: the Quebec abatement, elsewhere capped at basic
         // federal tax.
         Call("T1", "CalculateLine440ByWorkSheet", &T::CalculateLine440ByWorkSheet),

@@ -253,4 +253,58 @@ TEST(BuiltIn, SaveLoadKeepsTheSchedules) {
     EXPECT_EQ(DumpReturn(back), DumpReturn(r));
 }
 
+Json SingleEmployee() {
+    return ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/single_employee.json");
+}
+
+TEST(BuiltIn, InvestmentIncomeAndCarryingChargesReachTheT1) {
+    Json d = SingleEmployee();
+    d["forms"]["SCH4"]["fld_interest_1"] = 1000;
+    d["forms"]["SCH4"]["fld_dividend_1"] = 500;
+    d["forms"]["SCH4"]["fld_charge_2"] = 400;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_121"), 1000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_120"), 500.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_221"), 400.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_150"), 51500.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_236"), 51100.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_Line120T1"), 500.0);
+}
+
+TEST(BuiltIn, AmountsTransferredFromTheSpouseOnlyWithASpouse) {
+    Json d = SingleEmployee();
+    d["forms"]["SCH2"]["fld_355"] = 2000;
+    d["forms"]["SCH2"]["fld_360"] = 1000;
+    d["forms"]["SCH2"]["fld_tax_inc"] = 12000;
+    d["forms"]["SCH2"]["fld_before_351"] = 11500;
+    TaxReturn single = ReadDescription(d, Config().registry);
+    Recalculate(single, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(single, "SCH1", "fld_326"), 0.0);
+
+    d["forms"]["T1"]["fld_nMaritalStatus"] = 0;
+    TaxReturn married = ReadDescription(d, Config().registry);
+    Recalculate(married, Config().calc);
+    // 2,000 + 1,000 less the 500 of line 351 the spouse keeps.
+    EXPECT_DOUBLE_EQ(Value(married, "SCH2", "fld_after_351"), 2500.0);
+    EXPECT_DOUBLE_EQ(Value(married, "SCH1", "fld_326"), 2500.0);
+    EXPECT_NEAR(Value(married, "SCH1", "fld_338"), Value(single, "SCH1", "fld_338") + 0.15 * 2500.0, 1e-6);
+}
+
+TEST(BuiltIn, WorkingIncomeTaxBenefitReachesLine453) {
+    Json d = SingleEmployee();
+    d["forms"]["T1"]["fld_101"] = 9000;
+    d["forms"]["T1"]["fld_104"] = 500;
+    d["forms"]["SCH6"]["fld_381"] = 1;
+    d["forms"]["SCH6"]["fld_382"] = 1;
+    d["forms"]["SCH6"]["fld_391"] = 0;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH6", "fld_101and104"), 9500.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH6", "fld_236"), 9500.0);
+    EXPECT_GT(Value(r, "SCH6", "fld_WITB"), 0.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_453"), Value(r, "SCH6", "fld_WITB"));
+    EXPECT_EQ(r.Find("SCH6")->form->FindField("fld_381")->ToText(), "1");
+}
+
 } // namespace
