@@ -1,8 +1,8 @@
 // The CPT30 and election-box checks, confirmations and month records of both Schedule 8 layouts.
 #include "kv_federal/schedules/sch8_common.h"
 
-#include "kv_control/t1yesno.h"
 #include "kv_federal/schedules/amount_limits.h"
+#include "kv_federal/schedules/schedule_warnings.h"
 
 #include <cmath>
 #include <cstdio>
@@ -13,8 +13,7 @@ namespace {
 
 using schedule_amounts::IsZeroAmount;
 
-constexpr LONG kGoOn = 100;
-constexpr LONG kStop = 0;
+using schedule_warnings::kGoOn;
 constexpr UINT IDS_BOX372_NOT_EARLIER = 62946;
 constexpr UINT IDS_BOX374_NOT_EARLIER = 62027;
 constexpr UINT IDS_BOX372_NOT_ALLOWED = 62947;
@@ -75,8 +74,7 @@ LONG WarnAboutBox372(const ElectionState &s) {
         id = IDS_CONFIRM_NO_STOP;
     else
         return kGoOn;
-    CT1YesNoContinueDlg dlg(id, 0, nullptr);
-    return dlg.DoModal() == IDOK ? kGoOn : kStop;
+    return schedule_warnings::ConfirmToGoOn(id);
 }
 
 void WriteElectionMonths(CNetfileWriter &w, const ElectionState &s) {

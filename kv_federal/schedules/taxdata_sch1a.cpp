@@ -1,9 +1,9 @@
 // Schedule 1-A: construction, copy, the calculation, the filing records and the checks.
 #include "kv_federal/schedules/taxdata_sch1a.h"
 
-#include "kv_control/t1yesno.h"
 #include "kv_federal/schedules/amount_limits.h"
 #include "kv_federal/schedules/federal_brackets.h"
+#include "kv_federal/schedules/schedule_warnings.h"
 
 #include <cmath>
 
@@ -29,8 +29,9 @@ constexpr double kCaregiverBaseAmount = 11138.0;
 
 constexpr double kTolerance = 0.009;
 constexpr double kCutFiledFrom = 0.009;
-constexpr LONG kGoOn = 100;
-constexpr LONG kStop = 0;
+using schedule_warnings::ConfirmToGoOn;
+using schedule_warnings::kGoOn;
+using schedule_warnings::kStop;
 
 constexpr UINT IDS_SCH1A_CONFIRM_ZERO = 62478;
 constexpr UINT IDS_SCH1A_SEPARATE_UNANSWERED = 62980;
@@ -244,8 +245,7 @@ LONG TaxData_Sch1A::Warning() {
             continue;
         CString text;
         text.Format(IDS_SCH1A_CONFIRM_ZERO, c.name);
-        CT1YesNoContinueDlg dlg(text.GetString(), 0, nullptr);
-        if (dlg.DoModal() != IDOK)
+        if (ConfirmToGoOn(text.GetString()) == kStop)
             return kStop;
     }
     return kGoOn;

@@ -1,8 +1,8 @@
 // Schedule 2: construction, copy, the calculation, the filing records and the checks.
 #include "kv_federal/schedules/taxdata_sch2.h"
 
-#include "kv_control/t1yesno.h"
 #include "kv_federal/schedules/amount_limits.h"
+#include "kv_federal/schedules/schedule_warnings.h"
 
 #include <cmath>
 
@@ -19,8 +19,6 @@ constexpr double kDisabilityWithSupplement = 12296.0;
 constexpr double kMaxTuitionAmount = 5000.0;
 
 constexpr double kTolerance = 0.009;
-constexpr LONG kGoOn = 100;
-constexpr LONG kStop = 0;
 
 constexpr UINT IDS_SCH2_CONFIRM_351_ZERO = 62987;
 constexpr UINT IDS_SCH2_355_LIMIT = 62446;
@@ -134,12 +132,9 @@ void TaxData_Sch2::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &
 }
 
 LONG TaxData_Sch2::Warning() {
-    if (std::fabs(fld_351.m_dValue) < kTolerance) {
-        CT1YesNoContinueDlg dlg(IDS_SCH2_CONFIRM_351_ZERO, 0, nullptr);
-        if (dlg.DoModal() != IDOK)
-            return kStop;
-    }
-    return kGoOn;
+    if (std::fabs(fld_351.m_dValue) < kTolerance)
+        return schedule_warnings::ConfirmToGoOn(IDS_SCH2_CONFIRM_351_ZERO);
+    return schedule_warnings::kGoOn;
 }
 
 LONG TaxData_Sch2::Validate(unsigned char byUnused, CStringList &messages) {
