@@ -9,6 +9,9 @@
 #include "kv_federal/core/taxdata_t1ks.h"
 #include "kv_federal/schedules/provincial_tax_manager.h"
 #include "kv_federal/schedules/taxdata_sch1.h"
+#include "kv_federal/schedules/taxdata_sch11.h"
+#include "kv_federal/schedules/taxdata_sch7.h"
+#include "kv_federal/schedules/taxdata_sch9.h"
 
 #include <cmath>
 #include <limits>
@@ -236,6 +239,33 @@ CalcStep T1Worksheet(const char *name, const char *line, const char *entry,
     return s;
 }
 
+// Schedule 11's income limit (line 11) and the other credits it comes after (line 12). The limit is taxable
+// income up to the top of the first bracket, above it the income whose 15% credit equals the tax on taxable
+// income. The other credits are Schedule 1's credit amounts that come before line 323.
+constexpr double kFirstBracketTop = 43953.0;
+constexpr double kLowestRate = 0.15;
+
+void DeriveTuitionLimits(TaxReturn &ret) {
+    FormInstance *s1 = ret.Find("SCH1");
+    const FormInstance *t1 = ret.Find("T1");
+    if (!s1 || !t1)
+        return;
+    const double taxable = Amount(*t1, "fld_260");
+    const double limit = taxable <= kFirstBracketTop ? taxable : Amount(*s1, "fld_after_basetax") / kLowestRate;
+    double others = 0.0;
+    for (const char *key : {"fld_300", "fld_301", "fld_303", "fld_305", "fld_367", "fld_306", "fld_308",
+                            "fld_308_rc269", "fld_310", "fld_312", "fld_317", "fld_362", "fld_395",
+                            "fld_CAN_emp_amt", "fld_transit_amt", "fld_365", "fld_370", "fld_369", "fld_313",
+                            "fld_314", "fld_315", "fld_316", "fld_318", "fld_319"})
+        others += Amount(*s1, key);
+    for (FormInstance *s11 : ret.FindAll("SCH11")) {
+        if (auto *f = dynamic_cast<CFloatField *>(s11->Field("fld_7")))
+            f->m_dValue = limit;
+        if (auto *f = dynamic_cast<CFloatField *>(s11->Field("fld_8")))
+            f->m_dValue = others;
+    }
+}
+
 HostConfig Build() {
     HostConfig c;
     FormRegistry &r = c.registry;
@@ -247,16 +277,28 @@ HostConfig Build() {
     r.Add(std::move(sch1));
     r.Add(MakeForm<CTaxData_T1DD>("T1DD", FORMTYPE_T1DD, false));
     r.Add(MakeForm<CTaxData_T1ADJ>("T1ADJ", FORMTYPE_T1ADJ, false));
+    r.Add(MakeForm<TaxData_Sch7>("SCH7", FORMTYPE_SCH7, false));
+    FormDef sch9 = MakeForm<TaxData_Sch9>("SCH9", FORMTYPE_SCH9, false);
+    sch9.members = {Member("m_dHostDonation", &TaxData_Sch9::m_dHostDonation)};
+    r.Add(std::move(sch9));
+    r.Add(MakeForm<TaxData_Sch11>("SCH11", FORMTYPE_SCH11, false));
     r.Add(MakeForm<CTaxData_T1KS>("T1KS", FORMTYPE_T1KS, true));
 
     // One row per copy: stage, source form and name, target form and name.
     c.calc.copies = {
+        // The schedules that feed the T1's deductions, from the T1 lines they read.
+        {"deductions", "T1", "fld_205", "SCH7", "fld_PRPPAmt"},
+        {"deductions-back", "SCH7", "fld_208", "T1", "fld_208"},
         // Taxable income and the T1 lines Schedule 1 reads.
         {"taxable-income", "T1", "fld_260", "SCH1", "fld_T1F260"},
         {"taxable-income", "T1", "fld_236", "SCH1", "m_dNetIncome"},
         {"taxable-income", "T1", "fld_120", "SCH1", "fld_Line120T1"},
         {"taxable-income", "T1", "fld_180", "SCH1", "fld_Line180T1"},
         {"taxable-income", "T1", "fld_115", "SCH1", "m_ws314Line1"},
+        {"taxable-income", "T1", "fld_236", "SCH9", "fld_236fromT1"},
+        // The schedules' credits into Schedule 1.
+        {"credits", "SCH9", "fld_9", "SCH1", "fld_349"},
+        {"credits", "SCH11", "fld_educlaim_amt", "SCH1", "fld_323"},
         // Schedule 1's results back into the T1.
         {"federal-tax", "SCH1", "fld_fedtax", "T1", "fld_420"},
         {"federal-tax", "SCH1", "fld_429", "T1", "m_dBasicFederalTax"},
@@ -285,6 +327,9 @@ HostConfig Build() {
         T1Worksheet("CalculateLine119ByWorkSheet", "fld_119", "fld_ws_119", {"fld_ws_119"},
                     &T::CalculateLine119ByWorkSheet),
         Call("T1", "CalculateTotalIncome", &T::CalculateTotalIncome, false),
+        Copy("deductions"),
+        Call("SCH7", "Calculate01", &TaxData_Sch7::Calculate01),
+        Copy("deductions-back"),
         T1Worksheet("CalculateLine229ByWorkSheet", "fld_229", "fld_ws_229_other",
                     {"fld_ws_229_other", "fld_ws_229_fromslip"}, &T::CalculateLine229ByWorkSheet),
         Call("T1", "CalculateNetIncomeBeforeCCT", &T::CalculateNetIncomeBeforeCCT),
@@ -293,6 +338,12 @@ HostConfig Build() {
         Call("T1", "CalculateTaxableIncome", &T::CalculateTaxableIncome, false),
         Copy("taxable-income"),
         Host("age-amount-income", DeriveAgeAmountIncome),
+        Call("SCH9", "Calculate01", &TaxData_Sch9::Calculate01),
+        // Tuition comes after the credits it is limited by; its limits are those of the last run, so the plan's
+        // repetition settles them.
+        Host("tuition-limits", DeriveTuitionLimits),
+        Call("SCH11", "Calculate01", &TaxData_Sch11::Calculate01),
+        Copy("credits"),
         Call("SCH1", "CalculateField350AndField410_414", &S::CalculateField350AndField410_414),
         Call("SCH1", "CalculateField404", &S::CalculateField404),
         Call("SCH1", "CalculateField429", &S::CalculateField429),

@@ -191,4 +191,66 @@ TEST(BuiltIn, SaveLoadKeepsEveryFieldAndRollOverStartsNextYear) {
     EXPECT_EQ(DumpReturn(next), DumpReturn(back));
 }
 
+Json DonationsAndTuition() {
+    return ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/donations_and_tuition.json");
+}
+
+TEST(BuiltIn, SchedulesFeedTheirLinesIntoTheT1AndScheduleOne) {
+    TaxReturn r = Example("donations_and_tuition.json");
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_208"), 5000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH9", "fld_236fromT1"), 55000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_349"), 320.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_323"), 4860.0);
+    // Above the first bracket the tuition limit is the tax on taxable income over 15%.
+    EXPECT_NEAR(Value(r, "SCH11", "fld_7"), Value(r, "SCH1", "fld_after_basetax") / 0.15, 1e-6);
+    EXPECT_NEAR(Value(r, "SCH11", "fld_8"), 15603.79, 1e-6);
+    EXPECT_EQ(Recalculate(r, Config().calc), 1);
+}
+
+TEST(BuiltIn, LimitsOfTheSchedulesReachTheLinesTheyFeed) {
+    // RRSP contributions above the deduction limit: the limit is deducted. A low income limits the tuition
+    // claim to taxable income less the other credits, and the rest is carried forward.
+    Json d = DonationsAndTuition();
+    d["forms"]["T1"]["fld_101"] = 20000;
+    d["forms"]["SCH7"]["fld_2"] = 8000;
+    d["forms"]["SCH7"]["fld_10"] = 3000;
+    d["forms"]["SCH11"]["fld_2"] = 12000;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_208"), 3000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_260"), 17000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH11", "fld_7"), 17000.0);
+    const double claim = 17000.0 - 15603.79;
+    EXPECT_NEAR(Value(r, "SCH1", "fld_323"), claim, 1e-6);
+    EXPECT_NEAR(Value(r, "SCH11", "fld_total_unused"), 12000.0 + 1860.0 - claim, 1e-6);
+
+    // Next year's return opens with the unused tuition and RRSP amounts.
+    std::vector<std::string> carried = RollOver(r);
+    (void)carried;
+    EXPECT_NEAR(Value(r, "SCH11", "fld_1"), 12000.0 + 1860.0 - claim, 1e-6);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH7", "fld_1"), 5000.0);
+}
+
+TEST(BuiltIn, DonationsAreLimitedByNetIncome) {
+    Json d = DonationsAndTuition();
+    d["forms"]["T1"]["fld_101"] = 4000;
+    d["forms"]["SCH7"]["fld_2"] = 0;
+    d["forms"]["SCH9"]["fld_1_fromother"] = 5000;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    // 75% of net income 4,000: 200 at 15% and 2,800 at 29%.
+    EXPECT_DOUBLE_EQ(Value(r, "SCH9", "fld_340"), 3000.0);
+    EXPECT_NEAR(Value(r, "SCH1", "fld_349"), 30.0 + 812.0, 1e-6);
+}
+
+TEST(BuiltIn, SaveLoadKeepsTheSchedules) {
+    TaxReturn r = Example("donations_and_tuition.json");
+    TaxReturn back = LoadReturn(StoreReturn(r), Config().registry);
+    ASSERT_NE(back.Find("SCH9"), nullptr);
+    ASSERT_NE(back.Find("SCH11"), nullptr);
+    ASSERT_NE(back.Find("SCH7"), nullptr);
+    Recalculate(back, Config().calc);
+    EXPECT_EQ(DumpReturn(back), DumpReturn(r));
+}
+
 } // namespace

@@ -132,10 +132,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Net income (line 236): 72000.00", "Net federal tax (line 420): 6352.77",
                                    "Refund (line 484): 4047.23"},
                                   {"TIA*313*15000!", "TIA*319*600!", "TIA*323*5000!", "TIA*349*350!",
-                                   "TIA*362*3000!"}}));
+                                   "TIA*362*3000!"}},
+                      // RRSP 5,000 within a 15,000 limit: line 208 5,000, net income 55,000. Donations 1,200:
+                      // 15% of 200 + 29% of 1,000 = 320 on line 349. Tuition 3,000 and 4 full-time months at
+                      // 400 + 65 = 4,860 on line 323, within the limit (tax on 55,000 = 6,593 + 22% of
+                      // 11,047 = 9,023.34, over 15%, less the other credits 15,603.79). Credits 15% of
+                      // 20,463.79 + 320 = 3,389.5685; line 420 = 9,023.34 - 3,389.5685 = 5,633.7715; refund
+                      // 10,500 - 2,900 - 5,633.7715.
+                      ExampleCase{"donations_and_tuition.json",
+                                  {"Net income (line 236): 55000.00", "Taxable income (line 260): 55000.00",
+                                   "Net federal tax (line 420): 5633.77", "Refund (line 484): 1966.23"},
+                                  {"TIA*208*5000!", "TIA*245*5000!", "TIA*323*4860!", "TIA*322*1860!",
+                                   "TIA*320*3000!", "TIA*340*1200!", "TIA*349*320!", "TIA*350*3390!",
+                                   "TIA*484*196622!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
-    for (const char *name : {"single_employee.json", "pensioner.json", "several_credits.json"}) {
+    for (const char *name :
+         {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
