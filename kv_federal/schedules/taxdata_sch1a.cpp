@@ -9,7 +9,6 @@
 
 namespace {
 
-using schedule_amounts::AppendMessage;
 using schedule_amounts::CapAt;
 using schedule_amounts::FloorAtZero;
 using schedule_amounts::IsZeroAmount;
@@ -253,23 +252,23 @@ LONG TaxData_Sch1A::Warning() {
 
 LONG TaxData_Sch1A::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
-    const size_t before = messages.size();
+    schedule_amounts::CheckMessages checks(messages);
     if (fld_separate90.m_nValue < 0)
-        AppendMessage(messages, IDS_SCH1A_SEPARATE_UNANSWERED);
+        checks.Add(IDS_SCH1A_SEPARATE_UNANSWERED);
     else if (fld_separate90.m_nValue == kYes)
-        AppendMessage(messages, IDS_SCH1A_SEPARATED);
+        checks.Add(IDS_SCH1A_SEPARATED);
     if (fld_prison90.m_nValue < 0)
-        AppendMessage(messages, IDS_SCH1A_PRISON_UNANSWERED);
+        checks.Add(IDS_SCH1A_PRISON_UNANSWERED);
     else if (fld_prison90.m_nValue == kYes)
-        AppendMessage(messages, IDS_SCH1A_PRISON);
+        checks.Add(IDS_SCH1A_PRISON);
     if (fld_child18.m_nValue < 0)
-        AppendMessage(messages, IDS_SCH1A_CHILD_UNANSWERED);
+        checks.Add(IDS_SCH1A_CHILD_UNANSWERED);
     else if (fld_child18.m_nValue == kNo)
-        AppendMessage(messages, IDS_SCH1A_NO_CHILD);
+        checks.Add(IDS_SCH1A_NO_CHILD);
     if (fld_NonRefCredit_spouse.m_dValue < kTolerance) {
         CString s;
         s.Format(IDS_SCH1A_CANNOT_BE_ZERO, "Field 496");
-        messages.push_back(s);
+        checks.Add(s);
     }
-    return static_cast<LONG>(messages.size() - before);
+    return checks.Count();
 }

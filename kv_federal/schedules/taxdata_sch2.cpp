@@ -8,7 +8,6 @@
 
 namespace {
 
-using schedule_amounts::AppendMessage;
 using schedule_amounts::CapAt;
 using schedule_amounts::FloorAtZero;
 using schedule_amounts::Exceeds;
@@ -139,12 +138,12 @@ LONG TaxData_Sch2::Warning() {
 
 LONG TaxData_Sch2::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
-    const size_t before = messages.size();
+    schedule_amounts::CheckMessages checks(messages);
     if (Exceeds(fld_355.m_dValue, kMaxPensionAmount))
-        AppendMessage(messages, IDS_SCH2_355_LIMIT);
+        checks.Add(IDS_SCH2_355_LIMIT);
     if (fld_357.m_dValue >= kTolerance && fld_bSpouseHasT2201.m_nValue == 0)
-        AppendMessage(messages, IDS_SCH2_CONFIRM_T2201);
+        checks.Add(IDS_SCH2_CONFIRM_T2201);
     if (Exceeds(fld_360.m_dValue, kMaxTuitionAmount))
-        AppendMessage(messages, IDS_SCH2_360_LIMIT);
-    return static_cast<LONG>(messages.size() - before);
+        checks.Add(IDS_SCH2_360_LIMIT);
+    return checks.Count();
 }
