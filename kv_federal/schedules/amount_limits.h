@@ -36,4 +36,19 @@ inline void AppendMessage(CStringList &messages, UINT id) {
     messages.AddTail(s);
 }
 
+// The messages one check run adds to a list, and how many it added.
+class CheckMessages {
+public:
+    explicit CheckMessages(CStringList &messages) : m_messages(messages), m_nBefore(messages.size()) {}
+    // Appends the message of string number id.
+    void Add(UINT id) { AppendMessage(m_messages, id); }
+    // Appends a message already formatted.
+    void Add(const CString &text) { m_messages.AddTail(text); }
+    LONG Count() const { return static_cast<LONG>(m_messages.size() - m_nBefore); }
+
+private:
+    CStringList &m_messages;
+    size_t m_nBefore;
+};
+
 } // namespace schedule_amounts

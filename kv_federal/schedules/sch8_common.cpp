@@ -1,8 +1,8 @@
 // The CPT30 and election-box checks, confirmations and month records of both Schedule 8 layouts.
 #include "kv_federal/schedules/sch8_common.h"
 
-#include "kv_control/t1yesno.h"
 #include "kv_federal/schedules/amount_limits.h"
+#include "kv_federal/schedules/schedule_warnings.h"
 
 #include <cmath>
 #include <cstdio>
@@ -13,8 +13,7 @@ namespace {
 
 using schedule_amounts::IsZeroAmount;
 
-constexpr LONG kGoOn = 100;
-constexpr LONG kStop = 0;
+using schedule_warnings::kGoOn;
 constexpr UINT IDS_BOX372_NOT_EARLIER = 62946;
 constexpr UINT IDS_BOX374_NOT_EARLIER = 62027;
 constexpr UINT IDS_BOX372_NOT_ALLOWED = 62947;
@@ -29,11 +28,6 @@ bool Filled(double v) {
     return v >= kTolerance;
 }
 
-void Add(CStringList &messages, LONG &n, UINT id) {
-    schedule_amounts::AppendMessage(messages, id);
-    ++n;
-}
-
 void WriteMonth(CNetfileWriter &w, int32_t code, double v) {
     char text[16];
     std::snprintf(text, sizeof(text), "%02d", Trunc(v + 0.1));
@@ -43,26 +37,26 @@ void WriteMonth(CNetfileWriter &w, int32_t code, double v) {
 } // namespace
 
 LONG ValidateElections(const ElectionState &s, CStringList &messages) {
-    LONG n = 0;
+    schedule_amounts::CheckMessages checks(messages);
     if (s.bCPT30Applies) {
         if (s.bCheckAnswer) {
             const bool missing = s.nAnswer == -1 || (s.nAnswer == 0 && IsZeroAmount(s.dMonth)) ||
                                  (s.nAnswer == 1 && IsZeroAmount(s.dMonth2));
             if (missing)
-                Add(messages, n, s.nMissingAnswerMsg);
+                checks.Add(s.nMissingAnswerMsg);
         }
         if (s.nAnswer == 0 && Filled(s.dBox372) && !(s.dMonth - s.dBox372 >= kTolerance))
-            Add(messages, n, IDS_BOX372_NOT_EARLIER);
+            checks.Add(IDS_BOX372_NOT_EARLIER);
         if (s.nAnswer == 1 && Filled(s.dBox374) && !(s.dMonth2 - s.dBox374 >= kTolerance))
-            Add(messages, n, IDS_BOX374_NOT_EARLIER);
+            checks.Add(IDS_BOX374_NOT_EARLIER);
     }
     if (!s.bStopAllowed && Filled(s.dBox372))
-        Add(messages, n, IDS_BOX372_NOT_ALLOWED);
+        checks.Add(IDS_BOX372_NOT_ALLOWED);
     if (!s.bRevokeAllowed && Filled(s.dBox374))
-        Add(messages, n, IDS_BOX374_NOT_ALLOWED);
+        checks.Add(IDS_BOX374_NOT_ALLOWED);
     if (Filled(s.dBox372) && Filled(s.dBox374))
-        Add(messages, n, IDS_BOX372_AND_374);
-    return n;
+        checks.Add(IDS_BOX372_AND_374);
+    return checks.Count();
 }
 
 LONG WarnAboutBox372(const ElectionState &s) {
@@ -75,8 +69,7 @@ LONG WarnAboutBox372(const ElectionState &s) {
         id = IDS_CONFIRM_NO_STOP;
     else
         return kGoOn;
-    CT1YesNoContinueDlg dlg(id, 0, nullptr);
-    return dlg.DoModal() == IDOK ? kGoOn : kStop;
+    return schedule_warnings::ConfirmToGoOn(id);
 }
 
 void WriteElectionMonths(CNetfileWriter &w, const ElectionState &s) {

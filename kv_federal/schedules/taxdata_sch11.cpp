@@ -116,12 +116,12 @@ void TaxData_Sch11::WriteNetfile(unsigned char, NetfileGenObjParamStru &param) {
 }
 
 LONG TaxData_Sch11::Validate(unsigned char, CStringList &messages) {
-    const int before = messages.GetCount();
+    schedule_amounts::CheckMessages checks(messages);
     if (fld_ColB_Edu_Month + fld_ColC_Edu_Month - kMaxMonths >= kTolerance)
-        schedule_amounts::AppendMessage(messages, IDS_SCH11_EDUCATION_MONTHS);
+        checks.Add(IDS_SCH11_EDUCATION_MONTHS);
     if (fld_ColB_Txt_Month + fld_ColC_Txt_Month - kMaxMonths >= kTolerance)
-        schedule_amounts::AppendMessage(messages, IDS_SCH11_TEXTBOOK_MONTHS);
-    return static_cast<LONG>(messages.GetCount() - before);
+        checks.Add(IDS_SCH11_TEXTBOOK_MONTHS);
+    return checks.Count();
 }
 
 bool TaxData_Sch11::ShouldBeImported() const {

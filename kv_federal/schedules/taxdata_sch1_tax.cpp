@@ -6,7 +6,6 @@
 
 namespace {
 
-using schedule_amounts::AppendMessage;
 using schedule_amounts::Exceeds;
 using schedule_amounts::IsNonZeroAmount;
 
@@ -120,12 +119,12 @@ void TaxData_Sch1::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &
 
 LONG TaxData_Sch1::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
-    const int before = messages.GetCount();
+    schedule_amounts::CheckMessages checks(messages);
 
     if (IsNonZeroAmount(fld_303) && IsNonZeroAmount(fld_305))
-        AppendMessage(messages, IDS_SCH1_303_AND_305);
+        checks.Add(IDS_SCH1_303_AND_305);
     if (Exceeds(fld_366 + fld_352, kMaxChildrenOn366And352))
-        AppendMessage(messages, IDS_SCH1_366_PLUS_352);
+        checks.Add(IDS_SCH1_366_PLUS_352);
 
     int children = 0, disabled = 0;
     if (m_pDepInfo != nullptr) {
@@ -136,20 +135,20 @@ LONG TaxData_Sch1::Validate(unsigned char byUnused, CStringList &messages) {
     const double fitnessLimit = kFitnessPerChild * children + kFitnessPerDisabledChild * disabled;
     const double artsLimit = kArtsPerChild * (children + disabled);
     if (Exceeds(fld_365, fitnessLimit))
-        AppendMessage(messages, IDS_SCH1_FITNESS_LIMIT);
+        checks.Add(IDS_SCH1_FITNESS_LIMIT);
     if (Exceeds(fld_370, artsLimit))
-        AppendMessage(messages, IDS_SCH1_ARTS_LIMIT);
+        checks.Add(IDS_SCH1_ARTS_LIMIT);
 
     if (IsNonZeroAmount(fld_362) && IsNonZeroAmount(fld_395))
-        AppendMessage(messages, IDS_SCH1_362_AND_395);
+        checks.Add(IDS_SCH1_362_AND_395);
     if (m_medExp.m_nNoLimit != 0 &&
         Exceeds(m_medExp.m_taxpayer.dAttendantCare, kAttendantCareForDisabilityCheck) &&
         fld_ws316_claim.IsChecked())
-        AppendMessage(messages, IDS_SCH1_DISABILITY_WITH_ATTENDANT_CARE);
+        checks.Add(IDS_SCH1_DISABILITY_WITH_ATTENDANT_CARE);
     if (m_nProvince == PROV_BC && Exceeds(fld_loggingtax, fld_loggingincome))
-        AppendMessage(messages, IDS_SCH1_LOGGING_BC);
+        checks.Add(IDS_SCH1_LOGGING_BC);
     if (m_nProvince == PROV_QC && Exceeds(fld_loggingtax, fld_loggingincome))
-        AppendMessage(messages, IDS_SCH1_LOGGING_QC);
+        checks.Add(IDS_SCH1_LOGGING_QC);
 
-    return static_cast<LONG>(messages.GetCount() - before);
+    return checks.Count();
 }

@@ -1,15 +1,14 @@
 // Schedule 1-A: construction, copy, the calculation, the filing records and the checks.
 #include "kv_federal/schedules/taxdata_sch1a.h"
 
-#include "kv_control/t1yesno.h"
 #include "kv_federal/schedules/amount_limits.h"
 #include "kv_federal/schedules/federal_brackets.h"
+#include "kv_federal/schedules/schedule_warnings.h"
 
 #include <cmath>
 
 namespace {
 
-using schedule_amounts::AppendMessage;
 using schedule_amounts::CapAt;
 using schedule_amounts::FloorAtZero;
 using schedule_amounts::IsZeroAmount;
@@ -29,8 +28,9 @@ constexpr double kCaregiverBaseAmount = 11138.0;
 
 constexpr double kTolerance = 0.009;
 constexpr double kCutFiledFrom = 0.009;
-constexpr LONG kGoOn = 100;
-constexpr LONG kStop = 0;
+using schedule_warnings::ConfirmToGoOn;
+using schedule_warnings::kGoOn;
+using schedule_warnings::kStop;
 
 constexpr UINT IDS_SCH1A_CONFIRM_ZERO = 62478;
 constexpr UINT IDS_SCH1A_SEPARATE_UNANSWERED = 62980;
@@ -244,8 +244,7 @@ LONG TaxData_Sch1A::Warning() {
             continue;
         CString text;
         text.Format(IDS_SCH1A_CONFIRM_ZERO, c.name);
-        CT1YesNoContinueDlg dlg(text.GetString(), 0, nullptr);
-        if (dlg.DoModal() != IDOK)
+        if (ConfirmToGoOn(text.GetString()) == kStop)
             return kStop;
     }
     return kGoOn;
@@ -253,23 +252,23 @@ LONG TaxData_Sch1A::Warning() {
 
 LONG TaxData_Sch1A::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
-    const size_t before = messages.size();
+    schedule_amounts::CheckMessages checks(messages);
     if (fld_separate90.m_nValue < 0)
-        AppendMessage(messages, IDS_SCH1A_SEPARATE_UNANSWERED);
+        checks.Add(IDS_SCH1A_SEPARATE_UNANSWERED);
     else if (fld_separate90.m_nValue == kYes)
-        AppendMessage(messages, IDS_SCH1A_SEPARATED);
+        checks.Add(IDS_SCH1A_SEPARATED);
     if (fld_prison90.m_nValue < 0)
-        AppendMessage(messages, IDS_SCH1A_PRISON_UNANSWERED);
+        checks.Add(IDS_SCH1A_PRISON_UNANSWERED);
     else if (fld_prison90.m_nValue == kYes)
-        AppendMessage(messages, IDS_SCH1A_PRISON);
+        checks.Add(IDS_SCH1A_PRISON);
     if (fld_child18.m_nValue < 0)
-        AppendMessage(messages, IDS_SCH1A_CHILD_UNANSWERED);
+        checks.Add(IDS_SCH1A_CHILD_UNANSWERED);
     else if (fld_child18.m_nValue == kNo)
-        AppendMessage(messages, IDS_SCH1A_NO_CHILD);
+        checks.Add(IDS_SCH1A_NO_CHILD);
     if (fld_NonRefCredit_spouse.m_dValue < kTolerance) {
         CString s;
         s.Format(IDS_SCH1A_CANNOT_BE_ZERO, "Field 496");
-        messages.push_back(s);
+        checks.Add(s);
     }
-    return static_cast<LONG>(messages.size() - before);
+    return checks.Count();
 }

@@ -1,14 +1,13 @@
 // Schedule 2: construction, copy, the calculation, the filing records and the checks.
 #include "kv_federal/schedules/taxdata_sch2.h"
 
-#include "kv_control/t1yesno.h"
 #include "kv_federal/schedules/amount_limits.h"
+#include "kv_federal/schedules/schedule_warnings.h"
 
 #include <cmath>
 
 namespace {
 
-using schedule_amounts::AppendMessage;
 using schedule_amounts::CapAt;
 using schedule_amounts::FloorAtZero;
 using schedule_amounts::Exceeds;
@@ -19,8 +18,6 @@ constexpr double kDisabilityWithSupplement = 12296.0;
 constexpr double kMaxTuitionAmount = 5000.0;
 
 constexpr double kTolerance = 0.009;
-constexpr LONG kGoOn = 100;
-constexpr LONG kStop = 0;
 
 constexpr UINT IDS_SCH2_CONFIRM_351_ZERO = 62987;
 constexpr UINT IDS_SCH2_355_LIMIT = 62446;
@@ -134,22 +131,19 @@ void TaxData_Sch2::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &
 }
 
 LONG TaxData_Sch2::Warning() {
-    if (std::fabs(fld_351.m_dValue) < kTolerance) {
-        CT1YesNoContinueDlg dlg(IDS_SCH2_CONFIRM_351_ZERO, 0, nullptr);
-        if (dlg.DoModal() != IDOK)
-            return kStop;
-    }
-    return kGoOn;
+    if (std::fabs(fld_351.m_dValue) < kTolerance)
+        return schedule_warnings::ConfirmToGoOn(IDS_SCH2_CONFIRM_351_ZERO);
+    return schedule_warnings::kGoOn;
 }
 
 LONG TaxData_Sch2::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
-    const size_t before = messages.size();
+    schedule_amounts::CheckMessages checks(messages);
     if (Exceeds(fld_355.m_dValue, kMaxPensionAmount))
-        AppendMessage(messages, IDS_SCH2_355_LIMIT);
+        checks.Add(IDS_SCH2_355_LIMIT);
     if (fld_357.m_dValue >= kTolerance && fld_bSpouseHasT2201.m_nValue == 0)
-        AppendMessage(messages, IDS_SCH2_CONFIRM_T2201);
+        checks.Add(IDS_SCH2_CONFIRM_T2201);
     if (Exceeds(fld_360.m_dValue, kMaxTuitionAmount))
-        AppendMessage(messages, IDS_SCH2_360_LIMIT);
-    return static_cast<LONG>(messages.size() - before);
+        checks.Add(IDS_SCH2_360_LIMIT);
+    return checks.Count();
 }

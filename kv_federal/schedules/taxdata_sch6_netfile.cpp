@@ -6,8 +6,6 @@
 
 namespace {
 
-using schedule_amounts::AppendMessage;
-
 // Below this benefit the schedule is not filed at all.
 constexpr double kMinimumFiledBenefit = 0.009;
 
@@ -60,33 +58,33 @@ void TaxData_Sch6::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &
 
 LONG TaxData_Sch6::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
-    const int before = messages.GetCount();
+    schedule_amounts::CheckMessages checks(messages);
     auto unanswered = [](const CIntField &f) { return f.m_nValue == kNotAnswered; };
     auto yes = [](const CIntField &f) { return f.m_nValue == kAnswerYes; };
 
     if (unanswered(fld_381) || unanswered(fld_382))
-        AppendMessage(messages, IDS_SCH6_ANSWER_381_382);
+        checks.Add(IDS_SCH6_ANSWER_381_382);
 
     const bool spouseClaimed = yes(fld_382) || yes(fld_394);
     if (m_nMaritalStatus == kMaritalDivorced || m_nMaritalStatus == kMaritalSeparated ||
         m_nMaritalStatus == kMaritalSingle) {
         if (spouseClaimed)
-            AppendMessage(messages, IDS_SCH6_NO_SPOUSE_FOR_382_394);
+            checks.Add(IDS_SCH6_NO_SPOUSE_FOR_382_394);
     } else if (m_nMaritalStatus == kMaritalWidowed && !fld_bEverMarriedAfterJune30.IsChecked() &&
                spouseClaimed) {
-        AppendMessage(messages, IDS_SCH6_WIDOWED_NOT_MARRIED_AFTER_JUNE30);
+        checks.Add(IDS_SCH6_WIDOWED_NOT_MARRIED_AFTER_JUNE30);
     }
 
     if (unanswered(fld_student_13weeks) || unanswered(fld_inprison))
-        AppendMessage(messages, IDS_SCH6_ANSWER_STUDENT_PRISON);
+        checks.Add(IDS_SCH6_ANSWER_STUDENT_PRISON);
     if (yes(fld_student_13weeks) && fld_381.m_nValue == kAnswerNo)
-        AppendMessage(messages, IDS_SCH6_STUDENT_INELIGIBLE);
+        checks.Add(IDS_SCH6_STUDENT_INELIGIBLE);
     if (yes(fld_inprison))
-        AppendMessage(messages, IDS_SCH6_PRISON_INELIGIBLE);
+        checks.Add(IDS_SCH6_PRISON_INELIGIBLE);
     if (fld_385.m_dValue - fld_388.m_dValue >= 0.009)
-        AppendMessage(messages, IDS_SCH6_385_ABOVE_388);
+        checks.Add(IDS_SCH6_385_ABOVE_388);
     if (unanswered(fld_391) || unanswered(fld_392) || unanswered(fld_394))
-        AppendMessage(messages, IDS_SCH6_ANSWER_391_392_394);
+        checks.Add(IDS_SCH6_ANSWER_391_392_394);
 
-    return static_cast<LONG>(messages.GetCount() - before);
+    return checks.Count();
 }

@@ -115,12 +115,12 @@ void TaxData_Sch7::WriteNetfile(unsigned char, NetfileGenObjParamStru &param) {
 }
 
 LONG TaxData_Sch7::Validate(unsigned char, CStringList &messages) {
-    const int before = messages.GetCount();
+    schedule_amounts::CheckMessages checks(messages);
     if (fld_240 - fld_208 >= kTolerance)
-        schedule_amounts::AppendMessage(messages, IDS_SCH7_240_ABOVE_208);
+        checks.Add(IDS_SCH7_240_ABOVE_208);
     if (fld_8 - fld_5 >= kTolerance)
-        schedule_amounts::AppendMessage(messages, IDS_SCH7_REPAYMENTS_ABOVE_LINE5);
-    return static_cast<LONG>(messages.GetCount() - before);
+        checks.Add(IDS_SCH7_REPAYMENTS_ABOVE_LINE5);
+    return checks.Count();
 }
 
 bool TaxData_Sch7::ShouldBeImported() const {

@@ -29,6 +29,11 @@ public:
                int nInts, const Heading *heads, int nHeads);
     // Registers the rows and the month edits; IDs whose field is missing go to errors.
     void Bind(CTaxFormView &page, CTaxData_Form &data, std::vector<UINT> &errors) const;
+    // Binds the page's own data object when it is a Form; a page on any other form binds nothing.
+    template <class Form> void BindIfOn(CTaxFormView &page, std::vector<UINT> &errors) const {
+        if (dynamic_cast<Form *>(page.m_pTaxData))
+            Bind(page, *page.m_pTaxData, errors);
+    }
     // Subclasses the headings.
     void Exchange(CDataExchange *pDX);
 

@@ -35,8 +35,7 @@ void TaxForm_Sch8_tab1::DoDataExchange(CDataExchange *pDX) {
 }
 
 void TaxForm_Sch8_tab1::AssociateFormData() {
-    if (dynamic_cast<TaxData_Sch8 *>(m_pTaxData))
-        m_parts.Bind(*this, *m_pTaxData, m_vBindingErrors);
+    m_parts.BindIfOn<TaxData_Sch8>(*this, m_vBindingErrors);
 }
 
 int TaxForm_Sch8_tab1::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
@@ -61,6 +60,5 @@ void CTaxForm_Schedule_QC_8::DoDataExchange(CDataExchange *pDX) {
 }
 
 void CTaxForm_Schedule_QC_8::AssociateFormData() {
-    if (dynamic_cast<TaxData_Sch8 *>(m_pTaxData))
-        m_parts.Bind(*this, *m_pTaxData, m_vBindingErrors);
+    m_parts.BindIfOn<TaxData_Sch8>(*this, m_vBindingErrors);
 }

@@ -14,11 +14,6 @@ const t1pages::T1PageForward kTab3Forward[] = {
     {11371, FORMTYPE_CPT20},
     {11372, FORMTYPE_CPT20},
 };
-
-void BindIfSch8_14(CTaxFormView &page, const CSch8PageControls &parts, std::vector<UINT> &errors) {
-    if (dynamic_cast<TaxData_Sch8_14 *>(page.m_pTaxData))
-        parts.Bind(page, *page.m_pTaxData, errors);
-}
 } // namespace
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch8_14_tab1, CTaxFormView)
@@ -35,7 +30,7 @@ void TaxForm_Sch8_14_tab1::DoDataExchange(CDataExchange *pDX) {
     m_parts.Exchange(pDX);
 }
 void TaxForm_Sch8_14_tab1::AssociateFormData() {
-    BindIfSch8_14(*this, m_parts, m_vBindingErrors);
+    m_parts.BindIfOn<TaxData_Sch8_14>(*this, m_vBindingErrors);
 }
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch8_14_tab2, CTaxFormView)
@@ -52,7 +47,7 @@ void TaxForm_Sch8_14_tab2::DoDataExchange(CDataExchange *pDX) {
     m_parts.Exchange(pDX);
 }
 void TaxForm_Sch8_14_tab2::AssociateFormData() {
-    BindIfSch8_14(*this, m_parts, m_vBindingErrors);
+    m_parts.BindIfOn<TaxData_Sch8_14>(*this, m_vBindingErrors);
 }
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch8_14_tab3, CTaxFormView)
@@ -70,5 +65,5 @@ void TaxForm_Sch8_14_tab3::DoDataExchange(CDataExchange *pDX) {
     m_parts.Exchange(pDX);
 }
 void TaxForm_Sch8_14_tab3::AssociateFormData() {
-    BindIfSch8_14(*this, m_parts, m_vBindingErrors);
+    m_parts.BindIfOn<TaxData_Sch8_14>(*this, m_vBindingErrors);
 }
