@@ -14,10 +14,12 @@
 #include "kv_federal/schedules/taxdata_sch4.h"
 #include "kv_federal/schedules/taxdata_sch6.h"
 #include "kv_federal/schedules/taxdata_sch7.h"
+#include "kv_federal/schedules/taxdata_sch8_14.h"
 #include "kv_federal/schedules/taxdata_sch9.h"
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace kvtax {
 
@@ -158,6 +160,38 @@ void DeriveScheduleFacts(TaxReturn &ret) {
         HostSetMember(*s6, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
         if (t1)
             HostSetMember(*s6, "m_nMaritalStatus", t1->fld_nMaritalStatus.m_nValue);
+    }
+}
+
+// Schedule 8: the months and province before its calculation, then the amounts it hands the return: CPP
+// claimed (Schedule 1 line 308), the overpayment (line 448), the deduction (line 222), the credit (Schedule 1
+// line 310) and the contributions payable (line 421). The last three keep the lines' own values when the
+// schedule has none of them.
+void CppContributions(TaxReturn &ret) {
+    auto *t1 = ret.Find("T1");
+    auto *s1 = ret.Find("SCH1");
+    for (FormInstance *fi : ret.FindAll("SCH8_14")) {
+        auto *s8 = dynamic_cast<TaxData_Sch8_14 *>(fi->form.get());
+        if (!s8)
+            continue;
+        HostSetMember(*fi, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
+        HostSetMember(*fi, "m_nEligibleMonths", 12);
+        s8->mockCPPQPPMonthIfNeeded();
+        s8->Calculate01();
+        auto *f308 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_308")) : nullptr;
+        auto *f310 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_310")) : nullptr;
+        auto *f222 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_222")) : nullptr;
+        auto *f421 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_421")) : nullptr;
+        auto *f448 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_448")) : nullptr;
+        double claimed = 0.0, overpayment = 0.0;
+        double deduction = f222 ? f222->m_dValue : 0.0;
+        double credit = f310 ? f310->m_dValue : 0.0;
+        double payable = f421 ? f421->m_dValue : 0.0;
+        s8->getCPPRelatedAmounts(claimed, overpayment, deduction, credit, payable);
+        for (auto [field, value] : {std::pair{f308, claimed}, std::pair{f448, overpayment},
+                                    std::pair{f222, deduction}, std::pair{f310, credit}, std::pair{f421, payable}})
+            if (field)
+                field->m_dValue = value;
     }
 }
 
@@ -309,6 +343,32 @@ HostConfig Build() {
     };
     r.Add(std::move(sch4));
     r.Add(MakeForm<TaxData_Sch7>("SCH7", FORMTYPE_SCH7, false));
+    FormDef sch8 = MakeForm<TaxData_Sch8_14>("SCH8_14", FORMTYPE_SCH8_14, false);
+    {
+        using S8 = TaxData_Sch8_14;
+        MemberDef province = Member("m_nProvince", &S8::m_nProvince);
+        province.minValue = PROV_NONE;
+        province.maxValue = PROV_COUNT - 1;
+        MemberDef months = Member("m_nEligibleMonths", &S8::m_nEligibleMonths);
+        months.minValue = 0;
+        months.maxValue = 12;
+        sch8.members = {
+            province,
+            Member("m_bNoProration", &S8::m_bNoProration),
+            Member("m_dSelfEmpIncome", &S8::m_dSelfEmpIncome),
+            Member("m_dSelfEmpAdjustment", &S8::m_dSelfEmpAdjustment),
+            Member("m_bPayUnderDeduction", &S8::m_bPayUnderDeduction),
+            Member("m_dLine373Amount", &S8::m_dLine373Amount),
+            Member("m_dLine399Amount", &S8::m_dLine399Amount),
+            Member("m_nEmploymentCount1", &S8::m_nEmploymentCount1),
+            Member("m_nEmploymentCount2", &S8::m_nEmploymentCount2),
+            months,
+            Member("m_bCPT30Applies", &S8::m_bCPT30Applies),
+            Member("m_bStopAllowed", &S8::m_bStopAllowed),
+            Member("m_bRevokeAllowed", &S8::m_bRevokeAllowed),
+        };
+    }
+    r.Add(std::move(sch8));
     FormDef sch9 = MakeForm<TaxData_Sch9>("SCH9", FORMTYPE_SCH9, false);
     sch9.members = {Member("m_dHostDonation", &TaxData_Sch9::m_dHostDonation)};
     r.Add(std::move(sch9));
@@ -401,6 +461,7 @@ HostConfig Build() {
         T1Worksheet("CalculateLine119ByWorkSheet", "fld_119", "fld_ws_119", {"fld_ws_119"},
                     &T::CalculateLine119ByWorkSheet),
         Call("T1", "CalculateTotalIncome", &T::CalculateTotalIncome, false),
+        Host("cpp-contributions", CppContributions),
         Copy("deductions"),
         Call("SCH7", "Calculate01", &TaxData_Sch7::Calculate01),
         Copy("deductions-back"),

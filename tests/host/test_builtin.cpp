@@ -307,4 +307,30 @@ TEST(BuiltIn, WorkingIncomeTaxBenefitReachesLine453) {
     EXPECT_EQ(r.Find("SCH6")->form->FindField("fld_381")->ToText(), "1");
 }
 
+TEST(BuiltIn, CppContributionsReachScheduleOneAndTheT1) {
+    // Employment only: the contributions deducted, within those payable, are claimed on line 308.
+    Json d = SingleEmployee();
+    d["forms"]["T1"]["fld_101"] = 30000;
+    d["forms"]["SCH8_14"]["fld_5549"] = 30000;
+    d["forms"]["SCH8_14"]["fld_CPPPaid"] = 1300;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_308"), 1300.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_448"), 0.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_222"), 0.0);
+
+    // Self-employment only: 9.9% of 20,000 less the 3,500 exemption is payable (line 421), half of it is
+    // deducted (line 222) and half is a credit (line 310).
+    Json e = SingleEmployee();
+    e["forms"]["T1"]["fld_101"] = 0;
+    e["forms"]["SCH1"]["fld_308"] = 0;
+    e["forms"]["SCH8_14"]["fld_5549"] = 0;
+    e["members"]["SCH8_14"]["m_dSelfEmpIncome"] = 20000;
+    TaxReturn s = ReadDescription(e, Config().registry);
+    Recalculate(s, Config().calc);
+    EXPECT_NEAR(Value(s, "T1", "fld_421"), 1633.5, 1e-6);
+    EXPECT_NEAR(Value(s, "T1", "fld_222"), 816.75, 1e-6);
+    EXPECT_NEAR(Value(s, "SCH1", "fld_310"), 816.75, 1e-6);
+}
+
 } // namespace
