@@ -9,7 +9,11 @@
 #include "kv_federal/core/taxdata_t1ks.h"
 #include "kv_federal/schedules/provincial_tax_manager.h"
 #include "kv_federal/schedules/taxdata_sch1.h"
+#include "kv_federal/schedules/taxdata_sch10.h"
 #include "kv_federal/schedules/taxdata_sch11.h"
+#include "kv_federal/schedules/taxdata_sch12.h"
+#include "kv_federal/schedules/taxdata_sch13.h"
+#include "kv_federal/schedules/taxdata_sch1a.h"
 #include "kv_federal/schedules/taxdata_sch2.h"
 #include "kv_federal/schedules/taxdata_sch4.h"
 #include "kv_federal/schedules/taxdata_sch6.h"
@@ -373,6 +377,22 @@ HostConfig Build() {
     sch9.members = {Member("m_dHostDonation", &TaxData_Sch9::m_dHostDonation)};
     r.Add(std::move(sch9));
     r.Add(MakeForm<TaxData_Sch11>("SCH11", FORMTYPE_SCH11, false));
+    FormDef sch13 = MakeForm<TaxData_Sch13>("SCH13", FORMTYPE_SCH13, false);
+    sch13.members = {Member("m_dTotalSelfEmploymentIncome", &TaxData_Sch13::m_dTotalSelfEmploymentIncome)};
+    r.Add(std::move(sch13));
+    // Schedule 12's amount is entered on a Schedule 1 line this return does not have, and Schedule 10's result
+    // goes to no line of these forms: both are built, calculated, checked, filed and saved, and feed nothing.
+    r.Add(MakeForm<CTaxData_Schedule_12>("SCH12", FORMTYPE_SCH12, false));
+    FormDef sch10 = MakeForm<CTaxData_Schedule_10>("SCH10", FORMTYPE_SCH10, false);
+    sch10.members = {
+        Member("m_fldLine1Base", &CTaxData_Schedule_10::m_fldLine1Base),
+        Member("m_fldLine3", &CTaxData_Schedule_10::m_fldLine3),
+        Member("m_fldLine4", &CTaxData_Schedule_10::m_fldLine4),
+    };
+    r.Add(std::move(sch10));
+    FormDef sch1a = MakeForm<TaxData_Sch1A>("SCH1A", FORMTYPE_SCH1A, false);
+    sch1a.members = {Member("m_bF303ClaimedFCA", &TaxData_Sch1A::m_bF303ClaimedFCA)};
+    r.Add(std::move(sch1a));
     FormDef sch2 = MakeForm<TaxData_Sch2>("SCH2", FORMTYPE_SCH2, false);
     MemberDef s2Days = Member("m_nDaysInYear", &TaxData_Sch2::m_nDaysInYear);
     s2Days.minValue = 365;
@@ -421,6 +441,9 @@ HostConfig Build() {
         // The schedules' credits into Schedule 1.
         {"credits", "SCH9", "fld_9", "SCH1", "fld_349"},
         {"credits", "SCH2", "fld_after_351", "SCH1", "fld_326"},
+        // The EI premium on self-employment is both a credit and a tax.
+        {"credits", "SCH13", "fld_10", "SCH1", "fld_317"},
+        {"credits", "SCH13", "fld_10", "T1", "fld_430"},
         {"credits", "SCH11", "fld_educlaim_amt", "SCH1", "fld_323"},
         // The taxpayer's T1 lines the working income tax benefit reads, and the benefit into line 453.
         {"benefit", "T1", "fld_101", "SCH6", "fld_101and104"},
@@ -430,6 +453,13 @@ HostConfig Build() {
         {"benefit", "T1", "fld_UUCB", "SCH6", "fld_117"},
         {"benefit", "T1", "fld_125", "SCH6", "fld_117", CopyRow::Add},
         {"benefit-back", "SCH6", "fld_WITB", "T1", "fld_453"},
+        // The taxpayer's column of the family tax cut, and the cut into line 423.
+        {"family-tax-cut", "SCH1", "fld_after_basetax", "SCH1A", "fld_Tax46"},
+        {"family-tax-cut", "SCH1", "fld_350", "SCH1A", "fld_NonRefCredit"},
+        {"family-tax-cut", "T1", "fld_260", "SCH1A", "fld_TaxInc"},
+        {"family-tax-cut", "SCH1", "fld_326", "SCH1A", "fld_TempF326"},
+        {"family-tax-cut", "SCH1", "fld_303", "SCH1A", "fld_ch3line1"},
+        {"family-tax-cut-back", "SCH1A", "fld_TaxCut", "SCH1", "fld_423"},
         // Schedule 1's results back into the T1.
         {"federal-tax", "SCH1", "fld_fedtax", "T1", "fld_420"},
         {"federal-tax", "SCH1", "fld_429", "T1", "m_dBasicFederalTax"},
@@ -475,12 +505,18 @@ HostConfig Build() {
         Host("age-amount-income", DeriveAgeAmountIncome),
         Call("SCH9", "Calculate01", &TaxData_Sch9::Calculate01),
         Call("SCH2", "Calculate01", &TaxData_Sch2::Calculate01),
+        Call("SCH13", "Calculate", &TaxData_Sch13::Calculate),
+        Call("SCH12", "Calculate", &CTaxData_Schedule_12::Calculate),
+        Call("SCH10", "Calculate01", &CTaxData_Schedule_10::Calculate01),
         // Tuition comes after the credits it is limited by; its limits are those of the last run, so the plan's
         // repetition settles them.
         Host("tuition-limits", DeriveTuitionLimits),
         Call("SCH11", "Calculate01", &TaxData_Sch11::Calculate01),
         Copy("credits"),
         Call("SCH1", "CalculateField350AndField410_414", &S::CalculateField350AndField410_414),
+        Copy("family-tax-cut"),
+        Call("SCH1A", "Calculate01", &TaxData_Sch1A::Calculate01),
+        Copy("family-tax-cut-back"),
         Call("SCH1", "CalculateField404", &S::CalculateField404),
         Call("SCH1", "CalculateField429", &S::CalculateField429),
         Call("SCH1", "CalculateField406", &S::CalculateField406),

@@ -333,4 +333,53 @@ TEST(BuiltIn, CppContributionsReachScheduleOneAndTheT1) {
     EXPECT_NEAR(Value(s, "SCH1", "fld_310"), 816.75, 1e-6);
 }
 
+TEST(BuiltIn, EmploymentInsuranceOnSelfEmploymentIsACreditAndATax) {
+    // 1.88% of what remains of the 48,600 maximum after 40,000 of insured employment earnings.
+    Json d = SingleEmployee();
+    d["forms"]["SCH13"]["fld_5478"] = 40000;
+    d["members"]["SCH13"]["m_dTotalSelfEmploymentIncome"] = 15000;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_NEAR(Value(r, "SCH13", "fld_10"), 8600 * 0.0188, 1e-6);
+    EXPECT_NEAR(Value(r, "SCH1", "fld_317"), 8600 * 0.0188, 1e-6);
+    EXPECT_NEAR(Value(r, "T1", "fld_430"), 8600 * 0.0188, 1e-6);
+}
+
+TEST(BuiltIn, FamilyTaxCutReachesLine423) {
+    Json d = SingleEmployee();
+    d["forms"]["T1"]["fld_101"] = 90000;
+    d["forms"]["T1"]["fld_nMaritalStatus"] = 0;
+    d["forms"]["SCH1A"]["fld_TaxInc_spouse"] = 0;
+    d["forms"]["SCH1A"]["fld_Tax46_spouse"] = 0;
+    d["forms"]["SCH1A"]["fld_NonRefCredit_spouse"] = 1670.70;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1A", "fld_TaxInc"), 90000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1A", "fld_Tax46"), Value(r, "SCH1", "fld_after_basetax"));
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1A", "fld_NonRefCredit"), Value(r, "SCH1", "fld_350"));
+    const double cut = Value(r, "SCH1A", "fld_TaxCut");
+    EXPECT_GT(cut, 0.0);
+    EXPECT_LE(cut, 2000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_423"), cut);
+    EXPECT_NEAR(Value(r, "SCH1", "fld_429"),
+                Value(r, "SCH1", "fld_404") - Value(r, "SCH1", "fld_350") - cut, 1e-6);
+}
+
+TEST(BuiltIn, SchedulesThatFeedNoLineAreCalculatedAndSaved) {
+    Json d = SingleEmployee();
+    d["forms"]["SCH12"]["fld_Amount_1"] = 6000;
+    d["forms"]["SCH10"]["fld_6"] = 1000;
+    d["members"]["SCH10"]["m_fldLine1Base"] = 4000;
+    d["members"]["SCH10"]["m_fldLine3"] = 2000;
+    d["members"]["SCH10"]["m_fldLine4"] = 1000;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH12", "fld_credit"), 5000.0);
+    // 25% of 4,000 capped at 507, less 5% of the 2,000 by which 3,000 exceeds 1,000.
+    EXPECT_NEAR(Value(r, "SCH10", "fld_8"), 507.0 - 100.0, 1e-6);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_420"), Value(Example("single_employee.json"), "T1", "fld_420"));
+    TaxReturn back = LoadReturn(StoreReturn(r), Config().registry);
+    EXPECT_DOUBLE_EQ(Value(back, "SCH12", "fld_credit"), 5000.0);
+}
+
 } // namespace
