@@ -16,6 +16,7 @@
 #include "kv_federal/schedules/taxdata_sch1a.h"
 #include "kv_federal/schedules/taxdata_sch2.h"
 #include "kv_federal/schedules/taxdata_sch4.h"
+#include "kv_federal/schedules/taxdata_sch5.h"
 #include "kv_federal/schedules/taxdata_sch6.h"
 #include "kv_federal/schedules/taxdata_sch7.h"
 #include "kv_federal/schedules/taxdata_sch8_14.h"
@@ -159,6 +160,19 @@ void DeriveScheduleFacts(TaxReturn &ret) {
             continue;
         HostSetMember(*s2, "m_bTransferApplies", t1->CanClaimSpouse());
         HostSetMember(*s2, "m_nDaysCounted", t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear);
+    }
+    // Schedule 5 prorates its amounts and claims by the days of residence; the host holds no dependant list,
+    // so only the spouse's line takes a claim.
+    for (FormInstance *s5 : ret.FindAll("SCH5")) {
+        HostSetMember(*s5, "m_dDenominator", daysInYear);
+        if (!t1)
+            continue;
+        const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
+        HostSetMember(*s5, "m_dAmountNumerator", resident);
+        HostSetMember(*s5, "m_dClaimNumerator", resident);
+        HostSetMember(*s5, "m_bMaritalStatusChanged", t1->HasMaritalChange());
+        HostSetMember(*s5, "m_bMarriedOrCommonLaw", t1->HasSpouse());
+        HostSetMember(*s5, "m_bSpouseAmountAllowed", t1->CanClaimSpouse());
     }
     for (FormInstance *s6 : ret.FindAll("SCH6")) {
         HostSetMember(*s6, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
@@ -377,6 +391,23 @@ HostConfig Build() {
     sch9.members = {Member("m_dHostDonation", &TaxData_Sch9::m_dHostDonation)};
     r.Add(std::move(sch9));
     r.Add(MakeForm<TaxData_Sch11>("SCH11", FORMTYPE_SCH11, false));
+    FormDef sch5 = MakeForm<TaxData_Sch5>("SCH5", FORMTYPE_SCH5, false);
+    {
+        using S5 = TaxData_Sch5;
+        MemberDef denominator = Member("m_dDenominator", &S5::m_dDenominator);
+        denominator.minValue = 365;
+        denominator.maxValue = 366;
+        sch5.members = {
+            Member("m_dSpare", &S5::m_dSpare),
+            Days(Member("m_dAmountNumerator", &S5::m_dAmountNumerator)),
+            Days(Member("m_dClaimNumerator", &S5::m_dClaimNumerator)),
+            denominator,
+            Member("m_bMaritalStatusChanged", &S5::m_bMaritalStatusChanged),
+            Member("m_bMarriedOrCommonLaw", &S5::m_bMarriedOrCommonLaw),
+            Member("m_bSpouseAmountAllowed", &S5::m_bSpouseAmountAllowed),
+        };
+    }
+    r.Add(std::move(sch5));
     FormDef sch13 = MakeForm<TaxData_Sch13>("SCH13", FORMTYPE_SCH13, false);
     sch13.members = {Member("m_dTotalSelfEmploymentIncome", &TaxData_Sch13::m_dTotalSelfEmploymentIncome)};
     r.Add(std::move(sch13));
@@ -439,6 +470,11 @@ HostConfig Build() {
         {"taxable-income", "T1", "fld_115", "SCH1", "m_ws314Line1"},
         {"taxable-income", "T1", "fld_236", "SCH9", "fld_236fromT1"},
         // The schedules' credits into Schedule 1.
+        {"taxable-income", "T1", "fld_SpouseIncomeLine236", "SCH5", "fld_SpouseIncomeLine236"},
+        {"credits", "SCH5", "fld_303_claim", "SCH1", "fld_303"},
+        {"credits", "SCH5", "fld_eqspouse_claim", "SCH1", "fld_305"},
+        {"credits", "SCH5", "fld_InfirmDep_claim", "SCH1", "fld_306"},
+        {"credits", "SCH5", "fld_caregive_claim", "SCH1", "fld_315"},
         {"credits", "SCH9", "fld_9", "SCH1", "fld_349"},
         {"credits", "SCH2", "fld_after_351", "SCH1", "fld_326"},
         // The EI premium on self-employment is both a credit and a tax.
@@ -504,6 +540,7 @@ HostConfig Build() {
         Copy("taxable-income"),
         Host("age-amount-income", DeriveAgeAmountIncome),
         Call("SCH9", "Calculate01", &TaxData_Sch9::Calculate01),
+        Call("SCH5", "Calculate01", &TaxData_Sch5::Calculate01),
         Call("SCH2", "Calculate01", &TaxData_Sch2::Calculate01),
         Call("SCH13", "Calculate", &TaxData_Sch13::Calculate),
         Call("SCH12", "Calculate", &CTaxData_Schedule_12::Calculate),

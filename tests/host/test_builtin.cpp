@@ -382,4 +382,21 @@ TEST(BuiltIn, SchedulesThatFeedNoLineAreCalculatedAndSaved) {
     EXPECT_DOUBLE_EQ(Value(back, "SCH12", "fld_credit"), 5000.0);
 }
 
+TEST(BuiltIn, SpouseAmountReachesLine303) {
+    // 11,138 less the spouse's net income of 4,000.
+    Json d = SingleEmployee();
+    d["forms"]["T1"]["fld_nMaritalStatus"] = 0;
+    d["forms"]["T1"]["fld_SpouseIncomeLine236"] = 4000;
+    d["forms"]["SCH5"]["fld_303_apply"] = 1;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH5", "fld_SpouseIncomeLine236"), 4000.0);
+    EXPECT_NEAR(Value(r, "SCH1", "fld_303"), 11138.0 - 4000.0, 1e-6);
+
+    d["forms"]["T1"]["fld_nMaritalStatus"] = 5;
+    TaxReturn single = ReadDescription(d, Config().registry);
+    Recalculate(single, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(single, "SCH1", "fld_303"), 0.0);
+}
+
 } // namespace
