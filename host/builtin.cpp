@@ -9,12 +9,21 @@
 #include "kv_federal/core/taxdata_t1ks.h"
 #include "kv_federal/schedules/provincial_tax_manager.h"
 #include "kv_federal/schedules/taxdata_sch1.h"
+#include "kv_federal/schedules/taxdata_sch10.h"
 #include "kv_federal/schedules/taxdata_sch11.h"
+#include "kv_federal/schedules/taxdata_sch12.h"
+#include "kv_federal/schedules/taxdata_sch13.h"
+#include "kv_federal/schedules/taxdata_sch1a.h"
+#include "kv_federal/schedules/taxdata_sch2.h"
+#include "kv_federal/schedules/taxdata_sch4.h"
+#include "kv_federal/schedules/taxdata_sch6.h"
 #include "kv_federal/schedules/taxdata_sch7.h"
+#include "kv_federal/schedules/taxdata_sch8_14.h"
 #include "kv_federal/schedules/taxdata_sch9.h"
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace kvtax {
 
@@ -136,6 +145,57 @@ void DeriveFacts(TaxReturn &ret) {
         HostSetMember(*s1, "m_bAgeAmountEligible", t1->IsAgeNotUnder65());
         HostSetMember(*s1, "m_bUnder18AtYearEnd", t1->GetAge() >= 0 && t1->IsAgeUnder18());
         HostSetMember(*s1, "m_bSpouseOrMaritalChange", t1->CanClaimSpouse());
+    }
+}
+
+// Schedule 2 applies while the taxpayer has a spouse; its two amounts prorate by the days of residence.
+// Schedule 6 takes the province and the marital status of the T1.
+void DeriveScheduleFacts(TaxReturn &ret) {
+    const auto *t1 = ret.Get<CTaxData_T1>("T1");
+    const int daysInYear = GetDaysInYear(kTaxYear);
+    for (FormInstance *s2 : ret.FindAll("SCH2")) {
+        HostSetMember(*s2, "m_nDaysInYear", daysInYear);
+        if (!t1)
+            continue;
+        HostSetMember(*s2, "m_bTransferApplies", t1->CanClaimSpouse());
+        HostSetMember(*s2, "m_nDaysCounted", t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear);
+    }
+    for (FormInstance *s6 : ret.FindAll("SCH6")) {
+        HostSetMember(*s6, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
+        if (t1)
+            HostSetMember(*s6, "m_nMaritalStatus", t1->fld_nMaritalStatus.m_nValue);
+    }
+}
+
+// Schedule 8: the months and province before its calculation, then the amounts it hands the return: CPP
+// claimed (Schedule 1 line 308), the overpayment (line 448), the deduction (line 222), the credit (Schedule 1
+// line 310) and the contributions payable (line 421). The last three keep the lines' own values when the
+// schedule has none of them.
+void CppContributions(TaxReturn &ret) {
+    auto *t1 = ret.Find("T1");
+    auto *s1 = ret.Find("SCH1");
+    for (FormInstance *fi : ret.FindAll("SCH8_14")) {
+        auto *s8 = dynamic_cast<TaxData_Sch8_14 *>(fi->form.get());
+        if (!s8)
+            continue;
+        HostSetMember(*fi, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
+        HostSetMember(*fi, "m_nEligibleMonths", 12);
+        s8->mockCPPQPPMonthIfNeeded();
+        s8->Calculate01();
+        auto *f308 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_308")) : nullptr;
+        auto *f310 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_310")) : nullptr;
+        auto *f222 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_222")) : nullptr;
+        auto *f421 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_421")) : nullptr;
+        auto *f448 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_448")) : nullptr;
+        double claimed = 0.0, overpayment = 0.0;
+        double deduction = f222 ? f222->m_dValue : 0.0;
+        double credit = f310 ? f310->m_dValue : 0.0;
+        double payable = f421 ? f421->m_dValue : 0.0;
+        s8->getCPPRelatedAmounts(claimed, overpayment, deduction, credit, payable);
+        for (auto [field, value] : {std::pair{f308, claimed}, std::pair{f448, overpayment},
+                                    std::pair{f222, deduction}, std::pair{f310, credit}, std::pair{f421, payable}})
+            if (field)
+                field->m_dValue = value;
     }
 }
 
@@ -277,16 +337,98 @@ HostConfig Build() {
     r.Add(std::move(sch1));
     r.Add(MakeForm<CTaxData_T1DD>("T1DD", FORMTYPE_T1DD, false));
     r.Add(MakeForm<CTaxData_T1ADJ>("T1ADJ", FORMTYPE_T1ADJ, false));
+    FormDef sch4 = MakeForm<TaxData_Sch4>("SCH4", FORMTYPE_SCH4, false);
+    sch4.members = {
+        Member("m_dInterest9909", &TaxData_Sch4::m_dInterest9909),
+        Member("m_dInterest9910", &TaxData_Sch4::m_dInterest9910),
+        Member("m_dInterest9911", &TaxData_Sch4::m_dInterest9911),
+        Member("m_dInterest9912", &TaxData_Sch4::m_dInterest9912),
+        Member("m_dInterest9911Extra", &TaxData_Sch4::m_dInterest9911Extra),
+    };
+    r.Add(std::move(sch4));
     r.Add(MakeForm<TaxData_Sch7>("SCH7", FORMTYPE_SCH7, false));
+    FormDef sch8 = MakeForm<TaxData_Sch8_14>("SCH8_14", FORMTYPE_SCH8_14, false);
+    {
+        using S8 = TaxData_Sch8_14;
+        MemberDef province = Member("m_nProvince", &S8::m_nProvince);
+        province.minValue = PROV_NONE;
+        province.maxValue = PROV_COUNT - 1;
+        MemberDef months = Member("m_nEligibleMonths", &S8::m_nEligibleMonths);
+        months.minValue = 0;
+        months.maxValue = 12;
+        sch8.members = {
+            province,
+            Member("m_bNoProration", &S8::m_bNoProration),
+            Member("m_dSelfEmpIncome", &S8::m_dSelfEmpIncome),
+            Member("m_dSelfEmpAdjustment", &S8::m_dSelfEmpAdjustment),
+            Member("m_bPayUnderDeduction", &S8::m_bPayUnderDeduction),
+            Member("m_dLine373Amount", &S8::m_dLine373Amount),
+            Member("m_dLine399Amount", &S8::m_dLine399Amount),
+            Member("m_nEmploymentCount1", &S8::m_nEmploymentCount1),
+            Member("m_nEmploymentCount2", &S8::m_nEmploymentCount2),
+            months,
+            Member("m_bCPT30Applies", &S8::m_bCPT30Applies),
+            Member("m_bStopAllowed", &S8::m_bStopAllowed),
+            Member("m_bRevokeAllowed", &S8::m_bRevokeAllowed),
+        };
+    }
+    r.Add(std::move(sch8));
     FormDef sch9 = MakeForm<TaxData_Sch9>("SCH9", FORMTYPE_SCH9, false);
     sch9.members = {Member("m_dHostDonation", &TaxData_Sch9::m_dHostDonation)};
     r.Add(std::move(sch9));
     r.Add(MakeForm<TaxData_Sch11>("SCH11", FORMTYPE_SCH11, false));
+    FormDef sch13 = MakeForm<TaxData_Sch13>("SCH13", FORMTYPE_SCH13, false);
+    sch13.members = {Member("m_dTotalSelfEmploymentIncome", &TaxData_Sch13::m_dTotalSelfEmploymentIncome)};
+    r.Add(std::move(sch13));
+    // Schedule 12's amount is entered on a Schedule 1 line this return does not have, and Schedule 10's result
+    // goes to no line of these forms: both are built, calculated, checked, filed and saved, and feed nothing.
+    r.Add(MakeForm<CTaxData_Schedule_12>("SCH12", FORMTYPE_SCH12, false));
+    FormDef sch10 = MakeForm<CTaxData_Schedule_10>("SCH10", FORMTYPE_SCH10, false);
+    sch10.members = {
+        Member("m_fldLine1Base", &CTaxData_Schedule_10::m_fldLine1Base),
+        Member("m_fldLine3", &CTaxData_Schedule_10::m_fldLine3),
+        Member("m_fldLine4", &CTaxData_Schedule_10::m_fldLine4),
+    };
+    r.Add(std::move(sch10));
+    FormDef sch1a = MakeForm<TaxData_Sch1A>("SCH1A", FORMTYPE_SCH1A, false);
+    sch1a.members = {Member("m_bF303ClaimedFCA", &TaxData_Sch1A::m_bF303ClaimedFCA)};
+    r.Add(std::move(sch1a));
+    FormDef sch2 = MakeForm<TaxData_Sch2>("SCH2", FORMTYPE_SCH2, false);
+    MemberDef s2Days = Member("m_nDaysInYear", &TaxData_Sch2::m_nDaysInYear);
+    s2Days.minValue = 365;
+    s2Days.maxValue = 366;
+    sch2.members = {
+        Member("m_bTransferApplies", &TaxData_Sch2::m_bTransferApplies),
+        Member("m_bHostFlag", &TaxData_Sch2::m_bHostFlag),
+        Member("m_bDisabilityBaseOnly", &TaxData_Sch2::m_bDisabilityBaseOnly),
+        Member("m_dAgeAmount", &TaxData_Sch2::m_dAgeAmount),
+        s2Days,
+        Days(Member("m_nDaysCounted", &TaxData_Sch2::m_nDaysCounted)),
+    };
+    r.Add(std::move(sch2));
+    FormDef sch6 = MakeForm<TaxData_Sch6>("SCH6", FORMTYPE_SCH6, false);
+    MemberDef s6Province = Member("m_nProvince", &TaxData_Sch6::m_nProvince);
+    s6Province.minValue = PROV_NONE;
+    s6Province.maxValue = PROV_COUNT - 1;
+    MemberDef s6Marital = Member("m_nMaritalStatus", &TaxData_Sch6::m_nMaritalStatus);
+    s6Marital.minValue = 0;
+    s6Marital.maxValue = 5;
+    sch6.members = {
+        s6Province,
+        s6Marital,
+        Member("m_bNoEligibleSpouse", &TaxData_Sch6::m_bNoEligibleSpouse),
+        Member("m_bHostFlag", &TaxData_Sch6::m_bHostFlag),
+    };
+    r.Add(std::move(sch6));
     r.Add(MakeForm<CTaxData_T1KS>("T1KS", FORMTYPE_T1KS, true));
 
     // One row per copy: stage, source form and name, target form and name.
     c.calc.copies = {
         // The schedules that feed the T1's deductions, from the T1 lines they read.
+        {"investment-income", "SCH4", "fld_Line180", "T1", "fld_180"},
+        {"investment-income", "SCH4", "fld_dividend", "T1", "fld_120"},
+        {"investment-income", "SCH4", "fld_interest", "T1", "fld_121"},
+        {"investment-income", "SCH4", "fld_charge", "T1", "fld_221"},
         {"deductions", "T1", "fld_205", "SCH7", "fld_PRPPAmt"},
         {"deductions-back", "SCH7", "fld_208", "T1", "fld_208"},
         // Taxable income and the T1 lines Schedule 1 reads.
@@ -298,7 +440,26 @@ HostConfig Build() {
         {"taxable-income", "T1", "fld_236", "SCH9", "fld_236fromT1"},
         // The schedules' credits into Schedule 1.
         {"credits", "SCH9", "fld_9", "SCH1", "fld_349"},
+        {"credits", "SCH2", "fld_after_351", "SCH1", "fld_326"},
+        // The EI premium on self-employment is both a credit and a tax.
+        {"credits", "SCH13", "fld_10", "SCH1", "fld_317"},
+        {"credits", "SCH13", "fld_10", "T1", "fld_430"},
         {"credits", "SCH11", "fld_educlaim_amt", "SCH1", "fld_323"},
+        // The taxpayer's T1 lines the working income tax benefit reads, and the benefit into line 453.
+        {"benefit", "T1", "fld_101", "SCH6", "fld_101and104"},
+        {"benefit", "T1", "fld_104", "SCH6", "fld_101and104", CopyRow::Add},
+        {"benefit", "T1", "fld_236", "SCH6", "fld_236"},
+        {"benefit", "T1", "fld_213", "SCH6", "fld_213"},
+        {"benefit", "T1", "fld_UUCB", "SCH6", "fld_117"},
+        {"benefit", "T1", "fld_125", "SCH6", "fld_117", CopyRow::Add},
+        {"benefit-back", "SCH6", "fld_WITB", "T1", "fld_453"},
+        // The taxpayer's column of the family tax cut, and the cut into line 423.
+        {"family-tax-cut", "SCH1", "fld_after_basetax", "SCH1A", "fld_Tax46"},
+        {"family-tax-cut", "SCH1", "fld_350", "SCH1A", "fld_NonRefCredit"},
+        {"family-tax-cut", "T1", "fld_260", "SCH1A", "fld_TaxInc"},
+        {"family-tax-cut", "SCH1", "fld_326", "SCH1A", "fld_TempF326"},
+        {"family-tax-cut", "SCH1", "fld_303", "SCH1A", "fld_ch3line1"},
+        {"family-tax-cut-back", "SCH1A", "fld_TaxCut", "SCH1", "fld_423"},
         // Schedule 1's results back into the T1.
         {"federal-tax", "SCH1", "fld_fedtax", "T1", "fld_420"},
         {"federal-tax", "SCH1", "fld_429", "T1", "m_dBasicFederalTax"},
@@ -320,13 +481,17 @@ HostConfig Build() {
     using S = TaxData_Sch1;
     c.calc.plan = {
         Host("facts", DeriveFacts),
+        Host("schedule-facts", DeriveScheduleFacts),
         Host("provincial-before-calculation", ProvincialBeforeCalculation),
+        Call("SCH4", "Calculate01", &TaxData_Sch4::Calculate01),
+        Copy("investment-income"),
         T1Worksheet("CalculateLine101ByWorkSheet", "fld_101", "fld_ws_101", {"fld_ws_101"},
                     &T::CalculateLine101ByWorkSheet),
         Call("T1", "CalculateLine114ByWorkSheet", &T::CalculateLine114ByWorkSheet),
         T1Worksheet("CalculateLine119ByWorkSheet", "fld_119", "fld_ws_119", {"fld_ws_119"},
                     &T::CalculateLine119ByWorkSheet),
         Call("T1", "CalculateTotalIncome", &T::CalculateTotalIncome, false),
+        Host("cpp-contributions", CppContributions),
         Copy("deductions"),
         Call("SCH7", "Calculate01", &TaxData_Sch7::Calculate01),
         Copy("deductions-back"),
@@ -339,12 +504,19 @@ HostConfig Build() {
         Copy("taxable-income"),
         Host("age-amount-income", DeriveAgeAmountIncome),
         Call("SCH9", "Calculate01", &TaxData_Sch9::Calculate01),
+        Call("SCH2", "Calculate01", &TaxData_Sch2::Calculate01),
+        Call("SCH13", "Calculate", &TaxData_Sch13::Calculate),
+        Call("SCH12", "Calculate", &CTaxData_Schedule_12::Calculate),
+        Call("SCH10", "Calculate01", &CTaxData_Schedule_10::Calculate01),
         // Tuition comes after the credits it is limited by; its limits are those of the last run, so the plan's
         // repetition settles them.
         Host("tuition-limits", DeriveTuitionLimits),
         Call("SCH11", "Calculate01", &TaxData_Sch11::Calculate01),
         Copy("credits"),
         Call("SCH1", "CalculateField350AndField410_414", &S::CalculateField350AndField410_414),
+        Copy("family-tax-cut"),
+        Call("SCH1A", "Calculate01", &TaxData_Sch1A::Calculate01),
+        Copy("family-tax-cut-back"),
         Call("SCH1", "CalculateField404", &S::CalculateField404),
         Call("SCH1", "CalculateField429", &S::CalculateField429),
         Call("SCH1", "CalculateField406", &S::CalculateField406),
@@ -352,6 +524,9 @@ HostConfig Build() {
         Call("SCH1", "CalculateFedTax", &S::CalculateFedTax),
         Copy("federal-tax"),
         Host("provincial-tax", ProvincialTax),
+        Copy("benefit"),
+        Call("SCH6", "Calculate01", &TaxData_Sch6::Calculate01),
+        Copy("benefit-back"),
         // Line 440 is kept current before the balance: the Quebec abatement, elsewhere capped at basic
         // federal tax.
         Call("T1", "CalculateLine440ByWorkSheet", &T::CalculateLine440ByWorkSheet),

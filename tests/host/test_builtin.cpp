@@ -253,4 +253,133 @@ TEST(BuiltIn, SaveLoadKeepsTheSchedules) {
     EXPECT_EQ(DumpReturn(back), DumpReturn(r));
 }
 
+Json SingleEmployee() {
+    return ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/single_employee.json");
+}
+
+TEST(BuiltIn, InvestmentIncomeAndCarryingChargesReachTheT1) {
+    Json d = SingleEmployee();
+    d["forms"]["SCH4"]["fld_interest_1"] = 1000;
+    d["forms"]["SCH4"]["fld_dividend_1"] = 500;
+    d["forms"]["SCH4"]["fld_charge_2"] = 400;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_121"), 1000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_120"), 500.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_221"), 400.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_150"), 51500.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_236"), 51100.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_Line120T1"), 500.0);
+}
+
+TEST(BuiltIn, AmountsTransferredFromTheSpouseOnlyWithASpouse) {
+    Json d = SingleEmployee();
+    d["forms"]["SCH2"]["fld_355"] = 2000;
+    d["forms"]["SCH2"]["fld_360"] = 1000;
+    d["forms"]["SCH2"]["fld_tax_inc"] = 12000;
+    d["forms"]["SCH2"]["fld_before_351"] = 11500;
+    TaxReturn single = ReadDescription(d, Config().registry);
+    Recalculate(single, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(single, "SCH1", "fld_326"), 0.0);
+
+    d["forms"]["T1"]["fld_nMaritalStatus"] = 0;
+    TaxReturn married = ReadDescription(d, Config().registry);
+    Recalculate(married, Config().calc);
+    // 2,000 + 1,000 less the 500 of line 351 the spouse keeps.
+    EXPECT_DOUBLE_EQ(Value(married, "SCH2", "fld_after_351"), 2500.0);
+    EXPECT_DOUBLE_EQ(Value(married, "SCH1", "fld_326"), 2500.0);
+    EXPECT_NEAR(Value(married, "SCH1", "fld_338"), Value(single, "SCH1", "fld_338") + 0.15 * 2500.0, 1e-6);
+}
+
+TEST(BuiltIn, WorkingIncomeTaxBenefitReachesLine453) {
+    Json d = SingleEmployee();
+    d["forms"]["T1"]["fld_101"] = 9000;
+    d["forms"]["T1"]["fld_104"] = 500;
+    d["forms"]["SCH6"]["fld_381"] = 1;
+    d["forms"]["SCH6"]["fld_382"] = 1;
+    d["forms"]["SCH6"]["fld_391"] = 0;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH6", "fld_101and104"), 9500.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH6", "fld_236"), 9500.0);
+    EXPECT_GT(Value(r, "SCH6", "fld_WITB"), 0.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_453"), Value(r, "SCH6", "fld_WITB"));
+    EXPECT_EQ(r.Find("SCH6")->form->FindField("fld_381")->ToText(), "1");
+}
+
+TEST(BuiltIn, CppContributionsReachScheduleOneAndTheT1) {
+    // Employment only: the contributions deducted, within those payable, are claimed on line 308.
+    Json d = SingleEmployee();
+    d["forms"]["T1"]["fld_101"] = 30000;
+    d["forms"]["SCH8_14"]["fld_5549"] = 30000;
+    d["forms"]["SCH8_14"]["fld_CPPPaid"] = 1300;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_308"), 1300.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_448"), 0.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_222"), 0.0);
+
+    // Self-employment only: 9.9% of 20,000 less the 3,500 exemption is payable (line 421), half of it is
+    // deducted (line 222) and half is a credit (line 310).
+    Json e = SingleEmployee();
+    e["forms"]["T1"]["fld_101"] = 0;
+    e["forms"]["SCH1"]["fld_308"] = 0;
+    e["forms"]["SCH8_14"]["fld_5549"] = 0;
+    e["members"]["SCH8_14"]["m_dSelfEmpIncome"] = 20000;
+    TaxReturn s = ReadDescription(e, Config().registry);
+    Recalculate(s, Config().calc);
+    EXPECT_NEAR(Value(s, "T1", "fld_421"), 1633.5, 1e-6);
+    EXPECT_NEAR(Value(s, "T1", "fld_222"), 816.75, 1e-6);
+    EXPECT_NEAR(Value(s, "SCH1", "fld_310"), 816.75, 1e-6);
+}
+
+TEST(BuiltIn, EmploymentInsuranceOnSelfEmploymentIsACreditAndATax) {
+    // 1.88% of what remains of the 48,600 maximum after 40,000 of insured employment earnings.
+    Json d = SingleEmployee();
+    d["forms"]["SCH13"]["fld_5478"] = 40000;
+    d["members"]["SCH13"]["m_dTotalSelfEmploymentIncome"] = 15000;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_NEAR(Value(r, "SCH13", "fld_10"), 8600 * 0.0188, 1e-6);
+    EXPECT_NEAR(Value(r, "SCH1", "fld_317"), 8600 * 0.0188, 1e-6);
+    EXPECT_NEAR(Value(r, "T1", "fld_430"), 8600 * 0.0188, 1e-6);
+}
+
+TEST(BuiltIn, FamilyTaxCutReachesLine423) {
+    Json d = SingleEmployee();
+    d["forms"]["T1"]["fld_101"] = 90000;
+    d["forms"]["T1"]["fld_nMaritalStatus"] = 0;
+    d["forms"]["SCH1A"]["fld_TaxInc_spouse"] = 0;
+    d["forms"]["SCH1A"]["fld_Tax46_spouse"] = 0;
+    d["forms"]["SCH1A"]["fld_NonRefCredit_spouse"] = 1670.70;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1A", "fld_TaxInc"), 90000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1A", "fld_Tax46"), Value(r, "SCH1", "fld_after_basetax"));
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1A", "fld_NonRefCredit"), Value(r, "SCH1", "fld_350"));
+    const double cut = Value(r, "SCH1A", "fld_TaxCut");
+    EXPECT_GT(cut, 0.0);
+    EXPECT_LE(cut, 2000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_423"), cut);
+    EXPECT_NEAR(Value(r, "SCH1", "fld_429"),
+                Value(r, "SCH1", "fld_404") - Value(r, "SCH1", "fld_350") - cut, 1e-6);
+}
+
+TEST(BuiltIn, SchedulesThatFeedNoLineAreCalculatedAndSaved) {
+    Json d = SingleEmployee();
+    d["forms"]["SCH12"]["fld_Amount_1"] = 6000;
+    d["forms"]["SCH10"]["fld_6"] = 1000;
+    d["members"]["SCH10"]["m_fldLine1Base"] = 4000;
+    d["members"]["SCH10"]["m_fldLine3"] = 2000;
+    d["members"]["SCH10"]["m_fldLine4"] = 1000;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Value(r, "SCH12", "fld_credit"), 5000.0);
+    // 25% of 4,000 capped at 507, less 5% of the 2,000 by which 3,000 exceeds 1,000.
+    EXPECT_NEAR(Value(r, "SCH10", "fld_8"), 507.0 - 100.0, 1e-6);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_420"), Value(Example("single_employee.json"), "T1", "fld_420"));
+    TaxReturn back = LoadReturn(StoreReturn(r), Config().registry);
+    EXPECT_DOUBLE_EQ(Value(back, "SCH12", "fld_credit"), 5000.0);
+}
+
 } // namespace
