@@ -1,6 +1,5 @@
-// Small helpers of the schedule calculations: floors and caps of a field's value, the comparisons
-// of amounts that allow for cent rounding, and the appending of a check's message by its string
-// number.
+// Small helpers of the schedule calculations and checks: floors and caps of a field's value, the
+// comparisons of amounts that allow for cent rounding, and the messages a check run appends.
 #pragma once
 
 #include "afx/afx.h"
