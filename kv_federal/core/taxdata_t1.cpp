@@ -47,21 +47,7 @@ CTaxData_T1 &CTaxData_T1::operator=(const CTaxData_T1 &other) {
         return *this;
     CTaxData_Form::operator=(static_cast<const CTaxData_Form &>(other));
 #define T1_ASSIGN(n, ...) n = other.n;
-#undef T1_F7
-#undef T1_F5
-#undef T1_F2
-#undef T1_F2V
-#undef T1_I5
-#undef T1_I2
-#undef T1_B5
-#undef T1_B1
-#undef T1_S2
-#undef T1_S4
-#undef T1_D5
-#undef T1_SN
-#undef T1_DN
-#undef T1_WORK_F5
-#undef T1_WORK_F2
+#include "kv_federal/core/taxdata_t1_fields_undef.inc"
 #define T1_F7 T1_ASSIGN
 #define T1_F5 T1_ASSIGN
 #define T1_F2 T1_ASSIGN
@@ -152,21 +138,7 @@ void CTaxData_T1::MarkDatesNotEntered() {
     T1_FIELDS
 #undef T1_NONE
 #undef T1_NOT_ENTERED
-#undef T1_F7
-#undef T1_F5
-#undef T1_F2
-#undef T1_F2V
-#undef T1_I5
-#undef T1_I2
-#undef T1_B5
-#undef T1_B1
-#undef T1_S2
-#undef T1_S4
-#undef T1_D5
-#undef T1_SN
-#undef T1_DN
-#undef T1_WORK_F5
-#undef T1_WORK_F2
+#include "kv_federal/core/taxdata_t1_fields_undef.inc"
 }
 
 void CTaxData_T1::CopyPlainMembers(const CTaxData_T1 &o) {

@@ -154,21 +154,7 @@ public:
 
     // ---- Working fields of the line-217, 232, 235 and 452 worksheets: never saved -----------
     T1_WORKING_FIELDS
-#undef T1_F7
-#undef T1_F5
-#undef T1_F2
-#undef T1_F2V
-#undef T1_I5
-#undef T1_I2
-#undef T1_B5
-#undef T1_B1
-#undef T1_S2
-#undef T1_S4
-#undef T1_D5
-#undef T1_SN
-#undef T1_DN
-#undef T1_WORK_F5
-#undef T1_WORK_F2
+#include "kv_federal/core/taxdata_t1_fields_undef.inc"
 
     // ---- Plain members: set by the host or left for it; never saved -------------------------
     ENUMTYPE_PROVINCE m_eProvince = PROV_NONE; // province or territory of residence
