@@ -72,19 +72,7 @@ CTaxData_T1 &CTaxData_T1::operator=(const CTaxData_T1 &other) {
 
 void CTaxData_T1::RegisterFields() {
 #define T1_REGISTER(n, ...) RegisterField(n, #n);
-#undef T1_F7
-#undef T1_F5
-#undef T1_F2
-#undef T1_F2V
-#undef T1_I5
-#undef T1_I2
-#undef T1_B5
-#undef T1_B1
-#undef T1_S2
-#undef T1_S4
-#undef T1_D5
-#undef T1_SN
-#undef T1_DN
+#include "kv_federal/core/taxdata_t1_fields_undef.inc"
 #define T1_F7 T1_REGISTER
 #define T1_F5 T1_REGISTER
 #define T1_F2 T1_REGISTER
@@ -109,19 +97,7 @@ void CTaxData_T1::MarkDatesNotEntered() {
 #define T1_NOT_ENTERED(n, c, ...)                                                                            \
     if (!(c))                                                                                                \
         n.SetNotEntered();
-#undef T1_F7
-#undef T1_F5
-#undef T1_F2
-#undef T1_F2V
-#undef T1_I5
-#undef T1_I2
-#undef T1_B5
-#undef T1_B1
-#undef T1_S2
-#undef T1_S4
-#undef T1_D5
-#undef T1_SN
-#undef T1_DN
+#include "kv_federal/core/taxdata_t1_fields_undef.inc"
 #define T1_F7 T1_NONE
 #define T1_F5 T1_NONE
 #define T1_F2 T1_NONE
