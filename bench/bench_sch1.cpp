@@ -1,5 +1,5 @@
 // Time of one Schedule 1 calculation: the credits and tax chart, then the five tax lines.
-#include "kv_federal/schedules/taxdata_sch1.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Time to recalculate one full T1 return: the six steps in the host's order, with the worksheet
 // lines the host runs itself between them.
-#include "kv_federal/core/taxdata_t1.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 
 #include "form_registry.h"
 
-#include "kv_federal/schedules/provincial_tax_manager.h"
+#include "kv_federal/schedules/provincial/provincial_tax_manager.h"
 
 #include <map>
 #include <memory>

@@ -5,9 +5,9 @@
 #include "host_config.h"
 #include "return_file.h"
 
-#include "kv_federal/core/taxdata_t1.h"
-#include "kv_federal/core/taxdata_t1ks.h"
-#include "kv_federal/schedules/taxdata_sch1.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/core/t1ks/taxdata_t1ks.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "kv_control/pagedriver.h"
-#include "kv_federal/core/taxdata_t1ks.h"
-#include "kv_federal/core/views/taxform_summary.h"
+#include "kv_federal/core/t1ks/taxdata_t1ks.h"
+#include "kv_federal/core/t1ks/taxform_summary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The T1 General's questions about the taxpayer and its name and address texts.
-#include "kv_federal/core/taxdata_t1.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 #include <gtest/gtest.h>
 

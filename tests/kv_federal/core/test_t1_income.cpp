@@ -1,5 +1,5 @@
 // The T1 General's income steps: total, net and taxable income with the carried-forward losses.
-#include "kv_federal/core/taxdata_t1.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 #include <gtest/gtest.h>
 

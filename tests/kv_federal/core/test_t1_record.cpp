@@ -1,6 +1,6 @@
 // The T1 General's record in the return file: the registered fields and their order, the fix-ups
 // for older files, the year change and copying.
-#include "kv_federal/core/taxdata_t1.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "kv_federal/core/taxdata_t1.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 namespace {
 

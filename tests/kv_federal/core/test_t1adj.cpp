@@ -1,4 +1,4 @@
-#include "kv_federal/core/taxdata_t1adj.h"
+#include "kv_federal/core/t1adj/taxdata_t1adj.h"
 
 #include "forms_test_util.h"
 

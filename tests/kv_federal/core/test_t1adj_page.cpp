@@ -1,6 +1,6 @@
 #include "kv_control/pagedriver.h"
-#include "kv_federal/core/taxdata_t1adj.h"
-#include "kv_federal/core/views/taxform_t1adj.h"
+#include "kv_federal/core/t1adj/taxdata_t1adj.h"
+#include "kv_federal/core/t1adj/taxform_t1adj.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kv_federal/core/taxdata_t1dd.h"
+#include "kv_federal/core/t1dd/taxdata_t1dd.h"
 
 #include "forms_test_util.h"
 

@@ -1,6 +1,6 @@
 #include "kv_control/pagedriver.h"
-#include "kv_federal/core/taxdata_t1dd.h"
-#include "kv_federal/core/views/taxform_t1dd.h"
+#include "kv_federal/core/t1dd/taxdata_t1dd.h"
+#include "kv_federal/core/t1dd/taxform_t1dd.h"
 
 #include <gtest/gtest.h>
 

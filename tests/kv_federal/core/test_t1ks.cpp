@@ -1,4 +1,4 @@
-#include "kv_federal/core/taxdata_t1ks.h"
+#include "kv_federal/core/t1ks/taxdata_t1ks.h"
 
 #include "forms_test_util.h"
 

@@ -1,4 +1,4 @@
-#include "kv_federal/core/taxdata_t1.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 #include "netfile_capture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "kv_control/hostui.h"
-#include "kv_federal/core/taxdata_t1.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 #include <gtest/gtest.h>
 

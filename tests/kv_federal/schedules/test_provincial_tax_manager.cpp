@@ -1,8 +1,8 @@
-#include "kv_federal/schedules/provincial_tax_manager.h"
+#include "kv_federal/schedules/provincial/provincial_tax_manager.h"
 
-#include "kv_federal/core/taxdata_t1.h"
-#include "kv_federal/schedules/taxdata_sch1.h"
-#include "kv_federal/schedules/taxdata_sch5.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
+#include "kv_federal/schedules/sch5/taxdata_sch5.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "kv_federal/schedules/taxdata_sch10.h"
+#include "kv_federal/schedules/sch10/taxdata_sch10.h"
 
 #include "../core/forms_test_util.h"
 #include "../core/netfile_capture.h"

@@ -1,5 +1,5 @@
 #include "../core/netfile_capture.h"
-#include "kv_federal/schedules/taxdata_sch11.h"
+#include "kv_federal/schedules/sch11/taxdata_sch11.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "kv_control/pagedriver.h"
-#include "kv_federal/schedules/taxdata_sch11.h"
-#include "kv_federal/schedules/views/taxform_sch11.h"
+#include "kv_federal/schedules/sch11/taxdata_sch11.h"
+#include "kv_federal/schedules/sch11/taxform_sch11.h"
 
 #include "schedule_test_util.h"
 

@@ -1,5 +1,5 @@
 // Schedule 12: the record of 32 entries and seven totals, and the capped claim.
-#include "kv_federal/schedules/taxdata_sch12.h"
+#include "kv_federal/schedules/sch12/taxdata_sch12.h"
 
 #include "../core/forms_test_util.h"
 #include "../core/netfile_capture.h"

@@ -1,5 +1,5 @@
 // Schedule 13: the record, the insurable amount and premium, and the filing lines.
-#include "kv_federal/schedules/taxdata_sch13.h"
+#include "kv_federal/schedules/sch13/taxdata_sch13.h"
 
 #include "../core/forms_test_util.h"
 #include "../core/netfile_capture.h"

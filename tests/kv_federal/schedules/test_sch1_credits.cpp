@@ -1,4 +1,4 @@
-#include "kv_federal/schedules/taxdata_sch1.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
 #include "kv_control/schedule_dialogs.h"
-#include "kv_federal/schedules/taxdata_sch1.h"
-#include "kv_federal/schedules/views/taxform_sch1_tab1.h"
-#include "kv_federal/schedules/views/taxform_sch1_tab2.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
+#include "kv_federal/schedules/sch1/taxform_sch1_tab1.h"
+#include "kv_federal/schedules/sch1/taxform_sch1_tab2.h"
 
 #include <gtest/gtest.h>
 

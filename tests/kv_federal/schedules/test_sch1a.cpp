@@ -1,7 +1,7 @@
 #include "../core/forms_test_util.h"
 #include "../core/netfile_capture.h"
 #include "kv_control/hostui.h"
-#include "kv_federal/schedules/taxdata_sch1a.h"
+#include "kv_federal/schedules/sch1a/taxdata_sch1a.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "../core/netfile_capture.h"
 #include "kv_control/hostui.h"
-#include "kv_federal/schedules/taxdata_sch2.h"
+#include "kv_federal/schedules/sch2/taxdata_sch2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "../core/forms_test_util.h"
 #include "../core/netfile_capture.h"
-#include "kv_federal/schedules/taxdata_sch4.h"
+#include "kv_federal/schedules/sch4/taxdata_sch4.h"
 
 #include <gtest/gtest.h>
 

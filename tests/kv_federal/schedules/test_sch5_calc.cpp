@@ -1,4 +1,4 @@
-#include "kv_federal/schedules/taxdata_sch5.h"
+#include "kv_federal/schedules/sch5/taxdata_sch5.h"
 
 #include <gtest/gtest.h>
 

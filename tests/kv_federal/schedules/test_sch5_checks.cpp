@@ -1,6 +1,6 @@
 #include "../core/netfile_capture.h"
 #include "kv_control/hostui.h"
-#include "kv_federal/schedules/taxdata_sch5.h"
+#include "kv_federal/schedules/sch5/taxdata_sch5.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "kv_control/medexp.h"
-#include "kv_federal/schedules/taxdata_sch5.h"
+#include "kv_federal/schedules/sch5/taxdata_sch5.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
-#include "kv_federal/schedules/taxdata_sch5.h"
-#include "kv_federal/schedules/views/taxform_sch5.h"
+#include "kv_federal/schedules/sch5/taxdata_sch5.h"
+#include "kv_federal/schedules/sch5/taxform_sch5.h"
 
 #include <gtest/gtest.h>
 

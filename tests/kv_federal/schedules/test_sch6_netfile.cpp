@@ -1,4 +1,4 @@
-#include "kv_federal/schedules/taxdata_sch6.h"
+#include "kv_federal/schedules/sch6/taxdata_sch6.h"
 
 #include "../core/netfile_capture.h"
 

@@ -1,5 +1,5 @@
 #include "../core/netfile_capture.h"
-#include "kv_federal/schedules/taxdata_sch7.h"
+#include "kv_federal/schedules/sch7/taxdata_sch7.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
-#include "kv_federal/schedules/taxdata_sch7.h"
-#include "kv_federal/schedules/views/taxform_sch7.h"
+#include "kv_federal/schedules/sch7/taxdata_sch7.h"
+#include "kv_federal/schedules/sch7/taxform_sch7.h"
 
 #include "schedule_test_util.h"
 

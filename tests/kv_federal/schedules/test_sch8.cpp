@@ -1,4 +1,4 @@
-#include "kv_federal/schedules/taxdata_sch8.h"
+#include "kv_federal/schedules/sch8/taxdata_sch8.h"
 
 #include <gtest/gtest.h>
 

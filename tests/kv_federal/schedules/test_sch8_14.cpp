@@ -1,4 +1,4 @@
-#include "kv_federal/schedules/taxdata_sch8_14.h"
+#include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
 
 #include "../core/forms_test_util.h"
 

@@ -1,7 +1,7 @@
 #include "../core/netfile_capture.h"
 #include "kv_control/hostui.h"
-#include "kv_federal/schedules/taxdata_sch8.h"
-#include "kv_federal/schedules/taxdata_sch8_14.h"
+#include "kv_federal/schedules/sch8/taxdata_sch8.h"
+#include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kv_federal/schedules/cpp_part_year.h"
+#include "kv_federal/schedules/sch8/cpp_part_year.h"
 
 #include <gtest/gtest.h>
 

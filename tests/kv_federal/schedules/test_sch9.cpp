@@ -1,6 +1,6 @@
 // Schedule 9: the record, the donation limit and credits, the carry-forward, the check, the
 // filing lines and the year change.
-#include "kv_federal/schedules/taxdata_sch9.h"
+#include "kv_federal/schedules/sch9/taxdata_sch9.h"
 
 #include "../core/forms_test_util.h"
 #include "../core/netfile_capture.h"

@@ -1,6 +1,6 @@
 #include "kv_control/pagedriver.h"
-#include "kv_federal/schedules/taxdata_sch6.h"
-#include "kv_federal/schedules/views/taxform_sch6.h"
+#include "kv_federal/schedules/sch6/taxdata_sch6.h"
+#include "kv_federal/schedules/sch6/taxform_sch6.h"
 
 #include "../schedule_test_util.h"
 

@@ -1,10 +1,10 @@
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
-#include "kv_federal/schedules/taxdata_sch8.h"
-#include "kv_federal/schedules/taxdata_sch8_14.h"
-#include "kv_federal/schedules/views/taxform_sch8.h"
-#include "kv_federal/schedules/views/taxform_sch8_14.h"
-#include "kv_federal/schedules/worksheets/worksheet_s8_f371.h"
+#include "kv_federal/schedules/sch8/taxdata_sch8.h"
+#include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
+#include "kv_federal/schedules/sch8/taxform_sch8.h"
+#include "kv_federal/schedules/sch8/taxform_sch8_14.h"
+#include "kv_federal/schedules/sch8/worksheet_s8_f371.h"
 
 #include "../schedule_test_util.h"
 

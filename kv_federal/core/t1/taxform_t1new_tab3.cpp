@@ -1,0 +1,115 @@
+#include "kv_federal/core/t1/taxform_t1new_tab3.h"
+
+#include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/core/t1/t1_page_run.h"
+#include "kv_federal/core/t1/t1_worksheets.h"
+
+using namespace t1pages;
+
+IMPLEMENT_DYNCREATE(TaxForm_T1New_tab3, CTaxFormView)
+
+BEGIN_MESSAGE_MAP(TaxForm_T1New_tab3, CTaxFormView)
+END_MESSAGE_MAP()
+
+namespace {
+constexpr UINT IDD_TAXFORM_T1NEW_TAB3 = 324;
+constexpr UINT IDC_LINE253 = 11505;
+constexpr UINT IDS_LINE253_ABOVE_127 = 62746;
+// Amounts that differ by less than this are taken as equal.
+constexpr double kAmountTolerance = 0.009;
+// Room for the binary form of a typed amount (1000.009 is not exactly representable).
+constexpr double kRepresentationSlack = 1e-7;
+
+const UINT kPrintFreeEdits[] = {11470, 11476, 11479, 11487, 11506};
+
+const char kExpensesCaption[] = "Other Employment Expenses";
+const char kAskT777[] = "Both form T777 and form TL2 can be used to claim employment expenses.\n\nDo you "
+                        "want to work on form T777?";
+const char kAskTL2[] = "Do you want to work on form TL2?";
+} // namespace
+
+TaxForm_T1New_tab3::TaxForm_T1New_tab3()
+    : CTaxFormView(IDD_TAXFORM_T1NEW_TAB3), m_stcNetIncome(0, m_clrBackground, 18, true, 0),
+      m_stcTaxableIncome(0, m_clrBackground, 18, true, 0), m_stcPRPP(0, m_clrBackground, 14, true, 0),
+      m_stcBeforeAdjustments(0, m_clrBackground, 14, true, 0),
+      m_stcNetIncomeTotal(0, m_clrBackground, 14, true, 0),
+      m_stcTaxableIncomeTotal(0, m_clrBackground, 14, true, 0) {
+    m_controls.Build(kTab3Bindings, kTab3BindingsCount);
+    for (UINT id : kPrintFreeEdits)
+        if (CFlatEdit *edit = m_controls.Edit(id))
+            edit->setForPrintFree(true);
+    m_controls.AddForwardTargets(*this, kTab3Forward, kTab3ForwardCount);
+    m_controls.AddInfoTexts(*this, kTab3Info, kTab3InfoCount);
+}
+
+TaxForm_T1New_tab3::~TaxForm_T1New_tab3() = default;
+
+void TaxForm_T1New_tab3::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, 11466, m_stcNetIncome);
+    DDX_Control(pDX, 11471, m_stcPRPP);
+    DDX_Control(pDX, 11493, m_stcBeforeAdjustments);
+    DDX_Control(pDX, 11496, m_stcNetIncomeTotal);
+    DDX_Control(pDX, 11498, m_stcTaxableIncome);
+    DDX_Control(pDX, 11512, m_stcTaxableIncomeTotal);
+}
+
+void TaxForm_T1New_tab3::AssociateFormData() {
+    if (!m_pTaxData)
+        return;
+    m_controls.Bind(*this, *m_pTaxData, kTab3Bindings, kTab3BindingsCount, m_vBindingErrors);
+}
+
+LONG TaxForm_T1New_tab3::CheckData(CField *, CEdit *pEdit, UINT nID) {
+    if (nID != IDC_LINE253)
+        return 0;
+    auto *edit = dynamic_cast<CFloatEdit *>(pEdit);
+    auto *t1 = dynamic_cast<CTaxData_T1 *>(m_pTaxData);
+    if (!edit || !t1)
+        return 0;
+    const double v = edit->GetValue();
+    if (v - t1->fld_127.m_dValue >= kAmountTolerance - kRepresentationSlack)
+        AfxMessageBox(IDS_LINE253_ABOVE_127, MB_OK);
+    return 0;
+}
+
+int TaxForm_T1New_tab3::GetForwardEditForm(LONG nCtrlID, bool &bFlag) {
+    if (nCtrlID != FORWARD_KEY_EMPLOYMENT_EXPENSES)
+        return CTaxFormView::GetForwardEditForm(nCtrlID, bFlag);
+    bFlag = false;
+    const UINT style = MB_YESNOCANCEL | MB_ICONQUESTION;
+    const int first = MessageBox(kAskT777, kExpensesCaption, style);
+    if (first == IDYES)
+        return FORMTYPE_T777;
+    if (first != IDNO)
+        return FORMTYPE_NONE;
+    return MessageBox(kAskTL2, kExpensesCaption, style) == IDYES ? FORMTYPE_TL2 : FORMTYPE_NONE;
+}
+
+int TaxForm_T1New_tab3::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
+    const int n = static_cast<int>(nWorksheet);
+    switch (nWorksheet) {
+    case 207:
+        return RunWorksheet<CWorkSheet_T1_F207>(m_pTaxData, n);
+    case 212:
+        return RunWorksheet<CWorkSheet_T1_F212>(m_pTaxData, n);
+    case 213:
+        return RunWorksheet<CWorksheet_T1_F213>(m_pTaxData, n);
+    case 217:
+        return RunWorksheet<CWorkSheet_T1_F217>(m_pTaxData, n);
+    case 232:
+        return RunWorksheet<CWorkSheet_T1_F232>(m_pTaxData, n);
+    case 235:
+        return RunWorksheet<CWorkSheet_Fed_235>(m_pTaxData, n);
+    case 249:
+        return RunWorksheet<CWorkSheet_T1_F249>(m_pTaxData, n);
+    case 251:
+        return RunWorksheet<CWorkSheet_T1_F251>(m_pTaxData, n);
+    case 252:
+        return RunWorksheet<CWorkSheet_T1_F252>(m_pTaxData, n);
+    case 256:
+        return RunWorksheet<CWorksheet_T1_256>(m_pTaxData, n);
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,157 @@
+#include "kv_federal/core/t1dd/taxform_t1dd.h"
+
+#include "kv_federal/core/t1dd/taxdata_t1dd.h"
+
+IMPLEMENT_DYNCREATE(CTaxForm_T1DD, CTaxFormView)
+
+BEGIN_MESSAGE_MAP(CTaxForm_T1DD, CTaxFormView)
+END_MESSAGE_MAP()
+
+namespace {
+constexpr UINT IDD_TAXFORM_T1DD = 250;
+constexpr int kBranchDigits = 5;
+constexpr int kInstitutionDigits = 3;
+constexpr int kAccountDigits = 12;
+
+// Answers of the record's questions, as the radio groups number them.
+constexpr int kNotNewAddress = 1;    // fld_newaddr: 0 yes, 1 no
+constexpr int kCCTBSameAsRefund = 0; // fld_iCCTSameAsRefund: 0 same, 1 another
+constexpr int kUCCBSameAsRefund = 0; // fld_iUCCBSameAsRefund: 0 same as the refund,
+constexpr int kUCCBSameAsCCTB = 1;   //   1 same as the CCTB payments, 2 another
+
+enum : int {
+    IDC_FIRSTNAME = 1226,
+    IDC_LASTNAME = 1227,
+    IDC_SIN = 1228,
+    IDC_ADDR = 1229,
+    IDC_POBOX = 1234,
+    IDC_NEWADDR_YES = 10261,
+    IDC_NEWADDR_NO = 10262,
+    IDC_CITY = 1230,
+    IDC_PROV = 10264,
+    IDC_DATEOFMOVE = 1233,
+    IDC_POSTCODE = 1232,
+    IDC_REFUND = 5802,
+    IDC_460 = 1220,
+    IDC_461 = 1221,
+    IDC_462 = 1222,
+    IDC_CCTB = 5803,
+    IDC_CCTB_SAME = 5805,
+    IDC_CCTB_OTHER = 5806,
+    IDC_471 = 1223,
+    IDC_472 = 1224,
+    IDC_473 = 1225,
+    IDC_UCCB = 5804,
+    IDC_UCCB_SAME = 5809,
+    IDC_UCCB_CCTB = 5810,
+    IDC_UCCB_OTHER = 5808,
+    IDC_493 = 1231,
+    IDC_494 = 1235,
+    IDC_495 = 1236,
+};
+} // namespace
+
+CTaxForm_T1DD::CTaxForm_T1DD()
+    : CTaxFormView(IDD_TAXFORM_T1DD), m_edtFirstName(true), m_edtLastName(true), m_edtAddr(true),
+      m_edtPOBox(true), m_edtCity(true), m_edtDateOfMove(1), m_edt460(kBranchDigits),
+      m_edt461(kInstitutionDigits), m_edt462(kAccountDigits), m_edt471(kBranchDigits),
+      m_edt472(kInstitutionDigits), m_edt473(kAccountDigits), m_edt493(kBranchDigits),
+      m_edt494(kInstitutionDigits), m_edt495(kAccountDigits) {}
+
+CTaxForm_T1DD::~CTaxForm_T1DD() = default;
+
+CTaxData_T1DD *CTaxForm_T1DD::Record() const {
+    return dynamic_cast<CTaxData_T1DD *>(m_pTaxData);
+}
+
+void CTaxForm_T1DD::EnableItem(int nID, bool bEnable) {
+    if (CWnd *p = GetDlgItem(nID))
+        p->EnableWindow(bEnable ? TRUE : FALSE);
+}
+
+void CTaxForm_T1DD::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PROV, m_cmbProv);
+}
+
+void CTaxForm_T1DD::AssociateFormData() {
+    CTaxData_T1DD *dd = Record();
+    if (dd) {
+        BindText(IDC_FIRSTNAME, m_edtFirstName, dd->fld_firstname);
+        BindText(IDC_LASTNAME, m_edtLastName, dd->fld_lastname);
+        BindText(IDC_SIN, m_edtSIN, dd->fld_SIN);
+        BindText(IDC_ADDR, m_edtAddr, dd->fld_addr);
+        BindText(IDC_POBOX, m_edtPOBox, dd->fld_pobox);
+        BindRadio(IDC_NEWADDR_YES, m_nNewAddr, dd->fld_newaddr);
+        BindText(IDC_CITY, m_edtCity, dd->fld_city);
+        BindText(IDC_POSTCODE, m_edtPostcode, dd->fld_postcode);
+        BindDate(IDC_DATEOFMOVE, m_edtDateOfMove, dd->fld_dateofmove);
+        BindCheck(IDC_REFUND, m_nRefund, dd->fld_bRefund);
+        BindTyped(IDC_460, m_edt460, dd->fld_460);
+        BindTyped(IDC_461, m_edt461, dd->fld_461);
+        BindTyped(IDC_462, m_edt462, dd->fld_462);
+        BindCheck(IDC_CCTB, m_nCCTB, dd->fld_bCCTB);
+        BindRadio(IDC_CCTB_SAME, m_nCCTBSameAsRefund, dd->fld_iCCTSameAsRefund);
+        BindTyped(IDC_471, m_edt471, dd->fld_471);
+        BindTyped(IDC_472, m_edt472, dd->fld_472);
+        BindTyped(IDC_473, m_edt473, dd->fld_473);
+        BindCheck(IDC_UCCB, m_nUCCB, dd->fld_bUCCB);
+        BindRadio(IDC_UCCB_SAME, m_nUCCBSameAsRefund, dd->fld_iUCCBSameAsRefund);
+        BindTyped(IDC_493, m_edt493, dd->fld_493);
+        BindTyped(IDC_494, m_edt494, dd->fld_494);
+        BindTyped(IDC_495, m_edt495, dd->fld_495);
+    }
+    m_cmbProv.LoadProvs();
+    m_cmbProv.EnableWindow(FALSE);
+}
+
+void CTaxForm_T1DD::GetDataFromDoc() {
+    CTaxData_T1DD *dd = Record();
+    if (dd) {
+        if (dd->fld_newaddr.m_nValue == kNotNewAddress) {
+            EnableItem(IDC_DATEOFMOVE, false);
+            dd->fld_dateofmove = ZeroDate();
+        } else {
+            EnableItem(IDC_DATEOFMOVE, true);
+        }
+
+        // An index the list does not hold leaves it without a selection.
+        m_cmbProv.SetCurSel(dd->fld_prov.m_nValue);
+
+        const bool refund = dd->fld_bRefund.m_nValue != 0;
+        if (!refund) {
+            dd->fld_460.m_strValue.Empty();
+            dd->fld_461.m_strValue.Empty();
+            dd->fld_462.m_strValue.Empty();
+        }
+        for (int id : {IDC_460, IDC_461, IDC_462})
+            EnableItem(id, refund);
+
+        const bool cctb = dd->fld_bCCTB.m_nValue != 0;
+        EnableItem(IDC_CCTB_SAME, cctb);
+        EnableItem(IDC_CCTB_OTHER, cctb);
+        // Another account, or no answer yet, needs the account numbers.
+        const bool cctbAccount = cctb && dd->fld_iCCTSameAsRefund.m_nValue != kCCTBSameAsRefund;
+        for (int id : {IDC_471, IDC_472, IDC_473})
+            EnableItem(id, cctbAccount);
+
+        const bool uccb = dd->fld_bUCCB.m_nValue != 0;
+        for (int id : {IDC_UCCB_SAME, IDC_UCCB_CCTB, IDC_UCCB_OTHER})
+            EnableItem(id, uccb);
+        const int uccbAnswer = dd->fld_iUCCBSameAsRefund.m_nValue;
+        const bool uccbAccount = uccb && uccbAnswer != kUCCBSameAsRefund && uccbAnswer != kUCCBSameAsCCTB;
+        for (int id : {IDC_493, IDC_494, IDC_495})
+            EnableItem(id, uccbAccount);
+    }
+    CTaxFormView::GetDataFromDoc();
+}
+
+void CTaxForm_T1DD::PutDataToDoc() {
+    if (CTaxData_T1DD *dd = Record())
+        dd->fld_prov = m_cmbProv.GetCurSel();
+    CTaxFormView::PutDataToDoc();
+}
+
+bool CTaxForm_T1DD::NeedToReCalcOnStringFieldChange(CStringField *, UINT) {
+    return true;
+}

@@ -1,0 +1,110 @@
+#include "kv_federal/core/t1ks/taxform_summary.h"
+
+#include "kv_federal/core/netfile.h"
+#include "kv_federal/core/t1ks/taxdata_t1ks.h"
+
+IMPLEMENT_DYNCREATE(CTaxForm_Summary, CTaxFormView)
+
+BEGIN_MESSAGE_MAP(CTaxForm_Summary, CTaxFormView)
+END_MESSAGE_MAP()
+
+namespace {
+constexpr UINT IDD_TAXFORM_SUMMARY = 220;
+constexpr COLORREF kHeadingBackground = RGB(197, 225, 255);
+constexpr COLORREF kChartBackground = RGB(197, 225, 255);
+constexpr int kCaptionHeight = 14;
+constexpr int kTitleHeight = 20;
+constexpr double kFullTurn = 360.0;
+} // namespace
+
+const COLORREF CTaxForm_Summary::s_aPieceColours[kPieceColourCount] = {
+    RGB(255, 0, 255), RGB(127, 255, 122), RGB(255, 255, 0), RGB(255, 173, 91), RGB(210, 180, 140),
+};
+
+CTaxForm_Summary::CTaxForm_Summary()
+    : CTaxFormView(IDD_TAXFORM_SUMMARY), m_stcIncomeChart(0, kHeadingBackground, kCaptionHeight, true, 0),
+      m_stcTaxChart(0, kHeadingBackground, kCaptionHeight, true, 0),
+      m_stcRatioChart(0, kHeadingBackground, kCaptionHeight, true, 0),
+      m_stcTitle(0, kHeadingBackground, kTitleHeight, true, 0), m_edt5801(true), m_edt5802(true),
+      m_edt5803(true), m_edt5806(true), m_edt5804(true), m_edt5805(true), m_edt5808(true), m_edt5807(true),
+      m_edt5809(true), m_edt5810(true), m_edt5811(true), m_edt5814(true), m_edt5813(true), m_edt5812(true) {}
+
+CTaxForm_Summary::~CTaxForm_Summary() = default;
+
+CTaxData_T1KS *CTaxForm_Summary::Record() const {
+    return dynamic_cast<CTaxData_T1KS *>(m_pTaxData);
+}
+
+void CTaxForm_Summary::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, 1837, m_stcTitle);
+    DDX_Control(pDX, 1834, m_stcIncomeChart);
+    DDX_Control(pDX, 1835, m_stcTaxChart);
+    DDX_Control(pDX, 1836, m_stcRatioChart);
+    DDX_Control(pDX, 5804, m_edt5804);
+    DDX_Control(pDX, 5809, m_edt5809);
+}
+
+void CTaxForm_Summary::AddShare(CPieChartCtrl &chart, double part, double whole, const char *label) {
+    const int index = chart.GetPieceCount();
+    // Past the table's end the colours start over.
+    const COLORREF colour = s_aPieceColours[index % kPieceColourCount];
+    // Saturating truncation: a part far above the whole cannot overflow the angle.
+    chart.AddPiece(colour, 0, TruncateToInt32(part / whole * kFullTurn), label);
+}
+
+void CTaxForm_Summary::AssociateFormData() {
+    CTaxData_T1KS *ks = Record();
+    if (!ks)
+        return;
+
+    const double selfEmployment = ks->field_143.m_dValue + ks->field_141.m_dValue + ks->field_139.m_dValue +
+                                  ks->field_137.m_dValue + ks->field_135.m_dValue;
+    const double totalTax = ks->field_420.m_dValue + ks->field_428.m_dValue;
+
+    BindShown(5801, m_edt5801, ks->field_101);
+    BindShown(5802, m_edt5802, ks->field_104);
+    BindShown(5803, m_edt5803, ks->field_130);
+    BindShown(5806, m_edt5806, ks->field_126);
+    m_edt5804.SetValue(selfEmployment);
+    m_edt5804.EnableWindow(FALSE);
+    BindShown(5805, m_edt5805, ks->field_150);
+    BindShown(5808, m_edt5808, ks->field_420);
+    BindShown(5807, m_edt5807, ks->field_428);
+    m_edt5809.SetValue(totalTax);
+    m_edt5809.EnableWindow(FALSE);
+    BindShown(5810, m_edt5810, ks->fld_GST_credit);
+    BindShown(5811, m_edt5811, ks->fld_CCTB);
+    BindShown(5814, m_edt5814, ks->fld_TrilliumBenefit);
+    BindShown(5813, m_edt5813, ks->fld_ProvChildBenefit);
+    BindShown(5812, m_edt5812, ks->fld_RRSP_Limit_NextYear);
+
+    const std::pair<UINT, CPieChartCtrl *> charts[] = {
+        {1831, &m_chartIncome}, {1832, &m_chartTax}, {1833, &m_chartRatio}};
+    for (const auto &[id, chart] : charts) {
+        chart->m_clrChartBackground = kChartBackground;
+        chart->SubclassDlgItem(id, this);
+    }
+
+    const double totalIncome = ks->field_150.m_dValue;
+    if (totalIncome > 0.0) {
+        const std::pair<double, const char *> parts[] = {
+            {ks->field_101.m_dValue, "Employment Income"},
+            {ks->field_104.m_dValue, "Other Income in Field 104"},
+            {ks->field_130.m_dValue, "Other Income in Field 130"},
+            {ks->field_126.m_dValue, "Rental Income"},
+            {selfEmployment, "Self-employment Income"},
+        };
+        for (const auto &[amount, label] : parts)
+            if (amount > 0.0)
+                AddShare(m_chartIncome, amount, totalIncome, label);
+    }
+    if (totalTax > 0.0) {
+        if (ks->field_420.m_dValue > 0.0)
+            AddShare(m_chartTax, ks->field_420.m_dValue, totalTax, "Federal Tax");
+        if (ks->field_428.m_dValue > 0.0)
+            AddShare(m_chartTax, ks->field_428.m_dValue, totalTax, "Provincial Tax");
+    }
+    if (totalIncome > 0.0 && totalTax > 0.0)
+        AddShare(m_chartRatio, totalTax, totalIncome, "Tax/Income Ratio");
+}

@@ -1,0 +1,194 @@
+// Schedule 1: construction, copy, comparison, saving, year change, the bracket table and the
+// tax chart.
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
+
+#include "kv_federal/schedules/sch1/federal_brackets.h"
+
+namespace {
+
+// Upper bounds of chart columns 1 to 3: the starts of the next brackets; a bound belongs to the
+// lower column.
+constexpr double kChartColumnBound1 = federal_brackets::k2014[1].threshold;
+constexpr double kChartColumnBound2 = federal_brackets::k2014[2].threshold;
+constexpr double kChartColumnBound3 = federal_brackets::k2014[3].threshold;
+
+// Versions whose files hold line 362 but not the flag that it is claimed.
+constexpr unsigned kVersionLine362WithoutFlagFirst = 0x101C0;
+constexpr unsigned kVersionLine362WithoutFlagLast = 0x101C1;
+constexpr double kVolunteerFirefighterAmount = 3000.0;
+// The medical-expense record set always offers one record per possible dependant.
+constexpr int kMedExpRecordsAfterLoad = 12;
+
+constexpr unsigned kDisabilityTransferVersion = 0x100f2;
+
+} // namespace
+
+// Constructed empty at load, destroyed at unload; the first Schedule 1 constructor fills it.
+STRUCT_TAX_STAIRS_JURISDICTION TaxData_Sch1::m_taxStairs;
+
+void TaxData_Sch1::initTaxStairs() {
+    if (!m_taxStairs.IsEmpty())
+        return;
+    for (const federal_brackets::Bracket &lv : federal_brackets::k2014)
+        m_taxStairs.addLevel(lv.threshold, lv.rate, lv.baseTax);
+}
+
+#define SCH1_FIELD(cls, key, args) key args,
+#define SCH1_WORK(name) name(0.0, 0),
+TaxData_Sch1::TaxData_Sch1()
+    : CTaxData_Form(FORMTYPE_SCH1),
+#include "kv_federal/schedules/sch1/taxdata_sch1_fields.inc"
+      m_disabilityTransfer{CWSDisabilityTransferAmtData(kDisabilityTransferVersion),
+                           CWSDisabilityTransferAmtData(kDisabilityTransferVersion),
+                           CWSDisabilityTransferAmtData(kDisabilityTransferVersion)},
+      m_medExpAdjustment{CWSMedicalExpAdjustmentData(2171.0, 0.03, 0.0),
+                         CWSMedicalExpAdjustmentData(2171.0, 0.03, 0.0),
+                         CWSMedicalExpAdjustmentData(2171.0, 0.03, 0.0)} {
+    RegisterFields();
+    initTaxStairs();
+}
+#undef SCH1_FIELD
+#undef SCH1_WORK
+
+#define SCH1_FIELD(cls, key, args) key(other.key),
+#define SCH1_WORK(name) name(other.name),
+TaxData_Sch1::TaxData_Sch1(const TaxData_Sch1 &other)
+    : CTaxData_Form(other),
+#include "kv_federal/schedules/sch1/taxdata_sch1_fields.inc"
+      m_disabilityTransfer{other.m_disabilityTransfer[0], other.m_disabilityTransfer[1],
+                           other.m_disabilityTransfer[2]},
+      m_medExp(other.m_medExp), m_medExpAdjustment{other.m_medExpAdjustment[0], other.m_medExpAdjustment[1],
+                                                   other.m_medExpAdjustment[2]},
+      m_dSkipEILinesAmount(other.m_dSkipEILinesAmount), m_bSkipEILines(other.m_bSkipEILines),
+      m_dDaysForBasicAmounts(other.m_dDaysForBasicAmounts), m_dDaysResident(other.m_dDaysResident),
+      m_dDaysInReturnPeriod(other.m_dDaysInReturnPeriod), m_dDaysInYear(other.m_dDaysInYear),
+      m_bHigherAttendantCareLimit(other.m_bHigherAttendantCareLimit),
+      m_bAgeAmountEligible(other.m_bAgeAmountEligible), m_bUnder18AtYearEnd(other.m_bUnder18AtYearEnd),
+      m_bSpouseOrMaritalChange(other.m_bSpouseOrMaritalChange), m_nProvince(other.m_nProvince),
+      m_bUseCode308(other.m_bUseCode308), m_dNetIncome(other.m_dNetIncome) {
+    // The base copy leaves the field list empty: the copy lists its own fields.
+    RegisterFields();
+    initTaxStairs();
+}
+#undef SCH1_FIELD
+#undef SCH1_WORK
+
+TaxData_Sch1::~TaxData_Sch1() = default;
+
+void TaxData_Sch1::RegisterFields() {
+#define SCH1_FIELD(cls, key, args) RegisterField(key, #key);
+#define SCH1_WORK(name)
+#include "kv_federal/schedules/sch1/taxdata_sch1_fields.inc"
+#undef SCH1_FIELD
+#undef SCH1_WORK
+}
+
+TaxData_Sch1 &TaxData_Sch1::operator=(const TaxData_Sch1 &other) {
+    if (this == &other)
+        return *this;
+    CTaxData_Form::operator=(other);
+#define SCH1_FIELD(cls, key, args) key = other.key;
+#define SCH1_WORK(name) name = other.name;
+#include "kv_federal/schedules/sch1/taxdata_sch1_fields.inc"
+#undef SCH1_FIELD
+#undef SCH1_WORK
+    for (int i = 0; i < kDisabilityTransferCount; ++i)
+        m_disabilityTransfer[i] = other.m_disabilityTransfer[i];
+    m_medExp = other.m_medExp;
+    for (int i = 0; i < 3; ++i)
+        m_medExpAdjustment[i] = other.m_medExpAdjustment[i];
+    m_dSkipEILinesAmount = other.m_dSkipEILinesAmount;
+    m_bSkipEILines = other.m_bSkipEILines;
+    m_dDaysForBasicAmounts = other.m_dDaysForBasicAmounts;
+    m_dDaysResident = other.m_dDaysResident;
+    m_dDaysInReturnPeriod = other.m_dDaysInReturnPeriod;
+    m_dDaysInYear = other.m_dDaysInYear;
+    m_bHigherAttendantCareLimit = other.m_bHigherAttendantCareLimit;
+    m_bAgeAmountEligible = other.m_bAgeAmountEligible;
+    m_bUnder18AtYearEnd = other.m_bUnder18AtYearEnd;
+    m_bSpouseOrMaritalChange = other.m_bSpouseOrMaritalChange;
+    m_nProvince = other.m_nProvince;
+    m_bUseCode308 = other.m_bUseCode308;
+    m_dNetIncome = other.m_dNetIncome;
+    return *this;
+}
+
+CTaxData_Form &TaxData_Sch1::operator=(const CTaxData_Form &other) {
+    const TaxData_Sch1 *src = dynamic_cast<const TaxData_Sch1 *>(&other);
+    if (src == nullptr || src == this)
+        return *this;
+    m_medExp = src->m_medExp;
+    CTaxData_Form::operator=(other);
+    return *this;
+}
+
+bool TaxData_Sch1::operator!=(const CTaxData_Form &other) const {
+    const TaxData_Sch1 *src = dynamic_cast<const TaxData_Sch1 *>(&other);
+    if (src != nullptr && m_medExp != src->m_medExp)
+        return true;
+    return CTaxData_Form::operator!=(other);
+}
+
+bool TaxData_Sch1::ChangeToNewYearData(bool bClearAll) {
+    const bool carried = CTaxData_Form::ChangeToNewYearData(bClearAll);
+    if (!bClearAll)
+        m_medExp.ClearData();
+    return carried;
+}
+
+void TaxData_Sch1::Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar) {
+    CTaxData_Form::Serialize(nVersion, strUnused, ar);
+    m_medExp.serilize(static_cast<int>(nVersion), ar);
+    if (!ar.IsLoading())
+        return;
+    if (m_medExp.GetCount() < kMedExpRecordsAfterLoad)
+        m_medExp.AllocData(kMedExpRecordsAfterLoad);
+    if (nVersion >= kVersionLine362WithoutFlagFirst && nVersion <= kVersionLine362WithoutFlagLast) {
+        const double diff = fld_362.m_dValue - kVolunteerFirefighterAmount;
+        if (diff > -0.009 && diff < 0.009)
+            fld_362_claimed = 1;
+    }
+}
+
+void TaxData_Sch1::GetIncomeThresholds(std::list<double> &thresholds) const {
+    thresholds.push_back(kChartColumnBound1);
+    thresholds.push_back(kChartColumnBound2);
+    thresholds.push_back(kChartColumnBound3);
+}
+
+bool TaxData_Sch1::IsNonRefTaxCreditAllUsed() const {
+    return fld_429.m_dValue >= 0.009;
+}
+
+int TaxData_Sch1::CalcFedTaxRaw() {
+    CFloatField *const rows[4][4] = {
+        {&fld_33_1, &fld_33_2, &fld_33_3, &fld_33_4},
+        {&fld_35_1, &fld_35_2, &fld_35_3, &fld_35_4},
+        {&fld_37_1, &fld_37_2, &fld_37_3, &fld_37_4},
+        {&fld_39_1, &fld_39_2, &fld_39_3, &fld_39_4},
+    };
+    for (auto &row : rows)
+        for (CFloatField *f : row)
+            *f = 0.0;
+
+    fld_T1F260_1.m_dValue = fld_T1F260.m_dValue;
+    const double income = fld_T1F260.m_dValue;
+    m_taxStairs.CalcAlgoForSetFieldsToCalcTax(income, fld_fedtax_baseamt.m_dValue, fld_fedtax_rate.m_dValue,
+                                              fld_fedtax_basetax.m_dValue);
+    fld_after_baseamt = fld_T1F260_1 - fld_fedtax_baseamt;
+    fld_after_rate = fld_fedtax_rate * fld_after_baseamt;
+    fld_after_basetax = fld_fedtax_basetax + fld_after_rate;
+
+    int column = 3;
+    if (income <= kChartColumnBound1)
+        column = 0;
+    else if (income <= kChartColumnBound2)
+        column = 1;
+    else if (income <= kChartColumnBound3)
+        column = 2;
+    *rows[0][column] = fld_T1F260.m_dValue;
+    *rows[1][column] = fld_after_baseamt.m_dValue;
+    *rows[2][column] = fld_after_rate.m_dValue;
+    *rows[3][column] = fld_after_basetax.m_dValue;
+    return 0;
+}

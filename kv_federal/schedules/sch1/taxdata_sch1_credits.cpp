@@ -1,0 +1,317 @@
+// Schedule 1 step 1: the federal non-refundable tax credits (2014 amounts).
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kBasicPersonalAmount = 11138.0;
+constexpr double kAgeAmountMax = 6916.0;
+constexpr double kAgeAmountThreshold = 34873.0;
+constexpr double kAgeAmountRate = 0.15;
+constexpr double kChildAmountPerChild = 2255.0;
+constexpr double kChildAmountPerChildWithCaregiver = 4313.0;
+constexpr int kChildMaxAge = 17;
+constexpr double kAdoptionLimitPerChild = 15000.0;
+constexpr double kPensionAmountMax = 2000.0;
+constexpr double kDisabilityAmount = 7766.0;
+constexpr double kDisabilitySupplementMax = 4530.0;
+constexpr double kDisabilitySupplementCareThreshold = 2654.0;
+constexpr double kDisabilityAmountWithSupplementMax = 12296.0;
+constexpr double kMedicalThresholdRate = 0.03;
+constexpr double kMedicalThresholdMax = 2171.0;
+constexpr double kAttendantCareLimit = 10000.0;
+constexpr double kAttendantCareLimitHigher = 20000.0;
+constexpr double kVanAdaptationLimit = 5000.0;
+constexpr double kMovingLimit = 2000.0;
+constexpr double kCanadaEmploymentAmountMax = 1127.0;
+constexpr double kVolunteerAmount = 3000.0;
+constexpr double kHomeBuyersAmountMax = 5000.0;
+constexpr double kCreditRate = 0.15;
+constexpr double kLabourFundsRate = 0.15;
+constexpr double kLabourFundsCreditMax = 750.0;
+// Political contributions: above the top the credit is the maximum; below it, three bands of
+// (amount subtracted, rate, credit on the amount subtracted).
+constexpr double kPoliticalTop = 1275.0;
+constexpr double kPoliticalCreditMax = 650.0;
+constexpr double kPoliticalBand3From = 750.0, kPoliticalBand3Rate = 0.3333, kPoliticalBand3Base = 475.0;
+constexpr double kPoliticalBand2From = 400.0, kPoliticalBand2Rate = 0.5, kPoliticalBand2Base = 300.0;
+constexpr double kPoliticalBand1Rate = 0.75;
+constexpr double kLoggingTaxRate = 0.666667;
+constexpr double kLoggingIncomeRate = 0.066667;
+// A proration needs a positive day count for the year; anything else is read as a full year.
+constexpr double kFallbackDaysInYear = 365.0;
+
+double ClampAtZero(double d) {
+    return d < 0 ? 0.0 : d;
+}
+double Cap(double d, double cap) {
+    return d > cap ? cap : d;
+}
+
+} // namespace
+
+double TaxData_Sch1::Prorate(double amount, double days) const {
+    const double daysInYear = m_dDaysInYear > 0 ? m_dDaysInYear : kFallbackDaysInYear;
+    return amount / daysInYear * days;
+}
+
+double TaxData_Sch1::ProrateByReturnPeriod(double amount) const {
+    const double daysInYear = m_dDaysInYear > 0 ? m_dDaysInYear : kFallbackDaysInYear;
+    return amount * m_dDaysInReturnPeriod / daysInYear;
+}
+
+int TaxData_Sch1::CalculateField350AndField410_414() {
+    CalculateLine300ByWorkSheet();
+    CalculateLine301ByWorkSheet();
+
+    // Children under 18: line 366 without, line 352 with the family caregiver amount.
+    if (!fld_366_overwrite.IsChecked())
+        fld_366 = m_pDepInfo ? m_pDepInfo->GetDepChildrenNumberBetweenAges_Infirm(0, kChildMaxAge, false) : 0;
+    if (!fld_352_overwrite.IsChecked())
+        fld_352 = m_pDepInfo ? m_pDepInfo->GetDepChildrenNumberBetweenAges_Infirm(0, kChildMaxAge, true) : 0;
+    fld_367_A = Prorate(fld_366 * kChildAmountPerChild, m_dDaysForBasicAmounts);
+    fld_367_B = Prorate(fld_352 * kChildAmountPerChildWithCaregiver, m_dDaysForBasicAmounts);
+    fld_367 = fld_367_B + fld_367_A;
+
+    CalculateLine364ByWorkSheet();
+    CalculateAdoptionAmount();
+    CalculateLine314ByWorkSheet();
+    CalculateLine316ByWorkSheet();
+    CalculateLine318ByWorkSheet();
+    CalculateLine330ByWorkSheet();
+    CalculateLine331ByWorkSheet();
+
+    // The 3 % threshold is never below 0: a negative net income must not add to the expenses.
+    fld_330_a.m_dValue = ClampAtZero(Cap(m_dNetIncome * kMedicalThresholdRate, kMedicalThresholdMax));
+    fld_330_b = ClampAtZero(fld_330 - fld_330_a);
+    fld_332 = ClampAtZero(fld_331 + fld_330_b);
+
+    fld_319.m_dValue = ClampAtZero(fld_319.m_dValue);
+    fld_324.m_dValue = ClampAtZero(fld_324.m_dValue);
+    fld_CAN_emp_amt = Cap(fld_CAN_emp_amt, kCanadaEmploymentAmountMax);
+
+    fld_362.m_dValue = fld_362_claimed.IsChecked() ? kVolunteerAmount : 0.0;
+    fld_395.m_dValue = fld_395_claimed.IsChecked() ? kVolunteerAmount : 0.0;
+    fld_369 = Cap(fld_369, kHomeBuyersAmountMax);
+
+    double total = fld_326;
+    for (const CFloatField *f :
+         {&fld_323, &fld_318,         &fld_316, &fld_315, &fld_314,         &fld_313,       &fld_370,
+          &fld_365, &fld_transit_amt, &fld_317, &fld_312, &fld_310,         &fld_308_rc269, &fld_308,
+          &fld_306, &fld_367,         &fld_305, &fld_303, &fld_301,         &fld_300,       &fld_395,
+          &fld_332, &fld_324,         &fld_319, &fld_369, &fld_CAN_emp_amt, &fld_362})
+        total += f->m_dValue;
+    fld_335 = total;
+
+    fld_338 = fld_335 * kCreditRate;
+    fld_350 = fld_349 + fld_338;
+    fld_350_1.m_dValue = fld_350.m_dValue;
+
+    CalcFedTaxRaw();
+    CalculateLine410ByWorkSheet();
+    CalculateLine413ByWorkSheet();
+    fld_414.m_dValue = Cap(fld_413 * kLabourFundsRate, kLabourFundsCreditMax);
+    return 0;
+}
+
+int TaxData_Sch1::CalculateLine300ByWorkSheet() {
+    fld_300 = Prorate(kBasicPersonalAmount, m_dDaysForBasicAmounts);
+    return 0;
+}
+
+int TaxData_Sch1::CalculateLine301ByWorkSheet() {
+    m_ws301Line1 = Prorate(kAgeAmountMax, m_dDaysResident);
+    m_ws301Line3 = Prorate(kAgeAmountThreshold, m_dDaysResident);
+    if (!m_bAgeAmountEligible) {
+        fld_301.m_dValue = 0.0;
+        return 0;
+    }
+    m_ws301Line4 = ClampAtZero(m_ws301Line2 - m_ws301Line3);
+    m_ws301Line5 = m_ws301Line4 * kAgeAmountRate;
+    fld_301 = ClampAtZero(m_ws301Line1 - m_ws301Line5);
+    fld_301.m_dValue = ProrateByReturnPeriod(fld_301.m_dValue);
+    return 0;
+}
+
+int TaxData_Sch1::CalculateLine364ByWorkSheet() {
+    fld_transit_amt = fld_other_transit_amt + fld_box84_T4;
+    return 0;
+}
+
+int TaxData_Sch1::CalculateAdoptionAmount() {
+    CFloatField *const children[] = {&fld_Adopt_ExpAmt_1, &fld_Adopt_ExpAmt_2, &fld_Adopt_ExpAmt_3,
+                                     &fld_Adopt_ExpAmt_4, &fld_Adopt_ExpAmt_5, &fld_Adopt_ExpAmt_6};
+    double total = 0.0;
+    for (CFloatField *f : children) {
+        f->m_dValue = ClampAtZero(f->m_dValue);
+        total += Cap(f->m_dValue, kAdoptionLimitPerChild);
+    }
+    fld_313 = total;
+    return 0;
+}
+
+int TaxData_Sch1::CalculateLine314ByWorkSheet() {
+    fld_ws314_2.m_dValue = ClampAtZero(fld_ws314_2.m_dValue);
+    fld_ws314_5 = fld_ws314_4 + m_ws314Line3 + fld_ws314_2;
+    m_ws314Line6 = ClampAtZero(m_ws314Line1 - fld_ws314_5);
+    m_ws314Line7 = fld_ws314_2_Other + fld_ws314_2_FromBox16T4RSP;
+    fld_ws314_8 = m_ws314Line7 + m_ws314Line6;
+    // The pension-split adjustment may be negative, so the result is only capped.
+    fld_314 = Cap(fld_ws314_T1032 + fld_ws314_8, kPensionAmountMax);
+    return 0;
+}
+
+int TaxData_Sch1::CalculateLine316ByWorkSheet() {
+    m_ws316Line1.m_dValue = kDisabilitySupplementMax;
+    m_ws316Line3.m_dValue = kDisabilitySupplementCareThreshold;
+    fld_ws316_2 = ClampAtZero(fld_ws316_2);
+    if (!fld_ws316_claim.IsChecked()) {
+        fld_316.m_dValue = 0.0;
+    } else if (!m_bUnder18AtYearEnd) {
+        fld_316.m_dValue = kDisabilityAmount;
+    } else {
+        m_ws316Line4 = ClampAtZero(fld_ws316_2 - kDisabilitySupplementCareThreshold);
+        m_ws316Line5 = ClampAtZero(m_ws316Line1 - m_ws316Line4);
+        fld_316 = Cap(m_ws316Line5 + kDisabilityAmount, kDisabilityAmountWithSupplementMax);
+    }
+    fld_316.m_dValue = ProrateByReturnPeriod(fld_316.m_dValue);
+    return 0;
+}
+
+int TaxData_Sch1::CalculateLine318ByWorkSheet() {
+    const double d = Prorate(kDisabilityAmount, m_dDaysResident);
+    double results[kDisabilityTransferCount] = {};
+    for (int i = 0; i < kDisabilityTransferCount; ++i) {
+        m_disabilityTransfer[i].SetF5848Parameter(d);
+        m_disabilityTransfer[i].CalculateTransferAmount();
+        results[i] = m_disabilityTransfer[i].m_dResult;
+    }
+    fld_318 = results[2] + results[1] + results[0];
+    fld_318.m_dValue = ProrateByReturnPeriod(fld_318.m_dValue);
+    return 0;
+}
+
+int TaxData_Sch1::CalculateLine330ByWorkSheet() {
+    fld_330 = GetMedExpForLine330();
+    fld_330.m_dValue = ClampAtZero(fld_330.m_dValue);
+    return 0;
+}
+
+int TaxData_Sch1::CalculateLine331ByWorkSheet() {
+    fld_331 = GetMedExpForLine331(kMedicalThresholdRate, kMedicalThresholdMax, 0.0);
+    fld_331.m_dValue = ClampAtZero(fld_331.m_dValue);
+    return 0;
+}
+
+double TaxData_Sch1::GetMedExpForLine330() {
+    return GetMedExpForLine330(kAttendantCareLimit, kAttendantCareLimitHigher, kVanAdaptationLimit,
+                               kMovingLimit);
+}
+
+double TaxData_Sch1::GetMedExpForLine330(double attendantLimit, double attendantLimitHigher, double vanLimit,
+                                         double movingLimit) {
+    const _MedExpOneInfoStru &tp = m_medExp.m_taxpayer;
+    const _MedExpOneInfoStru &sp = m_medExp.m_spouse;
+    double tpAttendant = tp.dAttendantCare;
+    if (m_medExp.m_nNoLimit == 0)
+        tpAttendant = Cap(tpAttendant, m_bHigherAttendantCareLimit ? attendantLimitHigher : attendantLimit);
+    double attendant = sp.dAttendantCare + tpAttendant;
+    double van = Cap(tp.dVanAdaptation, vanLimit) + Cap(sp.dVanAdaptation, vanLimit);
+    double moving = sp.dMoving + tp.dMoving;
+    double other = sp.dOtherExp + tp.dOtherExp;
+    for (int i = 0; i < m_medExp.GetCount(); ++i) {
+        // Record i belongs to dependant i; records without a named dependant are empty.
+        const _OneDependantInfoStru *dep = m_pDepInfo ? m_pDepInfo->GetByPosition(i + 1) : nullptr;
+        if (dep == nullptr || dep->szFirstName[0] == '\0' || !dep->IsMedExpForLine330())
+            continue;
+        const _MedExpOneInfoStru &r = *m_medExp.GetDependant(i);
+        attendant += r.dAttendantCare;
+        van += Cap(r.dVanAdaptation, vanLimit);
+        moving += r.dMoving;
+        other += r.dOtherExp;
+    }
+    moving = Cap(moving, movingLimit);
+    return other + moving + van + attendant;
+}
+
+double TaxData_Sch1::GetMedExpForLine331(double rate, double thresholdLimit, double perDependantLimit) {
+    return GetMedExpForLine331(rate, thresholdLimit, perDependantLimit, kAttendantCareLimit,
+                               kVanAdaptationLimit, kMovingLimit);
+}
+
+double TaxData_Sch1::GetMedExpForLine331(double rate, double thresholdLimit, double perDependantLimit,
+                                         double attendantLimit, double vanLimit, double movingLimit) {
+    (void)attendantLimit;
+    double total = 0.0;
+    for (int i = 0; i < m_medExp.GetCount(); ++i) {
+        const _OneDependantInfoStru *dep = m_pDepInfo ? m_pDepInfo->GetByPosition(i + 1) : nullptr;
+        if (dep == nullptr || dep->szFirstName[0] == '\0' || dep->IsMedExpForLine330())
+            continue;
+        const _MedExpOneInfoStru &r = *m_medExp.GetDependant(i);
+        double amount =
+            Cap(r.dMoving, movingLimit) + r.dOtherExp + Cap(r.dVanAdaptation, vanLimit) + r.dAttendantCare;
+        // As on line 330, a negative net income gives no threshold rather than a larger claim.
+        amount -= ClampAtZero(std::min(rate * dep->dNetIncome, thresholdLimit));
+        amount = ClampAtZero(amount);
+        if (perDependantLimit >= 0.009)
+            amount = Cap(amount, perDependantLimit);
+        total += amount;
+    }
+    return total;
+}
+
+int TaxData_Sch1::CalculateLine410ByWorkSheet() {
+    fld_409.m_dValue = ClampAtZero(fld_409.m_dValue);
+    if (fld_409.m_dValue > kPoliticalTop) {
+        m_ws410Line7.m_dValue = kPoliticalCreditMax;
+    } else {
+        if (fld_409.m_dValue > kPoliticalBand3From) {
+            m_ws410Line2.m_dValue = kPoliticalBand3From;
+            m_ws410Line4.m_dValue = kPoliticalBand3Rate;
+            m_ws410Line6.m_dValue = kPoliticalBand3Base;
+        } else if (fld_409.m_dValue > kPoliticalBand2From) {
+            m_ws410Line2.m_dValue = kPoliticalBand2From;
+            m_ws410Line4.m_dValue = kPoliticalBand2Rate;
+            m_ws410Line6.m_dValue = kPoliticalBand2Base;
+        } else {
+            m_ws410Line2.m_dValue = 0.0;
+            m_ws410Line4.m_dValue = kPoliticalBand1Rate;
+            m_ws410Line6.m_dValue = 0.0;
+        }
+        m_ws410Line3 = fld_409 - m_ws410Line2;
+        m_ws410Line5 = m_ws410Line3 * m_ws410Line4;
+        m_ws410Line7 = m_ws410Line5 + m_ws410Line6;
+    }
+    fld_410.m_dValue = m_ws410Line7.m_dValue;
+    return 0;
+}
+
+int TaxData_Sch1::CalculateLine413ByWorkSheet() {
+    fld_413.m_dValue = ClampAtZero(fld_413_other + fld_413_fromT5006);
+    return 0;
+}
+
+int TaxData_Sch1::CalculateLoggingCreditByWorkSheet() {
+    fld_loggingincome.m_dValue = ClampAtZero(fld_loggingincome.m_dValue);
+    fld_loggingtax.m_dValue = ClampAtZero(fld_loggingtax.m_dValue);
+    if (m_nProvince != PROV_BC && m_nProvince != PROV_QC) {
+        fld_fed_loggingcredit.m_dValue = 0.0;
+        return 0;
+    }
+    fld_fed_loggingcredit = fld_loggingtax * kLoggingTaxRate;
+    fld_fed_loggingcredit.m_dValue =
+        std::min(fld_fed_loggingcredit.m_dValue, fld_loggingincome * kLoggingIncomeRate);
+    return 0;
+}
+
+double TaxData_Sch1::CalculateAgeAmount(bool eligible, double netIncome, int days, int daysInYear,
+                                        double amount, double threshold, double rate) {
+    if (!eligible)
+        return 0.0;
+    const double year = daysInYear > 0 ? daysInYear : kFallbackDaysInYear;
+    const double a = amount / year * days;
+    const double t = threshold / year * days;
+    const double excess = ClampAtZero(netIncome - t);
+    return ClampAtZero(a - excess * rate);
+}

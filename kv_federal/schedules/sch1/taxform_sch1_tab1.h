@@ -1,0 +1,38 @@
+// Schedule 1 page 1: step 1, the federal non-refundable tax credits. Typed lines, lines filled
+// by other forms (forward edits), information edits, eight worksheet edits and the line-324
+// proration for a part-year return. The page computes nothing.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+#include "kv_federal/core/t1/t1_page_tables.h"
+
+class TaxForm_Sch1_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_Sch1_tab1)
+
+public:
+    ~TaxForm_Sch1_tab1() override;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    // Shows the fields; line 301 is open only to a taxpayer eligible for the age amount.
+    void GetDataFromDoc() override;
+    // Line 326 opens Schedule 2 only for a taxpayer with a spouse or a change of marital status.
+    UINT AllowForwardEditForm(LONG nCtrlID) override;
+    // Line 324 on a part-year return: offers to prorate the amount the schedule holds.
+    LONG CheckData(CField *pField, CEdit *pEdit, UINT nID) override;
+    int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
+
+    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+
+    CMyStatic m_stcStep1;
+    CMyStatic m_stcTotalCredits;
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    TaxForm_Sch1_tab1();
+
+private:
+    t1pages::CT1PageControls m_controls;
+};

@@ -1,0 +1,70 @@
+#include "kv_federal/schedules/sch1/taxform_sch1_tab2.h"
+
+#include "kv_control/provinces.h"
+#include "kv_federal/core/t1/t1_page_run.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
+#include "kv_federal/schedules/sch1/sch1_page_tables.h"
+#include "kv_federal/schedules/sch1/sch1_worksheets.h"
+
+using namespace sch1pages;
+
+IMPLEMENT_DYNCREATE(TaxForm_Sch1_tab2, CTaxFormView)
+
+BEGIN_MESSAGE_MAP(TaxForm_Sch1_tab2, CTaxFormView)
+END_MESSAGE_MAP()
+
+namespace {
+constexpr UINT IDD_TAXFORM_SCH1_TAB2 = 312;
+constexpr UINT IDC_LOGGING_CREDIT = 11430;
+// Line 405 asks for the foreign tax credit forms under its own target ID.
+constexpr UINT IDC_LINE405 = 11427;
+constexpr UINT IDC_LINE405_TARGET = 11360;
+} // namespace
+
+TaxForm_Sch1_tab2::TaxForm_Sch1_tab2()
+    : CTaxFormView(IDD_TAXFORM_SCH1_TAB2), m_stcStep2(0, m_clrBackground, 18, true, 0),
+      m_stcStep3(0, m_clrBackground, 14, true, 1), m_stcBasicTax(0, m_clrBackground, 14, true, 1),
+      m_stcFederalTax(0, m_clrBackground, 14, true, 1), m_stcNetTax(0, m_clrBackground, 14, true, 1) {
+    m_controls.Build(kSch1Tab2Bindings, kSch1Tab2BindingsCount);
+    m_controls.AddForwardTargets(*this, kSch1Tab2Forward, kSch1Tab2ForwardCount);
+    if (CFlatEdit *edit = m_controls.Edit(IDC_LINE405))
+        edit->m_nCtrlID = static_cast<int>(IDC_LINE405_TARGET);
+    m_mapForwardEdit.SetAt(IDC_LINE405_TARGET, ForwardEditFormInfoStru(false, FORMTYPE_T2209_2036, true));
+    m_controls.AddInfoTexts(*this, kSch1Tab2Info, kSch1Tab2InfoCount);
+}
+
+TaxForm_Sch1_tab2::~TaxForm_Sch1_tab2() = default;
+
+void TaxForm_Sch1_tab2::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, 11395, m_stcStep2);
+    DDX_Control(pDX, 11413, m_stcStep3);
+    DDX_Control(pDX, 11425, m_stcBasicTax);
+    DDX_Control(pDX, 11428, m_stcFederalTax);
+    DDX_Control(pDX, 11441, m_stcNetTax);
+}
+
+void TaxForm_Sch1_tab2::AssociateFormData() {
+    auto *s = dynamic_cast<TaxData_Sch1 *>(m_pTaxData);
+    if (!m_pTaxData)
+        return;
+    m_controls.Bind(*this, *m_pTaxData, kSch1Tab2Bindings, kSch1Tab2BindingsCount, m_vBindingErrors);
+    // Only the provinces with a logging tax credit have a federal logging credit to claim.
+    if (s && s->m_nProvince != PROV_BC && s->m_nProvince != PROV_QC)
+        if (CWnd *edit = GetDlgItem(IDC_LOGGING_CREDIT))
+            edit->EnableWindow(FALSE);
+}
+
+int TaxForm_Sch1_tab2::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
+    const int n = static_cast<int>(nWorksheet);
+    switch (nWorksheet) {
+    case 410:
+        return t1pages::RunWorksheet<CWorkSheet_Fed_410>(m_pTaxData, n);
+    case 413:
+        return t1pages::RunWorksheet<CWorksheet_Fed_413>(m_pTaxData, n);
+    case 1000:
+        return t1pages::RunWorksheet<CWorksheet_LoggingCredit>(m_pTaxData, n);
+    default:
+        return 0;
+    }
+}

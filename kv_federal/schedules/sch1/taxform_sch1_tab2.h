@@ -1,0 +1,35 @@
+// Schedule 1 page 2: step 2, federal tax on taxable income by the bracket chart, and step 3, net
+// federal tax. Shown amounts, lines filled by other forms and three worksheet edits; the logging
+// credit is open only in the provinces that have one. The page computes nothing.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+#include "kv_federal/core/t1/t1_page_tables.h"
+
+class TaxForm_Sch1_tab2 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_Sch1_tab2)
+
+public:
+    ~TaxForm_Sch1_tab2() override;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
+
+    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+
+    CMyStatic m_stcStep2;
+    CMyStatic m_stcStep3;
+    CMyStatic m_stcBasicTax;
+    CMyStatic m_stcFederalTax;
+    CMyStatic m_stcNetTax;
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    TaxForm_Sch1_tab2();
+
+private:
+    t1pages::CT1PageControls m_controls;
+};

@@ -1,0 +1,128 @@
+// Binding tables of the Schedule 1-A pages and the Schedule 2 page, in registration order.
+#include "kv_federal/schedules/sch1a/sch1a_sch2_page_tables.h"
+
+namespace spousepages {
+
+using t1pages::T1PageBind;
+using t1pages::T1PageCtrl;
+
+// clang-format off
+const T1PageBinding kSch1ATab1Bindings[] = {
+    {11330, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_separate90"},
+    {11332, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_prison90"},
+    {11334, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_child18"},
+    {11337, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_Tax46"},
+    {11338, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_Tax46_spouse"},
+    {11339, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_NonRefCredit"},
+    {11340, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_NonRefCredit_spouse"},
+    {11341, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_Temp3"},
+    {11342, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_Temp3_spouse"},
+    {11344, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_CombineTax"},
+    {11346, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_TaxInc"},
+    {11347, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_TaxInc_spouse"},
+    {11348, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_Diff2"},
+    {11349, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_Diff"},
+    {11350, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_Diff_spouse"},
+    {11352, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_AdjInc"},
+    {11353, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_AdjInc_spouse"},
+    {11354, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_TaxAdjInc"},
+    {11355, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_TaxAdjInc_spouse"},
+    {11356, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_AmtLine2"},
+    {11357, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_AmtLine2_spouse"},
+    {11358, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_Temp10"},
+    {11359, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_Temp10_spouse"},
+    {11360, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_Temp11"},
+    {11361, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_Temp11_spouse"},
+    {11362, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_TempF326"},
+    {11363, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_TempF326_spouse"},
+    {11364, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_Temp13"},
+    {11365, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_Temp13_spouse"},
+    {11366, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_AdjCredit"},
+    {11367, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_AdjCredit_spouse"},
+    {11368, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_Temp16"},
+    {11369, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_Temp16_spouse"},
+    {11370, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_AdjTax"},
+    {11371, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_AdjTax_spouse"},
+    {11373, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_CombineAdjTax"},
+};
+const int kSch1ATab1BindingsCount = 36;
+
+const T1PageBinding kSch1ATab2Bindings[] = {
+    {11375, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp19"},
+    {11376, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp20"},
+    {11379, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_TaxCut"},
+    {11381, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line1"},
+    {11382, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line1_1"},
+    {11383, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line1_2"},
+    {11384, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line1_3"},
+    {11385, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line1_4"},
+    {11386, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line4_1"},
+    {11387, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line4_2"},
+    {11388, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line4_3"},
+    {11389, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line4_4"},
+    {11390, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line6_1"},
+    {11391, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line6_2"},
+    {11392, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line6_3"},
+    {11393, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line6_4"},
+    {11394, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line8_1"},
+    {11395, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line8_2"},
+    {11396, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line8_3"},
+    {11397, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch1line8_4"},
+    {11399, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line1"},
+    {11400, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line1_1"},
+    {11401, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line1_2"},
+    {11402, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line1_3"},
+    {11403, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line1_4"},
+    {11404, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line4_1"},
+    {11405, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line4_2"},
+    {11406, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line4_3"},
+    {11407, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line4_4"},
+    {11408, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line6_1"},
+    {11409, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line6_2"},
+    {11410, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line6_3"},
+    {11411, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line6_4"},
+    {11412, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line8_1"},
+    {11413, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line8_2"},
+    {11414, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line8_3"},
+    {11415, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch2line8_4"},
+    {11418, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line1"},
+    {11419, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line2"},
+    {11420, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_ch3line3"},
+    {11421, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line5"},
+    {11422, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line5"},
+    {11423, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line6"},
+    {11424, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line6"},
+    {11425, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line7"},
+    {11427, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_ch3line1_spouse"},
+    {11428, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bF303ClaimedFCA_spouse"},
+    {11430, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line2_spouse"},
+    {11431, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_ch3line3_spouse"},
+    {11432, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line5_spouse"},
+    {11433, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line5_spouse"},
+    {11434, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line6_spouse"},
+    {11435, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line6_spouse"},
+    {11436, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_ch3line7_spouse"},
+};
+const int kSch1ATab2BindingsCount = 54;
+
+const T1PageBinding kSch2Bindings[] = {
+    {11334, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bClaimAgeAmount"},
+    {11336, T1PageCtrl::None, 0, T1PageBind::Check, "fld_overwrite_353"},
+    {11338, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_353"},
+    {11340, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_361"},
+    {11342, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_355"},
+    {11344, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_357"},
+    {11345, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bSpouseHasT2201"},
+    {11348, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_360"},
+    {11349, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_5"},
+    {11350, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_tax_inc"},
+    {11351, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_before_351"},
+    {11352, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_351"},
+    {11353, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_351"},
+    {11355, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_351"},
+};
+const int kSch2BindingsCount = 14;
+
+// clang-format on
+
+} // namespace spousepages

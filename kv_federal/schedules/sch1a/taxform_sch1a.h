@@ -1,0 +1,66 @@
+// The two Schedule 1-A pages. Page 1 shows the three eligibility questions, step 1 (federal tax
+// before income sharing) and step 2 (adjusted federal tax after income sharing) in the columns
+// "You" and "Spouse"; page 2 shows step 3 (the family tax cut) and the three charts. The pages
+// only bind controls to fields; the host recalculates the form after a change.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+#include "kv_federal/core/t1/t1_page_tables.h"
+
+class TaxForm_Sch1A_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_Sch1A_tab1)
+
+public:
+    TaxForm_Sch1A_tab1();
+    ~TaxForm_Sch1A_tab1() override;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+    // The page has no worksheet edit.
+    int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
+
+    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+
+    CMyStatic m_stcStep1;            // 11336
+    CMyStatic m_stcCombinedTax;      // 11343
+    CMyStatic m_stcStep2;            // 11345
+    CMyStatic m_stcAdjTaxableIncome; // 11351
+    CMyStatic m_stcCombinedAdjTax;   // 11372
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    t1pages::CT1PageControls m_controls;
+};
+
+class TaxForm_Sch1A_tab2 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_Sch1A_tab2)
+
+public:
+    TaxForm_Sch1A_tab2();
+    ~TaxForm_Sch1A_tab2() override;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+
+    CMyStatic m_stcStep3;          // 11374
+    CMyStatic m_stcMaximum;        // 11377
+    CMyStatic m_stcTaxCut;         // 11378
+    CMyStatic m_stcChart1;         // 11380
+    CMyStatic m_stcChart2;         // 11398
+    CMyStatic m_stcChart3;         // 11416
+    CMyStatic m_stcChart3Taxpayer; // 11417
+    CMyStatic m_stcChart3Spouse;   // 11426
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    t1pages::CT1PageControls m_controls;
+};

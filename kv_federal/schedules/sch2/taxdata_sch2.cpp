@@ -1,0 +1,149 @@
+// Schedule 2: construction, copy, the calculation, the filing records and the checks.
+#include "kv_federal/schedules/sch2/taxdata_sch2.h"
+
+#include "kv_federal/schedules/common/amount_limits.h"
+#include "kv_federal/schedules/common/schedule_warnings.h"
+
+#include <cmath>
+
+namespace {
+
+using schedule_amounts::CapAt;
+using schedule_amounts::FloorAtZero;
+using schedule_amounts::Exceeds;
+
+constexpr double kMaxPensionAmount = 2000.0;
+constexpr double kDisabilityBaseAmount = 7766.0;
+constexpr double kDisabilityWithSupplement = 12296.0;
+constexpr double kMaxTuitionAmount = 5000.0;
+
+constexpr double kTolerance = 0.009;
+
+constexpr UINT IDS_SCH2_CONFIRM_351_ZERO = 62987;
+constexpr UINT IDS_SCH2_355_LIMIT = 62446;
+constexpr UINT IDS_SCH2_CONFIRM_T2201 = 62900;
+constexpr UINT IDS_SCH2_360_LIMIT = 62540;
+
+void Limit(CFloatField &f, double limit) {
+    FloorAtZero(f);
+    CapAt(f, limit);
+}
+
+} // namespace
+
+#define SCH2_FIELD(cls, key, args) key args,
+TaxData_Sch2::TaxData_Sch2()
+    : CTaxData_Form(FORMTYPE_SCH2),
+#include "kv_federal/schedules/sch2/taxdata_sch2_fields.inc"
+      m_bTransferApplies(false) {
+    RegisterFields();
+    // The age-amount check box starts ticked; its field's own default stays 0.
+    fld_bClaimAgeAmount.m_nValue = 1;
+    m_dAgeAmount = 0.0;
+}
+#undef SCH2_FIELD
+
+#define SCH2_FIELD(cls, key, args) key(other.key),
+TaxData_Sch2::TaxData_Sch2(const TaxData_Sch2 &other)
+    : CTaxData_Form(other),
+#include "kv_federal/schedules/sch2/taxdata_sch2_fields.inc"
+      m_bTransferApplies(other.m_bTransferApplies), m_bHostFlag(other.m_bHostFlag),
+      m_bDisabilityBaseOnly(other.m_bDisabilityBaseOnly), m_dAgeAmount(other.m_dAgeAmount),
+      m_nDaysInYear(other.m_nDaysInYear), m_nDaysCounted(other.m_nDaysCounted) {
+    // The base copy leaves the field list empty: the copy lists its own fields.
+    RegisterFields();
+}
+#undef SCH2_FIELD
+
+TaxData_Sch2::~TaxData_Sch2() = default;
+
+void TaxData_Sch2::RegisterFields() {
+#define SCH2_FIELD(cls, key, args) RegisterField(key, #key);
+#include "kv_federal/schedules/sch2/taxdata_sch2_fields.inc"
+#undef SCH2_FIELD
+}
+
+TaxData_Sch2 &TaxData_Sch2::operator=(const TaxData_Sch2 &other) {
+    if (this == &other)
+        return *this;
+    CTaxData_Form::operator=(other);
+#define SCH2_FIELD(cls, key, args) key = other.key;
+#include "kv_federal/schedules/sch2/taxdata_sch2_fields.inc"
+#undef SCH2_FIELD
+    m_bTransferApplies = other.m_bTransferApplies;
+    m_bHostFlag = other.m_bHostFlag;
+    m_bDisabilityBaseOnly = other.m_bDisabilityBaseOnly;
+    m_dAgeAmount = other.m_dAgeAmount;
+    m_nDaysInYear = other.m_nDaysInYear;
+    m_nDaysCounted = other.m_nDaysCounted;
+    return *this;
+}
+
+int TaxData_Sch2::Calculate01() {
+    if (!m_bTransferApplies) {
+        for (CFloatField *f : {&fld_353, &fld_361, &fld_355, &fld_357, &fld_360, &fld_5, &fld_tax_inc,
+                               &fld_before_351, &fld_351, &fld_after_351})
+            f->m_dValue = 0.0;
+        return 0;
+    }
+
+    // Age amount: the host's figure, or the user's own limited to it; a coupled return keeps
+    // the amount as it stands.
+    if (!m_bCoupled) {
+        if (fld_overwrite_353.m_nValue == 0)
+            fld_353 = m_dAgeAmount;
+        else if (fld_353.m_dValue > m_dAgeAmount)
+            fld_353.m_dValue = m_dAgeAmount;
+    }
+
+    // Part-year proration by days. A zero divisor means no proration rather than a division by 0.
+    if (m_nDaysInYear != m_nDaysCounted && m_nDaysInYear != 0 &&
+        (fld_overwrite_353.m_nValue == 0 || m_bCoupled)) {
+        fld_353 = fld_353.m_dValue / m_nDaysInYear * m_nDaysCounted;
+        if (m_bCoupled)
+            fld_361 = fld_361.m_dValue / m_nDaysInYear * m_nDaysCounted;
+    }
+
+    Limit(fld_355, kMaxPensionAmount);
+    Limit(fld_357, m_bDisabilityBaseOnly ? kDisabilityBaseAmount : kDisabilityWithSupplement);
+    Limit(fld_360, kMaxTuitionAmount);
+
+    fld_5 = fld_361 + fld_353.m_dValue + fld_357.m_dValue + fld_355.m_dValue + fld_360.m_dValue;
+    FloorAtZero(fld_tax_inc);
+    FloorAtZero(fld_before_351);
+    fld_351 = fld_tax_inc - fld_before_351.m_dValue;
+    FloorAtZero(fld_351);
+    fld_after_351 = fld_5 - fld_351.m_dValue;
+    FloorAtZero(fld_after_351);
+    return 0;
+}
+
+void TaxData_Sch2::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
+    (void)byUnused;
+    CNetfileWriter w(param);
+    w.Dollars(353, fld_353.m_dValue);
+    w.Dollars(355, fld_355.m_dValue);
+    w.Dollars(361, fld_361.m_dValue);
+    w.Dollars(357, fld_357.m_dValue);
+    w.Dollars(360, fld_360.m_dValue);
+    // The spouse's adjusted taxable income is always filed.
+    w.TruncatedDollarsOrPresent(351, fld_351.m_dValue);
+}
+
+LONG TaxData_Sch2::Warning() {
+    if (std::fabs(fld_351.m_dValue) < kTolerance)
+        return schedule_warnings::ConfirmToGoOn(IDS_SCH2_CONFIRM_351_ZERO);
+    return schedule_warnings::kGoOn;
+}
+
+LONG TaxData_Sch2::Validate(unsigned char byUnused, CStringList &messages) {
+    (void)byUnused;
+    schedule_amounts::CheckMessages checks(messages);
+    if (Exceeds(fld_355.m_dValue, kMaxPensionAmount))
+        checks.Add(IDS_SCH2_355_LIMIT);
+    if (fld_357.m_dValue >= kTolerance && fld_bSpouseHasT2201.m_nValue == 0)
+        checks.Add(IDS_SCH2_CONFIRM_T2201);
+    if (Exceeds(fld_360.m_dValue, kMaxTuitionAmount))
+        checks.Add(IDS_SCH2_360_LIMIT);
+    return checks.Count();
+}

@@ -1,0 +1,93 @@
+#include "kv_federal/schedules/sch2/taxform_sch2.h"
+
+#include "kv_federal/schedules/sch1a/sch1a_sch2_page_tables.h"
+
+using namespace spousepages;
+
+namespace {
+constexpr UINT IDD_TAXFORM_SCH2 = 313;
+
+constexpr UINT IDC_LINE355 = 11342;
+constexpr UINT IDC_LINE360 = 11348;
+constexpr double kMaxPensionAmount = 2000.0;
+constexpr double kMaxTuitionAmount = 5000.0;
+constexpr UINT IDS_SCH2_355_LIMIT = 62446;
+constexpr UINT IDS_SCH2_360_LIMIT = 62540;
+
+constexpr UINT IDS_SPOUSE_TAXABLE_INCOME = 62970;
+const t1pages::T1PageInfo kInfo[] = {{11350, IDS_SPOUSE_TAXABLE_INCOME}};
+
+// The edits that a coupled return also shows as amounts, in registration order.
+const UINT kCoupledAmounts[] = {11340, 11342, 11344, 11350, 11351};
+
+constexpr int kTitleHeight = 18;
+constexpr int kHeadingHeight = 16;
+constexpr int kAlignLeft = 0;
+} // namespace
+
+IMPLEMENT_DYNCREATE(TaxForm_Sch2_tab1, CTaxFormView)
+
+BEGIN_MESSAGE_MAP(TaxForm_Sch2_tab1, CTaxFormView)
+END_MESSAGE_MAP()
+
+TaxForm_Sch2_tab1::TaxForm_Sch2_tab1()
+    : CTaxFormView(IDD_TAXFORM_SCH2), m_stcTitle(0, m_clrBackground, kTitleHeight, true, kAlignLeft),
+      m_stcAge(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+      m_stcChildren(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+      m_stcPension(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+      m_stcDisability(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+      m_stcTuition(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+      m_stcTransferred(0, m_clrBackground, kHeadingHeight, true, kAlignLeft) {
+    m_controls.Build(kSch2Bindings, kSch2BindingsCount);
+    m_controls.AddInfoTexts(*this, kInfo, static_cast<int>(sizeof(kInfo) / sizeof(kInfo[0])));
+}
+
+TaxForm_Sch2_tab1::~TaxForm_Sch2_tab1() = default;
+
+void TaxForm_Sch2_tab1::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, 11330, m_stcTitle);
+    DDX_Control(pDX, 11331, m_stcAge);
+    DDX_Control(pDX, 11339, m_stcChildren);
+    DDX_Control(pDX, 11341, m_stcPension);
+    DDX_Control(pDX, 11343, m_stcDisability);
+    DDX_Control(pDX, 11347, m_stcTuition);
+    DDX_Control(pDX, 11354, m_stcTransferred);
+}
+
+void TaxForm_Sch2_tab1::AssociateFormData() {
+    if (!m_pTaxData)
+        return;
+    m_controls.Bind(*this, *m_pTaxData, kSch2Bindings, kSch2BindingsCount, m_vBindingErrors);
+    if (!m_pTaxData->m_bCoupled)
+        return;
+    for (UINT id : kCoupledAmounts) {
+        for (int i = 0; i < kSch2BindingsCount; ++i) {
+            if (kSch2Bindings[i].nID != id)
+                continue;
+            if (!m_controls.BindAs(*this, *m_pTaxData, kSch2Bindings[i], t1pages::T1PageBind::Float))
+                m_vBindingErrors.push_back(id);
+            break;
+        }
+    }
+}
+
+LONG TaxForm_Sch2_tab1::CheckData(CField *, CEdit *pEdit, UINT nID) {
+    auto *edit = dynamic_cast<CFloatEdit *>(pEdit);
+    if (!edit)
+        return 0;
+    const double v = edit->GetValue();
+    if (nID == IDC_LINE355 && v > kMaxPensionAmount)
+        return IDS_SCH2_355_LIMIT;
+    if (nID == IDC_LINE360 && v > kMaxTuitionAmount)
+        return IDS_SCH2_360_LIMIT;
+    return 0;
+}
+
+void TaxForm_Sch2_tab1::GetDataFromDoc() {
+    CTaxFormView::GetDataFromDoc();
+}
+
+void TaxForm_Sch2_tab1::PutDataToDoc() {
+    CTaxFormView::PutDataToDoc();
+}

@@ -1,0 +1,39 @@
+// The Schedule 2 page: the five transferable amounts with their check boxes, the total, the
+// spouse's taxable income and own credits, line 351 and the amount transferred. It refuses a typed
+// pension income amount above 2,000 and a typed tuition amount above 5,000, and computes nothing;
+// the host recalculates the form after a change.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+#include "kv_federal/core/t1/t1_page_tables.h"
+
+class TaxForm_Sch2_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_Sch2_tab1)
+
+public:
+    TaxForm_Sch2_tab1();
+    ~TaxForm_Sch2_tab1() override;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // The bindings; in a coupled return five edits are registered a second time, as amounts.
+    void AssociateFormData() override;
+    LONG CheckData(CField *pField, CEdit *pEdit, UINT nID) override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+
+    CMyStatic m_stcTitle;       // 11330
+    CMyStatic m_stcAge;         // 11331
+    CMyStatic m_stcChildren;    // 11339
+    CMyStatic m_stcPension;     // 11341
+    CMyStatic m_stcDisability;  // 11343
+    CMyStatic m_stcTuition;     // 11347
+    CMyStatic m_stcTransferred; // 11354
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    t1pages::CT1PageControls m_controls;
+};

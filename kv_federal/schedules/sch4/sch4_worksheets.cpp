@@ -1,0 +1,78 @@
+#include "kv_federal/schedules/sch4/sch4_worksheets.h"
+
+#include "kv_federal/schedules/sch4/taxdata_sch4.h"
+#include "kv_federal/schedules/common/schedule_worksheet_common.h"
+
+IMPLEMENT_DYNAMIC(CWorkSheet_S4_F121, CWorkSheetDlg)
+BEGIN_MESSAGE_MAP(CWorkSheet_S4_F121, CWorkSheetDlg)
+END_MESSAGE_MAP()
+
+CWorkSheet_S4_F121::CWorkSheet_S4_F121(CTaxData_Form *pTaxData, CWnd *pParent)
+    : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S4_F121, pParent) {
+    TaxData_Sch4 *s = ScheduleOf<TaxData_Sch4>(*this);
+    if (s == nullptr)
+        return;
+    BindShown(5244, m_ed5244, s->fld_interest_2);
+    BindTyped(5245, m_ed5245, s->fld_ws_9909_2);
+    BindTyped(5099, m_ed5099, s->fld_ws_9910_2);
+    BindTyped(5100, m_ed5100, s->fld_ws_9911_2);
+    BindTyped(5101, m_ed5101, s->fld_ws_9912_2);
+}
+
+CWorkSheet_S4_F121::~CWorkSheet_S4_F121() = default;
+
+int CWorkSheet_S4_F121::CalcWorkSheetData() {
+    return RunScheduleCalculation(*this, &TaxData_Sch4::CalculateLine121Interest2ByWorkSheet);
+}
+
+LONG CWorkSheet_S4_F121::Validate() {
+    const TaxData_Sch4 *s = ScheduleOf<TaxData_Sch4>(*this);
+    if (s == nullptr)
+        return 0;
+    const double parts = s->fld_ws_9912_2 + s->fld_ws_9911_2 + s->fld_ws_9910_2 + s->fld_ws_9909_2;
+    return parts > s->fld_interest_2.m_dValue ? WSVALIDATE_SUM_EXCEEDS_TOTAL : 0;
+}
+
+IMPLEMENT_DYNAMIC(CWorkSheet_S4_ForeignSource, CWorkSheetDlg)
+BEGIN_MESSAGE_MAP(CWorkSheet_S4_ForeignSource, CWorkSheetDlg)
+END_MESSAGE_MAP()
+
+CWorkSheet_S4_ForeignSource::CWorkSheet_S4_ForeignSource(CTaxData_Form *pTaxData, CWnd *pParent)
+    : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S4_FOREIGNSOURCE, pParent) {
+    TaxData_Sch4 *s = ScheduleOf<TaxData_Sch4>(*this);
+    if (s == nullptr)
+        return;
+    BindShown(5277, m_ed5277, s->fld_foreginsource_fromslip);
+    BindTyped(5278, m_ed5278, s->fld_foreginsource_other);
+    BindShown(5279, m_ed5279, s->fld_foreign_source);
+}
+
+CWorkSheet_S4_ForeignSource::~CWorkSheet_S4_ForeignSource() = default;
+
+int CWorkSheet_S4_ForeignSource::CalcWorkSheetData() {
+    return RunScheduleCalculation(*this, &TaxData_Sch4::CalculateForeignSourceByWorkSheet);
+}
+
+IMPLEMENT_DYNAMIC(CWorkSheet_S4_F221_CarryingCharge, CWorkSheetDlg)
+BEGIN_MESSAGE_MAP(CWorkSheet_S4_F221_CarryingCharge, CWorkSheetDlg)
+END_MESSAGE_MAP()
+
+CWorkSheet_S4_F221_CarryingCharge::CWorkSheet_S4_F221_CarryingCharge(CTaxData_Form *pTaxData, CWnd *pParent)
+    : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S4_F221_CARRYINGCHARGE, pParent) {
+    TaxData_Sch4 *s = ScheduleOf<TaxData_Sch4>(*this);
+    if (s == nullptr)
+        return;
+    BindShown(5097, m_ed5097, s->fld_carrycharge_slip);
+    BindTyped(5098, m_ed5098, s->fld_carrycharge_other);
+    BindShown(5099, m_ed5099, s->fld_charge_1);
+}
+
+CWorkSheet_S4_F221_CarryingCharge::~CWorkSheet_S4_F221_CarryingCharge() = default;
+
+int CWorkSheet_S4_F221_CarryingCharge::CalcWorkSheetData() {
+    return RunScheduleCalculation(*this, &TaxData_Sch4::CalculateLine221CarryingChargeByWorkSheet);
+}
+
+LONG CWorkSheet_S4_F221_CarryingCharge::Validate() {
+    return 0;
+}

@@ -1,0 +1,226 @@
+// Schedule 5: construction, copy, the copies of the picked dependants, the dependant queries and
+// the medical-dependant rows.
+#include "kv_federal/schedules/sch5/taxdata_sch5.h"
+#include "kv_federal/schedules/sch5/taxdata_sch5_slots.h"
+
+#include <cstring>
+
+namespace {
+
+// The line 315 query never looks for an income above this amount.
+constexpr double kCaregiverNetIncomeLimit = 20002.0;
+constexpr int kMedDepRows = 8;
+
+// A fixed text array of the dependant record, up to its terminator or its end.
+CString RecordText(const char *p, size_t cap) {
+    return CString(p, static_cast<int>(strnlen(p, cap)));
+}
+
+CString RelationshipName(int code) {
+    if (code < 0 || code >= globalRelationshipsCount || globalRelationships[code].szName == nullptr)
+        return CString();
+    return CString(globalRelationships[code].szName);
+}
+
+// Day 0 with a valid status: the birth date of an empty slot.
+COleDateTime EmptyDate() {
+    return COleDateTime(0.0);
+}
+
+} // namespace
+
+#define SCH5_FIELD(cls, key, args) key args,
+TaxData_Sch5::TaxData_Sch5()
+    : CTaxData_Form(FORMTYPE_SCH5),
+#include "kv_federal/schedules/sch5/taxdata_sch5_fields.inc"
+      m_dSpare(0.0) {
+    RegisterFields();
+}
+#undef SCH5_FIELD
+
+#define SCH5_FIELD(cls, key, args) key(other.key),
+TaxData_Sch5::TaxData_Sch5(const TaxData_Sch5 &other)
+    : CTaxData_Form(other),
+#include "kv_federal/schedules/sch5/taxdata_sch5_fields.inc"
+      m_dSpare(other.m_dSpare), m_dAmountNumerator(other.m_dAmountNumerator),
+      m_dClaimNumerator(other.m_dClaimNumerator), m_dDenominator(other.m_dDenominator),
+      m_bMaritalStatusChanged(other.m_bMaritalStatusChanged), m_bMarriedOrCommonLaw(other.m_bMarriedOrCommonLaw),
+      m_bSpouseAmountAllowed(other.m_bSpouseAmountAllowed) {
+    // The base copy leaves the field list empty: the copy lists its own fields.
+    RegisterFields();
+}
+#undef SCH5_FIELD
+
+TaxData_Sch5::~TaxData_Sch5() = default;
+
+void TaxData_Sch5::RegisterFields() {
+#define SCH5_FIELD(cls, key, args) RegisterField(key, #key);
+#include "kv_federal/schedules/sch5/taxdata_sch5_fields.inc"
+#undef SCH5_FIELD
+}
+
+TaxData_Sch5 &TaxData_Sch5::operator=(const TaxData_Sch5 &other) {
+    if (this == &other)
+        return *this;
+    CTaxData_Form::operator=(other);
+#define SCH5_FIELD(cls, key, args) key = other.key;
+#include "kv_federal/schedules/sch5/taxdata_sch5_fields.inc"
+#undef SCH5_FIELD
+    m_dSpare = other.m_dSpare;
+    m_dAmountNumerator = other.m_dAmountNumerator;
+    m_dClaimNumerator = other.m_dClaimNumerator;
+    m_dDenominator = other.m_dDenominator;
+    m_bMaritalStatusChanged = other.m_bMaritalStatusChanged;
+    m_bMarriedOrCommonLaw = other.m_bMarriedOrCommonLaw;
+    m_bSpouseAmountAllowed = other.m_bSpouseAmountAllowed;
+    return *this;
+}
+
+const _OneDependantInfoStru *TaxData_Sch5::Dependant(int pos) const {
+    if (pos < 1 || m_pDepInfo == nullptr)
+        return nullptr;
+    return m_pDepInfo->GetByPosition(pos);
+}
+
+void TaxData_Sch5::SyncDependantInfo() {
+    for (const Sch5CopySlot &slot : Sch5CopySlots()) {
+        const _OneDependantInfoStru *dep = Dependant((this->*slot.idx).m_nValue);
+        if (dep == nullptr) {
+            this->*slot.lastName = "";
+            this->*slot.firstName = "";
+            this->*slot.addr = "";
+            this->*slot.relationship = "";
+            this->*slot.infirmity = "";
+            this->*slot.birthDate = EmptyDate();
+            this->*slot.netIncome = 0.0;
+            // A caregiver slot's flag follows its dependant; the line 305 flag keeps its value.
+            if (slot.bInfirm != nullptr && slot.clearInfirmWhenEmpty)
+                this->*slot.bInfirm = 0;
+            continue;
+        }
+        this->*slot.lastName = RecordText(dep->szLastName, sizeof(dep->szLastName));
+        this->*slot.firstName = RecordText(dep->szFirstName, sizeof(dep->szFirstName));
+        this->*slot.birthDate = dep->dtBirth;
+        this->*slot.relationship = RelationshipName(dep->nRelationship);
+        this->*slot.netIncome = dep->dNetIncome;
+        this->*slot.addr = RecordText(dep->szAddress, sizeof(dep->szAddress));
+        this->*slot.infirmity = dep->getInfirmStatusStr();
+        if (slot.bInfirm != nullptr)
+            this->*slot.bInfirm = dep->IsInfirmOrDisabled() ? 1 : 0;
+    }
+}
+
+bool TaxData_Sch5::IsEligibleForDepAmount(int k) const {
+    const _OneDependantInfoStru *dep = Dependant(k);
+    if (dep == nullptr)
+        return false;
+    const int code = dep->nRelationship;
+    if (code >= 2 && code <= 5)
+        return true;
+    if ((code >= 0 && code <= 1) || (code >= 6 && code <= 9)) {
+        const int age = dep->GetAge();
+        if (age <= 18)
+            return true;
+        return dep->nInfirm != 0;
+    }
+    return true;
+}
+
+bool TaxData_Sch5::IsClaimedInfirmDependant(int i) const {
+    switch (i) {
+    case 1:
+        return fld_idxInfirmDep1.m_nValue != 0;
+    case 2:
+        return fld_idxInfirmDep2.m_nValue != 0;
+    case 3:
+        return fld_idxInfirmDep3.m_nValue != 0;
+    default:
+        return false;
+    }
+}
+
+bool TaxData_Sch5::IsClaimedCaregiverAmount(int j) const {
+    switch (j) {
+    case 1:
+        return fld_idxCaregiverDep_1.m_nValue != 0;
+    case 2:
+        return fld_idxCaregiverDep_2.m_nValue != 0;
+    case 3:
+        return fld_idxCaregiverDep_3.m_nValue != 0;
+    default:
+        return false;
+    }
+}
+
+bool TaxData_Sch5::existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(double dAmount) const {
+    double limit = dAmount;
+    if (dAmount - kCaregiverNetIncomeLimit >= 0.009)
+        limit = kCaregiverNetIncomeLimit;
+    // Slot 4 is not examined.
+    for (const CIntField *slot : {&fld_idxCaregiverDep_1, &fld_idxCaregiverDep_2, &fld_idxCaregiverDep_3}) {
+        const int pos = slot->m_nValue;
+        if (pos < 1 || pos == fld_idxDep.m_nValue)
+            continue;
+        const _OneDependantInfoStru *dep = Dependant(pos);
+        if (dep == nullptr)
+            continue;
+        if (limit - dep->dNetIncome >= 0.009)
+            return true;
+    }
+    return false;
+}
+
+void TaxData_Sch5::ClearMedDepInfo() {
+    for (const Sch5MedDepRow &row : Sch5MedDepRows()) {
+        this->*row.lineClaimed = "";
+        this->*row.lastName = "";
+        this->*row.firstName = "";
+        this->*row.addr = "";
+        this->*row.birthDate = EmptyDate();
+        this->*row.relationship = "";
+        this->*row.netIncome = 0.0;
+        this->*row.infirmNature = "";
+        this->*row.expense = 0.0;
+        this->*row.claim = 0.0;
+    }
+}
+
+void TaxData_Sch5::SetOneMedDepInfo(int row, int nDepIndex, double dExpense, double dClaim) {
+    if (row < 1 || row > kMedDepRows)
+        return;
+    const _OneDependantInfoStru *dep = Dependant(nDepIndex + 1);
+    if (dep == nullptr)
+        return;
+    const Sch5MedDepRow &r = Sch5MedDepRows()[row - 1];
+    this->*r.lineClaimed = dep->IsMedExpForLine330() ? "330" : "331";
+    this->*r.lastName = RecordText(dep->szLastName, sizeof(dep->szLastName));
+    this->*r.firstName = RecordText(dep->szFirstName, sizeof(dep->szFirstName));
+    this->*r.addr = RecordText(dep->szAddress, sizeof(dep->szAddress));
+    this->*r.birthDate = dep->dtBirth;
+    this->*r.relationship = RelationshipName(dep->nRelationship);
+    this->*r.netIncome = dep->dNetIncome;
+    this->*r.infirmNature = RecordText(dep->szInfirmNature, sizeof(dep->szInfirmNature));
+    this->*r.expense = dExpense;
+    this->*r.claim = dClaim;
+}
+
+void TaxData_Sch5::UpdateMedExpInfo(const _MedExpInfoStruct *p) {
+    ClearMedDepInfo();
+    if (p == nullptr)
+        return;
+    int row = 1;
+    for (int j = 0; j < p->GetCount(); ++j) {
+        if (row > kMedDepRows)
+            break;
+        const _OneDependantInfoStru *dep = Dependant(j + 1);
+        const _MedExpOneInfoStru *rec = p->GetDependant(j);
+        if (dep == nullptr || rec == nullptr)
+            continue;
+        if (strnlen(dep->szFirstName, sizeof(dep->szFirstName)) == 0 || dep->IsMedExpForLine330())
+            continue;
+        if (rec->dOtherExp < 0.009)
+            continue;
+        SetOneMedDepInfo(row, j, rec->dOtherExp, 0.0);
+        ++row;
+    }
+}

@@ -1,0 +1,149 @@
+#include "kv_federal/schedules/sch6/taxform_sch6.h"
+
+#include "kv_federal/schedules/sch6/sch6_page_tables.h"
+
+using namespace sch6pages;
+
+namespace {
+constexpr UINT IDD_TAXFORM_SCH6_TAB1 = 344;
+constexpr UINT IDD_TAXFORM_SCH6_TAB2 = 345;
+constexpr UINT IDD_TAXFORM_SCH6_AB_TAB2 = 347;
+constexpr UINT IDD_TAXFORM_SCH6_BC_TAB2 = 348;
+constexpr UINT IDD_TAXFORM_SCH6_NU_TAB2 = 349;
+
+// Headings of the general page 2; the provincial templates number their controls 48 lower.
+constexpr UINT IDC_TAB2_STEP2 = 11378;
+constexpr UINT IDC_TAB2_BASIC_WITB = 11393;
+constexpr UINT IDC_TAB2_STEP3 = 11395;
+constexpr UINT kProvincialIDOffset = 48;
+// Line 26 of the British Columbia page: its rate shows four decimals.
+constexpr UINT IDC_BC_TAB2_LINE26 = 11342;
+constexpr int kLine26Decimals = 4;
+
+constexpr int kHeadingHeight = 18;
+constexpr int kSubHeadingHeight = 14;
+constexpr int kAlignLeft = 0;
+constexpr int kAlignCentre = 1;
+} // namespace
+
+// ---- Page 1 -----------------------------------------------------------------------------------
+
+IMPLEMENT_DYNCREATE(TaxForm_Sch6_tab1, CTaxFormView)
+
+BEGIN_MESSAGE_MAP(TaxForm_Sch6_tab1, CTaxFormView)
+END_MESSAGE_MAP()
+
+TaxForm_Sch6_tab1::TaxForm_Sch6_tab1()
+    : CTaxFormView(IDD_TAXFORM_SCH6_TAB1), m_stcStep1(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+      m_stcPartA(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+      m_stcWorkingIncome(0, m_clrBackground, kSubHeadingHeight, true, kAlignCentre),
+      m_stcPartB(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+      m_stcAdjFamilyIncome(0, m_clrBackground, kSubHeadingHeight, true, kAlignCentre) {
+    m_controls.Build(kSch6Tab1Bindings, kSch6Tab1BindingsCount);
+    m_controls.AddInfoTexts(*this, kSch6Tab1Info, kSch6Tab1InfoCount);
+}
+
+TaxForm_Sch6_tab1::~TaxForm_Sch6_tab1() = default;
+
+void TaxForm_Sch6_tab1::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, 11330, m_stcStep1);
+    DDX_Control(pDX, 11343, m_stcPartA);
+    DDX_Control(pDX, 11354, m_stcWorkingIncome);
+    DDX_Control(pDX, 11356, m_stcPartB);
+    DDX_Control(pDX, 11369, m_stcAdjFamilyIncome);
+}
+
+void TaxForm_Sch6_tab1::AssociateFormData() {
+    if (m_pTaxData)
+        m_controls.Bind(*this, *m_pTaxData, kSch6Tab1Bindings, kSch6Tab1BindingsCount, m_vBindingErrors);
+}
+
+// ---- Page 2 -----------------------------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CTaxForm_Sch6_Tab2Base, CTaxFormView)
+
+BEGIN_MESSAGE_MAP(CTaxForm_Sch6_Tab2Base, CTaxFormView)
+END_MESSAGE_MAP()
+
+CTaxForm_Sch6_Tab2Base::CTaxForm_Sch6_Tab2Base(UINT nIDTemplate, const t1pages::T1PageBinding *rows,
+                                               int nRows, UINT nStep2ID, UINT nBasicID, UINT nStep3ID,
+                                               UINT nOwnEditID, CFloatEdit *pOwnEdit)
+    : CTaxFormView(nIDTemplate), m_stcStep2(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+      m_stcBasicWITB(0, m_clrBackground, kSubHeadingHeight, true, kAlignLeft),
+      m_stcStep3(0, m_clrBackground, kHeadingHeight, true, kAlignLeft), m_pRows(rows), m_nRows(nRows),
+      m_nStep2ID(nStep2ID), m_nBasicID(nBasicID), m_nStep3ID(nStep3ID),
+      m_nOwnEditID(pOwnEdit ? nOwnEditID : 0), m_pOwnEdit(pOwnEdit) {
+    for (int i = 0; i < nRows; ++i)
+        if (m_pOwnEdit == nullptr || rows[i].nID != m_nOwnEditID)
+            m_controls.Build(&rows[i], 1);
+}
+
+CTaxForm_Sch6_Tab2Base::~CTaxForm_Sch6_Tab2Base() = default;
+
+CFlatEdit *CTaxForm_Sch6_Tab2Base::GetControl(UINT nID) const {
+    if (m_pOwnEdit && nID == m_nOwnEditID)
+        return m_pOwnEdit;
+    return m_controls.Edit(nID);
+}
+
+void CTaxForm_Sch6_Tab2Base::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, static_cast<int>(m_nStep2ID), m_stcStep2);
+    DDX_Control(pDX, static_cast<int>(m_nBasicID), m_stcBasicWITB);
+    DDX_Control(pDX, static_cast<int>(m_nStep3ID), m_stcStep3);
+}
+
+void CTaxForm_Sch6_Tab2Base::AssociateFormData() {
+    if (!m_pTaxData)
+        return;
+    for (int i = 0; i < m_nRows; ++i) {
+        const t1pages::T1PageBinding &row = m_pRows[i];
+        if (m_pOwnEdit && row.nID == m_nOwnEditID) {
+            if (auto *amount = dynamic_cast<CFloatField *>(t1pages::FindField(*m_pTaxData, row.szField)))
+                BindShown(row.nID, *m_pOwnEdit, *amount);
+            else
+                m_vBindingErrors.push_back(row.nID);
+        } else if (!m_controls.BindAs(*this, *m_pTaxData, row, row.bind)) {
+            m_vBindingErrors.push_back(row.nID);
+        }
+    }
+}
+
+IMPLEMENT_DYNCREATE(TaxForm_Sch6_tab2, CTaxForm_Sch6_Tab2Base)
+BEGIN_MESSAGE_MAP(TaxForm_Sch6_tab2, CTaxForm_Sch6_Tab2Base)
+END_MESSAGE_MAP()
+
+TaxForm_Sch6_tab2::TaxForm_Sch6_tab2()
+    : CTaxForm_Sch6_Tab2Base(IDD_TAXFORM_SCH6_TAB2, kSch6Tab2Bindings, kSch6Tab2BindingsCount, IDC_TAB2_STEP2,
+                             IDC_TAB2_BASIC_WITB, IDC_TAB2_STEP3) {}
+TaxForm_Sch6_tab2::~TaxForm_Sch6_tab2() = default;
+
+#define SCH6_PROVINCIAL_TAB2_BASE(templateID, ...)                                                           \
+    CTaxForm_Sch6_Tab2Base(templateID, kSch6ProvTab2Bindings, kSch6ProvTab2BindingsCount,                    \
+                           IDC_TAB2_STEP2 - kProvincialIDOffset, IDC_TAB2_BASIC_WITB - kProvincialIDOffset,  \
+                           IDC_TAB2_STEP3 - kProvincialIDOffset, ##__VA_ARGS__)
+
+IMPLEMENT_DYNCREATE(TaxForm_Sch6_AB_tab2, CTaxForm_Sch6_Tab2Base)
+BEGIN_MESSAGE_MAP(TaxForm_Sch6_AB_tab2, CTaxForm_Sch6_Tab2Base)
+END_MESSAGE_MAP()
+
+TaxForm_Sch6_AB_tab2::TaxForm_Sch6_AB_tab2() : SCH6_PROVINCIAL_TAB2_BASE(IDD_TAXFORM_SCH6_AB_TAB2) {}
+TaxForm_Sch6_AB_tab2::~TaxForm_Sch6_AB_tab2() = default;
+
+IMPLEMENT_DYNCREATE(TaxForm_Sch6_BC_tab2, CTaxForm_Sch6_Tab2Base)
+BEGIN_MESSAGE_MAP(TaxForm_Sch6_BC_tab2, CTaxForm_Sch6_Tab2Base)
+END_MESSAGE_MAP()
+
+// The base keeps only the address of m_edtLine26, which is built right after it.
+TaxForm_Sch6_BC_tab2::TaxForm_Sch6_BC_tab2()
+    : SCH6_PROVINCIAL_TAB2_BASE(IDD_TAXFORM_SCH6_BC_TAB2, IDC_BC_TAB2_LINE26, &m_edtLine26),
+      m_edtLine26(kLine26Decimals, true) {}
+TaxForm_Sch6_BC_tab2::~TaxForm_Sch6_BC_tab2() = default;
+
+IMPLEMENT_DYNCREATE(TaxForm_Sch6_NU_tab2, CTaxForm_Sch6_Tab2Base)
+BEGIN_MESSAGE_MAP(TaxForm_Sch6_NU_tab2, CTaxForm_Sch6_Tab2Base)
+END_MESSAGE_MAP()
+
+TaxForm_Sch6_NU_tab2::TaxForm_Sch6_NU_tab2() : SCH6_PROVINCIAL_TAB2_BASE(IDD_TAXFORM_SCH6_NU_TAB2) {}
+TaxForm_Sch6_NU_tab2::~TaxForm_Sch6_NU_tab2() = default;

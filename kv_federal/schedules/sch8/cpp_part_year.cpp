@@ -1,0 +1,49 @@
+// Part-year CPP basic exemption and the monthly limits table.
+#include "kv_federal/schedules/sch8/cpp_part_year.h"
+
+namespace {
+
+constexpr double kMonthlyPensionable = 4375.0;
+// The basic exemption of one month in the table: the double nearest 3500 / 12.
+constexpr double kTableMonthlyExemption = 3500.0 / 12.0;
+// The monthly exemption the calculations multiply by (one unit in the last place below the
+// table's).
+constexpr double kMonthlyExemption = 291.66666666666663;
+constexpr double kOneTwelfth = 0.08333333333333333;
+constexpr double kYearlyExemption = 3500.0;
+
+#define CPP_ROW(m) {(m) * kMonthlyPensionable, (m) * kTableMonthlyExemption}
+
+} // namespace
+
+const double Global_CPP_Month_Limits[kCPPMonthLimitRows][2] = {
+    CPP_ROW(0), CPP_ROW(1), CPP_ROW(2), CPP_ROW(3), CPP_ROW(4),  CPP_ROW(5), CPP_ROW(6),
+    CPP_ROW(7), CPP_ROW(8), CPP_ROW(9), CPP_ROW(10), CPP_ROW(11), CPP_ROW(12),
+};
+#undef CPP_ROW
+
+const double *CPPMonthLimitsRow(int nMonths) {
+    if (nMonths < 0)
+        nMonths = 0;
+    if (nMonths > kCPPMonthLimitRows - 1)
+        nMonths = kCPPMonthLimitRows - 1;
+    return Global_CPP_Month_Limits[nMonths];
+}
+
+double _CPPPartYearInfoStru::CalcPartYearBasicExemption() {
+    nMonthsAfterEnd = 12 - nMonthEnd;
+    dFraction = (static_cast<double>(nMonthEnd) - nMonthStart) * kOneTwelfth;
+    if (dFraction < 0)
+        dFraction = 0;
+    const double earnings = dSelfEmpEarnings + dOtherEarnings;
+    const double limit = dMaxPensionable * dFraction;
+    const double base = dFraction * kYearlyExemption;
+    if (earnings < limit)
+        return base;
+    const double excess = earnings - limit;
+    const int endMonths = nStopMonths > nExcludedMonths ? nStopMonths : nExcludedMonths;
+    double extra = (static_cast<double>(nMonthsAfterEnd) - endMonths) * kMonthlyExemption;
+    if (extra < 0)
+        extra = 0;
+    return extra > excess ? base + excess : base + extra;
+}

@@ -1,0 +1,54 @@
+// Schedule 8, older layout: CPP contributions on self-employment and other earnings, lines 1 to
+// 11, the Quebec pension plan lines, the CPT30 answers and election boxes 372 and 374.
+#pragma once
+
+#include "kv_control/taxdata_form.h"
+#include "kv_federal/core/netfile.h"
+#include "kv_federal/schedules/sch8/cpp_part_year.h"
+
+class TaxData_Sch8 : public CTaxData_Form {
+public:
+    TaxData_Sch8();
+    TaxData_Sch8(const TaxData_Sch8 &other);
+    ~TaxData_Sch8() override;
+    // The form base, every field in order, then the plain members and the part-year record.
+    TaxData_Sch8 &operator=(const TaxData_Sch8 &other);
+
+    LONG Warning() override;
+    LONG Validate(unsigned char byUnused, CStringList &messages) override;
+    void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+
+    // Clamps the month boxes and derives m_nCPPMonths (at most the host's count); returns it.
+    int mockCPPMonthIfNeeded();
+    // Every line; returns 0.
+    int Calculate01();
+    // Line 1 from the worksheet: self-employment income plus the adjustment. Returns 0.
+    int CalculateLine371ByWorkSheet();
+
+#define SCH8_FIELD(cls, key, args) cls key;
+#include "kv_federal/schedules/sch8/taxdata_sch8_fields.inc"
+#undef SCH8_FIELD
+
+    // Set by the host before it calculates; not saved.
+    bool m_bCase01 = false;
+    int m_nCPPMonths = 0; // written by mockCPPMonthIfNeeded
+    int m_nEligibleMonths = 0;
+    int m_nProvince = 0; // ENUMTYPE_PROVINCE
+    double m_dSelfEmpIncome = 0.0;
+    double m_dCase01Employment = 0.0;
+    double m_dCase01Extra = 0.0;
+    bool m_bNoProration = false;
+    bool m_bCPT30InT2204 = false;
+    bool m_bCPT30Applies = false;
+    bool m_bStopAllowed = false;
+    bool m_bRevokeAllowed = false;
+    _CPPPartYearInfoStru m_PartYearInfo;
+
+private:
+    void RegisterFields();
+    int CalculateForCase01();
+    int CalculateForNormal();
+    void CalculateF371F373();
+    // The monthly-limits row of m_nCPPMonths (kept within the table's rows).
+    const double *MonthRow() const;
+};

@@ -1,0 +1,59 @@
+// Schedule 8, 2014 layout: CPP contributions on self-employment and other earnings. Part 1 the
+// stop/revoke elections, Part 2 the months during which CPP applies (box A), Part 3 employee
+// contributions and overpayment, Part 4 self-employment without employment income, Part 5
+// self-employment with employment income.
+#pragma once
+
+#include "kv_control/taxdata_form.h"
+#include "kv_federal/core/netfile.h"
+
+class TaxData_Sch8_14 : public CTaxData_Form {
+public:
+    TaxData_Sch8_14();
+    TaxData_Sch8_14(const TaxData_Sch8_14 &other);
+    ~TaxData_Sch8_14() override;
+    // The form base, every field in order, then the plain members.
+    TaxData_Sch8_14 &operator=(const TaxData_Sch8_14 &other);
+
+    LONG Warning() override;
+    LONG Validate(unsigned char byUnused, CStringList &messages) override;
+    void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+
+    // Clamps the month boxes, lowers m_nEligibleMonths by the CPT30 answer, sets box A, the
+    // months' maximum and m_nSelfEmpMonths. Returns 0.
+    int mockCPPQPPMonthIfNeeded();
+    // Parts 3, 4 and 5. Returns 0.
+    int Calculate01();
+    // Employee contributions payable less those deducted, at least 0.
+    double getUnderDeduction() const;
+    // The amounts the return takes over: CPP claimed, overpayment, deduction (line 222), credit
+    // (Schedule 1 line 310) and contributions payable (line 421). Deduction, credit and payable
+    // keep the caller's values when neither part applies and no under-deduction is paid here.
+    void getCPPRelatedAmounts(double &claimed, double &overpayment, double &deduction, double &credit,
+                              double &payable) const;
+
+#define SCH8_14_FIELD(cls, key, args) cls key;
+#include "kv_federal/schedules/sch8/taxdata_sch8_14_fields.inc"
+#undef SCH8_14_FIELD
+
+    // Set by the host before it calculates; not saved.
+    int m_nProvince = 0; // ENUMTYPE_PROVINCE
+    bool m_bNoProration = false;
+    double m_dSelfEmpIncome = 0.0;
+    double m_dSelfEmpAdjustment = 0.0;
+    bool m_bPayUnderDeduction = false;
+    double m_dLine373Amount = 0.0;
+    double m_dLine399Amount = 0.0;
+    int m_nEmploymentCount1 = 0;
+    int m_nEmploymentCount2 = 0;
+    int m_nEligibleMonths = 0;
+    int m_nSelfEmpMonths = 0; // written by mockCPPQPPMonthIfNeeded
+    bool m_bCPT30Applies = false;
+    bool m_bStopAllowed = false;
+    bool m_bRevokeAllowed = false;
+
+private:
+    void RegisterFields();
+    bool doWeUsePart5() const;
+    bool IsBox374Empty() const;
+};

@@ -1,0 +1,64 @@
+#include "kv_federal/schedules/sch8/taxform_sch8.h"
+
+#include "kv_federal/core/t1/t1_page_run.h"
+#include "kv_federal/schedules/sch8/taxdata_sch8.h"
+#include "kv_federal/schedules/sch8/worksheet_s8_f371.h"
+
+using namespace sch8pages;
+
+namespace {
+constexpr UINT IDD_TAXFORM_SCH8_TAB1 = 318;
+constexpr UINT IDD_TAXFORM_SCHEDULE_QC_8 = 262;
+constexpr UINT IDC_LINE2 = 11332;
+constexpr UINT kLine371Worksheet = 371;
+const t1pages::T1PageForward kForward[] = {{IDC_LINE2, FORMTYPE_CPT20}};
+} // namespace
+
+IMPLEMENT_DYNCREATE(TaxForm_Sch8_tab1, CTaxFormView)
+
+BEGIN_MESSAGE_MAP(TaxForm_Sch8_tab1, CTaxFormView)
+END_MESSAGE_MAP()
+
+TaxForm_Sch8_tab1::TaxForm_Sch8_tab1() : CTaxFormView(IDD_TAXFORM_SCH8_TAB1) {
+    m_parts.Build(*this, kSch8Tab1Bindings, kSch8Tab1BindingsCount, kSch8Tab1IntEdits, kSch8Tab1IntEditsCount,
+                  kSch8Tab1Headings, kSch8Tab1HeadingsCount);
+    if (CFlatEdit *edit = m_parts.m_controls.Edit(IDC_LINE2))
+        edit->setForPrintFree(true);
+    m_parts.m_controls.AddForwardTargets(*this, kForward, 1);
+}
+
+TaxForm_Sch8_tab1::~TaxForm_Sch8_tab1() = default;
+
+void TaxForm_Sch8_tab1::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    m_parts.Exchange(pDX);
+}
+
+void TaxForm_Sch8_tab1::AssociateFormData() {
+    m_parts.BindIfOn<TaxData_Sch8>(*this, m_vBindingErrors);
+}
+
+int TaxForm_Sch8_tab1::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
+    if (nWorksheet != kLine371Worksheet || !dynamic_cast<TaxData_Sch8 *>(m_pTaxData))
+        return 0;
+    return t1pages::RunWorksheet<CWorkSheet_S8_F371>(m_pTaxData, static_cast<int>(kLine371Worksheet));
+}
+
+IMPLEMENT_DYNCREATE(CTaxForm_Schedule_QC_8, CTaxFormView)
+
+BEGIN_MESSAGE_MAP(CTaxForm_Schedule_QC_8, CTaxFormView)
+END_MESSAGE_MAP()
+
+CTaxForm_Schedule_QC_8::CTaxForm_Schedule_QC_8() : CTaxFormView(IDD_TAXFORM_SCHEDULE_QC_8) {
+    m_parts.Build(*this, kSch8QCBindings, kSch8QCBindingsCount, nullptr, 0, nullptr, 0);
+}
+
+CTaxForm_Schedule_QC_8::~CTaxForm_Schedule_QC_8() = default;
+
+void CTaxForm_Schedule_QC_8::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+}
+
+void CTaxForm_Schedule_QC_8::AssociateFormData() {
+    m_parts.BindIfOn<TaxData_Sch8>(*this, m_vBindingErrors);
+}

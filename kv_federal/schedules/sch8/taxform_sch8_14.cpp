@@ -1,0 +1,69 @@
+#include "kv_federal/schedules/sch8/taxform_sch8_14.h"
+
+#include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
+
+using namespace sch8pages;
+
+namespace {
+constexpr UINT IDD_TAXFORM_SCH8_14_TAB1 = 359;
+constexpr UINT IDD_TAXFORM_SCH8_14_TAB2 = 360;
+constexpr UINT IDD_TAXFORM_SCH8_14_TAB3 = 361;
+// Lines 373 (Parts 4 and 5) and 399 open the CPT20 election form.
+const t1pages::T1PageForward kTab3Forward[] = {
+    {11358, FORMTYPE_CPT20},
+    {11371, FORMTYPE_CPT20},
+    {11372, FORMTYPE_CPT20},
+};
+} // namespace
+
+IMPLEMENT_DYNCREATE(TaxForm_Sch8_14_tab1, CTaxFormView)
+BEGIN_MESSAGE_MAP(TaxForm_Sch8_14_tab1, CTaxFormView)
+END_MESSAGE_MAP()
+
+TaxForm_Sch8_14_tab1::TaxForm_Sch8_14_tab1() : CTaxFormView(IDD_TAXFORM_SCH8_14_TAB1) {
+    m_parts.Build(*this, kSch8_14Tab1Bindings, kSch8_14Tab1BindingsCount, kSch8_14Tab1IntEdits,
+                  kSch8_14Tab1IntEditsCount, kSch8_14Tab1Headings, kSch8_14Tab1HeadingsCount);
+}
+TaxForm_Sch8_14_tab1::~TaxForm_Sch8_14_tab1() = default;
+void TaxForm_Sch8_14_tab1::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    m_parts.Exchange(pDX);
+}
+void TaxForm_Sch8_14_tab1::AssociateFormData() {
+    m_parts.BindIfOn<TaxData_Sch8_14>(*this, m_vBindingErrors);
+}
+
+IMPLEMENT_DYNCREATE(TaxForm_Sch8_14_tab2, CTaxFormView)
+BEGIN_MESSAGE_MAP(TaxForm_Sch8_14_tab2, CTaxFormView)
+END_MESSAGE_MAP()
+
+TaxForm_Sch8_14_tab2::TaxForm_Sch8_14_tab2() : CTaxFormView(IDD_TAXFORM_SCH8_14_TAB2) {
+    m_parts.Build(*this, kSch8_14Tab2Bindings, kSch8_14Tab2BindingsCount, kSch8_14Tab2IntEdits,
+                  kSch8_14Tab2IntEditsCount, kSch8_14Tab2Headings, kSch8_14Tab2HeadingsCount);
+}
+TaxForm_Sch8_14_tab2::~TaxForm_Sch8_14_tab2() = default;
+void TaxForm_Sch8_14_tab2::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    m_parts.Exchange(pDX);
+}
+void TaxForm_Sch8_14_tab2::AssociateFormData() {
+    m_parts.BindIfOn<TaxData_Sch8_14>(*this, m_vBindingErrors);
+}
+
+IMPLEMENT_DYNCREATE(TaxForm_Sch8_14_tab3, CTaxFormView)
+BEGIN_MESSAGE_MAP(TaxForm_Sch8_14_tab3, CTaxFormView)
+END_MESSAGE_MAP()
+
+TaxForm_Sch8_14_tab3::TaxForm_Sch8_14_tab3() : CTaxFormView(IDD_TAXFORM_SCH8_14_TAB3) {
+    m_parts.Build(*this, kSch8_14Tab3Bindings, kSch8_14Tab3BindingsCount, nullptr, 0, kSch8_14Tab3Headings,
+                  kSch8_14Tab3HeadingsCount);
+    m_parts.m_controls.AddForwardTargets(*this, kTab3Forward, 3);
+}
+TaxForm_Sch8_14_tab3::~TaxForm_Sch8_14_tab3() = default;
+void TaxForm_Sch8_14_tab3::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    m_parts.Exchange(pDX);
+}
+void TaxForm_Sch8_14_tab3::AssociateFormData() {
+    m_parts.BindIfOn<TaxData_Sch8_14>(*this, m_vBindingErrors);
+}

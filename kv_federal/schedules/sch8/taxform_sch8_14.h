@@ -1,0 +1,54 @@
+// Pages of Schedule 8 in its 2014 layout: Part 1 (the CPT30 answer, boxes 372 and 374), Parts
+// 2 and 3 (box A, employee contributions) and Parts 4 and 5 (self-employment contributions).
+#pragma once
+
+#include "kv_control/taxformview.h"
+#include "kv_federal/schedules/sch8/sch8_page_tables.h"
+
+class TaxForm_Sch8_14_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_Sch8_14_tab1)
+
+protected:
+    TaxForm_Sch8_14_tab1();
+
+public:
+    ~TaxForm_Sch8_14_tab1() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    sch8pages::CSch8PageControls m_parts;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_Sch8_14_tab2 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_Sch8_14_tab2)
+
+protected:
+    TaxForm_Sch8_14_tab2();
+
+public:
+    ~TaxForm_Sch8_14_tab2() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    sch8pages::CSch8PageControls m_parts;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_Sch8_14_tab3 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_Sch8_14_tab3)
+
+protected:
+    TaxForm_Sch8_14_tab3();
+
+public:
+    ~TaxForm_Sch8_14_tab3() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    sch8pages::CSch8PageControls m_parts;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,158 @@
+// Schedule 9: construction, copy, calculation, checks, filing and year change.
+#include "kv_federal/schedules/sch9/taxdata_sch9.h"
+#include "kv_federal/schedules/common/amount_limits.h"
+
+#include <cmath>
+
+namespace {
+using schedule_amounts::CapAt;
+using schedule_amounts::FloorAtZero;
+
+constexpr double kNetIncomeShare = 0.75;       // line 6: 75 % of net income
+constexpr double kPropertyGainShare = 0.25;    // line 9: 25 % of the property gifts
+constexpr double kLowRateBand = 200.0;         // line 345: the first 200 dollars
+constexpr double kLowRate = 0.15;
+constexpr double kHighRate = 0.29;
+constexpr double kSuperCreditCap = 1000.0;     // line 343
+constexpr double kSuperCreditRate = 0.25;
+constexpr double kTolerance = 0.009;
+
+constexpr UINT IDS_SCH9_333_334_ABOVE_340 = 62039;
+
+} // namespace
+
+#define SCH9_FIELD(cls, key, args) key args,
+TaxData_Sch9::TaxData_Sch9()
+    : CTaxData_Form(FORMTYPE_SCH9),
+#include "kv_federal/schedules/sch9/taxdata_sch9_fields.inc"
+      m_dHostDonation(0.0) {
+    RegisterFields();
+}
+#undef SCH9_FIELD
+
+#define SCH9_FIELD(cls, key, args) key(other.key),
+TaxData_Sch9::TaxData_Sch9(const TaxData_Sch9 &other)
+    : CTaxData_Form(other),
+#include "kv_federal/schedules/sch9/taxdata_sch9_fields.inc"
+      m_dHostDonation(other.m_dHostDonation) {
+    // The base copy leaves the field list empty: the copy lists its own fields.
+    RegisterFields();
+}
+#undef SCH9_FIELD
+
+TaxData_Sch9::~TaxData_Sch9() = default;
+
+void TaxData_Sch9::RegisterFields() {
+#define SCH9_FIELD(cls, key, args) RegisterField(key, #key);
+#include "kv_federal/schedules/sch9/taxdata_sch9_fields.inc"
+#undef SCH9_FIELD
+}
+
+TaxData_Sch9 &TaxData_Sch9::operator=(TaxData_Sch9 &other) {
+    if (this == &other)
+        return *this;
+    CTaxData_Form::operator=(other);
+#define SCH9_FIELD(cls, key, args) key = other.key;
+#include "kv_federal/schedules/sch9/taxdata_sch9_fields.inc"
+#undef SCH9_FIELD
+    m_dHostDonation = other.m_dHostDonation;
+    return *this;
+}
+
+int TaxData_Sch9::CalculateField1() {
+    FloorAtZero(fld_1_fromother);
+    fld_1_total = m_dHostDonation + fld_1_fromslip.m_dValue + fld_1_fromother.m_dValue;
+    fld_1 = fld_1_total.m_dValue;
+    fld_total_donation = fld_334.m_dValue + fld_333.m_dValue + fld_b4_333.m_dValue + fld_1.m_dValue;
+    return 0;
+}
+
+int TaxData_Sch9::CalculateF337ByWorksheet() {
+    fld_337_2 = fld_337_B.m_dValue < fld_337_A.m_dValue ? fld_337_B.m_dValue : fld_337_A.m_dValue;
+    fld_337_3 = fld_337_2.m_dValue < fld_337_1.m_dValue ? fld_337_2.m_dValue : fld_337_1.m_dValue;
+    fld_337 = fld_337_3.m_dValue;
+    return 0;
+}
+
+int TaxData_Sch9::CalculateF339ByWorksheet() {
+    fld_339_3 = fld_339_1.m_dValue - fld_339_2.m_dValue;
+    FloorAtZero(fld_339_3);
+    fld_339 = fld_339_3.m_dValue;
+    return 0;
+}
+
+int TaxData_Sch9::Calculate01() {
+    // The worksheets are worked out again every time, so their lines always match them.
+    CalculateField1();
+    CalculateF337ByWorksheet();
+    CalculateF339ByWorksheet();
+
+    fld_2 = fld_236fromT1 * kNetIncomeShare;
+    fld_5_a = fld_339.m_dValue + fld_337.m_dValue;
+    fld_5 = fld_5_a * kPropertyGainShare;
+    fld_donation_limit = fld_5.m_dValue + fld_2.m_dValue;
+    CapAt(fld_donation_limit, fld_236fromT1.m_dValue);
+    // A net loss leaves no room for gifts; a negative limit would turn the credit into a charge.
+    FloorAtZero(fld_donation_limit);
+    fld_340 = fld_donation_limit.m_dValue;
+    CapAt(fld_340, fld_total_donation.m_dValue);
+    // Cultural and ecological gifts are not subject to the limit.
+    fld_344 = fld_342.m_dValue + fld_340.m_dValue;
+    fld_345 = kLowRateBand;
+    if (fld_344.m_dValue < kLowRateBand)
+        fld_345 = fld_344.m_dValue;
+    fld_347 = fld_344.m_dValue - fld_345.m_dValue;
+    fld_7 = fld_345 * kLowRate;
+    fld_8 = fld_347 * kHighRate;
+    CapAt(fld_343, kSuperCreditCap);
+    fld_341 = fld_343 * kSuperCreditRate;
+    fld_9 = fld_341.m_dValue + fld_8.m_dValue + fld_7.m_dValue;
+
+    // Carried forward: what was available less the total eligible donations of line 5.
+    const double computed = fld_ThisYearAmount.m_dValue + fld_LastYearAmount.m_dValue - fld_total_donation.m_dValue;
+    if (fld_bOverwwriteUnused.m_nValue == 0 || computed < fld_UnusedDonation.m_dValue)
+        fld_UnusedDonation = computed;
+    FloorAtZero(fld_UnusedDonation);
+    return 0;
+}
+
+LONG TaxData_Sch9::Validate(unsigned char byUnused, CStringList &messages) {
+    (void)byUnused;
+    const double limitBase = fld_340 * kNetIncomeShare;
+    if (limitBase - fld_236fromT1.m_dValue >= kTolerance &&
+        fld_333.m_dValue + fld_334.m_dValue - fld_340.m_dValue >= kTolerance) {
+        schedule_amounts::AppendMessage(messages, IDS_SCH9_333_334_ABOVE_340);
+        return 1;
+    }
+    return 0;
+}
+
+void TaxData_Sch9::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
+    (void)byUnused;
+    CNetfileWriter w(param);
+    w.Dollars(333, fld_333.m_dValue);
+    w.Dollars(334, fld_334.m_dValue);
+    w.Dollars(337, fld_337.m_dValue);
+    w.Dollars(339, fld_339.m_dValue);
+    w.Dollars(340, fld_340.m_dValue);
+    w.Dollars(342, fld_342.m_dValue);
+    w.Dollars(343, fld_343.m_dValue);
+}
+
+bool TaxData_Sch9::ShouldBeImported() const {
+    return fld_UnusedDonation.m_dValue >= kTolerance;
+}
+
+bool TaxData_Sch9::ShouldBeImported(unsigned char byUnused, ENUMTYPE_PROVINCE eProvUnused) const {
+    (void)byUnused;
+    (void)eProvUnused;
+    return ShouldBeImported();
+}
+
+bool TaxData_Sch9::ChangeToNewYearData(bool bClearAll) {
+    const double unused = fld_UnusedDonation.m_dValue;
+    const bool carried = CTaxData_Form::ChangeToNewYearData(bClearAll);
+    if (!bClearAll)
+        fld_LastYearAmount = unused;
+    return carried;
+}
