@@ -3,6 +3,7 @@
 #pragma once
 
 #include "afx/afx.h"
+#include "kv_control/amounts.h"
 
 enum ENUMTYPE_FIELD_ATTR {
     FIELD_ATTR_NORMAL = 0,       // an amount or answer of this year
@@ -100,7 +101,7 @@ public:
     }
     operator double() const { return m_dValue; }
     double GetValue() const { return m_dValue; }
-    bool IsZero() const { return m_dValue > -0.009 && m_dValue < 0.009; }
+    bool IsZero() const { return m_dValue > -amounts::ZERO_TOLERANCE && m_dValue < amounts::ZERO_TOLERANCE; }
     double operator*(double d) const { return m_dValue * d; }
     double operator-(double d) const { return m_dValue - d; }
     double operator+(double d) const { return m_dValue + d; }

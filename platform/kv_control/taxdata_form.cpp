@@ -143,7 +143,7 @@ CSharableTaxData_Form &CSharableTaxData_Form::operator=(const CSharableTaxData_F
 bool CSharableTaxData_Form::IsShared() const {
     // 0.009 below 100 counts as shared; the small allowance absorbs the binary error of a
     // percentage such as 99.991.
-    return 100.0 - GetOwnPercent() >= 0.009 - 1e-9;
+    return 100.0 - GetOwnPercent() >= amounts::ZERO_TOLERANCE - 1e-9;
 }
 
 double CSharableTaxData_Form::GetOwnPercent() const {

@@ -1,11 +1,12 @@
 // The T1 General: construction, registration, copying, the return-file fix-ups and the year change.
 #include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_control/amounts.h"
 
 #include <algorithm>
 
 namespace {
 // The UCCB amount and its two sources count as disagreeing from this difference on.
-constexpr double UCCB_SPLIT_TOLERANCE = 0.009;
+constexpr double UCCB_SPLIT_TOLERANCE = amounts::ZERO_TOLERANCE;
 } // namespace
 
 CTaxData_T1::CTaxData_T1() : CTaxData_Form(FORMTYPE_T1) {

@@ -4,16 +4,17 @@
 // kept in a working field (or in its saved field) so that the worksheet dialog can show it.
 #include <algorithm>
 
+#include "kv_control/year2014.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 
 namespace {
 
 // 2014 employment-insurance base: benefits are repayable on net income above it.
-constexpr double kEIRepaymentBase = 60750.00;
+constexpr double kEIRepaymentBase = year2014::EI_REPAYMENT_BASE;
 // 2014 Old Age Security base amount (line 16).
-constexpr double kOASBaseAmount = 71592.00;
+constexpr double kOASBaseAmount = year2014::OAS_RECOVERY_THRESHOLD;
 // Share of the net income above the base that recovers Old Age Security (line 18).
-constexpr double kOASRecoveryRate = 0.15;
+constexpr double kOASRecoveryRate = year2014::OAS_RECOVERY_RATE;
 // The repayment rate is entered in percent.
 constexpr double kPercent = 0.01;
 
