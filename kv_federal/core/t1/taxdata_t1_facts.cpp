@@ -137,7 +137,7 @@ double CTaxData_T1::getSpouseNetIncForSpouseCredit(bool bProrated) const {
     if (!shouldProrateAsImmigrant())
         return fld_SpouseIncomeLine236.m_dValue;
     const double d = bProrated ? fld_5263.m_dValue : fld_SpouseIncomeLine236.m_dValue;
-    return d < 0.0 ? 0.0 : d;
+    return amounts::ClampAtZero(d);
 }
 
 // ---- Death ----------------------------------------------------------------------------------
@@ -190,7 +190,7 @@ double CTaxData_T1::getNetIncForAgeAmt() const {
     double v = fld_236.m_dValue - m_dAgeNetIncomeReduction;
     if (IsBankrupt())
         v = v + fld_PostBankruptNetIncome.m_dValue;
-    return v < 0.0 ? 0.0 : v;
+    return amounts::ClampAtZero(v);
 }
 
 // ---- Self-employment and the CPP election ---------------------------------------------------

@@ -36,7 +36,7 @@ int CTaxData_T1::CalculateLine235ByWorkSheet() {
     if (dExcess < 0.0)
         dExcess = 0.0;
     // A negative amount from the host counts as no benefits; the member itself is left as set.
-    const double dBenefits = m_dEIRepayableBenefits < 0.0 ? 0.0 : m_dEIRepayableBenefits;
+    const double dBenefits = amounts::ClampAtZero(m_dEIRepayableBenefits);
     fld_8_T4E = std::min(dBenefits, dExcess) * fld_ws_ei_repay_rate.m_dValue * kPercent;
 
     m_ws235Line10 = fld_8_T4E.m_dValue + fld_ws235_RDSP_income.m_dValue + fld_UUCB.m_dValue; // line 10

@@ -94,7 +94,7 @@ bool TaxData_Sch8_14::IsBox374Empty() const {
 
 double TaxData_Sch8_14::getUnderDeduction() const {
     const double d = fld_CPPPayable.m_dValue - fld_CPPPaid.m_dValue;
-    return d < 0 ? 0.0 : d;
+    return amounts::ClampAtZero(d);
 }
 
 int TaxData_Sch8_14::mockCPPQPPMonthIfNeeded() {
