@@ -145,8 +145,10 @@ void SplitCSVText(const std::string &text, std::vector<std::vector<std::string>>
                 cell += c;
             } else if (!rowEnded) {
                 endCell();
+                const size_t width = row.size();
                 rows.push_back(std::move(row));
                 row.clear();
+                row.reserve(width); // rows are mostly alike: one allocation per row
                 rowEnded = true;
                 if (rows.size() >= maxRows) return;
             }
@@ -187,12 +189,23 @@ void SplitCSVText(const std::string &text, std::vector<std::vector<std::string>>
 }
 
 double myStringToDouble(const std::string &text) {
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (c != ',' && c != '$') s += c;
-    std::string_view v(s);
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    // The text without its dollar signs and commas; a number is short, so a longer text (after
+    // trimming) is no number and needs no copy.
+    char buf[128];
+    size_t n = 0;
+    size_t first = 0, last = text.size();
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    for (size_t i = first; i < last; ++i) {
+        const char c = text[i];
+        if (c == ',' || c == '$') continue;
+        if (n == sizeof buf) return 0.0;
+        buf[n++] = c;
+    }
+    std::string_view v(buf, n);
     while (!v.empty() && blank(v.front()))
         v.remove_prefix(1);
     while (!v.empty() && blank(v.back()))

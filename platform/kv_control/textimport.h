@@ -65,7 +65,7 @@ void SplitCSVText(const std::string &text, std::vector<std::vector<std::string>>
 //   - what is left must be a whole decimal number: an optional sign, digits with an optional
 //     decimal point, an optional exponent ("1.5e3");
 //   - anything else (blank, a header word, "12abc", "inf", hexadecimal, a value out of the range
-//     of double) gives 0.0.
+//     of double, more than 128 characters) gives 0.0.
 double myStringToDouble(const std::string &text);
 
 // True when `str` ends with `suffix`. With bCaseSensitive false, ASCII letters compare without
