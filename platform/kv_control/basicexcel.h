@@ -10,6 +10,11 @@
 //
 // Everything read belongs to the BasicExcel object and stays valid until it is destroyed, closed
 // or loads another file: worksheet and cell pointers, and the texts GetString returns.
+//
+// Load reads the whole workbook into memory at once. The parsing itself runs in a short-lived
+// child process that sends the cells back, so a damaged or crafted file that upsets the parsing
+// library can only end that child: Load then fails with a clear error and the caller's process is
+// untouched. Reading cells afterwards touches no file and no library.
 #pragma once
 
 #include <memory>
@@ -20,13 +25,6 @@ namespace YExcel {
 
 class BasicExcel;
 class BasicExcelWorksheet;
-
-// Thrown by BasicExcelWorksheet::Cell when the workbook cannot give a cell inside the sheet (a
-// damaged cell record). A row or column outside the sheet throws std::out_of_range instead.
-class BasicExcelError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // One cell of a worksheet, read when the worksheet's Cell gave it.
 class BasicExcelCell {
@@ -48,7 +46,7 @@ public:
     const char *GetString() const { return m_hasText ? m_text.c_str() : nullptr; }
 
 private:
-    friend class BasicExcelWorksheet;
+    friend class BasicExcel;
     Type m_type = UNDEFINED;
     double m_number = 0.0;
     bool m_hasText = false;
@@ -67,20 +65,19 @@ public:
     unsigned GetTotalRows() const { return m_rows; }
     unsigned GetTotalCols() const { return m_cols; }
     // The cell at `row` and `col`, both 0-based; never null. Throws std::out_of_range when row or
-    // col is outside the sheet (row >= GetTotalRows() or col >= GetTotalCols()), and
-    // BasicExcelError when the workbook cannot give the cell. The returned cell stays valid, and
-    // keeps its value, until the workbook is destroyed or loads another file.
+    // col is outside the sheet (row >= GetTotalRows() or col >= GetTotalCols()). The returned
+    // cell stays valid, and keeps its value, until the workbook is destroyed, closed or loads
+    // another file (empty cells may all be one object).
     BasicExcelCell *Cell(unsigned row, unsigned col);
 
 private:
     friend class BasicExcel;
     struct Cells;
-    BasicExcelWorksheet(BasicExcel *book, unsigned index, unsigned rows, unsigned cols);
-    BasicExcel *m_book;
-    unsigned m_index;
+    BasicExcelWorksheet(unsigned rows, unsigned cols);
     unsigned m_rows;
     unsigned m_cols;
     std::unique_ptr<Cells> m_cells;
+    BasicExcelCell m_empty;
 };
 
 // A workbook read from an .xls file.
@@ -96,32 +93,28 @@ public:
     // Releases what was loaded, then reads the workbook `filename`. False, with the object left
     // unloaded and GetErrorText saying why, when the file does not exist or cannot be read, is
     // not a regular file, is above 64 MB, is not an .xls workbook (a text file renamed .xls, an
-    // .xlsx file), is damaged, or is password-protected.
+    // .xlsx file), is damaged or crafted, is password-protected, holds more than 16 million
+    // cells, or takes more than 30 seconds to read.
     bool Load(const char *filename);
     // True after a successful Load.
-    bool IsLoaded() const { return m_handle != nullptr; }
+    bool IsLoaded() const { return m_loaded; }
     // Why the last Load failed, a sentence for the user; empty after a successful Load.
     const std::string &GetErrorText() const { return m_error; }
 
     // The number of worksheets; 0 when nothing is loaded.
     unsigned GetTotalWorkSheets() const { return m_sheetCount; }
-    // Worksheet `sheetIndex` (0 is the first); null when nothing is loaded, when the workbook has
-    // no such sheet, or when the sheet cannot be read. The same index gives the same object.
+    // Worksheet `sheetIndex` (0 is the first); null when nothing is loaded or when the workbook
+    // has no such sheet. The same index gives the same object.
     BasicExcelWorksheet *GetWorksheet(unsigned sheetIndex);
 
     // Releases what was loaded; the object is unloaded afterwards.
     void Close();
 
 private:
-    friend class BasicExcelWorksheet;
-    // Makes sheet `index` the one the library reads cells from.
-    bool Activate(unsigned index);
-
-    const void *m_handle = nullptr;
-    unsigned m_sheetCount = 0;
-    unsigned m_active = ~0u;
-    std::string m_error;
     struct Sheets;
+    bool m_loaded = false;
+    unsigned m_sheetCount = 0;
+    std::string m_error;
     std::unique_ptr<Sheets> m_sheets;
 };
 

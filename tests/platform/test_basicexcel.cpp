@@ -15,7 +15,6 @@
 namespace fs = std::filesystem;
 using YExcel::BasicExcel;
 using YExcel::BasicExcelCell;
-using YExcel::BasicExcelError;
 using YExcel::BasicExcelWorksheet;
 
 namespace {
@@ -269,12 +268,9 @@ TEST_F(Workbooks, DamagedWorkbooksNeverCrash) {
             const unsigned rows = std::min(sheet->GetTotalRows(), 1300u), cols = std::min(sheet->GetTotalCols(), 8u);
             for (unsigned r = 0; r < rows; ++r)
                 for (unsigned c = 0; c < cols; ++c) {
-                    try {
-                        BasicExcelCell *cell = sheet->Cell(r, c);
-                        (void)cell->GetDouble();
-                        if (const char *t = cell->GetString()) (void)std::string(t);
-                    } catch (const BasicExcelError &) {
-                    }
+                    BasicExcelCell *cell = sheet->Cell(r, c);
+                    (void)cell->GetDouble();
+                    if (const char *t = cell->GetString()) (void)std::string(t);
                 }
             EXPECT_THROW(sheet->Cell(sheet->GetTotalRows(), 0), std::out_of_range);
         }
