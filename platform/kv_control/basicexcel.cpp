@@ -33,13 +33,16 @@
 #define KV_UNDER_ASAN 1
 #endif
 #endif
+#ifdef KV_UNDER_ASAN
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace YExcel {
 
 namespace {
 
 // Bounds on what one workbook may cost the caller.
-constexpr std::uint64_t kMaxCellsVisited = 16u * 1024 * 1024; // cells of all sheets, empty ones too
+constexpr std::uint64_t kMaxCellsVisited = 4u * 1024 * 1024; // cells of all sheets, empty ones too
 constexpr size_t kMaxStreamBytes = 256u * 1024 * 1024;        // what the child may send back
 constexpr int kTimeLimitSeconds = 30;
 
@@ -237,8 +240,14 @@ std::string ErrorTextFor(int code) {
     }
 }
 
-// Limits the child, so that a parsing gone wrong ends it instead of exhausting the machine.
-void LimitChild() {
+// Prepares the child: a parsing gone wrong must simply end it, not run the caller's crash
+// handlers (which belong to the caller's process), and must not exhaust the machine.
+void PrepareChild() {
+    for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGXCPU})
+        std::signal(sig, SIG_DFL);
+#ifdef KV_UNDER_ASAN
+    __sanitizer_set_death_callback(nullptr);
+#endif
     rlimit cpu{kTimeLimitSeconds, kTimeLimitSeconds + 1};
     setrlimit(RLIMIT_CPU, &cpu);
 #ifndef KV_UNDER_ASAN // the sanitizer reserves vast address space; a limit would stop it
@@ -363,7 +372,7 @@ bool BasicExcel::Load(const char *filename) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(pipefd[0]);
-        LimitChild();
+        PrepareChild();
         int status = 2;
         try {
             status = ParseInChild(fdPath.c_str(), pipefd[1]);

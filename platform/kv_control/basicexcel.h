@@ -93,8 +93,8 @@ public:
     // Releases what was loaded, then reads the workbook `filename`. False, with the object left
     // unloaded and GetErrorText saying why, when the file does not exist or cannot be read, is
     // not a regular file, is above 64 MB, is not an .xls workbook (a text file renamed .xls, an
-    // .xlsx file), is damaged or crafted, is password-protected, holds more than 16 million
-    // cells, or takes more than 30 seconds to read.
+    // .xlsx file), is damaged or crafted, is password-protected, spans more than 4 million
+    // cells (its sheets' rows times columns, added up), or takes more than 30 seconds to read.
     bool Load(const char *filename);
     // True after a successful Load.
     bool IsLoaded() const { return m_loaded; }

@@ -228,6 +228,14 @@ TEST_F(Workbooks, FilesThatAreNoWorkbookGiveAClearErrorAndNoSheet) {
         EXPECT_EQ(book.GetTotalWorkSheets(), 0u) << c.file;
     }
 
+    // A sheet of 65536 rows by 256 columns is refused rather than read.
+    {
+        BasicExcel book;
+        EXPECT_FALSE(book.Load(Path("huge_sheet.xls").c_str()));
+        EXPECT_NE(book.GetErrorText().find("too large"), std::string::npos) << book.GetErrorText();
+        EXPECT_EQ(book.GetWorksheet(0), nullptr);
+    }
+
     // A failed load after a good one leaves nothing of the good one.
     BasicExcel book(Path("three_cols.xls").c_str());
     ASSERT_NE(book.GetWorksheet(0), nullptr);

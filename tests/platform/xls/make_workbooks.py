@@ -86,6 +86,13 @@ def main(folder):
         second.write(i, 1, i * 2)
     save(book, folder, "two_sheets.xls")
 
+    # One cell in the last row and column a sheet can have: the sheet spans 65536 x 256 cells,
+    # more than the reader accepts.
+    book = xlwt.Workbook()
+    sheet = book.add_sheet("Huge")
+    sheet.write(65535, 255, 1)
+    save(book, folder, "huge_sheet.xls")
+
     # A workbook whose only sheet is empty.
     book = xlwt.Workbook()
     book.add_sheet("Empty")
