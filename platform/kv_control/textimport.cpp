@@ -1,5 +1,6 @@
 #include "kv_control/textimport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
