@@ -213,10 +213,10 @@ public:
 
 // The data exchange of the slip page family, which only passes on to the page base. Pages of
 // other families whose exchange is the same call ExchangeAsPageBase.
-class CTaxSlip_T3 : public CTaxFormView {
+class CTaxSlipPageBase : public CTaxFormView {
 public:
-    DECLARE_DYNAMIC(CTaxSlip_T3)
-    explicit CTaxSlip_T3(UINT nIDTemplate) : CTaxFormView(nIDTemplate) {}
+    DECLARE_DYNAMIC(CTaxSlipPageBase)
+    explicit CTaxSlipPageBase(UINT nIDTemplate) : CTaxFormView(nIDTemplate) {}
     void DoDataExchange(CDataExchange *pDX) override;
     static void ExchangeAsPageBase(CTaxFormView *pView, CDataExchange *pDX);
 };
