@@ -158,6 +158,8 @@ public:
     // 0 when the control may open its forward form, else the string number of the refusal.
     virtual UINT AllowForwardEditForm(LONG nCtrlID);
     // The form a forward edit opens (base: from m_mapForwardEdit, bIsSlip into bFlag); 0 none.
+    // The base looks a control up under its m_nCtrlID when the page set one, else its own ID;
+    // so does GetMsgIDFromInfoEdit in m_mapInfoMsgID.
     virtual int GetForwardEditForm(LONG nCtrlID, bool &bFlag);
     // Opens the worksheet of that number; returns a non-zero number when it was confirmed.
     virtual int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam);

@@ -188,6 +188,17 @@ TEST(T1Page4, UnsupportedProvinceTypesLines428And479OutsideTheSixProvinces) {
             EXPECT_TRUE(c.calc479 ? BoundCalculated(page, 1092) : BoundTyped(page, 1092));
         }
     }
+    // The Quebec page: line 428 is calculated only for a supported province other than Quebec.
+    for (bool supported : {true, false}) {
+        SCOPED_TRACE(supported);
+        ResetSupportedProvinces();
+        SetProvinceSupported(PROV_ON, supported);
+        CTaxData_T1 t1;
+        t1.m_eProvince = PROV_ON;
+        CPageDriver drv(kQuebec, &t1);
+        ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
+        EXPECT_TRUE(supported ? BoundCalculated(drv.GetPage(), 1083) : BoundTyped(drv.GetPage(), 1083));
+    }
 }
 
 TEST(T1Page4, TypedProvincialLinesAreStoredOnlyWhenTyped) {
