@@ -110,9 +110,10 @@ public:
     virtual ~CTaxData_Form();
     // Copies the value of every registered field, position by position, and m_bCoupled,
     // m_wFormType and m_eKind from a form of the same dynamic class; a form of another class
-    // leaves this one unchanged. A form whose assignment through this base copies the base part
-    // only (CopyBasePartOnlyOnBaseAssignment) keeps its fields: its own assignment copies them. m_pDepInfo and m_dwHostTag tie the object to its own return and
-    // host slot and stay as they are (the copy constructor copies them).
+    // leaves this one unchanged. m_pDepInfo and m_dwHostTag tie the object to its own return and
+    // host slot and stay as they are (the copy constructor copies them). A form whose assignment
+    // through this base copies the base part only (CopyBasePartOnlyOnBaseAssignment) keeps its
+    // fields: its own assignment copies them.
     virtual CTaxData_Form &operator=(const CTaxData_Form &other);
     // True when the other form is of another dynamic class, has another number of registered
     // fields, or any registered field holds another value.

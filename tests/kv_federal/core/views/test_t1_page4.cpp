@@ -148,7 +148,7 @@ TEST(T1Page4, ProvinceDecidesLines428And479AndTheOntarioFund) {
     }
 }
 
-// Rule L479: the six provinces with their own credits calculated always bind line 479 as a
+// Line 479: the six provinces with their own credits calculated always bind line 479 as a
 // calculated line; any other province follows IsProvinceSupported, as line 428 does.
 TEST(T1Page4, UnsupportedProvinceTypesLines428And479OutsideTheSixProvinces) {
     struct Reset {
