@@ -191,3 +191,17 @@ bool CheckCityName(const char *city) {
     const std::string_view s = Trimmed(city);
     return s.empty() || Shaped(s, IsLetterOrDigit, " -'.");
 }
+
+bool CheckRecordText(const CString &text) {
+    return text.str().find_first_of("*!") == std::string::npos;
+}
+
+bool CheckDigitsOnly(const CString &text) {
+    const std::string &s = text.str();
+    if (s.empty())
+        return false;
+    for (char c : s)
+        if (!IsDigit(c))
+            return false;
+    return true;
+}

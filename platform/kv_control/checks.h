@@ -65,3 +65,11 @@ bool CheckAddrCO(const char *addr);
 // holds only letters, digits, spaces, hyphens, apostrophes and periods ("St. John's",
 // "100 Mile House").
 bool CheckCityName(const char *city);
+
+// A text that may be filed as a text record: it holds neither "*" nor "!", the record delimiters.
+// Every form that files a free text reports a text that fails this to the user before filing.
+bool CheckRecordText(const CString &text);
+
+// A number typed as text (bank branch, institution and account numbers): at least one character,
+// and digits 0-9 only (every byte of the text); no blanks, signs or separators.
+bool CheckDigitsOnly(const CString &text);

@@ -1,6 +1,8 @@
 // The province table, the province lookups and the First Nation table.
 #include "kv_control/provinces.h"
 
+#include <atomic>
+#include <cstdint>
 #include <strings.h>
 
 const PROVINCE_INFO_STRUCT Global_Provs_Info[PROV_COUNT] = {
@@ -41,7 +43,29 @@ int GetProvinceFromCode(const char *szCode) {
     return PROV_NONE;
 }
 
-bool IsProvinceSupported(int nProvince) { return nProvince >= PROV_AB && nProvince <= PROV_YT; }
+namespace {
+// One bit per province index; the ten provinces and three territories by default. Atomic, since
+// returns run on several threads while a host or a test may change the set.
+constexpr uint32_t kDefaultSupportedProvinces = ((1u << (PROV_YT + 1)) - 1) & ~1u;
+std::atomic<uint32_t> g_supportedProvinces{kDefaultSupportedProvinces};
+} // namespace
+
+bool IsProvinceSupported(int nProvince) {
+    if (nProvince < PROV_AB || nProvince > PROV_YT) return false;
+    return (g_supportedProvinces.load(std::memory_order_relaxed) >> nProvince) & 1u;
+}
+
+bool SetProvinceSupported(int nProvince, bool bSupported) {
+    if (nProvince < PROV_AB || nProvince > PROV_YT) return false;
+    const uint32_t bit = 1u << nProvince;
+    if (bSupported)
+        g_supportedProvinces.fetch_or(bit, std::memory_order_relaxed);
+    else
+        g_supportedProvinces.fetch_and(~bit, std::memory_order_relaxed);
+    return true;
+}
+
+void ResetSupportedProvinces() { g_supportedProvinces.store(kDefaultSupportedProvinces, std::memory_order_relaxed); }
 
 ENUMTYPE_FORM GetCAISFormTypeFromProv(int nProvince) {
     switch (nProvince) {

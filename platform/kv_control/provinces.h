@@ -20,9 +20,14 @@ const char *GetProvinceName(int nProvince);
 // The index of a two-letter code (any case), -1 when no province has it.
 int GetProvinceFromCode(const char *szCode);
 
-// Whether the provincial calculation of the province is available: true for the ten provinces
-// and three territories, false outside Canada and for any other index.
+// Whether the provincial calculation of the province is available: by default true for the ten
+// provinces and three territories; always false outside Canada and for any other index.
 bool IsProvinceSupported(int nProvince);
+// Marks a province (1 to 13) as supported or not, for the host and tests; false, and nothing
+// changed, for any other index.
+bool SetProvinceSupported(int nProvince, bool bSupported);
+// Every province and territory supported again.
+void ResetSupportedProvinces();
 
 // The AgriStability and AgriInvest statement of the province: FORMTYPE_T1273 where the programs
 // are administered with the province (AB, ON, PE), FORMTYPE_NONE for Quebec (its own programs),

@@ -19,7 +19,8 @@ CTaxData_Form::CTaxData_Form(ENUMTYPE_TAXWIZARD eWizard)
 
 CTaxData_Form::CTaxData_Form(const CTaxData_Form &other)
     : m_bCoupled(other.m_bCoupled), m_pDepInfo(other.m_pDepInfo), m_dwHostTag(other.m_dwHostTag),
-      m_wFormType(other.m_wFormType), m_eKind(other.m_eKind), m_bFieldsFromCopy(true) {
+      m_wFormType(other.m_wFormType), m_eKind(other.m_eKind), m_bBaseAssignCopiesFields(other.m_bBaseAssignCopiesFields),
+      m_bFieldsFromCopy(true) {
     // Each registered field of other lies inside other (it is one of its members), at the same
     // offset as the copy's own field of the same name: move each pointer by that offset. The
     // derived members are not built yet; only their addresses are taken here.
@@ -38,6 +39,8 @@ CTaxData_Form &CTaxData_Form::operator=(const CTaxData_Form &other) {
     m_bCoupled = other.m_bCoupled;
     m_wFormType = other.m_wFormType;
     m_eKind = other.m_eKind;
+    if (!m_bBaseAssignCopiesFields)
+        return *this;
     const size_t n = std::min(m_vFields.size(), other.m_vFields.size());
     for (size_t i = 0; i < n; ++i)
         m_vFields[i]->CopyValue(*other.m_vFields[i]);

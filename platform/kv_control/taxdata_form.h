@@ -120,7 +120,9 @@ public:
     // Copies the value of every registered field, position by position, and m_bCoupled,
     // m_wFormType and m_eKind from a form of the same dynamic class; a form of another class
     // leaves this one unchanged. m_pDepInfo and m_dwHostTag tie the object to its own return and
-    // host slot and stay as they are (the copy constructor copies them).
+    // host slot and stay as they are (the copy constructor copies them). A form whose assignment
+    // through this base copies the base part only (CopyBasePartOnlyOnBaseAssignment) keeps its
+    // fields: its own assignment copies them.
     virtual CTaxData_Form &operator=(const CTaxData_Form &other);
     // True when the other form is of another dynamic class, has another number of registered
     // fields, or any registered field holds another value.
@@ -159,7 +161,14 @@ public:
     // Which of the three type families the constructor was given.
     enum { KIND_FORM, KIND_SLIP, KIND_WIZARD } m_eKind = KIND_FORM;
 
+protected:
+    // For forms whose assignment through a CTaxData_Form reference copies the base's plain
+    // members only, not the registered fields; their constructors call it.
+    void CopyBasePartOnlyOnBaseAssignment() { m_bBaseAssignCopiesFields = false; }
+
 private:
+    // A property of the form's class: set by its constructors, kept by copies and assignment.
+    bool m_bBaseAssignCopiesFields = true;
     // Set in a copy: m_vFields came from the copied form. m_nRegisterCursor is where the next
     // re-registration is expected (registration follows the list's order).
     bool m_bFieldsFromCopy = false;

@@ -161,10 +161,29 @@ void CTaxFormView::CalcFormData() {
 
 UINT CTaxFormView::AllowForwardEditForm(LONG) { return 0; }
 
+namespace {
+// The key under which a page files a control's forward form or information text: the control's
+// m_nCtrlID when the page set one (a control may answer under another ID than its own), else its
+// own ID.
+UINT LinkKeyOf(const CWnd &page, LONG nCtrlID) {
+    // The attached control only: asking must not attach a framework object to the control.
+    if (CWndNode *n = AfxFindControlNode(&page, static_cast<int>(nCtrlID)))
+        if (auto *edit = dynamic_cast<CFlatEdit *>(n->pAttached))
+            if (edit->m_nCtrlID > 0) return static_cast<UINT>(edit->m_nCtrlID);
+    return static_cast<UINT>(nCtrlID);
+}
+
+template <class V> bool LookupLink(const CWnd &page, const CKvMap<UINT, V> &map, LONG nCtrlID, V &value) {
+    if (nCtrlID < 0) return false;
+    const UINT key = LinkKeyOf(page, nCtrlID);
+    if (map.Lookup(key, value)) return true;
+    return key != static_cast<UINT>(nCtrlID) && map.Lookup(static_cast<UINT>(nCtrlID), value);
+}
+} // namespace
+
 int CTaxFormView::GetForwardEditForm(LONG nCtrlID, bool &bFlag) {
-    if (nCtrlID < 0) return 0;
     ForwardEditFormInfoStru info;
-    if (!m_mapForwardEdit.Lookup(static_cast<UINT>(nCtrlID), info)) return 0;
+    if (!LookupLink(*this, m_mapForwardEdit, nCtrlID, info)) return 0;
     bFlag = info.bIsSlip;
     return info.nFormType;
 }
@@ -173,7 +192,7 @@ int CTaxFormView::ShowWorksheetEditDlg(UINT, LONG) { return 0; }
 
 UINT CTaxFormView::GetMsgIDFromInfoEdit(UINT nCtrlID) {
     UINT msg = 0;
-    return m_mapInfoMsgID.Lookup(nCtrlID, msg) ? msg : 0;
+    return LookupLink(*this, m_mapInfoMsgID, static_cast<LONG>(nCtrlID), msg) ? msg : 0;
 }
 
 void CTaxFormView::SwitchToWizard(int nWizardType, WndMsgExchangeInfoStru *pInfo) {
@@ -300,10 +319,10 @@ IMPLEMENT_DYNAMIC(CTaxWizardView, CTaxFormView)
 
 void CTaxWizardView::CalcFormData() { PutDataToDoc(); }
 
-IMPLEMENT_DYNAMIC(CTaxSlip_T3, CTaxFormView)
+IMPLEMENT_DYNAMIC(CTaxSlipPageBase, CTaxFormView)
 
-void CTaxSlip_T3::DoDataExchange(CDataExchange *pDX) { ExchangeAsPageBase(this, pDX); }
+void CTaxSlipPageBase::DoDataExchange(CDataExchange *pDX) { ExchangeAsPageBase(this, pDX); }
 
-void CTaxSlip_T3::ExchangeAsPageBase(CTaxFormView *pView, CDataExchange *pDX) {
+void CTaxSlipPageBase::ExchangeAsPageBase(CTaxFormView *pView, CDataExchange *pDX) {
     if (pView) pView->CTaxFormView::DoDataExchange(pDX);
 }

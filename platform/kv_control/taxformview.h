@@ -158,6 +158,8 @@ public:
     // 0 when the control may open its forward form, else the string number of the refusal.
     virtual UINT AllowForwardEditForm(LONG nCtrlID);
     // The form a forward edit opens (base: from m_mapForwardEdit, bIsSlip into bFlag); 0 none.
+    // The base looks a control up under its m_nCtrlID when the page set one, else its own ID;
+    // so does GetMsgIDFromInfoEdit in m_mapInfoMsgID.
     virtual int GetForwardEditForm(LONG nCtrlID, bool &bFlag);
     // Opens the worksheet of that number; returns a non-zero number when it was confirmed.
     virtual int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam);
@@ -213,10 +215,10 @@ public:
 
 // The data exchange of the slip page family, which only passes on to the page base. Pages of
 // other families whose exchange is the same call ExchangeAsPageBase.
-class CTaxSlip_T3 : public CTaxFormView {
+class CTaxSlipPageBase : public CTaxFormView {
 public:
-    DECLARE_DYNAMIC(CTaxSlip_T3)
-    explicit CTaxSlip_T3(UINT nIDTemplate) : CTaxFormView(nIDTemplate) {}
+    DECLARE_DYNAMIC(CTaxSlipPageBase)
+    explicit CTaxSlipPageBase(UINT nIDTemplate) : CTaxFormView(nIDTemplate) {}
     void DoDataExchange(CDataExchange *pDX) override;
     static void ExchangeAsPageBase(CTaxFormView *pView, CDataExchange *pDX);
 };

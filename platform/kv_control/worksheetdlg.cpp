@@ -79,6 +79,9 @@ BOOL CWorkSheetDlg::OnInitDialog() {
     m_vBindingErrors.insert(m_vBindingErrors.end(), dx.m_failedIDs.begin(), dx.m_failedIDs.end());
     KeepFieldsForCancel();
     SaveFieldForCancel();
+    // The lines are shown as computed from the form's current values (a just-loaded return has
+    // never run the worksheet); Cancel still puts back what was kept above.
+    CalcWorkSheetData();
     GetDataFromDoc();
     return TRUE;
 }

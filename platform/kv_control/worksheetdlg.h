@@ -3,7 +3,8 @@
 //
 // Life of DoModal: the window is built from the template; OnInitDialog runs the data exchange,
 // attaches the bound controls, keeps a copy of every field the dialog binds and of every field
-// the data object registers, calls SaveFieldForCancel and shows the fields (GetDataFromDoc).
+// the data object registers, calls SaveFieldForCancel, recalculates (CalcWorkSheetData) so the
+// lines reflect the form's current values, and shows the fields (GetDataFromDoc).
 // A committed typed value or a click on a bound check box or radio button stores the changed
 // controls (PutDataToDoc), recalculates (CalcWorkSheetData) and shows the fields again.
 // OK: PutDataToDoc, then Validate; 0 recalculates and ends with IDOK; a string number shows that

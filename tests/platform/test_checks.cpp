@@ -191,3 +191,22 @@ TEST(Checks, TextIsNotChanged) {
 }
 
 } // namespace
+
+TEST(Checks, RecordTextAndDigitsOnly) {
+    struct Case {
+        const char *text;
+        bool recordText, digits;
+    } cases[] = {
+        {"", true, false},       {"0123456789", true, true}, {"12 34", true, false}, {"12-34", true, false},
+        {"12*34", false, false}, {"1234!", false, false},    {"Main St", true, false}, {"-12", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CheckRecordText(CString(c.text)), c.recordText);
+        EXPECT_EQ(CheckDigitsOnly(CString(c.text)), c.digits);
+    }
+    // Every byte counts, also after an embedded zero byte.
+    const CString withZero(std::string("12\0*5", 5));
+    EXPECT_FALSE(CheckRecordText(withZero));
+    EXPECT_FALSE(CheckDigitsOnly(withZero));
+}

@@ -149,7 +149,7 @@ public:
 
     void DoDataExchange(CDataExchange *pDX) override {
         g_life.push_back(m_pTaxData ? "DoDataExchange(data)" : "DoDataExchange(no data)");
-        CTaxSlip_T3::ExchangeAsPageBase(this, pDX);
+        CTaxSlipPageBase::ExchangeAsPageBase(this, pDX);
         DDX_Control(pDX, ID_HEADING, m_heading);
         DDX_Control(pDX, ID_PROV, m_cbProv);
     }
@@ -496,6 +496,38 @@ TEST_F(PageTest, ForwardFormsAndInformationTexts) {
     EXPECT_TRUE(m_page->OnToolTipNeedText(ID_INFO, tip));
     EXPECT_EQ(tip, "This amount comes from the slips.");
     EXPECT_EQ(m_page->GetMsgIDFromInfoEdit(ID_INFO), static_cast<UINT>(IDS_INFO));
+}
+
+// A control whose page filed its link or its information text under another ID (its m_nCtrlID)
+// answers under that ID, both for its forward form and for its information text.
+TEST_F(PageTest, LinksAndInformationTextsAreLookedUpByTheControlsCtrlID) {
+    constexpr UINT kInfoTarget = 1901, kForwardTarget = 1902;
+    m_page->m_mapInfoMsgID.RemoveKey(ID_INFO);
+    m_page->m_mapInfoMsgID.SetAt(kInfoTarget, IDS_INFO);
+    m_page->m_edtInfo.m_nCtrlID = kInfoTarget;
+    m_page->m_mapForwardEdit.RemoveKey(ID_FORWARD);
+    m_page->m_mapForwardEdit.SetAt(kForwardTarget, ForwardEditFormInfoStru(true, FORMTYPE_SCH9, true));
+    m_page->m_edtForward.m_nCtrlID = kForwardTarget;
+
+    bool flag = false;
+    EXPECT_EQ(m_driver->AskForwardForm(ID_FORWARD, &flag), FORMTYPE_SCH9);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(m_driver->AskInfoText(ID_INFO), "This amount comes from the slips.");
+    EXPECT_EQ(m_page->GetMsgIDFromInfoEdit(ID_INFO), static_cast<UINT>(IDS_INFO));
+    CString tip;
+    EXPECT_TRUE(m_page->OnToolTipNeedText(ID_INFO, tip));
+    // A control without an m_nCtrlID answers under its own ID.
+    m_page->m_mapInfoMsgID.SetAt(ID_AMOUNT, IDS_INFO);
+    EXPECT_EQ(m_driver->AskInfoText(ID_AMOUNT), "This amount comes from the slips.");
+    EXPECT_EQ(m_driver->AskForwardForm(ID_AMOUNT), 0);
+}
+
+// The page base of the slip family has a name of its own, so that the T3 slip page can be
+// called CTaxSlip_T3.
+TEST(PageBaseNames, SlipPageBaseHasItsOwnName) {
+    EXPECT_STREQ(RUNTIME_CLASS(CTaxSlipPageBase)->m_lpszClassName, "CTaxSlipPageBase");
+    EXPECT_TRUE(RUNTIME_CLASS(CTaxSlipPageBase)->IsDerivedFrom(RUNTIME_CLASS(CTaxFormView)));
+    EXPECT_EQ(CRuntimeClass::FromName("CTaxSlip_T3"), nullptr);
 }
 
 TEST_F(PageTest, SwitchToWizardTellsTheMainWindowOnlyWhenSet) {

@@ -32,6 +32,26 @@ TEST(Provinces, IndexesOutsideTheTableAreNoProvince) {
     }
 }
 
+TEST(Provinces, HostAndTestsChooseTheSupportedProvinces) {
+    struct Reset {
+        ~Reset() { ResetSupportedProvinces(); }
+    } reset;
+    EXPECT_TRUE(SetProvinceSupported(PROV_AB, false));
+    EXPECT_TRUE(SetProvinceSupported(PROV_NT, false));
+    for (int p = PROV_AB; p <= PROV_YT; ++p)
+        EXPECT_EQ(IsProvinceSupported(p), p != PROV_AB && p != PROV_NT) << p;
+    EXPECT_TRUE(SetProvinceSupported(PROV_NT, true));
+    EXPECT_TRUE(IsProvinceSupported(PROV_NT));
+    // Outside Canada and any index outside the table is never supported, nor settable.
+    for (int p : {-1, 0, 14, 31, 32, -1000}) {
+        EXPECT_FALSE(SetProvinceSupported(p, true)) << p;
+        EXPECT_FALSE(IsProvinceSupported(p)) << p;
+    }
+    ResetSupportedProvinces();
+    for (int p = PROV_AB; p <= PROV_YT; ++p)
+        EXPECT_TRUE(IsProvinceSupported(p)) << p;
+}
+
 TEST(Provinces, SupportAndFarmProgramStatement) {
     EXPECT_FALSE(IsProvinceSupported(PROV_OUTSIDE_CANADA));
     for (int p = PROV_AB; p <= PROV_YT; ++p) EXPECT_TRUE(IsProvinceSupported(p)) << p;

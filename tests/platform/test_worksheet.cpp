@@ -171,6 +171,8 @@ TEST_F(WorksheetTest, ConfirmedWithOkChangesTheForm) {
     EXPECT_FALSE(ws.IsWindow()); // destroyed after the modal run
 }
 
+// A deliberate correction, kept: Cancel puts back every field the dialog binds, whatever the
+// dialog's own save and restore pair covers.
 TEST_F(WorksheetTest, CancelPutsBackBoundRegisteredAndWorkingFields) {
     m_form.m_wsWorking = 4.0;
     m_form.fld_note = "keep";

@@ -108,7 +108,7 @@ TaxForm_T1New_Page1_Base::TaxForm_T1New_Page1_Base(UINT nIDTemplate, const UINT 
 TaxForm_T1New_Page1_Base::~TaxForm_T1New_Page1_Base() = default;
 
 void TaxForm_T1New_Page1_Base::DoDataExchange(CDataExchange *pDX) {
-    CTaxSlip_T3::ExchangeAsPageBase(this, pDX);
+    CTaxSlipPageBase::ExchangeAsPageBase(this, pDX);
 }
 
 void TaxForm_T1New_Page1_Base::BuildControls(const T1PageBinding *rows, int nRows) {

@@ -1,5 +1,7 @@
 #include "kv_federal/core/t1dd/taxdata_t1dd.h"
 
+#include "kv_control/checks.h"
+
 namespace {
 // Widths of the branch and institution numbers as filed and checked.
 constexpr int kBranchDigits = 5;
@@ -100,9 +102,14 @@ int CTaxData_T1DD::Calculate01() {
 LONG CTaxData_T1DD::Validate(unsigned char, CStringList &messages) {
     if (fld_bRefund.m_nValue == 0)
         return 0;
-    // The lengths of the texts as they stand, blanks included; the characters are not examined.
+    // The texts as they stand, blanks included: each of the three bank numbers must be made of
+    // digits only (so no text can carry the filing records' delimiters "*" and "!", which the
+    // writer would otherwise drop), with 5 digits of branch, 3 of institution and at least one
+    // of account.
     if (fld_460.m_strValue.GetLength() == kBranchDigits &&
-        fld_461.m_strValue.GetLength() == kInstitutionDigits && fld_462.m_strValue.GetLength() >= 1)
+        fld_461.m_strValue.GetLength() == kInstitutionDigits && fld_462.m_strValue.GetLength() >= 1 &&
+        CheckDigitsOnly(fld_460.m_strValue) && CheckDigitsOnly(fld_461.m_strValue) &&
+        CheckDigitsOnly(fld_462.m_strValue))
         return 0;
     CString msg;
     msg.LoadString(IDS_T1DD_REFUND_ACCOUNT_INCOMPLETE);

@@ -7,6 +7,8 @@
 #include "kv_federal/schedules/sch1/sch1_page_tables.h"
 #include "kv_federal/schedules/sch1/sch1_worksheets.h"
 
+#include <cmath>
+
 using namespace sch1pages;
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch1_tab1, CTaxFormView)
@@ -30,6 +32,8 @@ constexpr UINT IDD_DISABILITY_TRANSFER_PAGE = 5008;
 
 // The adoption expenses of each child count up to this amount.
 constexpr double kAdoptionLimitPerChild = year2014::ADOPTION_LIMIT_PER_CHILD;
+// Amounts show to the cent.
+constexpr double kHalfCent = 0.005;
 } // namespace
 
 TaxForm_Sch1_tab1::TaxForm_Sch1_tab1()
@@ -69,10 +73,19 @@ UINT TaxForm_Sch1_tab1::AllowForwardEditForm(LONG nCtrlID) {
     return CTaxFormView::AllowForwardEditForm(nCtrlID);
 }
 
-LONG TaxForm_Sch1_tab1::CheckData(CField *, CEdit *, UINT nID) {
+LONG TaxForm_Sch1_tab1::CheckData(CField *, CEdit *pEdit, UINT nID) {
     auto *s = dynamic_cast<TaxData_Sch1 *>(m_pTaxData);
     // Without a year length there is nothing to prorate by.
     if (nID != IDC_LINE324 || !s || !(s->m_dDaysInYear > 0.0))
+        return 0;
+    // The check runs before the typed amount reaches the field: the amount to prorate is the
+    // one in the edit (the field's own when there is no edit to read).
+    const auto *edit = dynamic_cast<const CFloatEdit *>(pEdit);
+    const double typed = edit ? edit->GetValue() : s->fld_324.m_dValue;
+    // The amount this page prorated and still shows is not prorated a second time when the user
+    // commits it again (as shown, to the cent).
+    if (m_bLine324Prorated && s->fld_324.m_dValue == m_dLine324Prorated &&
+        std::fabs(typed - m_dLine324Prorated) < kHalfCent)
         return 0;
     double factor = 0.0;
     if (s->m_dDaysInReturnPeriod < s->m_dDaysInYear) {
@@ -86,7 +99,9 @@ LONG TaxForm_Sch1_tab1::CheckData(CField *, CEdit *, UINT nID) {
     } else {
         return 0;
     }
-    s->fld_324.m_dValue = s->fld_324.m_dValue * (factor / s->m_dDaysInYear);
+    s->fld_324.m_dValue = typed * (factor / s->m_dDaysInYear);
+    m_dLine324Prorated = s->fld_324.m_dValue;
+    m_bLine324Prorated = true;
     return CHECKDATA_DATA_ADJUSTED;
 }
 

@@ -19,7 +19,7 @@ public:
     void GetDataFromDoc() override;
     // Line 326 opens Schedule 2 only for a taxpayer with a spouse or a change of marital status.
     UINT AllowForwardEditForm(LONG nCtrlID) override;
-    // Line 324 on a part-year return: offers to prorate the amount the schedule holds.
+    // Line 324 on a part-year return: offers to prorate the amount the user typed, once.
     LONG CheckData(CField *pField, CEdit *pEdit, UINT nID) override;
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
 
@@ -35,4 +35,7 @@ protected:
 
 private:
     t1pages::CT1PageControls m_controls;
+    // The line-324 amount this page stored by proration, while it is what the field holds.
+    bool m_bLine324Prorated = false;
+    double m_dLine324Prorated = 0.0;
 };

@@ -201,7 +201,7 @@ const AFX_DLGCONTROL kTaxFormSchedule12Part2Controls[] = {
     {65535, CTRL_STATIC, "Amount claimed on line 368 of Schedule 1 by other eligible family members", 7, 335, 330, 10, AFX_WS_VISIBLE, nullptr},
     {65535, CTRL_STATIC, "6", 350, 335, 20, 10, AFX_WS_VISIBLE, nullptr},
     {10966, CTRL_EDIT, "", 410, 334, 60, 12, AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, nullptr},
-    {5890, CTRL_STATIC, "Home renovation expenses (enter on line 368 of Schedule 1)", 7, 350, 330, 10, AFX_WS_VISIBLE, nullptr},
+    {5890, CTRL_STATIC, "Home renovation expenses", 7, 350, 330, 10, AFX_WS_VISIBLE, nullptr},
     {65535, CTRL_STATIC, "7", 350, 350, 20, 10, AFX_WS_VISIBLE, nullptr},
     {10967, CTRL_EDIT, "", 410, 349, 60, 12, AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, nullptr},
 };

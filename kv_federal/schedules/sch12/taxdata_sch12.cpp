@@ -29,6 +29,9 @@ CTaxData_Schedule_12::CTaxData_Schedule_12()
       m_entries{} {
     RegisterFields();
     BuildEntryTable();
+    // An assignment through the form base copies the base part only; the schedule's own
+    // assignment copies the entries and totals.
+    CopyBasePartOnlyOnBaseAssignment();
 }
 #undef SCH12_ENTRY_SHORT
 #undef SCH12_ENTRY_LONG

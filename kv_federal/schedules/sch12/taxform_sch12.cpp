@@ -51,7 +51,7 @@ CTaxForm_Schedule12_Part1::~CTaxForm_Schedule12_Part1() = default;
 
 // Nothing of its own to exchange: the page base's exchange, shared by every such page.
 void CTaxForm_Schedule12_Part1::DoDataExchange(CDataExchange *pDX) {
-    CTaxSlip_T3::ExchangeAsPageBase(this, pDX);
+    CTaxSlipPageBase::ExchangeAsPageBase(this, pDX);
 }
 
 void CTaxForm_Schedule12_Part1::AssociateFormData() {

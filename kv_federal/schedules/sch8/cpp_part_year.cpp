@@ -24,16 +24,22 @@ const double Global_CPP_Month_Limits[kCPPMonthLimitRows][2] = {
 #undef CPP_ROW
 
 const double *CPPMonthLimitsRow(int nMonths) {
-    if (nMonths < 0)
-        nMonths = 0;
-    if (nMonths > kCPPMonthLimitRows - 1)
-        nMonths = kCPPMonthLimitRows - 1;
-    return Global_CPP_Month_Limits[nMonths];
+    return Global_CPP_Month_Limits[ClampMonthCount(nMonths)];
+}
+
+int ClampMonthCount(int nMonths) {
+    return nMonths < 0 ? 0 : (nMonths > kCPPMonthLimitRows - 1 ? kCPPMonthLimitRows - 1 : nMonths);
 }
 
 double _CPPPartYearInfoStru::CalcPartYearBasicExemption() {
-    nMonthsAfterEnd = 12 - nMonthEnd;
-    dFraction = (static_cast<double>(nMonthEnd) - nMonthStart) * kOneTwelfth;
+    // The months come from the host or a loaded file: any count outside 0 to 12 is taken at the
+    // nearer end before it enters the arithmetic.
+    const int monthEnd = ClampMonthCount(nMonthEnd);
+    const int monthStart = ClampMonthCount(nMonthStart);
+    const int stopMonths = ClampMonthCount(nStopMonths);
+    const int excludedMonths = ClampMonthCount(nExcludedMonths);
+    nMonthsAfterEnd = 12 - monthEnd;
+    dFraction = (monthEnd - monthStart) * kOneTwelfth;
     if (dFraction < 0)
         dFraction = 0;
     const double earnings = dSelfEmpEarnings + dOtherEarnings;
@@ -42,8 +48,8 @@ double _CPPPartYearInfoStru::CalcPartYearBasicExemption() {
     if (earnings < limit)
         return base;
     const double excess = earnings - limit;
-    const int endMonths = nStopMonths > nExcludedMonths ? nStopMonths : nExcludedMonths;
-    double extra = (static_cast<double>(nMonthsAfterEnd) - endMonths) * kMonthlyExemption;
+    const int endMonths = stopMonths > excludedMonths ? stopMonths : excludedMonths;
+    double extra = (nMonthsAfterEnd - endMonths) * kMonthlyExemption;
     if (extra < 0)
         extra = 0;
     return extra > excess ? base + excess : base + extra;

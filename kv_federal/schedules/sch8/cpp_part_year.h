@@ -9,6 +9,8 @@ constexpr int kCPPMonthLimitRows = 13;
 // [months][0]: maximum pensionable earnings for that many months; [months][1]: basic exemption.
 extern const double Global_CPP_Month_Limits[kCPPMonthLimitRows][2];
 
+// A count of months kept within 0 to 12 (below 0 gives 0, above 12 gives 12).
+int ClampMonthCount(int nMonths);
 // Row of Global_CPP_Month_Limits for a month count, kept within 0 to 12.
 const double *CPPMonthLimitsRow(int nMonths);
 
@@ -24,6 +26,7 @@ struct _CPPPartYearInfoStru {
     int nStopMonths = 0;           // months after a stop election at the end of the year
     int nExcludedMonths = 0;       // further months at the end of the year without exemption
 
-    // The basic exemption for the period; writes dFraction and nMonthsAfterEnd.
+    // The basic exemption for the period; writes dFraction and nMonthsAfterEnd. The four month
+    // counts it reads are taken within 0 to 12 (the members keep what the caller set).
     double CalcPartYearBasicExemption();
 };

@@ -30,7 +30,8 @@ bool Filled(double v) {
 
 void WriteMonth(CNetfileWriter &w, int32_t code, double v) {
     char text[16];
-    std::snprintf(text, sizeof(text), "%02d", Trunc(v + 0.1));
+    // A box loaded from a file may hold anything: the month filed is kept within the year.
+    std::snprintf(text, sizeof(text), "%02d", MonthOf(v + 0.1));
     w.Text(code, text, 2);
 }
 

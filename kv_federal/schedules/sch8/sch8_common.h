@@ -5,6 +5,7 @@
 #include "kv_control/fields.h"
 #include "kv_federal/core/netfile.h"
 #include "kv_federal/schedules/common/amount_limits.h"
+#include "kv_federal/schedules/sch8/cpp_part_year.h"
 
 namespace sch8 {
 
@@ -20,6 +21,10 @@ inline void ClampMonth(CFloatField &f) {
 // Truncation toward zero, saturating in 32 bits.
 inline int Trunc(double v) {
     return static_cast<int>(TruncateToInt32(v));
+}
+// The whole month a month box holds, kept within 0 to 12 whatever a loaded file put there.
+inline int MonthOf(double v) {
+    return ClampMonthCount(Trunc(v));
 }
 
 // What the CPT30 checks read from either layout.

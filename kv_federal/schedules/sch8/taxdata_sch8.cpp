@@ -85,7 +85,8 @@ const double *TaxData_Sch8::MonthRow() const {
 }
 
 int TaxData_Sch8::mockCPPMonthIfNeeded() {
-    m_nCPPMonths = m_nEligibleMonths;
+    // The host's count of months is kept within 0 to 12 before it is compared or multiplied.
+    m_nCPPMonths = ClampMonthCount(m_nEligibleMonths);
     sch8::ClampMonth(fld_CPT30_Month);
     sch8::ClampMonth(fld_CPT30_Month2);
     sch8::ClampMonth(fld_372);
@@ -123,7 +124,7 @@ int TaxData_Sch8::mockCPPMonthIfNeeded() {
     }
     if (m < 0)
         m = 0;
-    if (m < m_nEligibleMonths)
+    if (m < m_nCPPMonths)
         m_nCPPMonths = m;
     return m_nCPPMonths;
 }
@@ -168,8 +169,9 @@ int TaxData_Sch8::Calculate01() {
 int TaxData_Sch8::CalculateForNormal() {
     fld_ws_1.m_dValue = m_dSelfEmpIncome;
     CalculateLine371ByWorkSheet();
-    if (m_nCPPMonths < 12 && !m_bNoProration)
-        fld_PensionSelfInc = m_nCPPMonths * fld_PensionSelfInc.m_dValue * kOneTwelfth;
+    const int months = ClampMonthCount(m_nCPPMonths);
+    if (months < 12 && !m_bNoProration)
+        fld_PensionSelfInc = months * fld_PensionSelfInc.m_dValue * kOneTwelfth;
     FloorAtZero(fld_2);
     fld_3 = fld_PensionSelfInc + fld_2.m_dValue;
     FloorAtZero(fld_3);
@@ -179,10 +181,11 @@ int TaxData_Sch8::CalculateForNormal() {
     fld_6.m_dValue = row[1];
     if (m_PartYearInfo.bPartYear) {
         m_PartYearInfo.dSelfEmpEarnings = fld_PensionSelfInc.m_dValue;
+        // The months of a loaded file may hold anything: each is taken within 0 to 12 first.
         if (std::fabs(fld_372.m_dValue) >= kTolerance)
-            m_PartYearInfo.nStopMonths = 13 - Trunc(fld_372.m_dValue);
+            m_PartYearInfo.nStopMonths = 13 - sch8::MonthOf(fld_372.m_dValue);
         else if (fld_iCPT30Filed.m_nValue == 0)
-            m_PartYearInfo.nStopMonths = 13 - Trunc(fld_CPT30_Month.m_dValue);
+            m_PartYearInfo.nStopMonths = 13 - sch8::MonthOf(fld_CPT30_Month.m_dValue);
         else
             m_PartYearInfo.nStopMonths = 0;
         fld_6.m_dValue = m_PartYearInfo.CalcPartYearBasicExemption();
@@ -199,13 +202,13 @@ int TaxData_Sch8::CalculateForCase01() {
     if (m_nProvince == PROV_QC || m_bNoProration)
         fld_ws_1.m_dValue = m_dSelfEmpIncome;
     else
-        fld_ws_1 = m_nCPPMonths * m_dSelfEmpIncome * kOneTwelfth;
+        fld_ws_1 = ClampMonthCount(m_nCPPMonths) * m_dSelfEmpIncome * kOneTwelfth;
     CalculateLine371ByWorkSheet();
     FloorAtZero(fld_2);
     fld_3 = fld_PensionSelfInc + fld_2.m_dValue;
     FloorAtZero(fld_3);
 
-    double t = m_nCPPMonths * kMonthlyPensionable;
+    double t = ClampMonthCount(m_nCPPMonths) * kMonthlyPensionable;
     if (t > m_dCase01Employment && t - m_dCase01Employment >= kTolerance)
         t = m_dCase01Employment;
     fld_4 = t + m_dCase01Extra;

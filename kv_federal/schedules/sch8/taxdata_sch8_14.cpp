@@ -98,6 +98,8 @@ double TaxData_Sch8_14::getUnderDeduction() const {
 }
 
 int TaxData_Sch8_14::mockCPPQPPMonthIfNeeded() {
+    // The host's count of months is kept within 0 to 12 before it is compared or stored.
+    m_nEligibleMonths = ClampMonthCount(m_nEligibleMonths);
     sch8::ClampMonth(fld_CPT30_Month);
     sch8::ClampMonth(fld_CPT30_Month2);
     sch8::ClampMonth(fld_372);

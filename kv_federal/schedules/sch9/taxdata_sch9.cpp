@@ -30,6 +30,9 @@ TaxData_Sch9::TaxData_Sch9()
 #include "kv_federal/schedules/sch9/taxdata_sch9_fields.inc"
       m_dHostDonation(0.0) {
     RegisterFields();
+    // An assignment through the form base copies the base part only; TaxData_Sch9's own
+    // assignment copies the fields.
+    CopyBasePartOnlyOnBaseAssignment();
 }
 #undef SCH9_FIELD
 

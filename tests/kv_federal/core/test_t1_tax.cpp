@@ -119,6 +119,31 @@ INSTANTIATE_TEST_SUITE_P(Differences, T1RefundThreshold,
                                            DifferenceCase{100.0, 100.01, 100.01 - 100.0, 0.0},
                                            DifferenceCase{100.0, 0.0, 0.0, 100.0}));
 
+// The boundary between a refund and a balance owing: line 483 at -0.009 or less is a refund; a
+// difference above -0.009 (and 0 itself) stays in line 485 with its sign.
+TEST(T1Balance, RefundStartsAtMinusPointZeroZeroNine) {
+    struct Case {
+        double credits; // line 435 is 0, so line 483 is -credits
+        double expected483, expected484, expected485;
+    } cases[] = {
+        {0.009, -0.009, 0.009, 0.0},
+        {0.0089, -0.0089, 0.0, -0.0089},
+        {0.0, 0.0, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expected483);
+        CTaxData_T1 t1;
+        MakeReturn(t1, PROV_ON, 0.0, c.credits);
+        t1.fld_465 = 0.005;
+        t1.CalculateBalance();
+        EXPECT_EQ(t1.fld_483.m_dValue, c.expected483);
+        EXPECT_EQ(t1.fld_484.m_dValue, c.expected484);
+        EXPECT_EQ(t1.fld_485.m_dValue, c.expected485);
+        // Only a refund keeps the Ontario donation (at most the refund itself).
+        EXPECT_EQ(t1.fld_465.m_dValue, c.expected484 > 0 ? 0.005 : 0.0);
+    }
+}
+
 TEST(T1Balance, DifferenceOfMinusHalfACentIsABalance) {
     CTaxData_T1 t1;
     MakeReturn(t1, PROV_SK, 0.0, 0.005);

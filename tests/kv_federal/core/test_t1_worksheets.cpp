@@ -329,6 +329,8 @@ INSTANTIATE_TEST_SUITE_P(T1Worksheets, T1WorksheetLine, ::testing::ValuesIn(kLin
 // ---------------------------------------------------------------------------------------------
 // Line 115: the deductible part of US social security follows the 50% check box.
 
+// A deliberate correction, kept: with the 50% box set the worksheet stores 50% of US social
+// security as the deductible part (a fixed 15% there would claim too little on line 256).
 TEST(T1WorksheetLine115, FiftyPercentBoxSetsTheDeductiblePart) {
     CTaxData_T1 t1;
     Amount(t1, "fld_ws_ussec").m_dValue = 1000;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace forms_test;
 
@@ -151,7 +152,12 @@ TEST(T1DD, ValidateChecksTheRefundAccountLengths) {
         {1, "123456", "001", "987", 1},
         {1, "12345", "0012", "987", 1},
         {1, "12345", "001", "", 1},
-        {1, "abcde", "x y", "?", 0},     // only the lengths count
+        // Bank numbers are digits only: a letter, a blank or a record delimiter is reported.
+        {1, "abcde", "x y", "?", 1},
+        {1, "12*45", "001", "987", 1},
+        {1, "12345", "0!1", "987", 1},
+        {1, "12345", "001", "98*7!", 1},
+        {1, "12345", "001", "98 7", 1},
         {1, " 12345 ", "001", "987", 1}, // untrimmed: 7 characters
         {1, "", "", "", 1},
         {0, "", "", "", 0},
@@ -287,4 +293,30 @@ TEST(T1DD, AccountTextCannotBreakTheRecordsOrTheDocument) {
     dd.WriteNetfile(1, run.param);
     EXPECT_EQ(run.Edi(), "TIA*460**12345!TIA*461**001!TIA*462**9<87!");
     EXPECT_EQ(run.Xml(), ReturnLine(460, "12345") + ReturnLine(461, "001") + ReturnLine(462, "9&lt;87"));
+}
+
+// A bank number holding a record delimiter is reported by the check before filing; the writer
+// still drops the delimiters as the last guard.
+TEST(T1DD, RecordDelimitersAreReportedBeforeTheWriterDropsThem) {
+    for (const auto &texts : {std::vector<const char *>{"12*45", "001", "987"},
+                              std::vector<const char *>{"12345", "00!", "987"},
+                              std::vector<const char *>{"12345", "001", "9*8!7"}}) {
+        SCOPED_TRACE(std::string(texts[0]) + "/" + texts[1] + "/" + texts[2]);
+        CTaxData_T1DD dd = RefundRequest(texts[0], texts[1], texts[2]);
+        CStringList messages;
+        EXPECT_EQ(dd.Validate(0, messages), 1);
+        ASSERT_EQ(messages.GetCount(), 1);
+        EXPECT_STREQ(messages.front(), kIncompleteAccount);
+        CapturedRun run;
+        dd.WriteNetfile(1, run.param);
+        // Only the records' own delimiters remain: three "*" and one "!" in each of three records.
+        const std::string edi = run.Edi();
+        size_t stars = 0, bangs = 0;
+        for (char ch : edi) {
+            stars += ch == '*';
+            bangs += ch == '!';
+        }
+        EXPECT_EQ(stars, 9u) << edi;
+        EXPECT_EQ(bangs, 3u) << edi;
+    }
 }

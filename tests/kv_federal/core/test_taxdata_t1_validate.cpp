@@ -110,6 +110,16 @@ const ValidateCase kCases[] = {
     {"po_box_bad", 0, [](CTaxData_T1 &t) { t.fld_LargerPOBox = "Box 4!"; }, {Msg(62959)}},
     {"rr_bad", 0, [](CTaxData_T1 &t) { t.fld_Addr_RR = "-RR 3"; }, {Msg(62960)}},
     {"city_bad", 0, [](CTaxData_T1 &t) { t.fld_LargerCity = "Ottawa&"; }, {Msg(62958)}},
+    // The filing records' delimiters "*" and "!" in a name or an address line are reported before
+    // filing (the writer would drop them).
+    {"first_name_star", 0, [](CTaxData_T1 &t) { t.fld_FirstName = "Jo*hn"; }, {Msg(62611)}},
+    {"last_name_bang", 0, [](CTaxData_T1 &t) { t.fld_LastName = "Tremblay!"; }, {Msg(62611)}},
+    {"street_star", 0, [](CTaxData_T1 &t) { t.fld_Addr = "12 Main*St"; }, {Msg(62956)}},
+    {"rr_bang", 0, [](CTaxData_T1 &t) { t.fld_Addr_RR = "RR 3!"; }, {Msg(62960)}},
+    {"care_of_bang", 0, [](CTaxData_T1 &t) { t.fld_AddrCareOf = "C/O Jane!"; }, {Msg(62957)}},
+    {"city_star", 0, [](CTaxData_T1 &t) { t.fld_LargerCity = "Ott*awa"; }, {Msg(62958)}},
+    {"email_star", 0, [](CTaxData_T1 &t) { t.fld_TPEmail = "marie*x@example.ca"; }, {Msg(62041)}},
+    {"email_bang", 0, [](CTaxData_T1 &t) { t.fld_TPEmail = "marie!x@example.ca"; }, {Msg(62041)}},
     {"no_province_of_residence", 0, [](CTaxData_T1 &t) { t.fld_iProvResidence.m_nValue = 0; }, {Msg(62738)}},
     {"no_language", 0, [](CTaxData_T1 &t) { t.fld_nLanguage.m_nValue = -1; }, {Msg(62465)}},
     {"email_bad", 0, [](CTaxData_T1 &t) { t.fld_TPEmail = "marie@"; }, {Msg(62041)}},
@@ -195,6 +205,7 @@ const ValidateCase kCases[] = {
     {"spouse_sin_empty", 0, [](CTaxData_T1 &t) { AddSpouse(t); t.fld_SinNumOfSpouse = ""; }, {Msg(62604)}},
     {"spouse_sin_same", 0, [](CTaxData_T1 &t) { AddSpouse(t); t.fld_SinNumOfSpouse = "046454286"; }, {Msg(62613)}},
     {"spouse_name_missing", 0, [](CTaxData_T1 &t) { AddSpouse(t); t.fld_FirstNameOfSpouse = ""; }, {Msg(62612)}},
+    {"spouse_name_bang", 0, [](CTaxData_T1 &t) { AddSpouse(t); t.fld_FirstNameOfSpouse = "Lu!c"; }, {Msg(62612)}},
     {"spouse_birth_missing", 0, [](CTaxData_T1 &t) { AddSpouse(t); t.fld_DOBSpouse.SetNotEntered(); }, {Msg(62775)}},
     {"spouse_taxable_above_net", 0,
      [](CTaxData_T1 &t) {

@@ -93,6 +93,28 @@ TEST(Sch12Data, SavesLoadsAndCopies) {
     }
 }
 
+// The schedule's own assignment copies the entries and totals; an assignment through the form
+// base copies the base part only.
+TEST(Sch12Data, AssignmentThroughTheFormBaseCopiesTheBasePartOnly) {
+    CTaxData_Schedule_12 source;
+    forms_test::FillDistinct(source);
+    source.m_bCoupled = true;
+    CTaxData_Schedule_12 target;
+    target.fld_Amount_1 = 77.0;
+    const std::vector<BYTE> before = forms_test::Store(target, kCurrentVersion);
+    static_cast<CTaxData_Form &>(target) = static_cast<const CTaxData_Form &>(source);
+    EXPECT_TRUE(target.m_bCoupled);
+    EXPECT_EQ(forms_test::Store(target, kCurrentVersion), before);
+    EXPECT_EQ(target.fld_Amount_1.m_dValue, 77.0);
+    // Copies keep the rule.
+    CTaxData_Schedule_12 copy(target);
+    static_cast<CTaxData_Form &>(copy) = static_cast<const CTaxData_Form &>(source);
+    EXPECT_EQ(copy.fld_Amount_1.m_dValue, 77.0);
+    // Its own assignment copies every entry and total.
+    target = source;
+    EXPECT_FALSE(target != source);
+}
+
 TEST(Sch12Calc, CapBaseAmountAndOtherClaims) {
     struct Case {
         double business, otherClaims, line3, line5, line7;

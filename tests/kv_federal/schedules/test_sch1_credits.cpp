@@ -146,6 +146,8 @@ TEST_F(Sch1Credits, DisabilityTransferSumsTheThreeDependants) {
     EXPECT_DOUBLE_EQ(s.m_disabilityTransfer[0].GetF5848Parameter(), 7766 / 365.0 * 73);
 }
 
+// A deliberate correction, kept: the medical-expense threshold of line 330 is never below 0, so
+// a net loss never raises the claim above the expenses.
 TEST_F(Sch1Credits, MedicalThresholdAndLimits) {
     s.m_dNetIncome = 50000;
     s.CalculateField350AndField410_414();
@@ -177,6 +179,8 @@ TEST_F(Sch1Credits, MedicalThresholdAndLimits) {
     EXPECT_DOUBLE_EQ(s.GetMedExpForLine330(), 2000 + 5000 + 10);
 }
 
+// A deliberate correction, kept: the threshold of line 331 is never below 0 either (a dependant's
+// negative income adds nothing to the claim).
 TEST_F(Sch1Credits, MedicalExpensesOfDependantsGoToTheirLine) {
     AddDependant("Kid", 2006, kSon);
     AddDependant("Mom", 1940, kMother, 0, 10000);

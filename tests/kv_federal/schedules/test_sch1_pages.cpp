@@ -209,6 +209,68 @@ TEST(Sch1Pages, TypingLine324OnAPreBankruptcyReturnShowsTheProratedAmount) {
     EXPECT_STREQ(drv.ReadText(IDC_LINE324), "400.00");
 }
 
+// The check runs before the typed amount reaches the field: the amount prorated is the one
+// typed, not the one stored, and the prorated amount the page shows is not prorated again when
+// the user commits it once more.
+TEST(Sch1Pages, TypedLine324IsProratedOnceAndNoKeepsIt) {
+    struct Case {
+        const char *name;
+        int answer;
+        const char *typed;
+        double after;
+        const char *shown;
+    } cases[] = {
+        {"yes prorates the typed amount", IDYES, "2000", 800.0, "800.00"},
+        {"no keeps the typed amount", IDNO, "2000", 2000.0, "2,000.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TaxData_Sch1 s;
+        s.fld_324 = 1000.0;
+        s.m_dDaysInReturnPeriod = 146;
+        CScriptedHostUI host;
+        host.AnswerMessageBox(c.answer);
+        CPageDriver drv(kPage1, &s);
+        ASSERT_TRUE(drv.IsOpen());
+        drv.Type(IDC_LINE324, c.typed);
+        EXPECT_DOUBLE_EQ(s.fld_324.m_dValue, c.after);
+        EXPECT_STREQ(drv.ReadText(IDC_LINE324), c.shown);
+        EXPECT_EQ(host.GetCalls(CScriptedHostUI::Call::messageBox).size(), 1u);
+    }
+
+    // Committing the shown, already prorated amount again asks nothing and keeps it.
+    TaxData_Sch1 s;
+    s.m_dDaysInReturnPeriod = 146;
+    CScriptedHostUI host;
+    host.AnswerMessageBox(IDYES);
+    CPageDriver drv(kPage1, &s);
+    ASSERT_TRUE(drv.IsOpen());
+    drv.Type(IDC_LINE324, "2000");
+    ASSERT_DOUBLE_EQ(s.fld_324.m_dValue, 800.0);
+    drv.Type(IDC_LINE324, "800");
+    EXPECT_DOUBLE_EQ(s.fld_324.m_dValue, 800.0);
+    EXPECT_STREQ(drv.ReadText(IDC_LINE324), "800.00");
+    EXPECT_EQ(host.GetCalls(CScriptedHostUI::Call::messageBox).size(), 1u);
+    // A new amount is prorated again.
+    host.AnswerMessageBox(IDYES);
+    drv.Type(IDC_LINE324, "500");
+    EXPECT_DOUBLE_EQ(s.fld_324.m_dValue, 200.0);
+}
+
+// The page files the line-405 link under the control's m_nCtrlID (11360), not under the ID of
+// control 11427: the page base must look the link up by m_nCtrlID.
+TEST(Sch1Pages, Line405ControlOpensFormT2209ThroughItsCtrlID) {
+    TaxData_Sch1 s;
+    CPageDriver drv(kPage2, &s);
+    ASSERT_TRUE(drv.IsOpen());
+    bool slip = true;
+    EXPECT_EQ(drv.AskForwardForm(11427, &slip), FORMTYPE_T2209_2036);
+    EXPECT_FALSE(slip);
+    bool flag = true;
+    EXPECT_EQ(drv.GetPage()->GetForwardEditForm(11427, flag), FORMTYPE_T2209_2036);
+    EXPECT_FALSE(flag);
+}
+
 TEST(Sch1Pages, LoggingCreditEditOnlyWhereTheProvinceHasOne) {
     struct Case {
         int province;

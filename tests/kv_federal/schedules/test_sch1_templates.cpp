@@ -31,3 +31,19 @@ TEST(Sch1Templates, LaidOutInsideTheDialogWithDistinctIDs) {
         EXPECT_EQ(ids.count(IDOK) + ids.count(IDCANCEL), c.modal ? 2u : 0u);
     }
 }
+
+// The label in front of each line's amount on the second page: line 423 is the family tax cut.
+TEST(Sch1Templates, Line423IsLabelledAsTheFamilyTaxCut) {
+    const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(312);
+    ASSERT_NE(t, nullptr);
+    const char *label = nullptr;
+    for (int i = 0; i < t->nControls; ++i) {
+        const AFX_DLGCONTROL &ctl = t->controls[i];
+        if (ctl.nID == 11419)
+            break;
+        if (ctl.kind == CTRL_STATIC)
+            label = ctl.text;
+    }
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label, "Family tax cut (from Schedule 1-A)");
+}

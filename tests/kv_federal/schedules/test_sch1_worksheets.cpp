@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -91,6 +92,42 @@ TEST(Sch1Worksheets, Line410ShowsEachStepOfTheCredit) {
     EXPECT_NEAR(s.m_ws410Line5.m_dValue, 83.325, 1e-9);
     EXPECT_DOUBLE_EQ(s.m_ws410Line6.m_dValue, 475.0);
     EXPECT_NEAR(s.m_ws410Line7.m_dValue, 558.325, 1e-9);
+}
+
+// On a just-loaded return the worksheet lines were never computed (they are not saved): the
+// dialog computes them from the schedule's values when it opens. Cancel puts everything back.
+TEST(Sch1Worksheets, Line410OnAJustLoadedReturnShowsEachStepWhenItOpens) {
+    TaxData_Sch1 saved;
+    saved.fld_409 = 1000.0;
+    saved.CalculateLine410ByWorkSheet();
+    std::vector<BYTE> buf;
+    {
+        CArchive ar(&buf, CArchive::store);
+        saved.Serialize(0x10200, "", ar);
+    }
+    TaxData_Sch1 s;
+    {
+        CArchive ar(&buf, CArchive::load);
+        s.Serialize(0x10200, "", ar);
+    }
+    ASSERT_EQ(s.fld_409.m_dValue, 1000.0);
+    ASSERT_EQ(s.m_ws410Line2.m_dValue, 0.0);
+    const double line410 = s.fld_410.m_dValue;
+    CWorkSheet_Fed_410 dlg(&s, nullptr);
+    CScriptedHostUI host;
+    host.OnModal(464, [&](CDialogDriver &d) {
+        EXPECT_STREQ(d.ReadText(5141), "750.00");
+        EXPECT_STREQ(d.ReadText(5142), "250.00");
+        EXPECT_STREQ(d.ReadText(5139), "0.3333");
+        EXPECT_STREQ(d.ReadText(5143), "83.325");
+        EXPECT_STREQ(d.ReadText(5144), "475.00");
+        EXPECT_STREQ(d.ReadText(5145), "558.325");
+        d.PressCancel();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(s.fld_410.m_dValue, line410);
+    EXPECT_EQ(s.m_ws410Line2.m_dValue, 0.0);
+    EXPECT_EQ(s.m_ws410Line7.m_dValue, 0.0);
 }
 
 TEST(Sch1Worksheets, AnnuityTotalReachesThePensionWorksheet) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -340,6 +341,54 @@ TEST(Sch8Calc, HostMonthsOutsideTheTableAreKeptInside) {
     s.Calculate01();
     EXPECT_EQ(s.fld_6.m_dValue, 0.0);
     EXPECT_EQ(s.fld_7.m_dValue, 0.0);
+}
+
+// Month boxes and counts from a loaded file or the host may hold anything: every one is taken
+// within 0 to 12 before it enters integer arithmetic (no signed overflow, no month outside the
+// year).
+TEST(Sch8Calc, HugeMonthsFromAFileStayInsideTheYear) {
+    struct Case {
+        const char *name;
+        double box372, cpt30Month;
+        int answer;
+        int expectedStopMonths;
+    } cases[] = {
+        {"box 372 hugely negative", -1e300, 0, 2, 13},
+        {"box 372 hugely positive", 1e300, 0, 2, 1},
+        {"box 372 below the smallest int", -3e9, 0, 2, 13},
+        {"CPT30 month hugely negative", 0, -1e300, 0, 13},
+        {"CPT30 month hugely positive", 0, 1e300, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TaxData_Sch8 s = WithMonths(12);
+        // As loaded: the calculation runs without the month clamp of mockCPPMonthIfNeeded.
+        s.fld_372.m_dValue = c.box372;
+        s.fld_CPT30_Month.m_dValue = c.cpt30Month;
+        s.fld_iCPT30Filed = c.answer;
+        s.m_PartYearInfo.bPartYear = true;
+        s.m_PartYearInfo.nMonthEnd = 6;
+        s.m_PartYearInfo.dOtherEarnings = 40000;
+        s.Calculate01();
+        EXPECT_EQ(s.m_PartYearInfo.nStopMonths, c.expectedStopMonths);
+        // Six months after the end less at least twelve stop months: no extra months.
+        EXPECT_DOUBLE_EQ(s.fld_6.m_dValue, c.expectedStopMonths >= 6 ? 1750.0 : 1750.0 + 5 * 291.66666666666663);
+    }
+}
+
+TEST(Sch8Months, HostCountsOutsideTheYearAreKeptInside) {
+    struct Case {
+        int hostMonths;
+        int expected;
+    } cases[] = {{std::numeric_limits<int>::min(), 0}, {-1, 0}, {13, 12}, {std::numeric_limits<int>::max(), 12}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hostMonths);
+        TaxData_Sch8 s = WithMonths(c.hostMonths);
+        EXPECT_EQ(s.m_nCPPMonths, c.expected);
+        s.m_dSelfEmpIncome = 12000;
+        s.Calculate01();
+        EXPECT_DOUBLE_EQ(s.fld_PensionSelfInc.m_dValue, c.expected == 12 ? 12000.0 : 0.0);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -359,6 +360,25 @@ TEST(Sch8_14Calc, ShortfallBelowTheExemptionLowersLine20) {
     EXPECT_EQ(s.fld_part3_25.m_dValue, 49000.0);
     EXPECT_NEAR(s.fld_part3_28.m_dValue, 4851.0, 1e-9);
     EXPECT_NEAR(s.fld_part3_29.m_dValue, 2425.5, 1e-9);
+}
+
+// The host's count of months is kept within 0 to 12 before it is compared, lowered or stored.
+TEST(Sch8_14Months, HostCountsOutsideTheYearAreKeptInside) {
+    struct Case {
+        int hostMonths;
+        int expected;
+    } cases[] = {{std::numeric_limits<int>::min(), 0}, {-5, 0}, {40, 12}, {std::numeric_limits<int>::max(), 12}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hostMonths);
+        TaxData_Sch8_14 s;
+        s.m_nEligibleMonths = c.hostMonths;
+        s.m_bCPT30Applies = true;
+        s.fld_iCPT30Filed = 1; // a revocation in month 10 leaves 3 months at most
+        s.fld_CPT30_Month2 = 10;
+        EXPECT_EQ(s.mockCPPQPPMonthIfNeeded(), 0);
+        EXPECT_EQ(s.m_nEligibleMonths, c.expected < 3 ? c.expected : 3);
+        EXPECT_EQ(s.fld_A.m_dValue, c.expected < 3 ? c.expected : 3);
+    }
 }
 
 } // namespace

@@ -127,6 +127,25 @@ TEST(Sch8Netfile, ElectionMonths) {
     }
 }
 
+// A month box as loaded from a file, filed without the calculation's clamp: the month filed is
+// kept within the year.
+TEST(Sch8Netfile, HugeElectionMonthsAreFiledWithinTheYear) {
+    TaxData_Sch8 s;
+    s.m_bStopAllowed = true;
+    s.m_bRevokeAllowed = true;
+    s.fld_372 = 1e300;
+    s.fld_374 = 3e9;
+    NetfileCapture cap;
+    s.WriteNetfile(0, cap.param);
+    EXPECT_EQ(cap.Edi(), "TIA*372**12!TIA*374**12!");
+    TaxData_Sch8_14 s14;
+    s14.m_bStopAllowed = true;
+    s14.fld_372 = 1e300;
+    NetfileCapture cap14;
+    s14.WriteNetfile(0, cap14.param);
+    EXPECT_NE(cap14.Edi().find("TIA*372**12!"), std::string::npos) << cap14.Edi();
+}
+
 // ---- 2014 layout filing ----------------------------------------------------------------------
 
 TEST(Sch8_14Netfile, EmployeeContributionsAndEarnings) {

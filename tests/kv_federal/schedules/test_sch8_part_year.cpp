@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -75,6 +76,44 @@ TEST(PartYearExemption, DoesNotReadThePartYearFlag) {
     r.nMonthEnd = 12;
     EXPECT_NEAR(r.CalcPartYearBasicExemption(), 3500.0, 1e-9);
     EXPECT_EQ(r.dMaxPensionable, 52500.0);
+}
+
+// The months come from the host or a loaded file: each is taken within 0 to 12 before any
+// arithmetic, so a huge count neither overflows nor reaches outside the year.
+TEST(PartYearExemption, MonthCountsOutsideTheYearAreKeptInside) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char *name;
+        int end, start, stop, excluded;
+        double earnings;
+        int afterEnd;
+        double fraction, expected;
+    } cases[] = {
+        {"end at the smallest int", kMin, 0, 0, 0, 1000, 12, 0.0, 1000.0},
+        {"end at the largest int", kMax, 0, 0, 0, 60000, 0, 1.0, 3500.0},
+        {"start at the smallest int", 6, kMin, 0, 0, 20000, 6, 0.5, 1750.0},
+        {"start at the largest int", 6, kMax, 0, 0, 100, 6, 0.0, 100.0},
+        {"stop months at the smallest int", 6, 0, kMin, 0, 40000, 6, 0.5, 1750.0 + 6 * kMonth},
+        {"excluded months at the largest int", 6, 0, 0, kMax, 40000, 6, 0.5, 1750.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        _CPPPartYearInfoStru r;
+        r.nMonthEnd = c.end;
+        r.nMonthStart = c.start;
+        r.nStopMonths = c.stop;
+        r.nExcludedMonths = c.excluded;
+        r.dOtherEarnings = c.earnings;
+        EXPECT_NEAR(r.CalcPartYearBasicExemption(), c.expected, 1e-9);
+        EXPECT_EQ(r.nMonthsAfterEnd, c.afterEnd);
+        EXPECT_DOUBLE_EQ(r.dFraction, c.fraction);
+        // The caller's inputs are left as they were set.
+        EXPECT_EQ(r.nMonthEnd, c.end);
+    }
+    EXPECT_EQ(ClampMonthCount(kMin), 0);
+    EXPECT_EQ(ClampMonthCount(kMax), 12);
+    EXPECT_EQ(ClampMonthCount(7), 7);
 }
 
 } // namespace

@@ -113,6 +113,29 @@ TEST(Sch9Data, SavesLoadsAndCopies) {
     EXPECT_DOUBLE_EQ(b.m_dHostDonation, 0.0);
 }
 
+// The schedule's own assignment copies the fields; an assignment through the form base copies
+// the base part only: neither the fields nor the plain member.
+TEST(Sch9Data, AssignmentThroughTheFormBaseLeavesTheFields) {
+    TaxData_Sch9 source;
+    forms_test::FillDistinct(source);
+    source.m_bCoupled = true;
+    source.m_dHostDonation = 12.5;
+    TaxData_Sch9 target;
+    target.fld_1_fromother = 40.0;
+    const std::vector<BYTE> before = forms_test::Store(target, kCurrentVersion);
+    static_cast<CTaxData_Form &>(target) = static_cast<const CTaxData_Form &>(source);
+    EXPECT_TRUE(target.m_bCoupled);
+    EXPECT_EQ(forms_test::Store(target, kCurrentVersion), before);
+    EXPECT_EQ(target.fld_1_fromother.m_dValue, 40.0);
+    EXPECT_DOUBLE_EQ(target.m_dHostDonation, 0.0);
+    TaxData_Sch9 copy(target);
+    static_cast<CTaxData_Form &>(copy) = static_cast<const CTaxData_Form &>(source);
+    EXPECT_EQ(copy.fld_1_fromother.m_dValue, 40.0);
+    target = source;
+    EXPECT_FALSE(target != source);
+    EXPECT_DOUBLE_EQ(target.m_dHostDonation, 12.5);
+}
+
 TEST(Sch9Data, TruncatedFileThrows) {
     TaxData_Sch9 s;
     forms_test::FillDistinct(s);
@@ -160,6 +183,8 @@ TEST(Sch9Calc, PropertyGiftsRaiseTheLimitUpToNetIncome) {
     }
 }
 
+// A deliberate correction, kept: the donation limit is never below 0, so a net loss gives no
+// limit rather than a negative one.
 TEST(Sch9Calc, NetLossGivesNoLimitAndNeverANegativeCredit) {
     TaxData_Sch9 s;
     s.fld_236fromT1 = -5000.0;

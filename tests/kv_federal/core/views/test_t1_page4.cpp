@@ -1,5 +1,6 @@
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
+#include "kv_control/provinces.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/taxform_t1_part4.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
@@ -144,6 +145,59 @@ TEST(T1Page4, ProvinceDecidesLines428And479AndTheOntarioFund) {
             for (int id : kOntarioControls)
                 EXPECT_EQ(drv.IsVisible(id), c.ontario) << id;
         }
+    }
+}
+
+// Line 479: the six provinces with their own credits calculated always bind line 479 as a
+// calculated line; any other province follows IsProvinceSupported, as line 428 does.
+TEST(T1Page4, UnsupportedProvinceTypesLines428And479OutsideTheSixProvinces) {
+    struct Reset {
+        ~Reset() { ResetSupportedProvinces(); }
+    } reset;
+    struct Case {
+        int prov;
+        bool supported;
+        bool calc428;
+        bool calc479;
+    } cases[] = {
+        // Alberta, one of the six, unsupported: line 428 typed, line 479 still calculated.
+        {PROV_AB, false, false, true},
+        {PROV_QC, false, false, true},
+        {PROV_SK, false, false, true},
+        {PROV_NL, false, false, true},
+        {PROV_PE, false, false, true},
+        {PROV_NB, false, false, true},
+        // Outside the six: line 479 follows IsProvinceSupported.
+        {PROV_ON, false, false, false},
+        {PROV_BC, false, false, false},
+        {PROV_MB, false, false, false},
+        {PROV_ON, true, true, true},
+        {PROV_MB, true, true, true},
+    };
+    for (const char *cls : {kMain, kYukon}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << cls << " " << c.prov << (c.supported ? " supported" : " unsupported"));
+            ResetSupportedProvinces();
+            SetProvinceSupported(c.prov, c.supported);
+            CTaxData_T1 t1;
+            t1.m_eProvince = static_cast<ENUMTYPE_PROVINCE>(c.prov);
+            CPageDriver drv(cls, &t1);
+            ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
+            CTaxFormView *page = drv.GetPage();
+            EXPECT_TRUE(c.calc428 ? BoundCalculated(page, 1083) : BoundTyped(page, 1083));
+            EXPECT_TRUE(c.calc479 ? BoundCalculated(page, 1092) : BoundTyped(page, 1092));
+        }
+    }
+    // The Quebec page: line 428 is calculated only for a supported province other than Quebec.
+    for (bool supported : {true, false}) {
+        SCOPED_TRACE(supported);
+        ResetSupportedProvinces();
+        SetProvinceSupported(PROV_ON, supported);
+        CTaxData_T1 t1;
+        t1.m_eProvince = PROV_ON;
+        CPageDriver drv(kQuebec, &t1);
+        ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
+        EXPECT_TRUE(supported ? BoundCalculated(drv.GetPage(), 1083) : BoundTyped(drv.GetPage(), 1083));
     }
 }
 

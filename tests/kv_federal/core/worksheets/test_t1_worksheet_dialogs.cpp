@@ -305,6 +305,8 @@ TEST_P(T1WorksheetDialogs, ShowsTypesRecalculatesAndStoresOnOk) {
     EXPECT_TRUE(m_ui->GetMessageTexts().empty());
 }
 
+// A deliberate correction, kept: Cancel restores every field the dialog binds, so a cancelled
+// worksheet leaves the return exactly as it was.
 TEST_P(T1WorksheetDialogs, CancelLeavesTheReturnAsItWas) {
     Prepare(m_t1, D());
     CTaxData_T1 before(m_t1);
@@ -654,6 +656,39 @@ TEST_F(T1WorksheetDialogTest, Line452ShowsTheSupplementLines) {
     CWorkSheet_Fed_452 dlg(&m_t1);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_NEAR(m_t1.fld_452.m_dValue, 275.3, 1e-6);
+}
+
+// A worksheet shows its lines computed from the return's current values as soon as it opens,
+// before any entry or OK; Cancel still leaves the return as it was.
+TEST_F(T1WorksheetDialogTest, Lines235And452ShowComputedLinesWhenTheyOpen) {
+    m_t1.fld_234.m_dValue = 80000.0;
+    m_t1.fld_113.m_dValue = 6000.0;
+    m_t1.fld_101.m_dValue = 20000.0;
+    m_t1.fld_236.m_dValue = 30000.0;
+    m_t1.m_dSch1Line332 = 2000.0;
+    m_t1.fld_235.m_dValue = 5.0;
+    m_t1.fld_452.m_dValue = 7.0;
+    m_ui->OnModal(IDD_CWORKSHEET_FED_235, [&](CDialogDriver &drv) {
+        EXPECT_EQ(drv.ReadText(5091).GetString(), Fmt(8408.0)); // line 17
+        EXPECT_EQ(drv.ReadText(5095).GetString(), Fmt(1261.2)); // line 21
+        EXPECT_TRUE(drv.PressCancel());
+    });
+    m_ui->OnModal(IDD_CWORKSHEET_FED_452, [&](CDialogDriver &drv) {
+        EXPECT_EQ(drv.ReadText(5151).GetString(), Fmt(4494.0)); // line 13
+        EXPECT_EQ(drv.ReadText(5146).GetString(), Fmt(275.3));  // line 16
+        EXPECT_TRUE(drv.PressCancel());
+    });
+    {
+        CWorkSheet_Fed_235 dlg(&m_t1);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+    {
+        CWorkSheet_Fed_452 dlg(&m_t1);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+    EXPECT_EQ(m_t1.fld_235.m_dValue, 5.0);
+    EXPECT_EQ(m_t1.fld_452.m_dValue, 7.0);
+    EXPECT_EQ(m_t1.fld_8_T4E.m_dValue, 0.0);
 }
 
 // Beside each amount of the two federal worksheets stands its line number and the operator that

@@ -58,7 +58,7 @@ TEST(Sch9Sch12Sch13Templates, HeadingTexts) {
         {341, 11357, "First-time donor super credit (FDSC)"},
         {341, 11358, "(max $1,000)"},
         {341, 11361, "Donations and gifts"},
-        {304, 5890, "Home renovation expenses (enter on line 368 of Schedule 1)"},
+        {304, 5890, "Home renovation expenses"},
         {304, 5899, "Total eligible expenses"},
     };
     for (const Case &c : cases) {
