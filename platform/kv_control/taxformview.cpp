@@ -34,15 +34,16 @@ void CTaxFormView::OnInitialUpdate() {
     if (m_hWnd) DoDataExchange(&dx);
     AssociateFormData();
     AttachBoundControls();
-    // Controls the page's own exchange could not attach are binding errors too.
-    m_vBindingErrors.insert(m_vBindingErrors.end(), dx.m_failedIDs.begin(), dx.m_failedIDs.end());
+    // Controls the page's own exchange could not attach are binding errors too. What the page
+    // recorded while it bound its rows stays: errors are kept, each reported once.
+    kv_bind::AddBindingErrors(m_vBindingErrors, dx.m_failedIDs);
+    kv_bind::KeepEachErrorOnce(m_vBindingErrors);
     GetDataFromDoc();
 }
 
 void CTaxFormView::DoDataExchange(CDataExchange *pDX) { CFormView::DoDataExchange(pDX); }
 
 void CTaxFormView::AttachBoundControls() {
-    m_vBindingErrors.clear();
     kv_bind::AttachControls(*this, m_mapIDToEdit, false, m_vBindingErrors);
     kv_bind::AttachControls(*this, m_mapIDToStringEdit, false, m_vBindingErrors);
     kv_bind::AttachControls(*this, m_mapIDToDateEdit, false, m_vBindingErrors);

@@ -76,7 +76,8 @@ BOOL CWorkSheetDlg::OnInitDialog() {
     CDataExchange dx(this, FALSE);
     DoDataExchange(&dx);
     AttachBoundControls();
-    m_vBindingErrors.insert(m_vBindingErrors.end(), dx.m_failedIDs.begin(), dx.m_failedIDs.end());
+    kv_bind::AddBindingErrors(m_vBindingErrors, dx.m_failedIDs);
+    kv_bind::KeepEachErrorOnce(m_vBindingErrors);
     KeepFieldsForCancel();
     SaveFieldForCancel();
     GetDataFromDoc();
@@ -84,7 +85,6 @@ BOOL CWorkSheetDlg::OnInitDialog() {
 }
 
 void CWorkSheetDlg::AttachBoundControls() {
-    m_vBindingErrors.clear();
     kv_bind::AttachControls(*this, m_mapIDToEdit, false, m_vBindingErrors);
     kv_bind::AttachControls(*this, m_mapIDToBoundEdit, true, m_vBindingErrors);
     kv_bind::CheckButtons(*this, m_mapIDToCheck, m_mapIDToRadio, m_vBindingErrors);

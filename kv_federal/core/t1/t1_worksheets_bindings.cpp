@@ -4,8 +4,10 @@
 
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_worksheet_common.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F104, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F104, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F104, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -32,6 +34,7 @@ int CWorkSheet_T1_F104::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F115, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F115, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F115, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -62,6 +65,7 @@ int CWorkSheet_T1_F115::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_T1_F117, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_T1_F117, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorksheet_T1_F117, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -86,6 +90,7 @@ int CWorksheet_T1_F117::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_T1_F122, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_T1_F122, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorksheet_T1_F122, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -119,6 +124,7 @@ int CWorksheet_T1_F122::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F129, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F129, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F129, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -148,6 +154,7 @@ int CWorkSheet_T1_F129::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F130, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F130, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F130, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -175,6 +182,7 @@ int CWorkSheet_T1_F130::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F144, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F144, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F144, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -199,6 +207,7 @@ int CWorkSheet_T1_F144::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F145, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F145, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F145, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -223,6 +232,7 @@ int CWorkSheet_T1_F145::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F150, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F150, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F150, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -247,6 +257,7 @@ int CWorkSheet_T1_F150::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F207, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F207, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F207, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -274,6 +285,7 @@ int CWorkSheet_T1_F207::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F212, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F212, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F212, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -298,6 +310,7 @@ int CWorkSheet_T1_F212::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_T1_F213, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_T1_F213, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorksheet_T1_F213, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -322,6 +335,7 @@ int CWorksheet_T1_F213::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F217, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F217, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F217, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -347,6 +361,7 @@ int CWorkSheet_T1_F217::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F232, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F232, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F232, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -387,6 +402,7 @@ int CWorkSheet_T1_F232::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F249, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F249, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F249, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -414,6 +430,7 @@ int CWorkSheet_T1_F249::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F251, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F251, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F251, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -441,6 +458,7 @@ int CWorkSheet_T1_F251::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F252, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F252, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F252, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -466,6 +484,7 @@ int CWorkSheet_T1_F252::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_T1_256, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_T1_256, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorksheet_T1_256, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -493,6 +512,7 @@ int CWorksheet_T1_256::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F437, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_T1_F437, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_T1_F437, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -520,6 +540,7 @@ int CWorkSheet_T1_F437::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_T1_F440, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_T1_F440, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorksheet_T1_F440, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -543,6 +564,7 @@ int CWorksheet_T1_F440::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_T1_SpouseNetIncome, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_T1_SpouseNetIncome, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorksheet_T1_SpouseNetIncome, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -566,6 +588,7 @@ void CWorksheet_T1_SpouseNetIncome::DoDataExchange(CDataExchange *pDX) {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_235, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_Fed_235, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_Fed_235, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -610,6 +633,7 @@ int CWorkSheet_Fed_235::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_452, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_Fed_452, CTaxData_T1);
 BEGIN_MESSAGE_MAP(CWorkSheet_Fed_452, CWorkSheetDlg)
 END_MESSAGE_MAP()
 

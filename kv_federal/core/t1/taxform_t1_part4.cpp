@@ -4,12 +4,16 @@
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
+#include "kv_control/pagerows.h"
 
 using namespace t1pages;
 
 IMPLEMENT_DYNCREATE(CTaxForm_T1_Part4, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T1_Part4, CTaxData_T1);
 IMPLEMENT_DYNCREATE(CTaxForm_T1_Part4_YT, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T1_Part4_YT, CTaxData_T1);
 IMPLEMENT_DYNCREATE(CTaxForm_T1_Part4_QC, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T1_Part4_QC, CTaxData_T1);
 
 namespace {
 constexpr UINT IDD_TAXFORM_T1_PART4 = 203;

@@ -3,6 +3,7 @@
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
+#include "kv_control/pagerows.h"
 
 using namespace t1pages;
 
@@ -273,15 +274,21 @@ void TaxForm_T1New_Page1_Base::StoreProvinces() {
         StoreProvinces();                                                                                    \
     }
 
+KV_PAGE_FORM(TaxForm_T1New_tab1, CTaxData_T1);
 T1_PAGE1_IMPL(TaxForm_T1New_tab1, 322, kTab1Bindings, kHeadings322)
+KV_PAGE_FORM(TaxForm_T1New_ON_tab1, CTaxData_T1);
 T1_PAGE1_IMPL(TaxForm_T1New_ON_tab1, 327, kTab1ONBindings, kHeadings327)
+KV_PAGE_FORM(TaxForm_T1New_NL_tab1, CTaxData_T1);
 T1_PAGE1_IMPL(TaxForm_T1New_NL_tab1, 328, kTab1NLBindings, kHeadings328)
+KV_PAGE_FORM(TaxForm_T1New_NT_tab1, CTaxData_T1);
 T1_PAGE1_IMPL(TaxForm_T1New_NT_tab1, 330, kTab1NTBindings, kHeadings330)
+KV_PAGE_FORM(TaxForm_T1New_BC_tab1, CTaxData_T1);
 T1_PAGE1_IMPL(TaxForm_T1New_BC_tab1, 342, kTab1BCBindings, kHeadings342)
 #undef T1_PAGE1_IMPL
 
 // ---- The Yukon page -----------------------------------------------------------------------------
 IMPLEMENT_DYNCREATE(TaxForm_T1New_YT_tab1, TaxForm_T1New_Page1_Base)
+KV_PAGE_FORM(TaxForm_T1New_YT_tab1, CTaxData_T1);
 
 BEGIN_MESSAGE_MAP(TaxForm_T1New_YT_tab1, TaxForm_T1New_Page1_Base)
 ON_BN_CLICKED(IDC_COPY_MAILING_ADDR, OnBtnCopyMailingAddrToSpouse)

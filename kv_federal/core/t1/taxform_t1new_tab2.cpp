@@ -4,12 +4,14 @@
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
+#include "kv_control/pagerows.h"
 
 #include <cmath>
 
 using namespace t1pages;
 
 IMPLEMENT_DYNCREATE(TaxForm_T1New_tab2, CTaxFormView)
+KV_PAGE_FORM(TaxForm_T1New_tab2, CTaxData_T1);
 
 BEGIN_MESSAGE_MAP(TaxForm_T1New_tab2, CTaxFormView)
 END_MESSAGE_MAP()

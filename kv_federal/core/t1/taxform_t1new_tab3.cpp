@@ -3,10 +3,12 @@
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
+#include "kv_control/pagerows.h"
 
 using namespace t1pages;
 
 IMPLEMENT_DYNCREATE(TaxForm_T1New_tab3, CTaxFormView)
+KV_PAGE_FORM(TaxForm_T1New_tab3, CTaxData_T1);
 
 BEGIN_MESSAGE_MAP(TaxForm_T1New_tab3, CTaxFormView)
 END_MESSAGE_MAP()

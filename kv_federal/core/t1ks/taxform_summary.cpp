@@ -2,8 +2,10 @@
 
 #include "kv_federal/core/netfile.h"
 #include "kv_federal/core/t1ks/taxdata_t1ks.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNCREATE(CTaxForm_Summary, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_Summary, CTaxData_T1KS);
 
 BEGIN_MESSAGE_MAP(CTaxForm_Summary, CTaxFormView)
 END_MESSAGE_MAP()

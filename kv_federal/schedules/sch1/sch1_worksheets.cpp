@@ -5,8 +5,10 @@
 
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 #include "kv_federal/schedules/common/schedule_worksheet_common.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_301, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_Fed_301, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorkSheet_Fed_301, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -34,6 +36,7 @@ int CWorkSheet_Fed_301::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_314, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_Fed_314, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorkSheet_Fed_314, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -73,6 +76,7 @@ int CWorkSheet_Fed_314::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_S1_F314_Line2, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_S1_F314_Line2, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorksheet_S1_F314_Line2, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -97,6 +101,7 @@ int CWorksheet_S1_F314_Line2::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_316, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_Fed_316, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorkSheet_Fed_316, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -125,6 +130,7 @@ int CWorkSheet_Fed_316::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_410, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_Fed_410, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorkSheet_Fed_410, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -153,6 +159,7 @@ int CWorkSheet_Fed_410::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_Fed_413, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_Fed_413, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorksheet_Fed_413, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -177,6 +184,7 @@ int CWorksheet_Fed_413::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_LoggingCredit, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_LoggingCredit, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorksheet_LoggingCredit, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -200,6 +208,7 @@ int CWorksheet_LoggingCredit::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_S1_F364, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_S1_F364, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorksheet_S1_F364, CWorkSheetDlg)
 END_MESSAGE_MAP()
 

@@ -1,8 +1,10 @@
 #include "kv_federal/schedules/sch11/taxform_sch11.h"
 
 #include "kv_federal/schedules/sch11/taxdata_sch11.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch11_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch11_tab1, TaxData_Sch11);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch11_tab1, CTaxFormView)
 END_MESSAGE_MAP()

@@ -1,8 +1,10 @@
 #include "kv_federal/schedules/sch13/taxform_sch13.h"
 
 #include "kv_federal/schedules/sch13/taxdata_sch13.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch13_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch13_tab1, TaxData_Sch13);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch13_tab1, CTaxFormView)
 END_MESSAGE_MAP()

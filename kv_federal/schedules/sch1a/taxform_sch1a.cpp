@@ -1,6 +1,8 @@
 #include "kv_federal/schedules/sch1a/taxform_sch1a.h"
 
 #include "kv_federal/schedules/sch1a/sch1a_sch2_page_tables.h"
+#include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch1a/taxdata_sch1a.h"
 
 using namespace spousepages;
 
@@ -22,6 +24,7 @@ constexpr int kAlignCentre = 1;
 // ---- Page 1 -----------------------------------------------------------------------------------
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch1A_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch1A_tab1, TaxData_Sch1A);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch1A_tab1, CTaxFormView)
 END_MESSAGE_MAP()
@@ -67,6 +70,7 @@ int TaxForm_Sch1A_tab1::ShowWorksheetEditDlg(UINT, LONG) {
 // ---- Page 2 -----------------------------------------------------------------------------------
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch1A_tab2, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch1A_tab2, TaxData_Sch1A);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch1A_tab2, CTaxFormView)
 END_MESSAGE_MAP()

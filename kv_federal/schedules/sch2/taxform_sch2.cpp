@@ -1,6 +1,8 @@
 #include "kv_federal/schedules/sch2/taxform_sch2.h"
 
 #include "kv_federal/schedules/sch1a/sch1a_sch2_page_tables.h"
+#include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch2/taxdata_sch2.h"
 
 using namespace spousepages;
 
@@ -26,6 +28,7 @@ constexpr int kAlignLeft = 0;
 } // namespace
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch2_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch2_tab1, TaxData_Sch2);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch2_tab1, CTaxFormView)
 END_MESSAGE_MAP()

@@ -2,8 +2,10 @@
 
 #include "kv_federal/schedules/sch4/taxdata_sch4.h"
 #include "kv_federal/schedules/common/schedule_worksheet_common.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S4_F121, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_S4_F121, TaxData_Sch4);
 BEGIN_MESSAGE_MAP(CWorkSheet_S4_F121, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -34,6 +36,7 @@ LONG CWorkSheet_S4_F121::Validate() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S4_ForeignSource, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_S4_ForeignSource, TaxData_Sch4);
 BEGIN_MESSAGE_MAP(CWorkSheet_S4_ForeignSource, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -54,6 +57,7 @@ int CWorkSheet_S4_ForeignSource::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S4_F221_CarryingCharge, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_S4_F221_CarryingCharge, TaxData_Sch4);
 BEGIN_MESSAGE_MAP(CWorkSheet_S4_F221_CarryingCharge, CWorkSheetDlg)
 END_MESSAGE_MAP()
 

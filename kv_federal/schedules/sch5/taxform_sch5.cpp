@@ -1,6 +1,7 @@
 #include "kv_federal/schedules/sch5/taxform_sch5.h"
 
 #include "kv_federal/schedules/sch5/taxdata_sch5.h"
+#include "kv_control/pagerows.h"
 
 #include <utility>
 
@@ -17,6 +18,7 @@ constexpr UINT IDC_INFIRM_CLAIM[3] = {11370, 11381, 11392};
 } // namespace
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch5_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch5_tab1, TaxData_Sch5);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch5_tab1, CTaxFormView)
 END_MESSAGE_MAP()

@@ -1,6 +1,8 @@
 #include "kv_federal/schedules/sch6/taxform_sch6.h"
 
 #include "kv_federal/schedules/sch6/sch6_page_tables.h"
+#include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch6/taxdata_sch6.h"
 
 using namespace sch6pages;
 
@@ -29,6 +31,7 @@ constexpr int kAlignCentre = 1;
 // ---- Page 1 -----------------------------------------------------------------------------------
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch6_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch6_tab1, TaxData_Sch6);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch6_tab1, CTaxFormView)
 END_MESSAGE_MAP()
@@ -111,6 +114,7 @@ void CTaxForm_Sch6_Tab2Base::AssociateFormData() {
 }
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch6_tab2, CTaxForm_Sch6_Tab2Base)
+KV_PAGE_FORM(TaxForm_Sch6_tab2, TaxData_Sch6);
 BEGIN_MESSAGE_MAP(TaxForm_Sch6_tab2, CTaxForm_Sch6_Tab2Base)
 END_MESSAGE_MAP()
 
@@ -125,6 +129,7 @@ TaxForm_Sch6_tab2::~TaxForm_Sch6_tab2() = default;
                            IDC_TAB2_STEP3 - kProvincialIDOffset, ##__VA_ARGS__)
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch6_AB_tab2, CTaxForm_Sch6_Tab2Base)
+KV_PAGE_FORM(TaxForm_Sch6_AB_tab2, TaxData_Sch6);
 BEGIN_MESSAGE_MAP(TaxForm_Sch6_AB_tab2, CTaxForm_Sch6_Tab2Base)
 END_MESSAGE_MAP()
 
@@ -132,6 +137,7 @@ TaxForm_Sch6_AB_tab2::TaxForm_Sch6_AB_tab2() : SCH6_PROVINCIAL_TAB2_BASE(IDD_TAX
 TaxForm_Sch6_AB_tab2::~TaxForm_Sch6_AB_tab2() = default;
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch6_BC_tab2, CTaxForm_Sch6_Tab2Base)
+KV_PAGE_FORM(TaxForm_Sch6_BC_tab2, TaxData_Sch6);
 BEGIN_MESSAGE_MAP(TaxForm_Sch6_BC_tab2, CTaxForm_Sch6_Tab2Base)
 END_MESSAGE_MAP()
 
@@ -142,6 +148,7 @@ TaxForm_Sch6_BC_tab2::TaxForm_Sch6_BC_tab2()
 TaxForm_Sch6_BC_tab2::~TaxForm_Sch6_BC_tab2() = default;
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch6_NU_tab2, CTaxForm_Sch6_Tab2Base)
+KV_PAGE_FORM(TaxForm_Sch6_NU_tab2, TaxData_Sch6);
 BEGIN_MESSAGE_MAP(TaxForm_Sch6_NU_tab2, CTaxForm_Sch6_Tab2Base)
 END_MESSAGE_MAP()
 

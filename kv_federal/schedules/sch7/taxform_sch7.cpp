@@ -1,8 +1,10 @@
 #include "kv_federal/schedules/sch7/taxform_sch7.h"
 
 #include "kv_federal/schedules/sch7/taxdata_sch7.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch7_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch7_tab1, TaxData_Sch7);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch7_tab1, CTaxFormView)
 END_MESSAGE_MAP()
@@ -50,6 +52,7 @@ void TaxForm_Sch7_tab1::AssociateFormData() {
 }
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch7_tab2, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch7_tab2, TaxData_Sch7);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch7_tab2, CTaxFormView)
 END_MESSAGE_MAP()

@@ -3,6 +3,7 @@
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/schedules/sch8/taxdata_sch8.h"
 #include "kv_federal/schedules/sch8/worksheet_s8_f371.h"
+#include "kv_control/pagerows.h"
 
 using namespace sch8pages;
 
@@ -15,6 +16,7 @@ const t1pages::T1PageForward kForward[] = {{IDC_LINE2, FORMTYPE_CPT20}};
 } // namespace
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch8_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch8_tab1, TaxData_Sch8);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch8_tab1, CTaxFormView)
 END_MESSAGE_MAP()
@@ -45,6 +47,7 @@ int TaxForm_Sch8_tab1::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
 }
 
 IMPLEMENT_DYNCREATE(CTaxForm_Schedule_QC_8, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_Schedule_QC_8, TaxData_Sch8);
 
 BEGIN_MESSAGE_MAP(CTaxForm_Schedule_QC_8, CTaxFormView)
 END_MESSAGE_MAP()

@@ -1,6 +1,7 @@
 #include "kv_federal/schedules/sch8/taxform_sch8_14.h"
 
 #include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
+#include "kv_control/pagerows.h"
 
 using namespace sch8pages;
 
@@ -17,6 +18,7 @@ const t1pages::T1PageForward kTab3Forward[] = {
 } // namespace
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch8_14_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch8_14_tab1, TaxData_Sch8_14);
 BEGIN_MESSAGE_MAP(TaxForm_Sch8_14_tab1, CTaxFormView)
 END_MESSAGE_MAP()
 
@@ -34,6 +36,7 @@ void TaxForm_Sch8_14_tab1::AssociateFormData() {
 }
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch8_14_tab2, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch8_14_tab2, TaxData_Sch8_14);
 BEGIN_MESSAGE_MAP(TaxForm_Sch8_14_tab2, CTaxFormView)
 END_MESSAGE_MAP()
 
@@ -51,6 +54,7 @@ void TaxForm_Sch8_14_tab2::AssociateFormData() {
 }
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch8_14_tab3, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch8_14_tab3, TaxData_Sch8_14);
 BEGIN_MESSAGE_MAP(TaxForm_Sch8_14_tab3, CTaxFormView)
 END_MESSAGE_MAP()
 

@@ -3,8 +3,10 @@
 
 #include "kv_federal/schedules/sch9/taxdata_sch9.h"
 #include "kv_federal/schedules/common/schedule_worksheet_common.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S9_Donation, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_S9_Donation, TaxData_Sch9);
 BEGIN_MESSAGE_MAP(CWorkSheet_S9_Donation, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -25,6 +27,7 @@ int CWorkSheet_S9_Donation::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S9_F337, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_S9_F337, TaxData_Sch9);
 BEGIN_MESSAGE_MAP(CWorkSheet_S9_F337, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -47,6 +50,7 @@ int CWorkSheet_S9_F337::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S9_F339, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_S9_F339, TaxData_Sch9);
 BEGIN_MESSAGE_MAP(CWorkSheet_S9_F339, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
