@@ -144,6 +144,12 @@ void KvLayoutTemplate(AFX_DLGTEMPLATE &tmpl, std::vector<AFX_DLGCONTROL> &contro
 struct KV_TEMPLATEROWS {
     const KV_CTRLROW *rows;
     int nRows;
+    // The row of that control ID (nullptr when the template has none).
+    const KV_CTRLROW *Find(UINT nID) const {
+        for (int i = 0; i < nRows; ++i)
+            if (rows[i].nID == nID) return &rows[i];
+        return nullptr;
+    }
 };
 const KV_TEMPLATEROWS *KvFindTemplateRows(const AFX_DLGTEMPLATE *tmpl);
 void KvRememberTemplateRows(const AFX_DLGTEMPLATE *tmpl, const KV_CTRLROW *rows, int nRows);

@@ -25,13 +25,27 @@ IMPLEMENT_DYNAMIC(CTaxFormView, BaseTaxFormView)
 BEGIN_MESSAGE_MAP(CTaxFormView, BaseTaxFormView)
 END_MESSAGE_MAP()
 
-CTaxFormView::CTaxFormView(UINT nIDTemplate) : BaseTaxFormView(nIDTemplate) {}
+namespace {
+const KV_TEMPLATEROWS *RowsOfTemplate(UINT nIDTemplate) {
+    const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(nIDTemplate);
+    return t ? KvFindTemplateRows(t) : nullptr;
+}
+} // namespace
+
+CTaxFormView::CTaxFormView(UINT nIDTemplate) : BaseTaxFormView(nIDTemplate) {
+    if (const KV_TEMPLATEROWS *rows = RowsOfTemplate(nIDTemplate)) m_rowControls.Build(rows->rows, rows->nRows);
+}
 
 CTaxFormView::~CTaxFormView() = default;
+
+const KV_TEMPLATEROWS *CTaxFormView::GetTemplateRows() const { return RowsOfTemplate(m_nIDTemplate); }
 
 void CTaxFormView::OnInitialUpdate() {
     CDataExchange dx(this, FALSE);
     if (m_hWnd) DoDataExchange(&dx);
+    // The bound rows of the template bind themselves; the page's own binding comes after.
+    if (const KV_TEMPLATEROWS *rows = RowsOfTemplate(m_nIDTemplate))
+        if (m_pTaxData) m_rowControls.Bind(*this, *m_pTaxData, rows->rows, rows->nRows, m_vBindingErrors);
     AssociateFormData();
     AttachBoundControls();
     // Controls the page's own exchange could not attach are binding errors too. What the page

@@ -43,10 +43,22 @@ BEGIN_MESSAGE_MAP(CWorkSheetDlg, CDialog)
 END_MESSAGE_MAP()
 
 CWorkSheetDlg::CWorkSheetDlg(CTaxData_Form *pTaxData, UINT nIDTemplate, CWnd *pParent)
-    : CDialog(nIDTemplate, pParent), m_pTaxData(pTaxData) {}
+    : CDialog(nIDTemplate, pParent), m_pTaxData(pTaxData) {
+    BindTemplateRows();
+}
 
 CWorkSheetDlg::CWorkSheetDlg(CTaxData_Form *pTaxData, UINT nIDTemplate, bool bFlag, CWnd *pParent)
-    : CDialog(nIDTemplate, pParent), m_pTaxData(pTaxData), m_bFlag(bFlag) {}
+    : CDialog(nIDTemplate, pParent), m_pTaxData(pTaxData), m_bFlag(bFlag) {
+    BindTemplateRows();
+}
+
+void CWorkSheetDlg::BindTemplateRows() {
+    const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(m_nIDTemplate);
+    const KV_TEMPLATEROWS *rows = t ? KvFindTemplateRows(t) : nullptr;
+    if (!rows) return;
+    m_rowControls.Build(rows->rows, rows->nRows);
+    if (m_pTaxData) m_rowControls.Bind(*this, *m_pTaxData, rows->rows, rows->nRows, m_vBindingErrors);
+}
 
 CWorkSheetDlg::~CWorkSheetDlg() = default;
 

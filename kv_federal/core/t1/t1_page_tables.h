@@ -36,15 +36,11 @@ struct T1PageCombo {
 inline CField *FindField(CTaxData_Form &data, const char *szKey) { return szKey ? data.FindField(szKey) : nullptr; }
 
 // ---- The tables -------------------------------------------------------------------------------
-extern const T1PageBinding kTab2Bindings[];
-extern const int kTab2BindingsCount;
 extern const T1PageInfo kTab2Info[];
 extern const int kTab2InfoCount;
 extern const T1PageForward kTab2Forward[];
 extern const int kTab2ForwardCount;
 
-extern const T1PageBinding kTab3Bindings[];
-extern const int kTab3BindingsCount;
 extern const T1PageInfo kTab3Info[];
 extern const int kTab3InfoCount;
 extern const T1PageForward kTab3Forward[];

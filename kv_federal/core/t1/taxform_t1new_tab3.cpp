@@ -36,12 +36,11 @@ TaxForm_T1New_tab3::TaxForm_T1New_tab3()
       m_stcBeforeAdjustments(0, m_clrBackground, 14, true, 0),
       m_stcNetIncomeTotal(0, m_clrBackground, 14, true, 0),
       m_stcTaxableIncomeTotal(0, m_clrBackground, 14, true, 0) {
-    m_controls.Build(kTab3Bindings, kTab3BindingsCount);
     for (UINT id : kPrintFreeEdits)
-        if (CFlatEdit *edit = m_controls.Edit(id))
+        if (CFlatEdit *edit = m_rowControls.Edit(id))
             edit->setForPrintFree(true);
-    m_controls.AddForwardTargets(*this, kTab3Forward, kTab3ForwardCount);
-    m_controls.AddInfoTexts(*this, kTab3Info, kTab3InfoCount);
+    m_rowControls.AddForwardTargets(*this, kTab3Forward, kTab3ForwardCount);
+    m_rowControls.AddInfoTexts(*this, kTab3Info, kTab3InfoCount);
 }
 
 TaxForm_T1New_tab3::~TaxForm_T1New_tab3() = default;
@@ -57,9 +56,7 @@ void TaxForm_T1New_tab3::DoDataExchange(CDataExchange *pDX) {
 }
 
 void TaxForm_T1New_tab3::AssociateFormData() {
-    if (!m_pTaxData)
-        return;
-    m_controls.Bind(*this, *m_pTaxData, kTab3Bindings, kTab3BindingsCount, m_vBindingErrors);
+    // The rows of the page's template bind themselves when the page is set up (CTaxFormView).
 }
 
 LONG TaxForm_T1New_tab3::CheckData(CField *, CEdit *pEdit, UINT nID) {

@@ -7,41 +7,6 @@ using t1pages::T1PageBind;
 using t1pages::T1PageCtrl;
 
 // clang-format off
-const T1PageBinding kSch6Tab1Bindings[] = {
-    {11331, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_381"},
-    {11333, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_382"},
-    {11335, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bEverMarriedAfterJune30"},
-    {11339, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_student_13weeks"},
-    {11341, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_inprison"},
-    {11344, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_101and104"},
-    {11345, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_spouse_101and104"},
-    {11346, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_383"},
-    {11347, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_384"},
-    {11348, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_selfemp_inc"},
-    {11349, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_spouse_selfemp_inc"},
-    {11350, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_385"},
-    {11351, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_386"},
-    {11352, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_385"},
-    {11353, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_387"},
-    {11355, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_working_inc"},
-    {11357, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_236"},
-    {11358, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_spouse_236"},
-    {11359, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_388"},
-    {11360, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_389"},
-    {11361, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_213"},
-    {11362, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_spouse_213"},
-    {11363, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_213"},
-    {11364, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_spouse_213"},
-    {11365, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_117"},
-    {11366, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_spouse_117"},
-    {11367, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_117"},
-    {11368, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_390"},
-    {11370, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_adjfamily_inc"},
-    {11371, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_391"},
-    {11373, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_392"},
-    {11376, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_394"},
-};
-const int kSch6Tab1BindingsCount = 32;
 
 const T1PageInfo kSch6Tab1Info[] = {
     {11358, 62814},

@@ -10,8 +10,6 @@ namespace sch6pages {
 using t1pages::T1PageBinding;
 using t1pages::T1PageInfo;
 
-extern const T1PageBinding kSch6Tab1Bindings[];
-extern const int kSch6Tab1BindingsCount;
 extern const T1PageInfo kSch6Tab1Info[];
 extern const int kSch6Tab1InfoCount;
 

@@ -42,8 +42,7 @@ TaxForm_Sch6_tab1::TaxForm_Sch6_tab1()
       m_stcWorkingIncome(0, m_clrBackground, kSubHeadingHeight, true, kAlignCentre),
       m_stcPartB(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stcAdjFamilyIncome(0, m_clrBackground, kSubHeadingHeight, true, kAlignCentre) {
-    m_controls.Build(kSch6Tab1Bindings, kSch6Tab1BindingsCount);
-    m_controls.AddInfoTexts(*this, kSch6Tab1Info, kSch6Tab1InfoCount);
+    m_rowControls.AddInfoTexts(*this, kSch6Tab1Info, kSch6Tab1InfoCount);
 }
 
 TaxForm_Sch6_tab1::~TaxForm_Sch6_tab1() = default;
@@ -58,8 +57,7 @@ void TaxForm_Sch6_tab1::DoDataExchange(CDataExchange *pDX) {
 }
 
 void TaxForm_Sch6_tab1::AssociateFormData() {
-    if (m_pTaxData)
-        m_controls.Bind(*this, *m_pTaxData, kSch6Tab1Bindings, kSch6Tab1BindingsCount, m_vBindingErrors);
+    // The rows of the page's template bind themselves when the page is set up (CTaxFormView).
 }
 
 // ---- Page 2 -----------------------------------------------------------------------------------

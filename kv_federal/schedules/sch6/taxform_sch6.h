@@ -13,7 +13,7 @@ class TaxForm_Sch6_tab1 : public CTaxFormView {
     DECLARE_DYNCREATE(TaxForm_Sch6_tab1)
 
 public:
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CMyStatic m_stcStep1;
     CMyStatic m_stcPartA;
@@ -28,9 +28,6 @@ protected:
     ~TaxForm_Sch6_tab1() override;
     void DoDataExchange(CDataExchange *pDX) override;
     void AssociateFormData() override;
-
-private:
-    t1pages::CT1PageControls m_controls;
 };
 
 // What the four page-2 variants share: the bindings of lines 16 to 42 and the three headings,
