@@ -83,32 +83,17 @@ void TaxForm_Sch4_tab1::AssociateFormData() {
         BindTyped(id, m_nonEligible[n].edtAmount, d->*kNonEligibleFields[n].amount);
         BindTyped(id + 1, m_nonEligible[n].edtText, d->*kNonEligibleFields[n].text);
     }
-    BindTyped(11343, m_edtLine180, d->fld_Line180);
     for (int n = 0; n < kEligibleRows; ++n) {
         const UINT id = kFirstEligibleID + 2 * n;
         BindTyped(id, m_eligible[n].edtAmount, d->*kEligibleFields[n].amount);
         BindTyped(id + 1, m_eligible[n].edtText, d->*kEligibleFields[n].text);
     }
-    BindShown(11369, m_edtLine120, d->fld_dividend);
 
-    BindTyped(11371, m_edtInterestT5, d->fld_interest_1);
-    BindTyped(11372, m_edtInterestOtherSlips, d->fld_interest_otherslip);
-    BindTyped(11373, m_edtOtherInterest, d->fld_interest_2);
-    BindTyped(11374, m_edtJointAccount, d->fld_interest_jointacct);
     BindTyped(11375, m_described[0].edtText, d->fld_interest_spec_3);
     BindTyped(11376, m_described[0].edtAmount, d->fld_interest_3);
     BindTyped(11377, m_described[1].edtText, d->fld_interest_spec_4);
     BindTyped(11378, m_described[1].edtAmount, d->fld_interest_4);
-    BindTyped(11379, m_edtForeignSource, d->fld_foreign_source);
-    BindTyped(11380, m_edtForeignSourceText, d->fld_foreign_source_specify_3);
-    BindShown(11381, m_edtLine121, d->fld_interest);
 
-    BindTyped(11386, m_edtCarryingCharges, d->fld_charge_1);
-    BindTyped(11387, m_edtCarryingChargesText, d->fld_charge_specify_1);
-    BindTyped(11388, m_edtInterestExpenses, d->fld_charge_2);
-    BindTyped(11389, m_edtInterestExpensesText, d->fld_charge_specify_2);
-    BindShown(11390, m_edtLine221, d->fld_charge);
-    BindCheck(11391, m_nReview221, d->fld_review_221);
     for (int n = 0; n < 4; ++n)
         BindTyped(kFirstCodedID + n, m_edtCoded[n], d->*kCodedFields[n]);
 }

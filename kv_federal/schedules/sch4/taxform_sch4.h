@@ -34,27 +34,12 @@ public:
     CMyStatic m_stc11329;
     CMyStatic m_stc11330;
     AmountTextRow m_nonEligible[kNonEligibleRows];
-    CFloatEdit m_edtLine180{true};
     CMyStatic m_stc11344;
     AmountTextRow m_eligible[kEligibleRows];
-    CFloatEdit m_edtLine120{true};
     CMyStatic m_stc11370;
-    CFloatEdit m_edtInterestT5{true};
-    CFloatEdit m_edtInterestOtherSlips{true};
-    CNeedWorksheetFloatEdit m_edtOtherInterest{121};
-    CFloatEdit m_edtJointAccount{true};
     TextAmountRow m_described[2];
-    CNeedWorksheetFloatEdit m_edtForeignSource{800};
-    CFlatEdit m_edtForeignSourceText{true};
-    CFloatEdit m_edtLine121{true};
     CMyStatic m_stc11385;
-    CNeedWorksheetFloatEdit m_edtCarryingCharges{900};
-    CFlatEdit m_edtCarryingChargesText{true};
-    CFloatEdit m_edtInterestExpenses{true};
-    CFlatEdit m_edtInterestExpensesText{true};
-    CFloatEdit m_edtLine221{true};
     CFloatEdit m_edtCoded[4];
-    int m_nReview221 = 0;
 
     void DoDataExchange(CDataExchange *pDX) override;
     void AssociateFormData() override;
