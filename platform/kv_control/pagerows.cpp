@@ -33,6 +33,8 @@ std::unique_ptr<CFlatEdit> MakeEdit(const KV_CTRLROW &row) {
     case KvCtrl::Phone: return std::make_unique<CAreaCodePhoneFlatEdit>();
     case KvCtrl::Date: return std::make_unique<CDateFlatEdit>(1);
     case KvCtrl::Int: return std::make_unique<CIntFloatEdit>();
+    case KvCtrl::NormalFloat: return std::make_unique<CNormalFloatEdit>();
+    case KvCtrl::NormalFlat: return std::make_unique<CNormalFlatEdit>();
     case KvCtrl::None: break;
     }
     return nullptr;

@@ -30,7 +30,22 @@ class CWorkSheetDlg;
 
 // The class of the control object built for a row (None: no object; a check box or radio group
 // bound by the row is held as an int state).
-enum class KvCtrl : unsigned char { None, Flat, Float, WsFloat, WsFlat, Info, Forward, SIN, Postcode, Phone, Date, Int };
+enum class KvCtrl : unsigned char {
+    None,
+    Flat,        // CFlatEdit (a page's text)
+    Float,       // CFloatEdit (a page's amount)
+    WsFloat,     // CNeedWorksheetFloatEdit of the row's worksheet
+    WsFlat,      // CNeedWorksheetFlatEdit of the row's worksheet
+    Info,        // CInfoEdit
+    Forward,     // CForwardEdit
+    SIN,         // CSINFlatEdit
+    Postcode,    // CPostcodeFlatEdit
+    Phone,       // CAreaCodePhoneFlatEdit
+    Date,        // CDateFlatEdit
+    Int,         // CIntFloatEdit
+    NormalFloat, // CNormalFloatEdit (a worksheet's amount)
+    NormalFlat,  // CNormalFlatEdit (a worksheet's text)
+};
 
 // How a row binds its field.
 enum class KvBind : unsigned char {
