@@ -13,9 +13,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F104::CWorkSheet_T1_F104(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F104, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F104::~CWorkSheet_T1_F104() = default;
@@ -35,9 +33,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F115::CWorkSheet_T1_F115(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F115, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F115::~CWorkSheet_T1_F115() = default;
@@ -57,9 +53,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_T1_F117::CWorksheet_T1_F117(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F117, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorksheet_T1_F117::~CWorksheet_T1_F117() = default;
@@ -79,9 +73,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_T1_F122::CWorksheet_T1_F122(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F122, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorksheet_T1_F122::~CWorksheet_T1_F122() = default;
@@ -101,9 +93,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F129::CWorkSheet_T1_F129(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F129, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F129::~CWorkSheet_T1_F129() = default;
@@ -123,9 +113,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F130::CWorkSheet_T1_F130(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F130, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F130::~CWorkSheet_T1_F130() = default;
@@ -145,9 +133,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F144::CWorkSheet_T1_F144(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F144, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F144::~CWorkSheet_T1_F144() = default;
@@ -167,9 +153,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F145::CWorkSheet_T1_F145(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F145, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F145::~CWorkSheet_T1_F145() = default;
@@ -189,9 +173,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F150::CWorkSheet_T1_F150(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F150, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F150::~CWorkSheet_T1_F150() = default;
@@ -211,9 +193,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F207::CWorkSheet_T1_F207(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F207, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F207::~CWorkSheet_T1_F207() = default;
@@ -233,9 +213,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F212::CWorkSheet_T1_F212(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F212, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F212::~CWorkSheet_T1_F212() = default;
@@ -255,9 +233,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_T1_F213::CWorksheet_T1_F213(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F213, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorksheet_T1_F213::~CWorksheet_T1_F213() = default;
@@ -324,9 +300,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F249::CWorkSheet_T1_F249(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F249, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F249::~CWorkSheet_T1_F249() = default;
@@ -346,9 +320,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F251::CWorkSheet_T1_F251(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F251, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F251::~CWorkSheet_T1_F251() = default;
@@ -368,9 +340,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F252::CWorkSheet_T1_F252(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F252, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F252::~CWorkSheet_T1_F252() = default;
@@ -390,9 +360,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_T1_256::CWorksheet_T1_256(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_256, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorksheet_T1_256::~CWorksheet_T1_256() = default;
@@ -412,9 +380,7 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F437::CWorkSheet_T1_F437(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F437, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_T1_F437::~CWorkSheet_T1_F437() = default;
@@ -457,9 +423,7 @@ END_MESSAGE_MAP()
 
 CWorksheet_T1_SpouseNetIncome::CWorksheet_T1_SpouseNetIncome(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_SPOUSENETINCOME, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorksheet_T1_SpouseNetIncome::~CWorksheet_T1_SpouseNetIncome() = default;

@@ -110,11 +110,11 @@ const KV_TEMPLATE_INIT kTaxFormSch4Tab1Init(338, "", 460, 602, "Tahoma", 8, kTax
 
 const KV_CTRLROW kCWorkSheetS4F221CarryingChargeRows[] = {
     KvRow(65535, CTRL_STATIC, "Carrying charges from tax slips", kKvStaticStyle, {7, 9, 270, 10}),
-    KvRow(5097, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 8, 80, 12}),
+    KvRow(5097, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 8, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_carrycharge_slip"),
     KvRow(65535, CTRL_STATIC, "Other carrying charges", kKvStaticStyle, {7, 23, 270, 10}),
-    KvRow(5098, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 22, 80, 12}),
+    KvRow(5098, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 22, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Edit, "fld_carrycharge_other"),
     KvRow(65535, CTRL_STATIC, "Total carrying charges", kKvStaticStyle, {7, 37, 270, 10}),
-    KvRow(5099, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 36, 80, 12}),
+    KvRow(5099, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 36, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_charge_1"),
     KvRow(1, CTRL_DEFPUSHBUTTON, "OK", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_WS_GROUP, {260, 56, 50, 14}),
     KvRow(2, CTRL_BUTTON, "Cancel", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {316, 56, 50, 14}),
 };
@@ -122,15 +122,15 @@ const KV_TEMPLATE_INIT kCWorkSheetS4F221CarryingChargeInit(407, "Carrying Charge
 
 const KV_CTRLROW kCWorkSheetS4F121Rows[] = {
     KvRow(65535, CTRL_STATIC, "Bank interest", kKvStaticStyle, {7, 9, 270, 10}),
-    KvRow(5245, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 8, 80, 12}),
+    KvRow(5245, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 8, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Edit, "fld_ws_9909_2"),
     KvRow(65535, CTRL_STATIC, "Bond interest", kKvStaticStyle, {7, 23, 270, 10}),
-    KvRow(5099, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 22, 80, 12}),
+    KvRow(5099, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 22, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Edit, "fld_ws_9910_2"),
     KvRow(65535, CTRL_STATIC, "Trust interest", kKvStaticStyle, {7, 37, 270, 10}),
-    KvRow(5100, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 36, 80, 12}),
+    KvRow(5100, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 36, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Edit, "fld_ws_9911_2"),
     KvRow(65535, CTRL_STATIC, "Mortgage interest", kKvStaticStyle, {7, 51, 270, 10}),
-    KvRow(5101, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 50, 80, 12}),
+    KvRow(5101, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 50, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Edit, "fld_ws_9912_2"),
     KvRow(65535, CTRL_STATIC, "Total other interest", kKvStaticStyle, {7, 65, 270, 10}),
-    KvRow(5244, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 64, 80, 12}),
+    KvRow(5244, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 64, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_interest_2"),
     KvRow(1, CTRL_DEFPUSHBUTTON, "OK", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_WS_GROUP, {260, 84, 50, 14}),
     KvRow(2, CTRL_BUTTON, "Cancel", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {316, 84, 50, 14}),
 };
@@ -138,11 +138,11 @@ const KV_TEMPLATE_INIT kCWorkSheetS4F121Init(442, "Other interest or investment 
 
 const KV_CTRLROW kCWorkSheetS4ForeignSourceRows[] = {
     KvRow(65535, CTRL_STATIC, "Foreign source income from tax slips", kKvStaticStyle, {7, 9, 270, 10}),
-    KvRow(5277, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 8, 80, 12}),
+    KvRow(5277, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 8, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_foreginsource_fromslip"),
     KvRow(65535, CTRL_STATIC, "Other foreign source income", kKvStaticStyle, {7, 23, 270, 10}),
-    KvRow(5278, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 22, 80, 12}),
+    KvRow(5278, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 22, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Edit, "fld_foreginsource_other"),
     KvRow(65535, CTRL_STATIC, "Total foreign source income", kKvStaticStyle, {7, 37, 270, 10}),
-    KvRow(5279, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 36, 80, 12}),
+    KvRow(5279, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 36, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_foreign_source"),
     KvRow(1, CTRL_DEFPUSHBUTTON, "OK", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_WS_GROUP, {260, 56, 50, 14}),
     KvRow(2, CTRL_BUTTON, "Cancel", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {316, 56, 50, 14}),
 };

@@ -93,11 +93,11 @@ const KV_TEMPLATE_INIT kTaxFormSch9Tab1Init(341, "Donations and Gifts", 480, 527
 
 const KV_CTRLROW kCWorkSheetS9DonationRows[] = {
     KvRow(65535, CTRL_STATIC, "Donation reported from T4 or T4A slip", kKvStaticStyle, {7, 8, 270, 10}),
-    KvRow(5196, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 7, 80, 12}),
+    KvRow(5196, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 7, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_1_fromslip"),
     KvRow(65535, CTRL_STATIC, "Other donation and gift", kKvStaticStyle, {7, 22, 270, 10}),
-    KvRow(5197, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 21, 80, 12}),
+    KvRow(5197, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 21, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Edit, "fld_1_fromother"),
     KvRow(65535, CTRL_STATIC, "Total", kKvStaticStyle, {7, 36, 270, 10}),
-    KvRow(5198, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 35, 80, 12}),
+    KvRow(5198, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 35, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_1_total"),
     KvRow(1, CTRL_DEFPUSHBUTTON, "OK", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_WS_GROUP, {260, 56, 50, 14}),
     KvRow(2, CTRL_BUTTON, "Cancel", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {316, 56, 50, 14}),
 };
@@ -105,11 +105,11 @@ const KV_TEMPLATE_INIT kCWorkSheetS9DonationInit(428, "Donation", 380, 78, "Taho
 
 const KV_CTRLROW kCWorkSheetS9F339Rows[] = {
     KvRow(65535, CTRL_STATIC, "Line 1: taxable capital gains from the donated capital property", kKvStaticStyle, {7, 8, 270, 10}),
-    KvRow(5399, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 7, 80, 12}),
+    KvRow(5399, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 7, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Edit, "fld_339_1"),
     KvRow(65535, CTRL_STATIC, "Line 2: capital gains deduction claimed on that property", kKvStaticStyle, {7, 22, 270, 10}),
-    KvRow(5400, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 21, 80, 12}),
+    KvRow(5400, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 21, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Edit, "fld_339_2"),
     KvRow(65535, CTRL_STATIC, "Line 1 minus line 2", kKvStaticStyle, {7, 36, 270, 10}),
-    KvRow(5401, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 35, 80, 12}),
+    KvRow(5401, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 35, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_339_3"),
     KvRow(1, CTRL_DEFPUSHBUTTON, "OK", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_WS_GROUP, {260, 56, 50, 14}),
     KvRow(2, CTRL_BUTTON, "Cancel", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {316, 56, 50, 14}),
 };
@@ -117,15 +117,15 @@ const KV_TEMPLATE_INIT kCWorkSheetS9F339Init(475, "Gifts of capital property - F
 
 const KV_CTRLROW kCWorkSheetS9F337Rows[] = {
     KvRow(65535, CTRL_STATIC, "Line 1: recaptured depreciation included in income", kKvStaticStyle, {7, 8, 270, 10}),
-    KvRow(5402, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 7, 80, 12}),
+    KvRow(5402, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 7, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Edit, "fld_337_1"),
     KvRow(65535, CTRL_STATIC, "Line A: net proceeds of disposition of the donated property", kKvStaticStyle, {7, 22, 270, 10}),
-    KvRow(5403, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 21, 80, 12}),
+    KvRow(5403, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 21, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Edit, "fld_337_A"),
     KvRow(65535, CTRL_STATIC, "Line B: capital cost of the donated property", kKvStaticStyle, {7, 36, 270, 10}),
-    KvRow(5404, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 35, 80, 12}),
+    KvRow(5404, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 35, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Edit, "fld_337_B"),
     KvRow(65535, CTRL_STATIC, "Line 2: the lesser of line A and line B", kKvStaticStyle, {7, 50, 270, 10}),
-    KvRow(5405, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 49, 80, 12}),
+    KvRow(5405, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 49, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_337_2"),
     KvRow(65535, CTRL_STATIC, "Line 3: the lesser of line 1 and line 2", kKvStaticStyle, {7, 64, 270, 10}),
-    KvRow(5406, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 63, 80, 12}),
+    KvRow(5406, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 63, 80, 12}).Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_337_3"),
     KvRow(1, CTRL_DEFPUSHBUTTON, "OK", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_WS_GROUP, {260, 84, 50, 14}),
     KvRow(2, CTRL_BUTTON, "Cancel", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {316, 84, 50, 14}),
 };
