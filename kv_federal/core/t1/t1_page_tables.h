@@ -46,14 +46,8 @@ extern const int kTab3InfoCount;
 extern const T1PageForward kTab3Forward[];
 extern const int kTab3ForwardCount;
 
-extern const T1PageBinding kPart4Bindings[];
-extern const int kPart4BindingsCount;
 extern const T1PageBinding kPart4LateBindings[];
 extern const int kPart4LateBindingsCount;
-extern const T1PageBinding kPart4YTBindings[];
-extern const int kPart4YTBindingsCount;
-extern const T1PageBinding kPart4QCBindings[];
-extern const int kPart4QCBindingsCount;
 extern const T1PageInfo kPart4Info[];
 extern const int kPart4InfoCount;
 extern const T1PageForward kPart4Forward[];
@@ -63,21 +57,7 @@ extern const int kPart4YTForwardCount;
 extern const T1PageForward kPart4QCForward[];
 extern const int kPart4QCForwardCount;
 
-extern const T1PageBinding kTab1CommonBindings[];
-extern const int kTab1CommonBindingsCount;
 extern const T1PageCombo kTab1ProvinceCombos[];
 extern const int kTab1ProvinceCombosCount;
-extern const T1PageBinding kTab1Bindings[];
-extern const int kTab1BindingsCount;
-extern const T1PageBinding kTab1ONBindings[];
-extern const int kTab1ONBindingsCount;
-extern const T1PageBinding kTab1NLBindings[];
-extern const int kTab1NLBindingsCount;
-extern const T1PageBinding kTab1YTBindings[];
-extern const int kTab1YTBindingsCount;
-extern const T1PageBinding kTab1NTBindings[];
-extern const int kTab1NTBindingsCount;
-extern const T1PageBinding kTab1BCBindings[];
-extern const int kTab1BCBindingsCount;
 
 } // namespace t1pages
