@@ -45,8 +45,9 @@ public:
     DECLARE_MESSAGE_MAP()
 
 protected:
-    // rows: the variant's binding table; pOwnEdit, when given, is the variant's own edit for the
-    // row with control nOwnEditID, used instead of the standard amount edit.
+    // The rows of the variant's template bind themselves; rows are those the template leaves to
+    // the page: pOwnEdit, when given, is the variant's own edit for the row with control
+    // nOwnEditID, used instead of the standard amount edit.
     CTaxForm_Sch6_Tab2Base(UINT nIDTemplate, const t1pages::T1PageBinding *rows, int nRows, UINT nStep2ID,
                            UINT nBasicID, UINT nStep3ID, UINT nOwnEditID = 0, CFloatEdit *pOwnEdit = nullptr);
     ~CTaxForm_Sch6_Tab2Base() override;
@@ -59,7 +60,6 @@ private:
     UINT m_nStep2ID, m_nBasicID, m_nStep3ID;
     UINT m_nOwnEditID;
     CFloatEdit *m_pOwnEdit;
-    t1pages::CT1PageControls m_controls;
 };
 
 // Page 2 with the general amounts.
