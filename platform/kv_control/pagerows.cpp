@@ -286,7 +286,33 @@ std::map<std::string, KV_VIEWFORM> &ViewForms() {
     return *forms;
 }
 
+std::map<UINT, bool (*)(const CTaxData_Form *)> &TemplateForms() {
+    static auto *forms = new std::map<UINT, bool (*)(const CTaxData_Form *)>();
+    return *forms;
+}
+
 } // namespace
+
+void KvRegisterTemplateForm(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *)) {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    TemplateForms()[nIDTemplate] = pfnIsForm;
+}
+
+bool KvTemplateNamesForm(UINT nIDTemplate) {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    return TemplateForms().count(nIDTemplate) != 0;
+}
+
+bool KvTemplateFitsForm(UINT nIDTemplate, const CTaxData_Form *pData) {
+    bool (*check)(const CTaxData_Form *) = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(RegistryMutex());
+        auto it = TemplateForms().find(nIDTemplate);
+        if (it == TemplateForms().end()) return true;
+        check = it->second;
+    }
+    return pData && check && check(pData);
+}
 
 void KvRememberTemplateRows(const AFX_DLGTEMPLATE *tmpl, const KV_CTRLROW *rows, int nRows) {
     std::lock_guard<std::mutex> lock(RegistryMutex());

@@ -195,6 +195,28 @@ private:
     std::vector<AFX_DLGCONTROL> m_controls;
 };
 
+// ---- The form a template's rows belong to ---------------------------------------------------
+// The keys of a template's bound rows are fields of one data class: the page and worksheet bases
+// bind the rows only on an object of that class (on another form they bind nothing, as a page
+// shown on a form it does not belong to shows nothing).
+void KvRegisterTemplateForm(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *));
+// Whether the template's rows may bind on that form: true when the form is of the class the
+// template names, or the template names none.
+bool KvTemplateFitsForm(UINT nIDTemplate, const CTaxData_Form *pData);
+bool KvTemplateNamesForm(UINT nIDTemplate);
+
+struct KV_TEMPLATEFORM_INIT {
+    KV_TEMPLATEFORM_INIT(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *)) {
+        KvRegisterTemplateForm(nIDTemplate, pfnIsForm);
+    }
+};
+#define KV_TEMPLATE_FORM_NAME2(a, b) a##b
+#define KV_TEMPLATE_FORM_NAME(a, b) KV_TEMPLATE_FORM_NAME2(a, b)
+// The rows of template template_id are keyed to fields of form_class.
+#define KV_TEMPLATE_FORM(template_id, form_class)                                                        \
+    static const KV_TEMPLATEFORM_INIT KV_TEMPLATE_FORM_NAME(_kvTemplateForm_, __LINE__)(                 \
+        (template_id), [](const CTaxData_Form *p) { return dynamic_cast<const form_class *>(p) != nullptr; })
+
 // ---- The forms pages and worksheet dialogs open on ------------------------------------------
 // Each page and worksheet dialog class names the data class it is opened on, so that a sweep
 // over the runtime classes can open every one of them on a suitable form.

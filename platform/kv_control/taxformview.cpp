@@ -44,8 +44,10 @@ void CTaxFormView::OnInitialUpdate() {
     CDataExchange dx(this, FALSE);
     if (m_hWnd) DoDataExchange(&dx);
     // The bound rows of the template bind themselves; the page's own binding comes after.
+    // On a form of another class than the rows are keyed to, they bind nothing.
     if (const KV_TEMPLATEROWS *rows = RowsOfTemplate(m_nIDTemplate))
-        if (m_pTaxData) m_rowControls.Bind(*this, *m_pTaxData, rows->rows, rows->nRows, m_vBindingErrors);
+        if (m_pTaxData && KvTemplateFitsForm(m_nIDTemplate, m_pTaxData))
+            m_rowControls.Bind(*this, *m_pTaxData, rows->rows, rows->nRows, m_vBindingErrors);
     AssociateFormData();
     AttachBoundControls();
     // Controls the page's own exchange could not attach are binding errors too. What the page

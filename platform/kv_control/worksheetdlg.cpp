@@ -57,7 +57,9 @@ void CWorkSheetDlg::BindTemplateRows() {
     const KV_TEMPLATEROWS *rows = t ? KvFindTemplateRows(t) : nullptr;
     if (!rows) return;
     m_rowControls.Build(rows->rows, rows->nRows);
-    if (m_pTaxData) m_rowControls.Bind(*this, *m_pTaxData, rows->rows, rows->nRows, m_vBindingErrors);
+    // On a form of another class than the rows are keyed to, they bind nothing.
+    if (m_pTaxData && KvTemplateFitsForm(m_nIDTemplate, m_pTaxData))
+        m_rowControls.Bind(*this, *m_pTaxData, rows->rows, rows->nRows, m_vBindingErrors);
 }
 
 CWorkSheetDlg::~CWorkSheetDlg() = default;

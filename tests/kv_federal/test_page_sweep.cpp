@@ -91,12 +91,18 @@ TEST(PageSweep, EveryTemplateHasItsOwnIdsAndHoldsEveryControl) {
             EXPECT_LE(c.y + c.cy, t->cy) << "control " << c.nID << " (" << (c.text ? c.text : "")
                                          << ") lies outside the dialog";
         }
-        // A template built from rows binds only controls of the kind the binding needs.
+        // A template built from rows binds only controls of the kind the binding needs, and names
+        // the form its keys belong to.
         if (const KV_TEMPLATEROWS *rows = KvFindTemplateRows(t)) {
+            bool bound = false;
             for (int i = 0; i < rows->nRows; ++i) {
                 if (rows->rows[i].IsBound()) {
+                    bound = true;
                     EXPECT_EQ(rows->rows[i].kind, KvTemplateKindOf(rows->rows[i].bind)) << rows->rows[i].nID;
                 }
+            }
+            if (bound) {
+                EXPECT_TRUE(KvTemplateNamesForm(t->nID)) << "bound rows without their form (KV_TEMPLATE_FORM)";
             }
         }
     }

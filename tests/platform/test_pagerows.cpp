@@ -26,6 +26,17 @@ public:
     CIntField fld_iChoice{-1, FIELD_ATTR_NORMAL};
 };
 
+// A form of another class that registers the same keys.
+class CPageTestOtherForm : public CTaxData_Form {
+public:
+    CPageTestOtherForm() : CTaxData_Form(FORMTYPE_T1) {
+        RegisterField(fld_amount, "fld_amount");
+        RegisterField(fld_total, "fld_total");
+    }
+    CFloatField fld_amount{0.0, 0};
+    CFloatField fld_total{0.0, 0};
+};
+
 constexpr UINT IDT_ROWS_PAGE = 920001;
 constexpr UINT IDT_ROWS_PLACED = 920002;
 
@@ -44,6 +55,7 @@ const KV_CTRLROW kRowsPageRows[] = {
     KvRow(1, CTRL_BUTTON, "A button with a long text", AFX_WS_VISIBLE | AFX_WS_TABSTOP),
 };
 const KV_TEMPLATE_INIT kRowsPageInit(IDT_ROWS_PAGE, "", 10, 10, "Tahoma", 8, kRowsPageRows);
+KV_TEMPLATE_FORM(IDT_ROWS_PAGE, CRowsTestForm);
 
 // Rows with their own places, one of them beyond the size the template names.
 const KV_CTRLROW kPlacedRows[] = {
@@ -64,20 +76,18 @@ void ExpectInside(const AFX_DLGTEMPLATE &t) {
     }
 }
 
-// A page that binds the rows of its own template, with extra rows given by the test.
+// A page whose template rows bind themselves (the page base does it), with extra rows the test
+// gives it bound by the page's own code.
 class CRowsPage : public CTaxFormView {
 public:
     DECLARE_DYNCREATE(CRowsPage)
-    CRowsPage() : CTaxFormView(IDT_ROWS_PAGE) { m_controls.Build(kRowsPageRows, static_cast<int>(std::size(kRowsPageRows))); }
+    CRowsPage() : CTaxFormView(IDT_ROWS_PAGE) {}
     void AssociateFormData() override {
-        m_controls.Bind(*this, *m_pTaxData, kRowsPageRows, static_cast<int>(std::size(kRowsPageRows)),
-                        m_vBindingErrors);
         if (s_pExtra) {
             m_extra.Build(s_pExtra, s_nExtra);
             m_extra.Bind(*this, *m_pTaxData, s_pExtra, s_nExtra, m_vBindingErrors);
         }
     }
-    CKvControlSet m_controls;
     CKvControlSet m_extra;
     static const KV_CTRLROW *s_pExtra;
     static int s_nExtra;
@@ -148,6 +158,17 @@ TEST_F(PageRowsTest, RowsBindByKeyAndShowTheirFields) {
     EXPECT_TRUE(d.Type(3001, "40"));
     EXPECT_DOUBLE_EQ(form.fld_amount.m_dValue, 40.0);
     EXPECT_FALSE(d.Type(3002, "5")); // a shown amount is read-only
+}
+
+TEST_F(PageRowsTest, RowsBindNothingOnAFormOfAnotherClass) {
+    CPageTestOtherForm other;
+    CPageDriver d("CRowsPage", &other);
+    ASSERT_TRUE(d.IsOpen()) << d.GetError();
+    EXPECT_TRUE(d.GetPage()->m_mapIDToEdit.empty());
+    EXPECT_TRUE(d.GetPage()->m_mapIDToFloatEdit.empty());
+    EXPECT_TRUE(d.GetPage()->GetBindingErrors().empty());
+    EXPECT_FALSE(KvTemplateFitsForm(IDT_ROWS_PAGE, &other));
+    EXPECT_TRUE(KvTemplateFitsForm(IDT_ROWS_PLACED, &other)); // a template naming no form
 }
 
 TEST_F(PageRowsTest, BindingFaultsAreKeptAfterThePageIsSetUp) {

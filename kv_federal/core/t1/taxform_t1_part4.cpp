@@ -201,3 +201,8 @@ void CTaxForm_T1_Part4_QC::AssociateFormData() {
 int CTaxForm_T1_Part4_QC::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
     return RunPart4Worksheet(m_pTaxData, nWorksheet, true);
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1_PART4, CTaxData_T1);
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1_PART4_YT, CTaxData_T1);
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1_PART4_QC, CTaxData_T1);

@@ -356,3 +356,11 @@ void TaxForm_T1New_YT_tab1::PutDataToDoc() {
     t1->fld_FirstNationName = rec.szName ? rec.szName : "";
     t1->m_dFirstNationValue = rec.dValue;
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(329, CTaxData_T1);
+KV_TEMPLATE_FORM(322, CTaxData_T1);
+KV_TEMPLATE_FORM(327, CTaxData_T1);
+KV_TEMPLATE_FORM(328, CTaxData_T1);
+KV_TEMPLATE_FORM(330, CTaxData_T1);
+KV_TEMPLATE_FORM(342, CTaxData_T1);

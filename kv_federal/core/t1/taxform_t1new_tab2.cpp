@@ -144,3 +144,6 @@ int TaxForm_T1New_tab2::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
         return 0;
     }
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1NEW_TAB2, CTaxData_T1);

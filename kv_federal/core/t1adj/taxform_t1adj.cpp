@@ -83,3 +83,6 @@ void CTaxForm_T1ADJ::AssociateFormData() {
     }
 
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1ADJ, CTaxData_T1ADJ);

@@ -105,3 +105,6 @@ void CTaxForm_Summary::AssociateFormData() {
     if (totalIncome > 0.0 && totalTax > 0.0)
         AddShare(m_chartRatio, totalTax, totalIncome, "Tax/Income Ratio");
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SUMMARY, CTaxData_T1KS);

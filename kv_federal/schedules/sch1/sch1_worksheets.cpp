@@ -204,3 +204,13 @@ void CWorksheet_S1_F364::DoDataExchange(CDataExchange *pDX) {
 int CWorksheet_S1_F364::CalcWorkSheetData() {
     return RunScheduleCalculation(*this, &TaxData_Sch1::CalculateLine364ByWorkSheet);
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_FED_301, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_FED_314, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S1_F314_LINE2, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_FED_316, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_FED_410, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_FED_413, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_LOGGINGCREDIT, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S1_F364, TaxData_Sch1);

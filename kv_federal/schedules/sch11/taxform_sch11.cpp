@@ -53,3 +53,6 @@ void TaxForm_Sch11_tab1::AssociateFormData() {
     BindTyped(11338, m_edt11338, d->fld_ColB_Txt_Month);
     BindTyped(11346, m_edt11346, d->fld_ColC_Txt_Month);
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(314, TaxData_Sch11);

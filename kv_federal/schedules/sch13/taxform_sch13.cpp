@@ -43,3 +43,6 @@ void TaxForm_Sch13_tab1::AssociateFormData() {
     BindTyped(IDC_LINE1, m_ed1, s13->fld_1);
     BindShown(11349, m_ed9, s13->fld_9);
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH13_TAB1, TaxData_Sch13);

@@ -108,3 +108,7 @@ void TaxForm_Sch1A_tab2::GetDataFromDoc() {
 void TaxForm_Sch1A_tab2::PutDataToDoc() {
     CTaxFormView::PutDataToDoc();
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH1A_TAB1, TaxData_Sch1A);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH1A_TAB2, TaxData_Sch1A);

@@ -88,3 +88,6 @@ void TaxForm_Sch2_tab1::GetDataFromDoc() {
 void TaxForm_Sch2_tab1::PutDataToDoc() {
     CTaxFormView::PutDataToDoc();
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH2, TaxData_Sch2);

@@ -63,3 +63,8 @@ int CWorkSheet_S4_F221_CarryingCharge::CalcWorkSheetData() {
 LONG CWorkSheet_S4_F221_CarryingCharge::Validate() {
     return 0;
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S4_F121, TaxData_Sch4);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S4_FOREIGNSOURCE, TaxData_Sch4);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S4_F221_CARRYINGCHARGE, TaxData_Sch4);

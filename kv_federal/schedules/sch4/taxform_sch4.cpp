@@ -111,3 +111,6 @@ int TaxForm_Sch4_tab1::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
         return 0;
     }
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH4_TAB1, TaxData_Sch4);

@@ -149,3 +149,6 @@ void TaxForm_Sch5_tab1::OnBtnEditDependantInfo() {
     WndMsgExchangeInfoStru info{};
     SwitchToWizard(WIZARDTYPE_DEPENDANT, &info);
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(310, TaxData_Sch5);

@@ -157,3 +157,10 @@ END_MESSAGE_MAP()
 TaxForm_Sch6_NU_tab2::TaxForm_Sch6_NU_tab2()
     : SCH6_PROVINCIAL_TAB2_BASE(IDD_TAXFORM_SCH6_NU_TAB2, nullptr, 0) {}
 TaxForm_Sch6_NU_tab2::~TaxForm_Sch6_NU_tab2() = default;
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH6_TAB1, TaxData_Sch6);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH6_TAB2, TaxData_Sch6);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH6_AB_TAB2, TaxData_Sch6);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH6_BC_TAB2, TaxData_Sch6);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH6_NU_TAB2, TaxData_Sch6);

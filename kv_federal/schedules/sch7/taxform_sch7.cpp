@@ -81,3 +81,7 @@ void TaxForm_Sch7_tab2::AssociateFormData() {
         return;
     BindTyped(11354, m_edt11354, d->fld_PRPPAmt);
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(339, TaxData_Sch7);
+KV_TEMPLATE_FORM(340, TaxData_Sch7);

@@ -52,3 +52,8 @@ CWorkSheet_S9_F339::~CWorkSheet_S9_F339() = default;
 int CWorkSheet_S9_F339::CalcWorkSheetData() {
     return RunScheduleCalculation(*this, &TaxData_Sch9::CalculateF339ByWorksheet);
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S9_DONATION, TaxData_Sch9);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S9_F337, TaxData_Sch9);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S9_F339, TaxData_Sch9);

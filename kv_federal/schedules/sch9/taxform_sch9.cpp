@@ -72,3 +72,6 @@ int TaxForm_Sch9_tab1::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
         return 0;
     }
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH9_TAB1, TaxData_Sch9);
