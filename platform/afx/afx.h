@@ -492,6 +492,10 @@ int AfxGetTermExtensionModuleCalls();                  // count of AfxTermExtens
 // Resource lookup through the chain (newest module first). nullptr when no module has it.
 const char *AfxFindString(UINT nID);
 const AFX_DLGTEMPLATE *AfxFindDialogTemplate(UINT nID);
+// Everything the attached modules hold, module by module along the chain, each module's in its
+// registration order (for sweeps over every page class and every template).
+std::vector<CRuntimeClass *> AfxGetChainRuntimeClasses();
+std::vector<const AFX_DLGTEMPLATE *> AfxGetChainDialogTemplates();
 
 // The folder of the host executable, without a trailing separator. Tests and the host may set
 // it; by default it is the folder of /proc/self/exe.

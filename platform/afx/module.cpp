@@ -166,6 +166,30 @@ const AFX_DLGTEMPLATE *AfxFindDialogTemplate(UINT nID) {
     return nullptr;
 }
 
+std::vector<CRuntimeClass *> AfxGetChainRuntimeClasses() {
+    std::vector<CRuntimeClass *> all;
+    for (CDynLinkLibrary *lib : Chain()) {
+        const AFX_MODULE_RESOURCES *res = lib->m_pModule ? lib->m_pModule->pResources : nullptr;
+        if (res)
+            for (CRuntimeClass *c : res->classes)
+                if (c)
+                    all.push_back(c);
+    }
+    return all;
+}
+
+std::vector<const AFX_DLGTEMPLATE *> AfxGetChainDialogTemplates() {
+    std::vector<const AFX_DLGTEMPLATE *> all;
+    for (CDynLinkLibrary *lib : Chain()) {
+        const AFX_MODULE_RESOURCES *res = lib->m_pModule ? lib->m_pModule->pResources : nullptr;
+        if (res)
+            for (const AFX_DLGTEMPLATE *t : res->dialogs)
+                if (t)
+                    all.push_back(t);
+    }
+    return all;
+}
+
 // ---------------------------------------------------------------------------------------------
 CString AfxGetExecutableFolder() {
     if (g_exeFolderOverride)

@@ -17,6 +17,17 @@ bool IdOfMember(const CKvMap<UINT, int *> &idMap, const int *member, UINT &id) {
 }
 } // namespace
 
+void AddBindingErrors(std::vector<UINT> &errors, const std::vector<int> &ids) {
+    for (int id : ids) errors.push_back(static_cast<UINT>(id));
+}
+
+void KeepEachErrorOnce(std::vector<UINT> &errors) {
+    std::vector<UINT> once;
+    for (UINT id : errors)
+        if (std::find(once.begin(), once.end(), id) == once.end()) once.push_back(id);
+    errors.swap(once);
+}
+
 void ClearUserModified(CWnd &host) {
     if (!host.m_hWnd) return;
     for (CWndNode *n : host.GetChildNodes()) n->userModified = false;

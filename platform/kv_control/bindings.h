@@ -16,6 +16,12 @@
 
 namespace kv_bind {
 
+// Binding errors are kept for the life of the window: each step appends what it found, no step
+// clears what an earlier one recorded, and an ID is reported once (a page set up twice reports
+// the same faults again).
+void AddBindingErrors(std::vector<UINT> &errors, const std::vector<int> &ids);
+void KeepEachErrorOnce(std::vector<UINT> &errors);
+
 // Whether the user changed the control since the fields were last shown.
 inline bool IsModified(const CWnd *pCtrl) { return pCtrl && pCtrl->m_hWnd && pCtrl->m_hWnd->userModified; }
 

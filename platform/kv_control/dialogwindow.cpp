@@ -18,10 +18,10 @@ void CFormViewInDlg::OnInitialUpdate() {
     CDataExchange dx(this, FALSE);
     if (m_hWnd) DoDataExchange(&dx);
     AssociateData();
-    m_vBindingErrors.clear();
     kv_bind::AttachControls(*this, m_mapIDToEdit, false, m_vBindingErrors);
     kv_bind::AttachControls(*this, m_mapIDToFloatEdit, true, m_vBindingErrors);
-    m_vBindingErrors.insert(m_vBindingErrors.end(), dx.m_failedIDs.begin(), dx.m_failedIDs.end());
+    kv_bind::AddBindingErrors(m_vBindingErrors, dx.m_failedIDs);
+    kv_bind::KeepEachErrorOnce(m_vBindingErrors);
     GetDataFromDoc();
 }
 

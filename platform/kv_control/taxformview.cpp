@@ -25,24 +25,41 @@ IMPLEMENT_DYNAMIC(CTaxFormView, BaseTaxFormView)
 BEGIN_MESSAGE_MAP(CTaxFormView, BaseTaxFormView)
 END_MESSAGE_MAP()
 
-CTaxFormView::CTaxFormView(UINT nIDTemplate) : BaseTaxFormView(nIDTemplate) {}
+namespace {
+const KV_TEMPLATEROWS *RowsOfTemplate(UINT nIDTemplate) {
+    const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(nIDTemplate);
+    return t ? KvFindTemplateRows(t) : nullptr;
+}
+} // namespace
+
+CTaxFormView::CTaxFormView(UINT nIDTemplate) : BaseTaxFormView(nIDTemplate) {
+    if (const KV_TEMPLATEROWS *rows = RowsOfTemplate(nIDTemplate)) m_rowControls.Build(rows->rows, rows->nRows);
+}
 
 CTaxFormView::~CTaxFormView() = default;
+
+const KV_TEMPLATEROWS *CTaxFormView::GetTemplateRows() const { return RowsOfTemplate(m_nIDTemplate); }
 
 void CTaxFormView::OnInitialUpdate() {
     CDataExchange dx(this, FALSE);
     if (m_hWnd) DoDataExchange(&dx);
+    // The bound rows of the template bind themselves; the page's own binding comes after.
+    // On a form of another class than the rows are keyed to, they bind nothing.
+    if (const KV_TEMPLATEROWS *rows = RowsOfTemplate(m_nIDTemplate))
+        if (m_pTaxData && KvTemplateFitsForm(m_nIDTemplate, m_pTaxData))
+            m_rowControls.Bind(*this, *m_pTaxData, rows->rows, rows->nRows, m_vBindingErrors);
     AssociateFormData();
     AttachBoundControls();
-    // Controls the page's own exchange could not attach are binding errors too.
-    m_vBindingErrors.insert(m_vBindingErrors.end(), dx.m_failedIDs.begin(), dx.m_failedIDs.end());
+    // Controls the page's own exchange could not attach are binding errors too. What the page
+    // recorded while it bound its rows stays: errors are kept, each reported once.
+    kv_bind::AddBindingErrors(m_vBindingErrors, dx.m_failedIDs);
+    kv_bind::KeepEachErrorOnce(m_vBindingErrors);
     GetDataFromDoc();
 }
 
 void CTaxFormView::DoDataExchange(CDataExchange *pDX) { CFormView::DoDataExchange(pDX); }
 
 void CTaxFormView::AttachBoundControls() {
-    m_vBindingErrors.clear();
     kv_bind::AttachControls(*this, m_mapIDToEdit, false, m_vBindingErrors);
     kv_bind::AttachControls(*this, m_mapIDToStringEdit, false, m_vBindingErrors);
     kv_bind::AttachControls(*this, m_mapIDToDateEdit, false, m_vBindingErrors);

@@ -19,6 +19,7 @@
 #include "afx/afxwin.h"
 #include "kv_control/controls.h"
 #include "kv_control/fields.h"
+#include "kv_control/pagerows.h"
 #include "kv_control/taxdata_form.h"
 
 #include <functional>
@@ -185,9 +186,17 @@ public:
     // The forward form of a control: 0 when none or refused (the refusal is shown).
     int RequestForwardForm(UINT nID, bool *pFlag = nullptr);
 
-    // Controls that the binding maps name or the page's data exchange attaches but the template
-    // lacks (found while the page is set up); empty for a page that matches its template.
+    // Binding faults found while the page is set up: rows whose key is no field of the form or
+    // whose field is of another kind than the binding needs, and controls that the binding maps
+    // name or the page's data exchange attaches but the template lacks. They are kept, never
+    // cleared; empty for a page that matches its form and template.
     const std::vector<UINT> &GetBindingErrors() const { return m_vBindingErrors; }
+
+    // The controls of the bound rows of the page's template (built with the page; bound to the
+    // form when the page is set up, before AssociateFormData).
+    CKvControlSet m_rowControls;
+    // The rows the page's template was built from (nullptr for a template not built from rows).
+    const KV_TEMPLATEROWS *GetTemplateRows() const;
     // Controls the user changed since the fields were last shown.
     bool IsUserModified(UINT nID) const;
 

@@ -43,10 +43,24 @@ BEGIN_MESSAGE_MAP(CWorkSheetDlg, CDialog)
 END_MESSAGE_MAP()
 
 CWorkSheetDlg::CWorkSheetDlg(CTaxData_Form *pTaxData, UINT nIDTemplate, CWnd *pParent)
-    : CDialog(nIDTemplate, pParent), m_pTaxData(pTaxData) {}
+    : CDialog(nIDTemplate, pParent), m_pTaxData(pTaxData) {
+    BindTemplateRows();
+}
 
 CWorkSheetDlg::CWorkSheetDlg(CTaxData_Form *pTaxData, UINT nIDTemplate, bool bFlag, CWnd *pParent)
-    : CDialog(nIDTemplate, pParent), m_pTaxData(pTaxData), m_bFlag(bFlag) {}
+    : CDialog(nIDTemplate, pParent), m_pTaxData(pTaxData), m_bFlag(bFlag) {
+    BindTemplateRows();
+}
+
+void CWorkSheetDlg::BindTemplateRows() {
+    const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(m_nIDTemplate);
+    const KV_TEMPLATEROWS *rows = t ? KvFindTemplateRows(t) : nullptr;
+    if (!rows) return;
+    m_rowControls.Build(rows->rows, rows->nRows);
+    // On a form of another class than the rows are keyed to, they bind nothing.
+    if (m_pTaxData && KvTemplateFitsForm(m_nIDTemplate, m_pTaxData))
+        m_rowControls.Bind(*this, *m_pTaxData, rows->rows, rows->nRows, m_vBindingErrors);
+}
 
 CWorkSheetDlg::~CWorkSheetDlg() = default;
 
@@ -76,7 +90,8 @@ BOOL CWorkSheetDlg::OnInitDialog() {
     CDataExchange dx(this, FALSE);
     DoDataExchange(&dx);
     AttachBoundControls();
-    m_vBindingErrors.insert(m_vBindingErrors.end(), dx.m_failedIDs.begin(), dx.m_failedIDs.end());
+    kv_bind::AddBindingErrors(m_vBindingErrors, dx.m_failedIDs);
+    kv_bind::KeepEachErrorOnce(m_vBindingErrors);
     KeepFieldsForCancel();
     SaveFieldForCancel();
     // The lines are shown as computed from the form's current values (a just-loaded return has
@@ -87,7 +102,6 @@ BOOL CWorkSheetDlg::OnInitDialog() {
 }
 
 void CWorkSheetDlg::AttachBoundControls() {
-    m_vBindingErrors.clear();
     kv_bind::AttachControls(*this, m_mapIDToEdit, false, m_vBindingErrors);
     kv_bind::AttachControls(*this, m_mapIDToBoundEdit, true, m_vBindingErrors);
     kv_bind::CheckButtons(*this, m_mapIDToCheck, m_mapIDToRadio, m_vBindingErrors);

@@ -15,6 +15,7 @@
 
 #include "afx/afxwin.h"
 #include "kv_control/controls.h"
+#include "kv_control/pagerows.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_control/taxformview.h"
 
@@ -76,13 +77,19 @@ public:
     LONG CommitControl(UINT nID);
     // Runs the worksheet behind a worksheet edit of this dialog; -1 when it is no worksheet edit.
     int RequestWorksheet(UINT nID);
-    // Controls that the maps or the data exchange name but the template lacks.
+    // Binding faults: rows whose key is no field or of the wrong kind, controls that the maps or
+    // the data exchange name but the template lacks. Kept, never cleared.
     const std::vector<UINT> &GetBindingErrors() const { return m_vBindingErrors; }
+
+    // The controls of the bound rows of the dialog's template, built and bound to the data
+    // object with the dialog (before a derived dialog's constructor binds its own controls).
+    CKvControlSet m_rowControls;
 
     static const AFX_MSGMAP *GetThisMessageMap();
     const AFX_MSGMAP *GetMessageMap() const override;
 
 protected:
+    void BindTemplateRows();
     void AttachBoundControls();
     // What a committed entry or a click on a bound button does: PutDataToDoc,
     // CalcWorkSheetData, GetDataFromDoc.

@@ -3,52 +3,6 @@
 
 namespace t1pages {
 
-const T1PageBinding kTab2Bindings[] = {
-    {11415, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_101"},
-    {11416, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_102"},
-    {11417, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_103"},
-    {11418, T1PageCtrl::WsFloat, 104, T1PageBind::Edit, "fld_104"},
-    {11419, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_113"},
-    {11420, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_114"},
-    {11421, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_152"},
-    {11422, T1PageCtrl::WsFloat, 115, T1PageBind::Edit, "fld_115"},
-    {11425, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_PensionSplitInc"},
-    {11426, T1PageCtrl::WsFloat, 117, T1PageBind::Edit, "fld_UUCB"},
-    {11427, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_185"},
-    {11428, T1PageCtrl::None, 0, T1PageBind::Check, "fld_185_apply"},
-    {11430, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_119"},
-    {11431, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_120"},
-    {11432, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_180"},
-    {11433, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_121"},
-    {11434, T1PageCtrl::WsFloat, 122, T1PageBind::Edit, "fld_122"},
-    {11438, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_125"},
-    {11439, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_160"},
-    {11440, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_126"},
-    {11441, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_127"},
-    {11442, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_156"},
-    {11443, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_128"},
-    {11444, T1PageCtrl::WsFloat, 129, T1PageBind::Edit, "fld_129"},
-    {11445, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_specify_130"},
-    {11446, T1PageCtrl::WsFloat, 130, T1PageBind::Edit, "fld_130"},
-    {11447, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_162"},
-    {11448, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_135"},
-    {11449, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_164"},
-    {11450, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_137"},
-    {11451, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_166"},
-    {11452, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_139"},
-    {11453, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_168"},
-    {11454, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_141"},
-    {11455, T1PageCtrl::None, 0, T1PageBind::Check, "fld_farmincome_section31"},
-    {11457, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_170"},
-    {11458, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_143"},
-    {11459, T1PageCtrl::WsFloat, 144, T1PageBind::Edit, "fld_144"},
-    {11460, T1PageCtrl::WsFloat, 145, T1PageBind::Edit, "fld_145"},
-    {11461, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_146"},
-    {11462, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_147"},
-    {11463, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_147"},
-    {11465, T1PageCtrl::WsFloat, 150, T1PageBind::Float, "fld_150"},
-};
-const int kTab2BindingsCount = 43;
 
 const T1PageInfo kTab2Info[] = {
     {11415, 62698},
@@ -81,51 +35,6 @@ const T1PageForward kTab2Forward[] = {
 };
 const int kTab2ForwardCount = 15;
 
-const T1PageBinding kTab3Bindings[] = {
-    {11467, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_150_1"},
-    {11468, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_206"},
-    {11469, T1PageCtrl::WsFloat, 207, T1PageBind::Edit, "fld_207"},
-    {11470, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_208"},
-    {11472, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_205"},
-    {11473, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_PensionSplitDeduction"},
-    {11474, T1PageCtrl::WsFloat, 212, T1PageBind::Edit, "fld_212"},
-    {11475, T1PageCtrl::WsFloat, 213, T1PageBind::Edit, "fld_213"},
-    {11476, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_214"},
-    {11477, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_215"},
-    {11478, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_228"},
-    {11479, T1PageCtrl::WsFloat, 217, T1PageBind::Edit, "fld_217"},
-    {11480, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_219A"},
-    {11481, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_219"},
-    {11482, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_230"},
-    {11483, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_220"},
-    {11484, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_221"},
-    {11485, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_222"},
-    {11486, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_224"},
-    {11487, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_229"},
-    {11488, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_231"},
-    {11489, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_232_specify"},
-    {11490, T1PageCtrl::WsFloat, 232, T1PageBind::Edit, "fld_232"},
-    {11491, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_233"},
-    {11492, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_233"},
-    {11494, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_234"},
-    {11495, T1PageCtrl::WsFloat, 235, T1PageBind::Float, "fld_235"},
-    {11497, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_236"},
-    {11499, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_244"},
-    {11500, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_248"},
-    {11501, T1PageCtrl::WsFloat, 249, T1PageBind::Edit, "fld_249"},
-    {11502, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_250"},
-    {11503, T1PageCtrl::WsFloat, 251, T1PageBind::Edit, "fld_251"},
-    {11504, T1PageCtrl::WsFloat, 252, T1PageBind::Edit, "fld_252"},
-    {11505, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_253"},
-    {11506, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_254"},
-    {11507, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_255"},
-    {11508, T1PageCtrl::WsFloat, 256, T1PageBind::Edit, "fld_256"},
-    {11509, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_256_specify"},
-    {11510, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_257"},
-    {11511, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_257"},
-    {11513, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_260"},
-};
-const int kTab3BindingsCount = 42;
 
 const T1PageInfo kTab3Info[] = {
     {11468, 62714},
@@ -150,36 +59,6 @@ const T1PageForward kTab3Forward[] = {
 };
 const int kTab3ForwardCount = 11;
 
-const T1PageBinding kPart4Bindings[] = {
-    {1044, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_420"},
-    {1045, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_421"},
-    {1046, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_430"},
-    {1082, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_422"},
-    {1084, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_435"},
-    {1086, T1PageCtrl::WsFloat, 437, T1PageBind::Edit, "fld_437"},
-    {1087, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_440"},
-    {1012, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_448"},
-    {1015, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_450"},
-    {1088, T1PageCtrl::WsFloat, 452, T1PageBind::Edit, "fld_452"},
-    {1103, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_453"},
-    {1089, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_454"},
-    {1090, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_456"},
-    {1185, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_457"},
-    {1091, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_476"},
-    {1018, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_482"},
-    {1020, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_482"},
-    {1019, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_483"},
-    {1093, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_484"},
-    {1094, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_485"},
-    {1095, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_465"},
-    {1096, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_466"},
-    {1097, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_profname"},
-    {1098, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_profaddr1"},
-    {1099, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_profaddr2"},
-    {1100, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_profaddr3"},
-    {1101, T1PageCtrl::Phone, 0, T1PageBind::Edit, "fld_profphone"},
-};
-const int kPart4BindingsCount = 27;
 
 const T1PageBinding kPart4LateBindings[] = {
     {11321, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_FileStatus"},
@@ -187,41 +66,7 @@ const T1PageBinding kPart4LateBindings[] = {
 };
 const int kPart4LateBindingsCount = 2;
 
-const T1PageBinding kPart4YTBindings[] = {
-    {1085, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_432"},
-    {1102, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_441"},
-};
-const int kPart4YTBindingsCount = 2;
 
-const T1PageBinding kPart4QCBindings[] = {
-    {1044, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_420"},
-    {1045, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_421"},
-    {1046, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_430"},
-    {1082, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_422"},
-    {1084, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_435"},
-    {1086, T1PageCtrl::WsFloat, 437, T1PageBind::Edit, "fld_437"},
-    {1119, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_438"},
-    {1097, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_439"},
-    {1098, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_439"},
-    {1087, T1PageCtrl::WsFloat, 440, T1PageBind::Edit, "fld_440"},
-    {1015, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_450"},
-    {1088, T1PageCtrl::WsFloat, 452, T1PageBind::Edit, "fld_452"},
-    {1089, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_454"},
-    {1090, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_456"},
-    {1185, T1PageCtrl::Forward, 0, T1PageBind::Edit, "fld_457"},
-    {1091, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_476"},
-    {1018, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_482"},
-    {1020, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_482"},
-    {1019, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_483"},
-    {1093, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_484"},
-    {1094, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_485"},
-    {1099, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_profname"},
-    {10485, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_profaddr1"},
-    {1101, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_profaddr2"},
-    {1102, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_profaddr3"},
-    {1103, T1PageCtrl::Phone, 0, T1PageBind::Edit, "fld_profphone"},
-};
-const int kPart4QCBindingsCount = 26;
 
 const T1PageInfo kPart4Info[] = {
     {1082, 62716},
@@ -265,44 +110,6 @@ const T1PageForward kPart4QCForward[] = {
 };
 const int kPart4QCForwardCount = 5;
 
-const T1PageBinding kTab1CommonBindings[] = {
-    {11331, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_FirstName"},
-    {11332, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_LastName"},
-    {11333, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_iLastnameChanged"},
-    {11336, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_Addr"},
-    {11337, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_AddrCareOf"},
-    {11338, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_LargerPOBox"},
-    {11339, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_Addr_RR"},
-    {11340, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_LargerCity"},
-    {11341, T1PageCtrl::Phone, 0, T1PageBind::Edit, "fld_Phone"},
-    {11343, T1PageCtrl::Postcode, 0, T1PageBind::Edit, "fld_PostCode"},
-    {11345, T1PageCtrl::SIN, 0, T1PageBind::Edit, "fld_SinNum"},
-    {11346, T1PageCtrl::Date, 0, T1PageBind::Date, "fld_DOB"},
-    {11347, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nLanguage"},
-    {11349, T1PageCtrl::WsFlat, 1001, T1PageBind::Edit, "fld_TPEmail"},
-    {11350, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nMaritalStatus"},
-    {11356, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bMarritalChange"},
-    {11360, T1PageCtrl::Date, 0, T1PageBind::Date, "fld_DateOfMove"},
-    {11361, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_iHomeAddrSameAsMailAddr"},
-    {11366, T1PageCtrl::Date, 0, T1PageBind::Date, "fld_DOEntry"},
-    {11367, T1PageCtrl::Date, 0, T1PageBind::Date, "fld_DODepart"},
-    {11369, T1PageCtrl::SIN, 0, T1PageBind::Edit, "fld_SinNumOfSpouse"},
-    {11370, T1PageCtrl::Flat, 0, T1PageBind::Edit, "fld_FirstNameOfSpouse"},
-    {11371, T1PageCtrl::Date, 0, T1PageBind::Date, "fld_DOBSpouse"},
-    {11372, T1PageCtrl::WsFloat, 236, T1PageBind::Edit, "fld_SpouseIncomeLine236"},
-    {11373, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_SpouseUUCB"},
-    {11374, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_SpouseUCCBRepayment"},
-    {11375, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_spouse_RDSP_income"},
-    {11376, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_spouse_RDSP_repayment"},
-    {11377, T1PageCtrl::Date, 0, T1PageBind::Date, "fld_SpouseDOEntry"},
-    {11378, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bSpouseSelfEmp"},
-    {11380, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bSpouseNonResident"},
-    {11383, T1PageCtrl::Date, 0, T1PageBind::Date, "fld_DOD"},
-    {11385, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bBankrupt"},
-    {11387, T1PageCtrl::Date, 0, T1PageBind::Date, "fld_BankruptDate"},
-    {11388, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_PostBankruptNetIncome"},
-};
-const int kTab1CommonBindingsCount = 35;
 
 const T1PageCombo kTab1ProvinceCombos[] = {
     {11342, "fld_iProvResidence"},
@@ -312,89 +119,10 @@ const T1PageCombo kTab1ProvinceCombos[] = {
 };
 const int kTab1ProvinceCombosCount = 4;
 
-const T1PageBinding kTab1Bindings[] = {
-    {11400, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nCitizen"},
-    {11401, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nElectoral"},
-    {11397, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nForeignProperty"},
-    {11402, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bVolunteerProgram"},
-    {11404, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bCommunal"},
-    {11406, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_m_iSameNameAddrAsLastYear"},
-    {11408, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bRefundTransfer"},
-    {11410, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bCPPElection"},
-};
-const int kTab1BindingsCount = 8;
 
-const T1PageBinding kTab1ONBindings[] = {
-    {11390, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nCitizen"},
-    {11393, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nElectoral"},
-    {11397, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nForeignProperty"},
-    {11399, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bVolunteerProgram"},
-    {11401, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bCommunal"},
-    {11403, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_m_iSameNameAddrAsLastYear"},
-    {11405, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bRefundTransfer"},
-    {11407, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bCPPElection"},
-    {11409, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bCPPElectionForUnderPayment"},
-};
-const int kTab1ONBindingsCount = 9;
 
-const T1PageBinding kTab1NLBindings[] = {
-    {11390, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_iLivingInInuit"},
-    {11394, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nCitizen"},
-    {11397, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nElectoral"},
-    {11401, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nForeignProperty"},
-    {11403, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bVolunteerProgram"},
-    {11405, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bCommunal"},
-    {11407, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_m_iSameNameAddrAsLastYear"},
-    {11409, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bRefundTransfer"},
-    {11411, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bCPPElection"},
-    {11413, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bCPPElectionForUnderPayment"},
-};
-const int kTab1NLBindingsCount = 10;
 
-const T1PageBinding kTab1YTBindings[] = {
-    {11390, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_iIsYTFirstNation"},
-    {11394, T1PageCtrl::Flat, 0, T1PageBind::Text, "fld_FirstNationID"},
-    {11395, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_iCitizenSelfGov"},
-    {11398, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nCitizen"},
-    {11401, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nElectoral"},
-    {11405, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nForeignProperty"},
-    {11407, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bVolunteerProgram"},
-    {11409, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bCommunal"},
-    {11411, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_m_iSameNameAddrAsLastYear"},
-    {11413, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bRefundTransfer"},
-    {11415, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bCPPElection"},
-    {11417, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bCPPElectionForUnderPayment"},
-};
-const int kTab1YTBindingsCount = 12;
 
-const T1PageBinding kTab1NTBindings[] = {
-    {11390, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_iTlicho"},
-    {11393, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_iThchoPart"},
-    {11399, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nCitizen"},
-    {11402, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nElectoral"},
-    {11406, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nForeignProperty"},
-    {11408, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bVolunteerProgram"},
-    {11410, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bCommunal"},
-    {11412, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_m_iSameNameAddrAsLastYear"},
-    {11414, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bRefundTransfer"},
-    {11416, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bCPPElection"},
-    {11418, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bCPPElectionForUnderPayment"},
-};
-const int kTab1NTBindingsCount = 11;
 
-const T1PageBinding kTab1BCBindings[] = {
-    {11390, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_iIsBCNisga"},
-    {11393, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_iCitizenBCNisga"},
-    {11396, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nCitizen"},
-    {11399, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nElectoral"},
-    {11403, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_nForeignProperty"},
-    {11405, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bVolunteerProgram"},
-    {11407, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bCommunal"},
-    {11409, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_m_iSameNameAddrAsLastYear"},
-    {11411, T1PageCtrl::None, 0, T1PageBind::Check, "fld_m_bRefundTransfer"},
-    {11413, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bCPPElection"},
-    {11415, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bCPPElectionForUnderPayment"},
-};
-const int kTab1BCBindingsCount = 11;
 
 } // namespace t1pages

@@ -6,6 +6,7 @@
 #include "kv_control/amounts.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_worksheet_common.h"
+#include "kv_control/pagerows.h"
 
 #include <algorithm>
 
@@ -138,6 +139,7 @@ constexpr int kHeadingHeight = 18;
 } // namespace
 
 IMPLEMENT_DYNAMIC(TaxForm_TPEMAIL_tab1, CWorkSheetDlg)
+KV_WORKSHEET_FORM(TaxForm_TPEMAIL_tab1, CTaxData_T1);
 BEGIN_MESSAGE_MAP(TaxForm_TPEMAIL_tab1, CWorkSheetDlg)
 END_MESSAGE_MAP()
 

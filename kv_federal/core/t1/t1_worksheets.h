@@ -45,12 +45,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5116;
-    CNormalFloatEdit m_ed5120;
-    CNormalFloatEdit m_ed5119;
-    CNormalFloatEdit m_ed5118;
-    CNormalFloatEdit m_ed5117;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -61,16 +55,6 @@ public:
     ~CWorkSheet_T1_F115() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5085;
-    CNormalFloatEdit m_ed5086;
-    CNormalFloatEdit m_ed5089;
-    CNormalFloatEdit m_ed5088;
-    int m_nCheck5438 = 0;
-    CNormalFloatEdit m_ed5092;
-    CNormalFloatEdit m_ed5091;
-    CNormalFloatEdit m_ed5090;
-    CNormalFloatEdit m_ed5087;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -83,10 +67,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5412;
-    CNormalFloatEdit m_ed5413;
-    CNormalFloatEdit m_ed5414;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -98,19 +78,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-    CNormalFlatEdit m_ed1188;
-    CNormalFloatEdit m_ed1185;
-    CNormalFlatEdit m_ed1189;
-    CNormalFloatEdit m_ed1170;
-    CNormalFlatEdit m_ed1194;
-    CNormalFloatEdit m_ed1171;
-    CNormalFloatEdit m_ed1187;
-    int m_nCheck10287 = 0;
-    CNormalFloatEdit m_ed1199;
-    CNormalFloatEdit m_ed1200;
-    CNormalFloatEdit m_ed1201;
-    int m_nRadio10498 = -1;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -121,15 +88,6 @@ public:
     ~CWorkSheet_T1_F129() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5081;
-    CNormalFloatEdit m_ed5082;
-    CNormalFloatEdit m_ed5086;
-    CNormalFloatEdit m_ed5084;
-    CNormalFloatEdit m_ed5085;
-    CNormalFloatEdit m_ed5087;
-    CNormalFloatEdit m_ed5088;
-    CNormalFloatEdit m_ed5083;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -143,13 +101,6 @@ public:
     LONG Validate() override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5089;
-    CNormalFloatEdit m_ed5094;
-    CNormalFloatEdit m_ed5091;
-    CNormalFloatEdit m_ed5092;
-    CNormalFloatEdit m_ed5093;
-    CNormalFloatEdit m_ed5090;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -160,10 +111,6 @@ public:
     ~CWorkSheet_T1_F144() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5206;
-    CNormalFloatEdit m_ed5207;
-    CNormalFloatEdit m_ed5208;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -176,10 +123,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5209;
-    CNormalFloatEdit m_ed5210;
-    CNormalFloatEdit m_ed5211;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -190,10 +133,6 @@ public:
     ~CWorkSheet_T1_F150() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5442;
-    CNormalFloatEdit m_ed5443;
-    CNormalFloatEdit m_ed5444;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -206,13 +145,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5307;
-    CNormalFloatEdit m_ed5308;
-    CNormalFloatEdit m_ed5310;
-    CNormalFloatEdit m_ed5311;
-    CNormalFloatEdit m_ed5312;
-    CNormalFloatEdit m_ed5309;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -223,10 +155,6 @@ public:
     ~CWorkSheet_T1_F212() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5222;
-    CNormalFloatEdit m_ed5223;
-    CNormalFloatEdit m_ed5224;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -239,10 +167,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5422;
-    CNormalFloatEdit m_ed5423;
-    CNormalFloatEdit m_ed5424;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -253,11 +177,7 @@ public:
     ~CWorkSheet_T1_F217() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5250;
-    CNormalFloatEdit m_ed5251;
     CNormalFloatEdit m_ed5252;
-    CNormalFloatEdit m_ed5253;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -270,26 +190,8 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     LONG Validate() override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5123;
-    CNormalFloatEdit m_ed5130;
     CNormalFloatEdit m_ed5132;
-    CNormalFloatEdit m_ed5120;
-    CNormalFloatEdit m_ed5131;
     CNormalFloatEdit m_ed5133;
-    CNormalFloatEdit m_ed5129;
-    CNormalFloatEdit m_ed5206;
-    CNormalFloatEdit m_ed5118;
-    CNormalFloatEdit m_ed5122;
-    CNormalFloatEdit m_ed5134;
-    CNormalFloatEdit m_ed5135;
-    CNormalFloatEdit m_ed5125;
-    CNormalFloatEdit m_ed5119;
-    CNormalFloatEdit m_ed5121;
-    CNormalFloatEdit m_ed5124;
-    CNormalFloatEdit m_ed5126;
-    CNormalFloatEdit m_ed5127;
-    CNormalFloatEdit m_ed5128;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -302,13 +204,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5212;
-    CNormalFloatEdit m_ed5215;
-    CNormalFloatEdit m_ed5217;
-    CNormalFloatEdit m_ed5216;
-    CNormalFloatEdit m_ed5213;
-    CNormalFloatEdit m_ed5214;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -319,13 +214,6 @@ public:
     ~CWorkSheet_T1_F251() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5121;
-    CNormalFloatEdit m_ed5122;
-    CNormalFloatEdit m_ed5123;
-    CNormalFloatEdit m_ed5124;
-    CNormalFloatEdit m_ed5125;
-    CNormalFloatEdit m_ed5120;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -339,11 +227,6 @@ public:
     LONG Validate() override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5102;
-    CNormalFloatEdit m_ed5103;
-    CNormalFloatEdit m_ed5104;
-    CNormalFloatEdit m_ed5105;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -354,13 +237,6 @@ public:
     ~CWorksheet_T1_256() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5204;
-    CNormalFloatEdit m_ed5205;
-    CNormalFloatEdit m_ed5201;
-    CNormalFloatEdit m_ed5206;
-    CNormalFloatEdit m_ed5202;
-    CNormalFloatEdit m_ed5203;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -374,13 +250,6 @@ public:
     BOOL OnInitDialog() override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5106;
-    CNormalFloatEdit m_ed5107;
-    CNormalFloatEdit m_ed5109;
-    CNormalFloatEdit m_ed5110;
-    CNormalFloatEdit m_ed5111;
-    CNormalFloatEdit m_ed5108;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -393,8 +262,6 @@ public:
     void GetDataFromDoc() override;
     LONG Validate() override;
     int CalcWorkSheetData() override;
-
-    int m_nRadio5346 = -1;
     CNormalFloatEdit m_ed5348;
 
     DECLARE_MESSAGE_MAP()
@@ -408,13 +275,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5382;
-    CNormalFloatEdit m_ed5383;
-    CNormalFloatEdit m_ed5384;
-    CNormalFloatEdit m_ed5386;
-    CNormalFloatEdit m_ed5387;
-    CNormalFloatEdit m_ed5385;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -427,30 +287,17 @@ public:
     void SaveFieldForCancel() override;
     void RestoreFieldForCancel() override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5082;
-    CNormalFloatEdit m_ed5083;
     CNormalFloatEdit m_ed5084;
-    CNormalFloatEdit m_ed5085;
     CNormalFloatEdit m_ed5086;
-    CNormalFloatEdit m_ed5087;
-    CNormalFloatEdit m_ed5088;
-    CNormalFloatEdit m_ed5096;
-    CNormalFloatEdit m_ed5101;
     CNormalFloatEdit m_ed5097;
     CNormalFloatEdit m_ed5098;
     CNormalFloatEdit m_ed5089;
     CNormalFloatEdit m_ed5099;
-    CNormalFloatEdit m_ed5102;
-    CNormalFloatEdit m_ed5103;
-    CNormalFloatEdit m_ed5104;
     CNormalFloatEdit m_ed5100;
     CNormalFloatEdit m_ed5090;
     CNormalFloatEdit m_ed5091;
     CNormalFloatEdit m_ed5092;
     CNormalFloatEdit m_ed5093;
-    CNormalFloatEdit m_ed5094;
-    CNormalFloatEdit m_ed5095;
     double m_dSavedT4AOASBox20 = 0.0;
     double m_dSavedLine235 = 0.0;
 
@@ -470,20 +317,11 @@ public:
     CNormalFloatEdit m_ed5149;
     CNormalFloatEdit m_ed5158;
     CNormalFloatEdit m_ed5154;
-    CNormalFloatEdit m_ed5161;
-    CNormalFloatEdit m_ed5159;
-    CNormalFloatEdit m_ed5160;
     CNormalFloatEdit m_ed5155;
-    CNormalFloatEdit m_ed5156;
-    CNormalFloatEdit m_ed5162;
-    CNormalFloatEdit m_ed5163;
-    CNormalFloatEdit m_ed5164;
-    CNormalFloatEdit m_ed5157;
     CNormalFloatEdit m_ed5150;
     CNormalFloatEdit m_ed5151;
     CNormalFloatEdit m_ed5152;
     CNormalFloatEdit m_ed5153;
-    CNormalFloatEdit m_ed5146;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -4,12 +4,16 @@
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
+#include "kv_control/pagerows.h"
 
 using namespace t1pages;
 
 IMPLEMENT_DYNCREATE(CTaxForm_T1_Part4, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T1_Part4, CTaxData_T1);
 IMPLEMENT_DYNCREATE(CTaxForm_T1_Part4_YT, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T1_Part4_YT, CTaxData_T1);
 IMPLEMENT_DYNCREATE(CTaxForm_T1_Part4_QC, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T1_Part4_QC, CTaxData_T1);
 
 namespace {
 constexpr UINT IDD_TAXFORM_T1_PART4 = 203;
@@ -88,12 +92,11 @@ END_MESSAGE_MAP()
 CTaxForm_T1_Part4::CTaxForm_T1_Part4()
     : CTaxFormView(IDD_TAXFORM_T1_PART4), m_stcHeading(0, kHeadingBackground, 24, false, 0),
       m_stcDirectDeposit(0, kHeadingBackground, 14, true, 0) {
-    m_controls.Build(kPart4Bindings, kPart4BindingsCount);
-    m_controls.Build(&kLine428, 1);
-    m_controls.Build(&kLine479, 1);
-    m_controls.Build(kPart4LateBindings, kPart4LateBindingsCount);
-    m_controls.AddForwardTargets(*this, kPart4Forward, kPart4ForwardCount);
-    m_controls.AddInfoTexts(*this, kPart4Info, kPart4InfoCount);
+    m_rowControls.Build(&kLine428, 1);
+    m_rowControls.Build(&kLine479, 1);
+    m_rowControls.Build(kPart4LateBindings, kPart4LateBindingsCount);
+    m_rowControls.AddForwardTargets(*this, kPart4Forward, kPart4ForwardCount);
+    m_rowControls.AddInfoTexts(*this, kPart4Info, kPart4InfoCount);
 }
 
 CTaxForm_T1_Part4::~CTaxForm_T1_Part4() = default;
@@ -108,10 +111,11 @@ void CTaxForm_T1_Part4::OnInitialUpdate() {
 }
 
 void CTaxForm_T1_Part4::AssociateFormData() {
+    // The rows of the page's template bound themselves (CTaxFormView); the province decides the
+    // rest.
     if (!m_pTaxData)
         return;
-    m_controls.Bind(*this, *m_pTaxData, kPart4Bindings, kPart4BindingsCount, m_vBindingErrors);
-    ApplyProvinceRules(*this, m_controls, m_vBindingErrors);
+    ApplyProvinceRules(*this, m_rowControls, m_vBindingErrors);
 }
 
 int CTaxForm_T1_Part4::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
@@ -130,13 +134,11 @@ END_MESSAGE_MAP()
 CTaxForm_T1_Part4_YT::CTaxForm_T1_Part4_YT()
     : CTaxFormView(IDD_TAXFORM_T1_PART4_YT), m_stcHeading(0, kHeadingBackground, 24, false, 0),
       m_stcDirectDeposit(0, kHeadingBackground, 14, true, 0) {
-    m_controls.Build(kPart4Bindings, kPart4BindingsCount);
-    m_controls.Build(kPart4YTBindings, kPart4YTBindingsCount);
-    m_controls.Build(&kLine428, 1);
-    m_controls.Build(&kLine479, 1);
-    m_controls.Build(kPart4LateBindings, kPart4LateBindingsCount);
-    m_controls.AddForwardTargets(*this, kPart4YTForward, kPart4YTForwardCount);
-    m_controls.AddInfoTexts(*this, kPart4Info, kPart4InfoCount);
+    m_rowControls.Build(&kLine428, 1);
+    m_rowControls.Build(&kLine479, 1);
+    m_rowControls.Build(kPart4LateBindings, kPart4LateBindingsCount);
+    m_rowControls.AddForwardTargets(*this, kPart4YTForward, kPart4YTForwardCount);
+    m_rowControls.AddInfoTexts(*this, kPart4Info, kPart4InfoCount);
 }
 
 CTaxForm_T1_Part4_YT::~CTaxForm_T1_Part4_YT() = default;
@@ -153,9 +155,7 @@ void CTaxForm_T1_Part4_YT::OnInitialUpdate() {
 void CTaxForm_T1_Part4_YT::AssociateFormData() {
     if (!m_pTaxData)
         return;
-    m_controls.Bind(*this, *m_pTaxData, kPart4Bindings, kPart4BindingsCount, m_vBindingErrors);
-    m_controls.Bind(*this, *m_pTaxData, kPart4YTBindings, kPart4YTBindingsCount, m_vBindingErrors);
-    ApplyProvinceRules(*this, m_controls, m_vBindingErrors);
+    ApplyProvinceRules(*this, m_rowControls, m_vBindingErrors);
 }
 
 int CTaxForm_T1_Part4_YT::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
@@ -173,9 +173,8 @@ END_MESSAGE_MAP()
 CTaxForm_T1_Part4_QC::CTaxForm_T1_Part4_QC()
     : CTaxFormView(IDD_TAXFORM_T1_PART4_QC), m_stcHeading(0, kHeadingBackground, 24, false, 0),
       m_stcDirectDeposit(0, kHeadingBackground, 14, true, 0) {
-    m_controls.Build(kPart4QCBindings, kPart4QCBindingsCount);
-    m_controls.Build(&kLine428, 1);
-    m_controls.AddForwardTargets(*this, kPart4QCForward, kPart4QCForwardCount);
+    m_rowControls.Build(&kLine428, 1);
+    m_rowControls.AddForwardTargets(*this, kPart4QCForward, kPart4QCForwardCount);
 }
 
 CTaxForm_T1_Part4_QC::~CTaxForm_T1_Part4_QC() = default;
@@ -192,10 +191,9 @@ void CTaxForm_T1_Part4_QC::OnInitialUpdate() {
 void CTaxForm_T1_Part4_QC::AssociateFormData() {
     if (!m_pTaxData)
         return;
-    m_controls.Bind(*this, *m_pTaxData, kPart4QCBindings, kPart4QCBindingsCount, m_vBindingErrors);
     const int p = ProvinceOf(m_pTaxData);
     // Quebec's own provincial tax is not line 428: there the line is typed.
-    if (!m_controls.BindAs(*this, *m_pTaxData, kLine428,
+    if (!m_rowControls.BindAs(*this, *m_pTaxData, kLine428,
                            CalculatedIf(IsProvinceSupported(p) && p != PROV_QC)))
         m_vBindingErrors.push_back(kLine428.nID);
 }
@@ -203,3 +201,8 @@ void CTaxForm_T1_Part4_QC::AssociateFormData() {
 int CTaxForm_T1_Part4_QC::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
     return RunPart4Worksheet(m_pTaxData, nWorksheet, true);
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1_PART4, CTaxData_T1);
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1_PART4_YT, CTaxData_T1);
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1_PART4_QC, CTaxData_T1);

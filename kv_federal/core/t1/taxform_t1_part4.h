@@ -23,15 +23,13 @@ public:
     // Asks the host to copy the tax preparer's details from its preferences.
     void OnBtnCopyTaxPreparerInfo();
 
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CMyStatic m_stcHeading;
     CMyStatic m_stcDirectDeposit;
 
     DECLARE_MESSAGE_MAP()
 
-private:
-    t1pages::CT1PageControls m_controls;
 };
 
 class CTaxForm_T1_Part4_YT : public CTaxFormView {
@@ -47,15 +45,13 @@ public:
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
     void OnBtnCopyTaxPreparerInfo();
 
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CMyStatic m_stcHeading;
     CMyStatic m_stcDirectDeposit;
 
     DECLARE_MESSAGE_MAP()
 
-private:
-    t1pages::CT1PageControls m_controls;
 };
 
 class CTaxForm_T1_Part4_QC : public CTaxFormView {
@@ -70,13 +66,11 @@ public:
     void AssociateFormData() override;
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
 
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CMyStatic m_stcHeading;
     CMyStatic m_stcDirectDeposit;
 
     DECLARE_MESSAGE_MAP()
 
-private:
-    t1pages::CT1PageControls m_controls;
 };

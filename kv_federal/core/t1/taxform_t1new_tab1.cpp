@@ -3,6 +3,7 @@
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
+#include "kv_control/pagerows.h"
 
 using namespace t1pages;
 
@@ -101,18 +102,12 @@ BEGIN_MESSAGE_MAP(TaxForm_T1New_Page1_Base, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_T1New_Page1_Base::TaxForm_T1New_Page1_Base(UINT nIDTemplate, const UINT *pCtrlIDs)
-    : CTaxFormView(nIDTemplate), m_pCtrlIDs(pCtrlIDs) {
-    m_controls.Build(kTab1CommonBindings, kTab1CommonBindingsCount);
-}
+    : CTaxFormView(nIDTemplate), m_pCtrlIDs(pCtrlIDs) {}
 
 TaxForm_T1New_Page1_Base::~TaxForm_T1New_Page1_Base() = default;
 
 void TaxForm_T1New_Page1_Base::DoDataExchange(CDataExchange *pDX) {
     CTaxSlipPageBase::ExchangeAsPageBase(this, pDX);
-}
-
-void TaxForm_T1New_Page1_Base::BuildControls(const T1PageBinding *rows, int nRows) {
-    m_controls.Build(rows, nRows);
 }
 
 void TaxForm_T1New_Page1_Base::ExchangeHeadings(CDataExchange *pDX, const UINT *pHeadingIDs, int nHeadings) {
@@ -138,11 +133,11 @@ void TaxForm_T1New_Page1_Base::ExchangeHeadings(CDataExchange *pDX, const UINT *
         heading(pHeadingIDs[i]);
 }
 
-void TaxForm_T1New_Page1_Base::AssociateRows(const T1PageBinding *rows, int nRows) {
+void TaxForm_T1New_Page1_Base::AssociateRows() {
+    // The rows of the page's template (the common ones and the page's own) bound themselves when
+    // the page was set up (CTaxFormView).
     if (!m_pTaxData)
         return;
-    m_controls.Bind(*this, *m_pTaxData, kTab1CommonBindings, kTab1CommonBindingsCount, m_vBindingErrors);
-    m_controls.Bind(*this, *m_pTaxData, rows, nRows, m_vBindingErrors);
     for (MyComboBox *combo :
          {&m_cmbProvResidence, &m_cmbTaxProv, &m_cmbProvOtherThanMailAddr, &m_cmbProvSelfEmp})
         combo->LoadProvs();
@@ -152,7 +147,7 @@ void TaxForm_T1New_Page1_Base::SetSpouseControls() {
     for (CWnd *&p : m_pCtrls)
         p = nullptr;
     for (int e = E_SPOUSE_NET_INCOME; e <= E_SPOUSE_RDSP_REPAYMENT; ++e)
-        m_pCtrls[e] = m_controls.Edit(m_pCtrlIDs[e]);
+        m_pCtrls[e] = m_rowControls.Edit(m_pCtrlIDs[e]);
 }
 
 void TaxForm_T1New_Page1_Base::AssociateFormData() {
@@ -246,21 +241,19 @@ void TaxForm_T1New_Page1_Base::StoreProvinces() {
 }
 
 // ---- The five page classes without the First Nation list ---------------------------------------
-#define T1_PAGE1_IMPL(name, nTemplate, rows, headings)                                                       \
+#define T1_PAGE1_IMPL(name, nTemplate, headings)                                                             \
     IMPLEMENT_DYNCREATE(name, TaxForm_T1New_Page1_Base)                                                      \
     BEGIN_MESSAGE_MAP(name, TaxForm_T1New_Page1_Base)                                                        \
     ON_BN_CLICKED(IDC_COPY_MAILING_ADDR, OnBtnCopyMailingAddrToSpouse)                                       \
     END_MESSAGE_MAP()                                                                                        \
-    name::name() : TaxForm_T1New_Page1_Base(nTemplate, s_anCtrlIDs) {                                        \
-        BuildControls(rows, rows##Count);                                                                    \
-    }                                                                                                        \
+    name::name() : TaxForm_T1New_Page1_Base(nTemplate, s_anCtrlIDs) {}                                       \
     name::~name() = default;                                                                                 \
     void name::DoDataExchange(CDataExchange *pDX) {                                                          \
         TaxForm_T1New_Page1_Base::DoDataExchange(pDX);                                                       \
         ExchangeHeadings(pDX, headings, Count(headings));                                                    \
     }                                                                                                        \
     void name::AssociateFormData() {                                                                         \
-        AssociateRows(rows, rows##Count);                                                                    \
+        AssociateRows();                                                                                     \
         SetSpouseControls();                                                                                 \
         TaxForm_T1New_Page1_Base::AssociateFormData();                                                       \
     }                                                                                                        \
@@ -273,23 +266,27 @@ void TaxForm_T1New_Page1_Base::StoreProvinces() {
         StoreProvinces();                                                                                    \
     }
 
-T1_PAGE1_IMPL(TaxForm_T1New_tab1, 322, kTab1Bindings, kHeadings322)
-T1_PAGE1_IMPL(TaxForm_T1New_ON_tab1, 327, kTab1ONBindings, kHeadings327)
-T1_PAGE1_IMPL(TaxForm_T1New_NL_tab1, 328, kTab1NLBindings, kHeadings328)
-T1_PAGE1_IMPL(TaxForm_T1New_NT_tab1, 330, kTab1NTBindings, kHeadings330)
-T1_PAGE1_IMPL(TaxForm_T1New_BC_tab1, 342, kTab1BCBindings, kHeadings342)
+KV_PAGE_FORM(TaxForm_T1New_tab1, CTaxData_T1);
+T1_PAGE1_IMPL(TaxForm_T1New_tab1, 322, kHeadings322)
+KV_PAGE_FORM(TaxForm_T1New_ON_tab1, CTaxData_T1);
+T1_PAGE1_IMPL(TaxForm_T1New_ON_tab1, 327, kHeadings327)
+KV_PAGE_FORM(TaxForm_T1New_NL_tab1, CTaxData_T1);
+T1_PAGE1_IMPL(TaxForm_T1New_NL_tab1, 328, kHeadings328)
+KV_PAGE_FORM(TaxForm_T1New_NT_tab1, CTaxData_T1);
+T1_PAGE1_IMPL(TaxForm_T1New_NT_tab1, 330, kHeadings330)
+KV_PAGE_FORM(TaxForm_T1New_BC_tab1, CTaxData_T1);
+T1_PAGE1_IMPL(TaxForm_T1New_BC_tab1, 342, kHeadings342)
 #undef T1_PAGE1_IMPL
 
 // ---- The Yukon page -----------------------------------------------------------------------------
 IMPLEMENT_DYNCREATE(TaxForm_T1New_YT_tab1, TaxForm_T1New_Page1_Base)
+KV_PAGE_FORM(TaxForm_T1New_YT_tab1, CTaxData_T1);
 
 BEGIN_MESSAGE_MAP(TaxForm_T1New_YT_tab1, TaxForm_T1New_Page1_Base)
 ON_BN_CLICKED(IDC_COPY_MAILING_ADDR, OnBtnCopyMailingAddrToSpouse)
 END_MESSAGE_MAP()
 
-TaxForm_T1New_YT_tab1::TaxForm_T1New_YT_tab1() : TaxForm_T1New_Page1_Base(329, s_anCtrlIDs) {
-    BuildControls(kTab1YTBindings, kTab1YTBindingsCount);
-}
+TaxForm_T1New_YT_tab1::TaxForm_T1New_YT_tab1() : TaxForm_T1New_Page1_Base(329, s_anCtrlIDs) {}
 
 TaxForm_T1New_YT_tab1::~TaxForm_T1New_YT_tab1() = default;
 
@@ -305,7 +302,7 @@ void TaxForm_T1New_YT_tab1::DoDataExchange(CDataExchange *pDX) {
 }
 
 void TaxForm_T1New_YT_tab1::AssociateFormData() {
-    AssociateRows(kTab1YTBindings, kTab1YTBindingsCount);
+    AssociateRows();
     m_cmbFirstNation.ResetContent();
     const FIRSTNATION_INFO_STRUCT *nations = FirstNations();
     const int n = FirstNationCount();
@@ -337,7 +334,7 @@ void TaxForm_T1New_YT_tab1::GetDataFromDoc() {
     const FIRSTNATION_INFO_STRUCT &rec = FirstNations()[i];
     t1->fld_FirstNationID = rec.szID ? rec.szID : "";
     t1->fld_FirstNationName = rec.szName ? rec.szName : "";
-    if (CFlatEdit *edit = m_controls.Edit(IDC_FIRST_NATION_ID))
+    if (CFlatEdit *edit = m_rowControls.Edit(IDC_FIRST_NATION_ID))
         edit->ShowField(t1->fld_FirstNationID);
 }
 
@@ -359,3 +356,11 @@ void TaxForm_T1New_YT_tab1::PutDataToDoc() {
     t1->fld_FirstNationName = rec.szName ? rec.szName : "";
     t1->m_dFirstNationValue = rec.dValue;
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(329, CTaxData_T1);
+KV_TEMPLATE_FORM(322, CTaxData_T1);
+KV_TEMPLATE_FORM(327, CTaxData_T1);
+KV_TEMPLATE_FORM(328, CTaxData_T1);
+KV_TEMPLATE_FORM(330, CTaxData_T1);
+KV_TEMPLATE_FORM(342, CTaxData_T1);

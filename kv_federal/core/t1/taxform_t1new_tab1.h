@@ -41,7 +41,7 @@ public:
     void OnBtnCopyMailingAddrToSpouse();
 
     // The control of an edit row (nullptr for an ID without one).
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CWnd *m_pCtrls[CTRL_TABLE_SIZE] = {};
     const UINT *m_pCtrlIDs;
@@ -51,17 +51,15 @@ public:
 protected:
     TaxForm_T1New_Page1_Base(UINT nIDTemplate, const UINT *pCtrlIDs);
 
-    // Page-class helpers: build the controls of its own rows (with the common ones), subclass its
-    // headings and combo boxes, register its rows and fill the province lists, point m_pCtrls at
-    // the spouse controls; show and store the province selections.
-    void BuildControls(const t1pages::T1PageBinding *rows, int nRows);
+    // Page-class helpers: subclass its headings and combo boxes, fill the province lists (the
+    // rows of its template bind themselves), point m_pCtrls at the spouse controls; show and
+    // store the province selections.
     void ExchangeHeadings(CDataExchange *pDX, const UINT *pHeadingIDs, int nHeadings);
-    void AssociateRows(const t1pages::T1PageBinding *rows, int nRows);
+    void AssociateRows();
     void SetSpouseControls();
     void ShowProvinces();
     void StoreProvinces();
 
-    t1pages::CT1PageControls m_controls;
     MyComboBox m_cmbProvResidence;
     MyComboBox m_cmbTaxProv;
     MyComboBox m_cmbProvOtherThanMailAddr;

@@ -5,12 +5,14 @@
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
+#include "kv_control/pagerows.h"
 
 #include <cmath>
 
 using namespace t1pages;
 
 IMPLEMENT_DYNCREATE(TaxForm_T1New_tab2, CTaxFormView)
+KV_PAGE_FORM(TaxForm_T1New_tab2, CTaxData_T1);
 
 BEGIN_MESSAGE_MAP(TaxForm_T1New_tab2, CTaxFormView)
 END_MESSAGE_MAP()
@@ -41,16 +43,15 @@ bool HasActualFarmLoss(double d) {
 TaxForm_T1New_tab2::TaxForm_T1New_tab2()
     : CTaxFormView(IDD_TAXFORM_T1NEW_TAB2), m_stcTotalIncome(0, m_clrBackground, 18, true, 0),
       m_stcTotalIncomeLine(0, m_clrBackground, 14, true, 0) {
-    m_controls.Build(kTab2Bindings, kTab2BindingsCount);
     for (UINT id : kPrintFreeEdits)
-        if (CFlatEdit *edit = m_controls.Edit(id))
+        if (CFlatEdit *edit = m_rowControls.Edit(id))
             edit->setForPrintFree(true);
-    m_controls.AddForwardTargets(*this, kTab2Forward, kTab2ForwardCount);
+    m_rowControls.AddForwardTargets(*this, kTab2Forward, kTab2ForwardCount);
     // The farming lines choose their form when asked; they carry their ID but no map entry.
     for (UINT id : {IDC_FARMING_GROSS, IDC_FARMING_NET})
-        if (CFlatEdit *edit = m_controls.Edit(id))
+        if (CFlatEdit *edit = m_rowControls.Edit(id))
             edit->m_nCtrlID = static_cast<int>(id);
-    m_controls.AddInfoTexts(*this, kTab2Info, kTab2InfoCount);
+    m_rowControls.AddInfoTexts(*this, kTab2Info, kTab2InfoCount);
 }
 
 TaxForm_T1New_tab2::~TaxForm_T1New_tab2() = default;
@@ -62,9 +63,7 @@ void TaxForm_T1New_tab2::DoDataExchange(CDataExchange *pDX) {
 }
 
 void TaxForm_T1New_tab2::AssociateFormData() {
-    if (!m_pTaxData)
-        return;
-    m_controls.Bind(*this, *m_pTaxData, kTab2Bindings, kTab2BindingsCount, m_vBindingErrors);
+    // The rows of the page's template bind themselves when the page is set up (CTaxFormView).
 }
 
 void TaxForm_T1New_tab2::GetDataFromDoc() {
@@ -83,7 +82,7 @@ void TaxForm_T1New_tab2::GetDataFromDoc() {
     t1->fld_farmincome_section31 = 0;
     // The box was filled from the field before it was cleared: clear it too, so that neither the
     // page nor a later store can bring the flag back.
-    if (int *state = m_controls.State(IDC_SECTION31))
+    if (int *state = m_rowControls.State(IDC_SECTION31))
         *state = 0;
     CheckDlgButton(static_cast<int>(IDC_SECTION31), BST_UNCHECKED);
 }
@@ -146,3 +145,6 @@ int TaxForm_T1New_tab2::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
         return 0;
     }
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1NEW_TAB2, CTaxData_T1);

@@ -27,13 +27,10 @@ public:
     int GetForwardEditForm(LONG nCtrlID, bool &bFlag) override;
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
 
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CMyStatic m_stcTotalIncome;
     CMyStatic m_stcTotalIncomeLine;
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    t1pages::CT1PageControls m_controls;
 };

@@ -4,10 +4,12 @@
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
+#include "kv_control/pagerows.h"
 
 using namespace t1pages;
 
 IMPLEMENT_DYNCREATE(TaxForm_T1New_tab3, CTaxFormView)
+KV_PAGE_FORM(TaxForm_T1New_tab3, CTaxData_T1);
 
 BEGIN_MESSAGE_MAP(TaxForm_T1New_tab3, CTaxFormView)
 END_MESSAGE_MAP()
@@ -35,12 +37,11 @@ TaxForm_T1New_tab3::TaxForm_T1New_tab3()
       m_stcBeforeAdjustments(0, m_clrBackground, 14, true, 0),
       m_stcNetIncomeTotal(0, m_clrBackground, 14, true, 0),
       m_stcTaxableIncomeTotal(0, m_clrBackground, 14, true, 0) {
-    m_controls.Build(kTab3Bindings, kTab3BindingsCount);
     for (UINT id : kPrintFreeEdits)
-        if (CFlatEdit *edit = m_controls.Edit(id))
+        if (CFlatEdit *edit = m_rowControls.Edit(id))
             edit->setForPrintFree(true);
-    m_controls.AddForwardTargets(*this, kTab3Forward, kTab3ForwardCount);
-    m_controls.AddInfoTexts(*this, kTab3Info, kTab3InfoCount);
+    m_rowControls.AddForwardTargets(*this, kTab3Forward, kTab3ForwardCount);
+    m_rowControls.AddInfoTexts(*this, kTab3Info, kTab3InfoCount);
 }
 
 TaxForm_T1New_tab3::~TaxForm_T1New_tab3() = default;
@@ -56,9 +57,7 @@ void TaxForm_T1New_tab3::DoDataExchange(CDataExchange *pDX) {
 }
 
 void TaxForm_T1New_tab3::AssociateFormData() {
-    if (!m_pTaxData)
-        return;
-    m_controls.Bind(*this, *m_pTaxData, kTab3Bindings, kTab3BindingsCount, m_vBindingErrors);
+    // The rows of the page's template bind themselves when the page is set up (CTaxFormView).
 }
 
 LONG TaxForm_T1New_tab3::CheckData(CField *, CEdit *pEdit, UINT nID) {
@@ -114,3 +113,6 @@ int TaxForm_T1New_tab3::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
         return 0;
     }
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1NEW_TAB3, CTaxData_T1);

@@ -27,7 +27,7 @@ public:
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
 
     // The control of a row of the binding table (nullptr for an ID without one).
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CMyStatic m_stcNetIncome;
     CMyStatic m_stcTaxableIncome;
@@ -37,7 +37,4 @@ public:
     CMyStatic m_stcTaxableIncomeTotal;
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    t1pages::CT1PageControls m_controls;
 };

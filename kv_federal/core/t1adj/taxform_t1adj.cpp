@@ -1,8 +1,10 @@
 #include "kv_federal/core/t1adj/taxform_t1adj.h"
 
 #include "kv_federal/core/t1adj/taxdata_t1adj.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNCREATE(CTaxForm_T1ADJ, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T1ADJ, CTaxData_T1ADJ);
 
 BEGIN_MESSAGE_MAP(CTaxForm_T1ADJ, CTaxFormView)
 END_MESSAGE_MAP()
@@ -27,9 +29,7 @@ CTaxForm_T1ADJ::CTaxForm_T1ADJ()
     : CTaxFormView(IDD_TAXFORM_T1ADJ), m_stcPartA(0, kHeadingBackground, kHeadingHeight, true, 0),
       m_stcPartB(0, kHeadingBackground, kHeadingHeight, true, 0),
       m_stcPartC(0, kHeadingBackground, kHeadingHeight, true, 0),
-      m_stcPartD(0, kHeadingBackground, kHeadingHeight, true, 0), m_edtSIN(true), m_edtYear(true),
-      m_edtName(true), m_edtAddr1(true), m_edtAddr2(true), m_edtPreparerName(true), m_edtPreparerAddr1(true),
-      m_edtPreparerAddr2(true), m_edtExplain1(true), m_edtExplain2(true), m_edtExplain3(true), m_edtDate(1) {}
+      m_stcPartD(0, kHeadingBackground, kHeadingHeight, true, 0) {}
 
 CTaxForm_T1ADJ::~CTaxForm_T1ADJ() = default;
 
@@ -49,16 +49,6 @@ void CTaxForm_T1ADJ::AssociateFormData() {
     CTaxData_T1ADJ *adj = Record();
     if (!adj)
         return;
-    BindText(10513, m_edtSIN, adj->fld_SIN);
-    BindTyped(1229, m_edtYear, adj->fld_year);
-    BindText(10512, m_edtName, adj->fld_name);
-    BindRadio(10509, m_nSameAddr, adj->fld_bSameAddr);
-    BindTyped(10507, m_edtAddr1, adj->fld_addr_1);
-    BindTyped(10508, m_edtAddr2, adj->fld_addr_2);
-    BindTyped(10515, m_edtPreparerName, adj->fld_PreparerName);
-    BindTyped(10516, m_edtPreparerAddr1, adj->fld_PreparerAddr_1);
-    BindTyped(10517, m_edtPreparerAddr2, adj->fld_PreparerAddr_2);
-    BindRadio(10520, m_nT1013Before, adj->fld_T1013Before);
 
     struct RowFields {
         CStringField &lineNum, &lineName;
@@ -92,10 +82,7 @@ void CTaxForm_T1ADJ::AssociateFormData() {
         BindTyped(id.revised, c.edtRevised, f.revised);
     }
 
-    BindTyped(10557, m_edtExplain1, adj->fld_explain_1);
-    BindTyped(10558, m_edtExplain2, adj->fld_explain_2);
-    BindTyped(10559, m_edtExplain3, adj->fld_explain_3);
-    BindDate(10561, m_edtDate, adj->fld_date);
-    BindTyped(10565, m_edtHomePhone, adj->fld_homephone);
-    BindTyped(10566, m_edtBusiPhone, adj->fld_busiphone);
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1ADJ, CTaxData_T1ADJ);

@@ -30,23 +30,7 @@ public:
     CMyStatic m_stcPartB; // 10514
     CMyStatic m_stcPartC; // 10518
     CMyStatic m_stcPartD; // 10560
-    CFlatEdit m_edtSIN;
-    CFlatEdit m_edtYear;
-    CFlatEdit m_edtName;
-    int m_nSameAddr = -1;
-    CFlatEdit m_edtAddr1;
-    CFlatEdit m_edtAddr2;
-    CFlatEdit m_edtPreparerName;
-    CFlatEdit m_edtPreparerAddr1;
-    CFlatEdit m_edtPreparerAddr2;
-    int m_nT1013Before = -1;
     RowControls m_rows[kRows];
-    CFlatEdit m_edtExplain1;
-    CFlatEdit m_edtExplain2;
-    CFlatEdit m_edtExplain3;
-    CDateFlatEdit m_edtDate;
-    CAreaCodePhoneFlatEdit m_edtHomePhone;
-    CAreaCodePhoneFlatEdit m_edtBusiPhone;
 
     void DoDataExchange(CDataExchange *pDX) override;
     void AssociateFormData() override;

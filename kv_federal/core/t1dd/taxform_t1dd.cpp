@@ -1,8 +1,10 @@
 #include "kv_federal/core/t1dd/taxform_t1dd.h"
 
 #include "kv_federal/core/t1dd/taxdata_t1dd.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNCREATE(CTaxForm_T1DD, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T1DD, CTaxData_T1DD);
 
 BEGIN_MESSAGE_MAP(CTaxForm_T1DD, CTaxFormView)
 END_MESSAGE_MAP()
@@ -52,8 +54,7 @@ enum : int {
 } // namespace
 
 CTaxForm_T1DD::CTaxForm_T1DD()
-    : CTaxFormView(IDD_TAXFORM_T1DD), m_edtFirstName(true), m_edtLastName(true), m_edtAddr(true),
-      m_edtPOBox(true), m_edtCity(true), m_edtDateOfMove(1), m_edt460(kBranchDigits),
+    : CTaxFormView(IDD_TAXFORM_T1DD), m_edt460(kBranchDigits),
       m_edt461(kInstitutionDigits), m_edt462(kAccountDigits), m_edt471(kBranchDigits),
       m_edt472(kInstitutionDigits), m_edt473(kAccountDigits), m_edt493(kBranchDigits),
       m_edt494(kInstitutionDigits), m_edt495(kAccountDigits) {}
@@ -77,26 +78,12 @@ void CTaxForm_T1DD::DoDataExchange(CDataExchange *pDX) {
 void CTaxForm_T1DD::AssociateFormData() {
     CTaxData_T1DD *dd = Record();
     if (dd) {
-        BindText(IDC_FIRSTNAME, m_edtFirstName, dd->fld_firstname);
-        BindText(IDC_LASTNAME, m_edtLastName, dd->fld_lastname);
-        BindText(IDC_SIN, m_edtSIN, dd->fld_SIN);
-        BindText(IDC_ADDR, m_edtAddr, dd->fld_addr);
-        BindText(IDC_POBOX, m_edtPOBox, dd->fld_pobox);
-        BindRadio(IDC_NEWADDR_YES, m_nNewAddr, dd->fld_newaddr);
-        BindText(IDC_CITY, m_edtCity, dd->fld_city);
-        BindText(IDC_POSTCODE, m_edtPostcode, dd->fld_postcode);
-        BindDate(IDC_DATEOFMOVE, m_edtDateOfMove, dd->fld_dateofmove);
-        BindCheck(IDC_REFUND, m_nRefund, dd->fld_bRefund);
         BindTyped(IDC_460, m_edt460, dd->fld_460);
         BindTyped(IDC_461, m_edt461, dd->fld_461);
         BindTyped(IDC_462, m_edt462, dd->fld_462);
-        BindCheck(IDC_CCTB, m_nCCTB, dd->fld_bCCTB);
-        BindRadio(IDC_CCTB_SAME, m_nCCTBSameAsRefund, dd->fld_iCCTSameAsRefund);
         BindTyped(IDC_471, m_edt471, dd->fld_471);
         BindTyped(IDC_472, m_edt472, dd->fld_472);
         BindTyped(IDC_473, m_edt473, dd->fld_473);
-        BindCheck(IDC_UCCB, m_nUCCB, dd->fld_bUCCB);
-        BindRadio(IDC_UCCB_SAME, m_nUCCBSameAsRefund, dd->fld_iUCCBSameAsRefund);
         BindTyped(IDC_493, m_edt493, dd->fld_493);
         BindTyped(IDC_494, m_edt494, dd->fld_494);
         BindTyped(IDC_495, m_edt495, dd->fld_495);
@@ -155,3 +142,6 @@ void CTaxForm_T1DD::PutDataToDoc() {
 bool CTaxForm_T1DD::NeedToReCalcOnStringFieldChange(CStringField *, UINT) {
     return true;
 }
+
+// The form the rows of the page's template are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1DD, CTaxData_T1DD);

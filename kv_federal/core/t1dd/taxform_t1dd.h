@@ -16,27 +16,13 @@ protected:
 public:
     ~CTaxForm_T1DD() override;
 
-    CFlatEdit m_edtFirstName;
-    CFlatEdit m_edtLastName;
-    CSINFlatEdit m_edtSIN;
-    CFlatEdit m_edtAddr;
-    CFlatEdit m_edtPOBox;
-    int m_nNewAddr = -1;
-    CFlatEdit m_edtCity;
     MyComboBox m_cmbProv;
-    CPostcodeFlatEdit m_edtPostcode;
-    CDateFlatEdit m_edtDateOfMove;
-    int m_nRefund = 0;
     CNumberFlatEdit m_edt460;
     CNumberFlatEdit m_edt461;
     CNumberFlatEdit m_edt462;
-    int m_nCCTB = 0;
-    int m_nCCTBSameAsRefund = -1;
     CNumberFlatEdit m_edt471;
     CNumberFlatEdit m_edt472;
     CNumberFlatEdit m_edt473;
-    int m_nUCCB = 0;
-    int m_nUCCBSameAsRefund = -1;
     CNumberFlatEdit m_edt493;
     CNumberFlatEdit m_edt494;
     CNumberFlatEdit m_edt495;

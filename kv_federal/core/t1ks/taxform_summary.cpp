@@ -2,8 +2,10 @@
 
 #include "kv_federal/core/netfile.h"
 #include "kv_federal/core/t1ks/taxdata_t1ks.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNCREATE(CTaxForm_Summary, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_Summary, CTaxData_T1KS);
 
 BEGIN_MESSAGE_MAP(CTaxForm_Summary, CTaxFormView)
 END_MESSAGE_MAP()
@@ -27,7 +29,7 @@ CTaxForm_Summary::CTaxForm_Summary()
       m_stcRatioChart(0, kHeadingBackground, kCaptionHeight, true, 0),
       m_stcTitle(0, kHeadingBackground, kTitleHeight, true, 0), m_edt5801(true), m_edt5802(true),
       m_edt5803(true), m_edt5806(true), m_edt5804(true), m_edt5805(true), m_edt5808(true), m_edt5807(true),
-      m_edt5809(true), m_edt5810(true), m_edt5811(true), m_edt5814(true), m_edt5813(true), m_edt5812(true) {}
+      m_edt5809(true) {}
 
 CTaxForm_Summary::~CTaxForm_Summary() = default;
 
@@ -73,11 +75,6 @@ void CTaxForm_Summary::AssociateFormData() {
     BindShown(5807, m_edt5807, ks->field_428);
     m_edt5809.SetValue(totalTax);
     m_edt5809.EnableWindow(FALSE);
-    BindShown(5810, m_edt5810, ks->fld_GST_credit);
-    BindShown(5811, m_edt5811, ks->fld_CCTB);
-    BindShown(5814, m_edt5814, ks->fld_TrilliumBenefit);
-    BindShown(5813, m_edt5813, ks->fld_ProvChildBenefit);
-    BindShown(5812, m_edt5812, ks->fld_RRSP_Limit_NextYear);
 
     const std::pair<UINT, CPieChartCtrl *> charts[] = {
         {1831, &m_chartIncome}, {1832, &m_chartTax}, {1833, &m_chartRatio}};
@@ -108,3 +105,6 @@ void CTaxForm_Summary::AssociateFormData() {
     if (totalIncome > 0.0 && totalTax > 0.0)
         AddShare(m_chartRatio, totalTax, totalIncome, "Tax/Income Ratio");
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SUMMARY, CTaxData_T1KS);

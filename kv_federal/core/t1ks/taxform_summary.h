@@ -37,11 +37,6 @@ public:
     CFloatEdit m_edt5808;
     CFloatEdit m_edt5807;
     CFloatEdit m_edt5809; // total tax, computed by the page
-    CFloatEdit m_edt5810;
-    CFloatEdit m_edt5811;
-    CFloatEdit m_edt5814;
-    CFloatEdit m_edt5813;
-    CFloatEdit m_edt5812;
 
     void DoDataExchange(CDataExchange *pDX) override;
     // Binds the twelve figures, shows the two sums and builds the charts from the record as it

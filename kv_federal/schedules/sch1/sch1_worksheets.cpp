@@ -5,8 +5,10 @@
 
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 #include "kv_federal/schedules/common/schedule_worksheet_common.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_301, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_Fed_301, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorkSheet_Fed_301, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -20,7 +22,6 @@ CWorkSheet_Fed_301::CWorkSheet_Fed_301(CTaxData_Form *pTaxData, CWnd *pParent)
     BindShown(5098, m_ed5098, s->m_ws301Line3);
     BindShown(5099, m_ed5099, s->m_ws301Line4);
     BindShown(5100, m_ed5100, s->m_ws301Line5);
-    BindShown(5101, m_ed5101, s->fld_301);
 }
 
 CWorkSheet_Fed_301::~CWorkSheet_Fed_301() = default;
@@ -34,6 +35,7 @@ int CWorkSheet_Fed_301::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_314, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_Fed_314, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorkSheet_Fed_314, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -42,17 +44,10 @@ CWorkSheet_Fed_314::CWorkSheet_Fed_314(CTaxData_Form *pTaxData, CWnd *pParent)
     TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
     if (s == nullptr)
         return;
-    BindTyped(5121, m_ed5121, s->fld_ws314_4);
     BindTyped(5166, m_ed5166, s->m_ws314Line7);
     BindShown(5118, m_ed5118, s->m_ws314Line1);
-    BindShown(5119, m_ed5119, s->fld_ws314_2);
     BindShown(5120, m_ed5120, s->m_ws314Line3);
-    BindShown(5122, m_ed5122, s->fld_ws314_5);
-    BindShown(5124, m_ed5124, s->fld_ws314_5);
     BindShown(5123, m_ed5123, s->m_ws314Line6);
-    BindShown(5125, m_ed5125, s->fld_ws314_8);
-    BindShown(5126, m_ed5126, s->fld_ws314_T1032);
-    BindShown(5127, m_ed5127, s->fld_314);
 }
 
 CWorkSheet_Fed_314::~CWorkSheet_Fed_314() = default;
@@ -73,6 +68,7 @@ int CWorkSheet_Fed_314::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_S1_F314_Line2, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_S1_F314_Line2, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorksheet_S1_F314_Line2, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -81,8 +77,6 @@ CWorksheet_S1_F314_Line2::CWorksheet_S1_F314_Line2(CTaxData_Form *pTaxData, CWnd
     TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
     if (s == nullptr)
         return;
-    BindTyped(5409, m_ed5409, s->fld_ws314_2_Other);
-    BindShown(5408, m_ed5408, s->fld_ws314_2_FromBox16T4RSP);
     BindShown(5410, m_ed5410, s->m_ws314Line7);
 }
 
@@ -97,6 +91,7 @@ int CWorksheet_S1_F314_Line2::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_316, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_Fed_316, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorkSheet_Fed_316, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -105,13 +100,11 @@ CWorkSheet_Fed_316::CWorkSheet_Fed_316(CTaxData_Form *pTaxData, CWnd *pParent)
     TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
     if (s == nullptr)
         return;
-    BindTyped(5129, m_ed5129, s->fld_ws316_2);
     BindShown(5128, m_ed5128, s->m_ws316Line1);
     BindShown(5126, m_ed5126, s->m_ws316Line3);
     BindShown(5127, m_ed5127, s->m_ws316Line4);
     BindShown(5130, m_ed5130, s->m_ws316Line4);
     BindShown(5131, m_ed5131, s->m_ws316Line5);
-    BindCheck(5132, m_nCheck5132, s->fld_ws316_claim);
 }
 
 CWorkSheet_Fed_316::~CWorkSheet_Fed_316() = default;
@@ -125,6 +118,7 @@ int CWorkSheet_Fed_316::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_410, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_Fed_410, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorkSheet_Fed_410, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
@@ -133,7 +127,6 @@ CWorkSheet_Fed_410::CWorkSheet_Fed_410(CTaxData_Form *pTaxData, CWnd *pParent)
     TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
     if (s == nullptr)
         return;
-    BindShown(5140, m_ed5140, s->fld_409);
     BindShown(5141, m_ed5141, s->m_ws410Line2);
     BindShown(5142, m_ed5142, s->m_ws410Line3);
     BindShown(5139, m_ed5139, s->m_ws410Line4);
@@ -153,17 +146,13 @@ int CWorkSheet_Fed_410::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_Fed_413, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_Fed_413, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorksheet_Fed_413, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
 CWorksheet_Fed_413::CWorksheet_Fed_413(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_413, pParent) {
-    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
-    if (s == nullptr)
-        return;
-    BindTyped(5385, m_ed5385, s->fld_413_other);
-    BindShown(5384, m_ed5384, s->fld_413_fromT5006);
-    BindShown(5097, m_ed5097, s->fld_413);
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorksheet_Fed_413::~CWorksheet_Fed_413() = default;
@@ -177,16 +166,13 @@ int CWorksheet_Fed_413::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_LoggingCredit, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_LoggingCredit, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorksheet_LoggingCredit, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
 CWorksheet_LoggingCredit::CWorksheet_LoggingCredit(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_LOGGINGCREDIT, pParent) {
-    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
-    if (s == nullptr)
-        return;
-    BindTyped(5256, m_ed5256, s->fld_loggingincome);
-    BindTyped(5096, m_ed5096, s->fld_loggingtax);
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorksheet_LoggingCredit::~CWorksheet_LoggingCredit() = default;
@@ -200,17 +186,13 @@ int CWorksheet_LoggingCredit::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorksheet_S1_F364, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorksheet_S1_F364, TaxData_Sch1);
 BEGIN_MESSAGE_MAP(CWorksheet_S1_F364, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
 CWorksheet_S1_F364::CWorksheet_S1_F364(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S1_F364, pParent) {
-    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
-    if (s == nullptr)
-        return;
-    BindTyped(5419, m_ed5419, s->fld_other_transit_amt);
-    BindShown(5418, m_ed5418, s->fld_box84_T4);
-    BindShown(5420, m_ed5420, s->fld_transit_amt);
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorksheet_S1_F364::~CWorksheet_S1_F364() = default;
@@ -222,3 +204,13 @@ void CWorksheet_S1_F364::DoDataExchange(CDataExchange *pDX) {
 int CWorksheet_S1_F364::CalcWorkSheetData() {
     return RunScheduleCalculation(*this, &TaxData_Sch1::CalculateLine364ByWorkSheet);
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_FED_301, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_FED_314, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S1_F314_LINE2, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_FED_316, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_FED_410, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_FED_413, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_LOGGINGCREDIT, TaxData_Sch1);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S1_F364, TaxData_Sch1);

@@ -32,7 +32,6 @@ public:
     CNormalFloatEdit m_ed5098;
     CNormalFloatEdit m_ed5099;
     CNormalFloatEdit m_ed5100;
-    CNormalFloatEdit m_ed5101;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -46,18 +45,10 @@ public:
     int CalcWorkSheetData() override;
     // 3142: the qualifying-annuity dialog on the same data, with this dialog as its parent.
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
-
-    CNormalFloatEdit m_ed5121;
     CNeedWorksheetNormalFloatEdit m_ed5166{3142};
     CNormalFloatEdit m_ed5118;
-    CNormalFloatEdit m_ed5119;
     CNormalFloatEdit m_ed5120;
-    CNormalFloatEdit m_ed5122;
-    CNormalFloatEdit m_ed5124;
     CNormalFloatEdit m_ed5123;
-    CNormalFloatEdit m_ed5125;
-    CNormalFloatEdit m_ed5126;
-    CNormalFloatEdit m_ed5127;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -69,9 +60,6 @@ public:
     ~CWorksheet_S1_F314_Line2() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5409;
-    CNormalFloatEdit m_ed5408;
     CNormalFloatEdit m_ed5410;
 
     DECLARE_MESSAGE_MAP()
@@ -84,14 +72,11 @@ public:
     ~CWorkSheet_Fed_316() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5129;
     CNormalFloatEdit m_ed5128;
     CNormalFloatEdit m_ed5126;
     CNormalFloatEdit m_ed5127;
     CNormalFloatEdit m_ed5130;
     CNormalFloatEdit m_ed5131;
-    int m_nCheck5132 = 0;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -104,8 +89,6 @@ public:
     ~CWorkSheet_Fed_410() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5140;
     CNormalFloatEdit m_ed5141;
     CNormalFloatEdit m_ed5142;
     CNormalFloatEdit m_ed5139{4}; // the rate
@@ -124,10 +107,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5385;
-    CNormalFloatEdit m_ed5384;
-    CNormalFloatEdit m_ed5097;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -139,9 +118,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5256;
-    CNormalFloatEdit m_ed5096;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -152,10 +128,6 @@ public:
     ~CWorksheet_S1_F364() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5419;
-    CNormalFloatEdit m_ed5418;
-    CNormalFloatEdit m_ed5420;
 
     DECLARE_MESSAGE_MAP()
 };

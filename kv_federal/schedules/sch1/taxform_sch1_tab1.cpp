@@ -6,12 +6,14 @@
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 #include "kv_federal/schedules/sch1/sch1_page_tables.h"
 #include "kv_federal/schedules/sch1/sch1_worksheets.h"
+#include "kv_control/pagerows.h"
 
 #include <cmath>
 
 using namespace sch1pages;
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch1_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch1_tab1, TaxData_Sch1);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch1_tab1, CTaxFormView)
 END_MESSAGE_MAP()

@@ -1,12 +1,15 @@
 #include "kv_federal/schedules/sch12/taxform_sch12.h"
 
 #include "kv_federal/schedules/sch12/taxdata_sch12.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNCREATE(CTaxForm_Schedule12_Part1, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_Schedule12_Part1, CTaxData_Schedule_12);
 BEGIN_MESSAGE_MAP(CTaxForm_Schedule12_Part1, CTaxFormView)
 END_MESSAGE_MAP()
 
 IMPLEMENT_DYNCREATE(CTaxForm_Schedule12_Part2, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_Schedule12_Part2, CTaxData_Schedule_12);
 BEGIN_MESSAGE_MAP(CTaxForm_Schedule12_Part2, CTaxFormView)
 END_MESSAGE_MAP()
 

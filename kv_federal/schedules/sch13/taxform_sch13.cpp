@@ -1,8 +1,10 @@
 #include "kv_federal/schedules/sch13/taxform_sch13.h"
 
 #include "kv_federal/schedules/sch13/taxdata_sch13.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch13_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch13_tab1, TaxData_Sch13);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch13_tab1, CTaxFormView)
 END_MESSAGE_MAP()
@@ -17,9 +19,8 @@ constexpr int kRateDecimals = 4;
 TaxForm_Sch13_tab1::TaxForm_Sch13_tab1()
     : CTaxFormView(IDD_TAXFORM_SCH13_TAB1), m_stc11330(0, m_clrBackground, 18, true, 2),
       m_stc11331(0, m_clrBackground, 18, true, 2), m_stc11332(0, m_clrBackground, 14, true, 0),
-      m_ed5355(true), m_ed2(true), m_ed3(true), m_ed4(true), m_ed5(true),
-      m_stc11343(0, m_clrBackground, 14, true, 0), m_ed6(true), m_ed7(true), m_ed8(true),
-      m_ed9(kRateDecimals, true), m_stc11350(0, m_clrBackground, 14, true, 0), m_ed10(true) {
+      m_stc11343(0, m_clrBackground, 14, true, 0),
+      m_ed9(kRateDecimals, true), m_stc11350(0, m_clrBackground, 14, true, 0) {
     m_ed1.m_nCtrlID = IDC_LINE1;
     m_mapInfoMsgID.SetAt(IDC_LINE1, IDS_SCH13_LINE1_INFO);
 }
@@ -40,15 +41,8 @@ void TaxForm_Sch13_tab1::AssociateFormData() {
     if (s13 == nullptr)
         return;
     BindTyped(IDC_LINE1, m_ed1, s13->fld_1);
-    BindTyped(11336, m_ed5355, s13->fld_5355);
-    BindTyped(11337, m_ed2, s13->fld_5493);
-    BindTyped(11340, m_ed3, s13->fld_5494);
-    BindShown(11341, m_ed4, s13->fld_4);
-    BindTyped(11342, m_ed5, s13->fld_5);
-    BindTyped(11344, m_ed6, s13->fld_5478);
-    BindCheck(11345, m_nOverwrite5478, s13->fld_5478_overwrite);
-    BindShown(11347, m_ed7, s13->fld_7);
-    BindShown(11348, m_ed8, s13->fld_8);
     BindShown(11349, m_ed9, s13->fld_9);
-    BindShown(11351, m_ed10, s13->fld_10);
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH13_TAB1, TaxData_Sch13);

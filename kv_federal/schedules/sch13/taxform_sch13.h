@@ -16,19 +16,9 @@ public:
     CMyStatic m_stc11331;
     CMyStatic m_stc11332;
     CInfoEdit m_ed1;
-    CFloatEdit m_ed5355;
-    CFloatEdit m_ed2;
-    CFloatEdit m_ed3;
-    CFloatEdit m_ed4;
-    CFloatEdit m_ed5;
     CMyStatic m_stc11343;
-    CFloatEdit m_ed6;
-    CFloatEdit m_ed7;
-    CFloatEdit m_ed8;
     CFloatEdit m_ed9;
     CMyStatic m_stc11350;
-    CFloatEdit m_ed10;
-    int m_nOverwrite5478 = 0;
 
     void DoDataExchange(CDataExchange *pDX) override;
     void AssociateFormData() override;

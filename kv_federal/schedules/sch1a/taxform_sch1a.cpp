@@ -1,8 +1,9 @@
 #include "kv_federal/schedules/sch1a/taxform_sch1a.h"
 
-#include "kv_federal/schedules/sch1a/sch1a_sch2_page_tables.h"
+#include "kv_federal/core/t1/t1_page_tables.h"
+#include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch1a/taxdata_sch1a.h"
 
-using namespace spousepages;
 
 namespace {
 constexpr UINT IDD_TAXFORM_SCH1A_TAB1 = 364;
@@ -22,6 +23,7 @@ constexpr int kAlignCentre = 1;
 // ---- Page 1 -----------------------------------------------------------------------------------
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch1A_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch1A_tab1, TaxData_Sch1A);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch1A_tab1, CTaxFormView)
 END_MESSAGE_MAP()
@@ -32,8 +34,7 @@ TaxForm_Sch1A_tab1::TaxForm_Sch1A_tab1()
       m_stcStep2(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stcAdjTaxableIncome(0, m_clrBackground, kSubHeadingHeight, true, kAlignCentre),
       m_stcCombinedAdjTax(0, m_clrBackground, kSubHeadingHeight, true, kAlignLeft) {
-    m_controls.Build(kSch1ATab1Bindings, kSch1ATab1BindingsCount);
-    m_controls.AddInfoTexts(*this, kTab1Info, static_cast<int>(sizeof(kTab1Info) / sizeof(kTab1Info[0])));
+    m_rowControls.AddInfoTexts(*this, kTab1Info, static_cast<int>(sizeof(kTab1Info) / sizeof(kTab1Info[0])));
 }
 
 TaxForm_Sch1A_tab1::~TaxForm_Sch1A_tab1() = default;
@@ -48,8 +49,7 @@ void TaxForm_Sch1A_tab1::DoDataExchange(CDataExchange *pDX) {
 }
 
 void TaxForm_Sch1A_tab1::AssociateFormData() {
-    if (m_pTaxData)
-        m_controls.Bind(*this, *m_pTaxData, kSch1ATab1Bindings, kSch1ATab1BindingsCount, m_vBindingErrors);
+    // The rows of the page's template bind themselves when the page is set up (CTaxFormView).
 }
 
 void TaxForm_Sch1A_tab1::GetDataFromDoc() {
@@ -67,6 +67,7 @@ int TaxForm_Sch1A_tab1::ShowWorksheetEditDlg(UINT, LONG) {
 // ---- Page 2 -----------------------------------------------------------------------------------
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch1A_tab2, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch1A_tab2, TaxData_Sch1A);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch1A_tab2, CTaxFormView)
 END_MESSAGE_MAP()
@@ -80,7 +81,6 @@ TaxForm_Sch1A_tab2::TaxForm_Sch1A_tab2()
       m_stcChart3(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stcChart3Taxpayer(0, m_clrBackground, kSubHeadingHeight, true, kAlignLeft),
       m_stcChart3Spouse(0, m_clrBackground, kSubHeadingHeight, true, kAlignLeft) {
-    m_controls.Build(kSch1ATab2Bindings, kSch1ATab2BindingsCount);
 }
 
 TaxForm_Sch1A_tab2::~TaxForm_Sch1A_tab2() = default;
@@ -98,8 +98,7 @@ void TaxForm_Sch1A_tab2::DoDataExchange(CDataExchange *pDX) {
 }
 
 void TaxForm_Sch1A_tab2::AssociateFormData() {
-    if (m_pTaxData)
-        m_controls.Bind(*this, *m_pTaxData, kSch1ATab2Bindings, kSch1ATab2BindingsCount, m_vBindingErrors);
+    // The rows of the page's template bind themselves when the page is set up (CTaxFormView).
 }
 
 void TaxForm_Sch1A_tab2::GetDataFromDoc() {
@@ -109,3 +108,7 @@ void TaxForm_Sch1A_tab2::GetDataFromDoc() {
 void TaxForm_Sch1A_tab2::PutDataToDoc() {
     CTaxFormView::PutDataToDoc();
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH1A_TAB1, TaxData_Sch1A);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH1A_TAB2, TaxData_Sch1A);

@@ -22,7 +22,7 @@ public:
     // The page has no worksheet edit.
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
 
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CMyStatic m_stcStep1;            // 11336
     CMyStatic m_stcCombinedTax;      // 11343
@@ -33,7 +33,6 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
-    t1pages::CT1PageControls m_controls;
 };
 
 class TaxForm_Sch1A_tab2 : public CTaxFormView {
@@ -48,7 +47,7 @@ public:
     void GetDataFromDoc() override;
     void PutDataToDoc() override;
 
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CMyStatic m_stcStep3;          // 11374
     CMyStatic m_stcMaximum;        // 11377
@@ -62,5 +61,4 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
-    t1pages::CT1PageControls m_controls;
 };

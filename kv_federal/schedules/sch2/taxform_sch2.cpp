@@ -1,9 +1,10 @@
 #include "kv_federal/schedules/sch2/taxform_sch2.h"
 #include "kv_control/year2014.h"
 
-#include "kv_federal/schedules/sch1a/sch1a_sch2_page_tables.h"
+#include "kv_federal/core/t1/t1_page_tables.h"
+#include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch2/taxdata_sch2.h"
 
-using namespace spousepages;
 
 namespace {
 constexpr UINT IDD_TAXFORM_SCH2 = 313;
@@ -27,6 +28,7 @@ constexpr int kAlignLeft = 0;
 } // namespace
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch2_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch2_tab1, TaxData_Sch2);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch2_tab1, CTaxFormView)
 END_MESSAGE_MAP()
@@ -39,8 +41,7 @@ TaxForm_Sch2_tab1::TaxForm_Sch2_tab1()
       m_stcDisability(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stcTuition(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stcTransferred(0, m_clrBackground, kHeadingHeight, true, kAlignLeft) {
-    m_controls.Build(kSch2Bindings, kSch2BindingsCount);
-    m_controls.AddInfoTexts(*this, kInfo, static_cast<int>(sizeof(kInfo) / sizeof(kInfo[0])));
+    m_rowControls.AddInfoTexts(*this, kInfo, static_cast<int>(sizeof(kInfo) / sizeof(kInfo[0])));
 }
 
 TaxForm_Sch2_tab1::~TaxForm_Sch2_tab1() = default;
@@ -57,19 +58,15 @@ void TaxForm_Sch2_tab1::DoDataExchange(CDataExchange *pDX) {
 }
 
 void TaxForm_Sch2_tab1::AssociateFormData() {
-    if (!m_pTaxData)
-        return;
-    m_controls.Bind(*this, *m_pTaxData, kSch2Bindings, kSch2BindingsCount, m_vBindingErrors);
-    if (!m_pTaxData->m_bCoupled)
+    // The rows of the page's template bound themselves (CTaxFormView); on a coupled return the
+    // spouse's amounts are shown only.
+    const KV_TEMPLATEROWS *rows = GetTemplateRows();
+    if (!m_pTaxData || !m_pTaxData->m_bCoupled || !rows)
         return;
     for (UINT id : kCoupledAmounts) {
-        for (int i = 0; i < kSch2BindingsCount; ++i) {
-            if (kSch2Bindings[i].nID != id)
-                continue;
-            if (!m_controls.BindAs(*this, *m_pTaxData, kSch2Bindings[i], t1pages::T1PageBind::Float))
-                m_vBindingErrors.push_back(id);
-            break;
-        }
+        const KV_CTRLROW *row = rows->Find(id);
+        if (!row || !m_rowControls.BindAs(*this, *m_pTaxData, *row, KvBind::Float))
+            m_vBindingErrors.push_back(id);
     }
 }
 
@@ -92,3 +89,6 @@ void TaxForm_Sch2_tab1::GetDataFromDoc() {
 void TaxForm_Sch2_tab1::PutDataToDoc() {
     CTaxFormView::PutDataToDoc();
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH2, TaxData_Sch2);

@@ -22,7 +22,7 @@ public:
     void GetDataFromDoc() override;
     void PutDataToDoc() override;
 
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CMyStatic m_stcTitle;       // 11330
     CMyStatic m_stcAge;         // 11331
@@ -35,5 +35,4 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
-    t1pages::CT1PageControls m_controls;
 };

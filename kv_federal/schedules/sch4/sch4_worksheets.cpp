@@ -2,21 +2,16 @@
 
 #include "kv_federal/schedules/sch4/taxdata_sch4.h"
 #include "kv_federal/schedules/common/schedule_worksheet_common.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S4_F121, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_S4_F121, TaxData_Sch4);
 BEGIN_MESSAGE_MAP(CWorkSheet_S4_F121, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
 CWorkSheet_S4_F121::CWorkSheet_S4_F121(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S4_F121, pParent) {
-    TaxData_Sch4 *s = ScheduleOf<TaxData_Sch4>(*this);
-    if (s == nullptr)
-        return;
-    BindShown(5244, m_ed5244, s->fld_interest_2);
-    BindTyped(5245, m_ed5245, s->fld_ws_9909_2);
-    BindTyped(5099, m_ed5099, s->fld_ws_9910_2);
-    BindTyped(5100, m_ed5100, s->fld_ws_9911_2);
-    BindTyped(5101, m_ed5101, s->fld_ws_9912_2);
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_S4_F121::~CWorkSheet_S4_F121() = default;
@@ -34,17 +29,13 @@ LONG CWorkSheet_S4_F121::Validate() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S4_ForeignSource, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_S4_ForeignSource, TaxData_Sch4);
 BEGIN_MESSAGE_MAP(CWorkSheet_S4_ForeignSource, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
 CWorkSheet_S4_ForeignSource::CWorkSheet_S4_ForeignSource(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S4_FOREIGNSOURCE, pParent) {
-    TaxData_Sch4 *s = ScheduleOf<TaxData_Sch4>(*this);
-    if (s == nullptr)
-        return;
-    BindShown(5277, m_ed5277, s->fld_foreginsource_fromslip);
-    BindTyped(5278, m_ed5278, s->fld_foreginsource_other);
-    BindShown(5279, m_ed5279, s->fld_foreign_source);
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_S4_ForeignSource::~CWorkSheet_S4_ForeignSource() = default;
@@ -54,17 +45,13 @@ int CWorkSheet_S4_ForeignSource::CalcWorkSheetData() {
 }
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S4_F221_CarryingCharge, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_S4_F221_CarryingCharge, TaxData_Sch4);
 BEGIN_MESSAGE_MAP(CWorkSheet_S4_F221_CarryingCharge, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
 CWorkSheet_S4_F221_CarryingCharge::CWorkSheet_S4_F221_CarryingCharge(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S4_F221_CARRYINGCHARGE, pParent) {
-    TaxData_Sch4 *s = ScheduleOf<TaxData_Sch4>(*this);
-    if (s == nullptr)
-        return;
-    BindShown(5097, m_ed5097, s->fld_carrycharge_slip);
-    BindTyped(5098, m_ed5098, s->fld_carrycharge_other);
-    BindShown(5099, m_ed5099, s->fld_charge_1);
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
 }
 
 CWorkSheet_S4_F221_CarryingCharge::~CWorkSheet_S4_F221_CarryingCharge() = default;
@@ -76,3 +63,8 @@ int CWorkSheet_S4_F221_CarryingCharge::CalcWorkSheetData() {
 LONG CWorkSheet_S4_F221_CarryingCharge::Validate() {
     return 0;
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S4_F121, TaxData_Sch4);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S4_FOREIGNSOURCE, TaxData_Sch4);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S4_F221_CARRYINGCHARGE, TaxData_Sch4);

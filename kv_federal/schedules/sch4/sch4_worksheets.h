@@ -22,12 +22,6 @@ public:
     // WSVALIDATE_SUM_EXCEEDS_TOTAL when the four parts add up to more than the total.
     LONG Validate() override;
 
-    CNormalFloatEdit m_ed5244;
-    CNormalFloatEdit m_ed5245;
-    CNormalFloatEdit m_ed5099;
-    CNormalFloatEdit m_ed5100;
-    CNormalFloatEdit m_ed5101;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -37,10 +31,6 @@ public:
     CWorkSheet_S4_ForeignSource(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
     ~CWorkSheet_S4_ForeignSource() override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5277;
-    CNormalFloatEdit m_ed5278;
-    CNormalFloatEdit m_ed5279;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -53,10 +43,6 @@ public:
     int CalcWorkSheetData() override;
     // Any amounts are accepted.
     LONG Validate() override;
-
-    CNormalFloatEdit m_ed5097;
-    CNormalFloatEdit m_ed5098;
-    CNormalFloatEdit m_ed5099;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -6,7 +6,6 @@
 
 #include "kv_control/taxformview.h"
 
-class TaxData_Sch4;
 
 class TaxForm_Sch4_tab1 : public CTaxFormView {
     DECLARE_DYNCREATE(TaxForm_Sch4_tab1)
@@ -17,44 +16,11 @@ protected:
 public:
     ~TaxForm_Sch4_tab1() override;
 
-    // A dividend row: amount, then description.
-    struct AmountTextRow {
-        CFloatEdit edtAmount{true};
-        CFlatEdit edtText{true};
-    };
-    // A described interest row: description, then amount.
-    struct TextAmountRow {
-        CFlatEdit edtText{true};
-        CFloatEdit edtAmount{true};
-    };
-    static constexpr int kNonEligibleRows = 6;
-    // Ten rows, the row for other tax slips and the row of other dividend income.
-    static constexpr int kEligibleRows = 12;
-
     CMyStatic m_stc11329;
     CMyStatic m_stc11330;
-    AmountTextRow m_nonEligible[kNonEligibleRows];
-    CFloatEdit m_edtLine180{true};
     CMyStatic m_stc11344;
-    AmountTextRow m_eligible[kEligibleRows];
-    CFloatEdit m_edtLine120{true};
     CMyStatic m_stc11370;
-    CFloatEdit m_edtInterestT5{true};
-    CFloatEdit m_edtInterestOtherSlips{true};
-    CNeedWorksheetFloatEdit m_edtOtherInterest{121};
-    CFloatEdit m_edtJointAccount{true};
-    TextAmountRow m_described[2];
-    CNeedWorksheetFloatEdit m_edtForeignSource{800};
-    CFlatEdit m_edtForeignSourceText{true};
-    CFloatEdit m_edtLine121{true};
     CMyStatic m_stc11385;
-    CNeedWorksheetFloatEdit m_edtCarryingCharges{900};
-    CFlatEdit m_edtCarryingChargesText{true};
-    CFloatEdit m_edtInterestExpenses{true};
-    CFlatEdit m_edtInterestExpensesText{true};
-    CFloatEdit m_edtLine221{true};
-    CFloatEdit m_edtCoded[4];
-    int m_nReview221 = 0;
 
     void DoDataExchange(CDataExchange *pDX) override;
     void AssociateFormData() override;
@@ -63,7 +29,4 @@ public:
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    TaxData_Sch4 *Record() const;
 };

@@ -7,41 +7,6 @@ using t1pages::T1PageBind;
 using t1pages::T1PageCtrl;
 
 // clang-format off
-const T1PageBinding kSch6Tab1Bindings[] = {
-    {11331, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_381"},
-    {11333, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_382"},
-    {11335, T1PageCtrl::None, 0, T1PageBind::Check, "fld_bEverMarriedAfterJune30"},
-    {11339, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_student_13weeks"},
-    {11341, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_inprison"},
-    {11344, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_101and104"},
-    {11345, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_spouse_101and104"},
-    {11346, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_383"},
-    {11347, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_384"},
-    {11348, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_selfemp_inc"},
-    {11349, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_spouse_selfemp_inc"},
-    {11350, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_385"},
-    {11351, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_386"},
-    {11352, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_385"},
-    {11353, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_387"},
-    {11355, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_working_inc"},
-    {11357, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_236"},
-    {11358, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_spouse_236"},
-    {11359, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_388"},
-    {11360, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_389"},
-    {11361, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_213"},
-    {11362, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_spouse_213"},
-    {11363, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_213"},
-    {11364, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_spouse_213"},
-    {11365, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_117"},
-    {11366, T1PageCtrl::Info, 0, T1PageBind::Edit, "fld_spouse_117"},
-    {11367, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_117"},
-    {11368, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_390"},
-    {11370, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_adjfamily_inc"},
-    {11371, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_391"},
-    {11373, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_392"},
-    {11376, T1PageCtrl::None, 0, T1PageBind::Radio, "fld_394"},
-};
-const int kSch6Tab1BindingsCount = 32;
 
 const T1PageInfo kSch6Tab1Info[] = {
     {11358, 62814},
@@ -50,75 +15,9 @@ const T1PageInfo kSch6Tab1Info[] = {
 };
 const int kSch6Tab1InfoCount = 3;
 
-const T1PageBinding kSch6Tab2Bindings[] = {
-    {11379, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_temp16"},
-    {11380, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_baseamt_1"},
-    {11381, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_baseamt_1"},
-    {11382, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_WITB_rate1"},
-    {11383, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp20"},
-    {11384, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp21"},
-    {11385, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp22"},
-    {11386, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp22"},
-    {11387, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_adjfamily_inc_1"},
-    {11388, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_baseamt_2"},
-    {11389, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_baseamt_2"},
-    {11390, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_WITB_rate2"},
-    {11391, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp27"},
-    {11392, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp27"},
-    {11394, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_basicWITB"},
-    {11396, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_385_1"},
-    {11397, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_baseamt_3"},
-    {11398, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_baseamt_3"},
-    {11399, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_dis_rate1"},
-    {11400, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_dis_rate1"},
-    {11401, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp34"},
-    {11402, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp34"},
-    {11403, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_adjfamily_inc_2"},
-    {11404, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_baseamt_4"},
-    {11405, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_baseamt_4"},
-    {11406, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_dis_rate2"},
-    {11407, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_dis_rate2"},
-    {11408, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_dis_rate2"},
-    {11409, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_dis_WITB"},
-    {11410, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_basicWITB"},
-    {11411, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_WITB"},
-};
-const int kSch6Tab2BindingsCount = 31;
 
-const T1PageBinding kSch6ProvTab2Bindings[] = {
-    {11331, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_temp16"},
-    {11332, T1PageCtrl::Float, 0, T1PageBind::Edit, "fld_baseamt_1"},
-    {11333, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_baseamt_1"},
-    {11334, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_WITB_rate1"},
-    {11335, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp20"},
-    {11336, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp21"},
-    {11337, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp22"},
-    {11338, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp22"},
-    {11339, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_adjfamily_inc_1"},
-    {11340, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_baseamt_2"},
-    {11341, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_baseamt_2"},
-    {11342, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_WITB_rate2"},
-    {11343, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp27"},
-    {11344, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp27"},
-    {11346, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_basicWITB"},
-    {11348, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_385_1"},
-    {11349, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_baseamt_3"},
-    {11350, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_baseamt_3"},
-    {11351, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_dis_rate1"},
-    {11352, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_dis_rate1"},
-    {11353, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp34"},
-    {11354, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_temp34"},
-    {11355, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_adjfamily_inc_2"},
-    {11356, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_baseamt_4"},
-    {11357, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_baseamt_4"},
-    {11358, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_dis_rate2"},
-    {11359, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_dis_rate2"},
-    {11360, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_after_dis_rate2"},
-    {11361, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_dis_WITB"},
-    {11362, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_basicWITB"},
-    {11363, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_WITB"},
-};
-const int kSch6ProvTab2BindingsCount = 31;
+// Line 26 of the British Columbia page, shown by the page's own edit with more decimals.
+const T1PageBinding kSch6BCLine26Binding = {11342, T1PageCtrl::Float, 0, T1PageBind::Float, "fld_WITB_rate2"};
 
 // clang-format on
 

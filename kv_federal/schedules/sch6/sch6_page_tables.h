@@ -10,14 +10,9 @@ namespace sch6pages {
 using t1pages::T1PageBinding;
 using t1pages::T1PageInfo;
 
-extern const T1PageBinding kSch6Tab1Bindings[];
-extern const int kSch6Tab1BindingsCount;
 extern const T1PageInfo kSch6Tab1Info[];
 extern const int kSch6Tab1InfoCount;
 
-extern const T1PageBinding kSch6Tab2Bindings[];
-extern const int kSch6Tab2BindingsCount;
-extern const T1PageBinding kSch6ProvTab2Bindings[];
-extern const int kSch6ProvTab2BindingsCount;
+extern const T1PageBinding kSch6BCLine26Binding;
 
 } // namespace sch6pages

@@ -1,6 +1,8 @@
 #include "kv_federal/schedules/sch6/taxform_sch6.h"
 
 #include "kv_federal/schedules/sch6/sch6_page_tables.h"
+#include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch6/taxdata_sch6.h"
 
 using namespace sch6pages;
 
@@ -29,6 +31,7 @@ constexpr int kAlignCentre = 1;
 // ---- Page 1 -----------------------------------------------------------------------------------
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch6_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch6_tab1, TaxData_Sch6);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch6_tab1, CTaxFormView)
 END_MESSAGE_MAP()
@@ -39,8 +42,7 @@ TaxForm_Sch6_tab1::TaxForm_Sch6_tab1()
       m_stcWorkingIncome(0, m_clrBackground, kSubHeadingHeight, true, kAlignCentre),
       m_stcPartB(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stcAdjFamilyIncome(0, m_clrBackground, kSubHeadingHeight, true, kAlignCentre) {
-    m_controls.Build(kSch6Tab1Bindings, kSch6Tab1BindingsCount);
-    m_controls.AddInfoTexts(*this, kSch6Tab1Info, kSch6Tab1InfoCount);
+    m_rowControls.AddInfoTexts(*this, kSch6Tab1Info, kSch6Tab1InfoCount);
 }
 
 TaxForm_Sch6_tab1::~TaxForm_Sch6_tab1() = default;
@@ -55,8 +57,7 @@ void TaxForm_Sch6_tab1::DoDataExchange(CDataExchange *pDX) {
 }
 
 void TaxForm_Sch6_tab1::AssociateFormData() {
-    if (m_pTaxData)
-        m_controls.Bind(*this, *m_pTaxData, kSch6Tab1Bindings, kSch6Tab1BindingsCount, m_vBindingErrors);
+    // The rows of the page's template bind themselves when the page is set up (CTaxFormView).
 }
 
 // ---- Page 2 -----------------------------------------------------------------------------------
@@ -76,7 +77,7 @@ CTaxForm_Sch6_Tab2Base::CTaxForm_Sch6_Tab2Base(UINT nIDTemplate, const t1pages::
       m_nOwnEditID(pOwnEdit ? nOwnEditID : 0), m_pOwnEdit(pOwnEdit) {
     for (int i = 0; i < nRows; ++i)
         if (m_pOwnEdit == nullptr || rows[i].nID != m_nOwnEditID)
-            m_controls.Build(&rows[i], 1);
+            m_rowControls.Build(&rows[i], 1);
 }
 
 CTaxForm_Sch6_Tab2Base::~CTaxForm_Sch6_Tab2Base() = default;
@@ -84,7 +85,7 @@ CTaxForm_Sch6_Tab2Base::~CTaxForm_Sch6_Tab2Base() = default;
 CFlatEdit *CTaxForm_Sch6_Tab2Base::GetControl(UINT nID) const {
     if (m_pOwnEdit && nID == m_nOwnEditID)
         return m_pOwnEdit;
-    return m_controls.Edit(nID);
+    return m_rowControls.Edit(nID);
 }
 
 void CTaxForm_Sch6_Tab2Base::DoDataExchange(CDataExchange *pDX) {
@@ -95,6 +96,8 @@ void CTaxForm_Sch6_Tab2Base::DoDataExchange(CDataExchange *pDX) {
 }
 
 void CTaxForm_Sch6_Tab2Base::AssociateFormData() {
+    // The rows of the page's template bound themselves (CTaxFormView); the page binds the rows
+    // its template leaves to it.
     if (!m_pTaxData)
         return;
     for (int i = 0; i < m_nRows; ++i) {
@@ -104,46 +107,60 @@ void CTaxForm_Sch6_Tab2Base::AssociateFormData() {
                 BindShown(row.nID, *m_pOwnEdit, *amount);
             else
                 m_vBindingErrors.push_back(row.nID);
-        } else if (!m_controls.BindAs(*this, *m_pTaxData, row, row.bind)) {
+        } else if (!m_rowControls.BindAs(*this, *m_pTaxData, row, row.bind)) {
             m_vBindingErrors.push_back(row.nID);
         }
     }
 }
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch6_tab2, CTaxForm_Sch6_Tab2Base)
+KV_PAGE_FORM(TaxForm_Sch6_tab2, TaxData_Sch6);
 BEGIN_MESSAGE_MAP(TaxForm_Sch6_tab2, CTaxForm_Sch6_Tab2Base)
 END_MESSAGE_MAP()
 
 TaxForm_Sch6_tab2::TaxForm_Sch6_tab2()
-    : CTaxForm_Sch6_Tab2Base(IDD_TAXFORM_SCH6_TAB2, kSch6Tab2Bindings, kSch6Tab2BindingsCount, IDC_TAB2_STEP2,
+    : CTaxForm_Sch6_Tab2Base(IDD_TAXFORM_SCH6_TAB2, nullptr, 0, IDC_TAB2_STEP2,
                              IDC_TAB2_BASIC_WITB, IDC_TAB2_STEP3) {}
 TaxForm_Sch6_tab2::~TaxForm_Sch6_tab2() = default;
 
-#define SCH6_PROVINCIAL_TAB2_BASE(templateID, ...)                                                           \
-    CTaxForm_Sch6_Tab2Base(templateID, kSch6ProvTab2Bindings, kSch6ProvTab2BindingsCount,                    \
+#define SCH6_PROVINCIAL_TAB2_BASE(templateID, rows, nRows, ...)                                              \
+    CTaxForm_Sch6_Tab2Base(templateID, rows, nRows,                                                          \
                            IDC_TAB2_STEP2 - kProvincialIDOffset, IDC_TAB2_BASIC_WITB - kProvincialIDOffset,  \
                            IDC_TAB2_STEP3 - kProvincialIDOffset, ##__VA_ARGS__)
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch6_AB_tab2, CTaxForm_Sch6_Tab2Base)
+KV_PAGE_FORM(TaxForm_Sch6_AB_tab2, TaxData_Sch6);
 BEGIN_MESSAGE_MAP(TaxForm_Sch6_AB_tab2, CTaxForm_Sch6_Tab2Base)
 END_MESSAGE_MAP()
 
-TaxForm_Sch6_AB_tab2::TaxForm_Sch6_AB_tab2() : SCH6_PROVINCIAL_TAB2_BASE(IDD_TAXFORM_SCH6_AB_TAB2) {}
+TaxForm_Sch6_AB_tab2::TaxForm_Sch6_AB_tab2()
+    : SCH6_PROVINCIAL_TAB2_BASE(IDD_TAXFORM_SCH6_AB_TAB2, nullptr, 0) {}
 TaxForm_Sch6_AB_tab2::~TaxForm_Sch6_AB_tab2() = default;
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch6_BC_tab2, CTaxForm_Sch6_Tab2Base)
+KV_PAGE_FORM(TaxForm_Sch6_BC_tab2, TaxData_Sch6);
 BEGIN_MESSAGE_MAP(TaxForm_Sch6_BC_tab2, CTaxForm_Sch6_Tab2Base)
 END_MESSAGE_MAP()
 
 // The base keeps only the address of m_edtLine26, which is built right after it.
 TaxForm_Sch6_BC_tab2::TaxForm_Sch6_BC_tab2()
-    : SCH6_PROVINCIAL_TAB2_BASE(IDD_TAXFORM_SCH6_BC_TAB2, IDC_BC_TAB2_LINE26, &m_edtLine26),
+    : SCH6_PROVINCIAL_TAB2_BASE(IDD_TAXFORM_SCH6_BC_TAB2, &kSch6BCLine26Binding, 1, IDC_BC_TAB2_LINE26,
+                                &m_edtLine26),
       m_edtLine26(kLine26Decimals, true) {}
 TaxForm_Sch6_BC_tab2::~TaxForm_Sch6_BC_tab2() = default;
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch6_NU_tab2, CTaxForm_Sch6_Tab2Base)
+KV_PAGE_FORM(TaxForm_Sch6_NU_tab2, TaxData_Sch6);
 BEGIN_MESSAGE_MAP(TaxForm_Sch6_NU_tab2, CTaxForm_Sch6_Tab2Base)
 END_MESSAGE_MAP()
 
-TaxForm_Sch6_NU_tab2::TaxForm_Sch6_NU_tab2() : SCH6_PROVINCIAL_TAB2_BASE(IDD_TAXFORM_SCH6_NU_TAB2) {}
+TaxForm_Sch6_NU_tab2::TaxForm_Sch6_NU_tab2()
+    : SCH6_PROVINCIAL_TAB2_BASE(IDD_TAXFORM_SCH6_NU_TAB2, nullptr, 0) {}
 TaxForm_Sch6_NU_tab2::~TaxForm_Sch6_NU_tab2() = default;
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH6_TAB1, TaxData_Sch6);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH6_TAB2, TaxData_Sch6);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH6_AB_TAB2, TaxData_Sch6);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH6_BC_TAB2, TaxData_Sch6);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH6_NU_TAB2, TaxData_Sch6);

@@ -13,7 +13,7 @@ class TaxForm_Sch6_tab1 : public CTaxFormView {
     DECLARE_DYNCREATE(TaxForm_Sch6_tab1)
 
 public:
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CMyStatic m_stcStep1;
     CMyStatic m_stcPartA;
@@ -28,9 +28,6 @@ protected:
     ~TaxForm_Sch6_tab1() override;
     void DoDataExchange(CDataExchange *pDX) override;
     void AssociateFormData() override;
-
-private:
-    t1pages::CT1PageControls m_controls;
 };
 
 // What the four page-2 variants share: the bindings of lines 16 to 42 and the three headings,
@@ -48,8 +45,9 @@ public:
     DECLARE_MESSAGE_MAP()
 
 protected:
-    // rows: the variant's binding table; pOwnEdit, when given, is the variant's own edit for the
-    // row with control nOwnEditID, used instead of the standard amount edit.
+    // The rows of the variant's template bind themselves; rows are those the template leaves to
+    // the page: pOwnEdit, when given, is the variant's own edit for the row with control
+    // nOwnEditID, used instead of the standard amount edit.
     CTaxForm_Sch6_Tab2Base(UINT nIDTemplate, const t1pages::T1PageBinding *rows, int nRows, UINT nStep2ID,
                            UINT nBasicID, UINT nStep3ID, UINT nOwnEditID = 0, CFloatEdit *pOwnEdit = nullptr);
     ~CTaxForm_Sch6_Tab2Base() override;
@@ -62,7 +60,6 @@ private:
     UINT m_nStep2ID, m_nBasicID, m_nStep3ID;
     UINT m_nOwnEditID;
     CFloatEdit *m_pOwnEdit;
-    t1pages::CT1PageControls m_controls;
 };
 
 // Page 2 with the general amounts.

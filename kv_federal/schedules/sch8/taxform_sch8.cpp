@@ -3,6 +3,7 @@
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/schedules/sch8/taxdata_sch8.h"
 #include "kv_federal/schedules/sch8/worksheet_s8_f371.h"
+#include "kv_control/pagerows.h"
 
 using namespace sch8pages;
 
@@ -15,16 +16,16 @@ const t1pages::T1PageForward kForward[] = {{IDC_LINE2, FORMTYPE_CPT20}};
 } // namespace
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch8_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch8_tab1, TaxData_Sch8);
 
 BEGIN_MESSAGE_MAP(TaxForm_Sch8_tab1, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_Sch8_tab1::TaxForm_Sch8_tab1() : CTaxFormView(IDD_TAXFORM_SCH8_TAB1) {
-    m_parts.Build(*this, kSch8Tab1Bindings, kSch8Tab1BindingsCount, kSch8Tab1IntEdits, kSch8Tab1IntEditsCount,
-                  kSch8Tab1Headings, kSch8Tab1HeadingsCount);
-    if (CFlatEdit *edit = m_parts.m_controls.Edit(IDC_LINE2))
+    m_parts.Build(*this, kSch8Tab1Headings, kSch8Tab1HeadingsCount);
+    if (CFlatEdit *edit = m_rowControls.Edit(IDC_LINE2))
         edit->setForPrintFree(true);
-    m_parts.m_controls.AddForwardTargets(*this, kForward, 1);
+    m_rowControls.AddForwardTargets(*this, kForward, 1);
 }
 
 TaxForm_Sch8_tab1::~TaxForm_Sch8_tab1() = default;
@@ -35,7 +36,7 @@ void TaxForm_Sch8_tab1::DoDataExchange(CDataExchange *pDX) {
 }
 
 void TaxForm_Sch8_tab1::AssociateFormData() {
-    m_parts.BindIfOn<TaxData_Sch8>(*this, m_vBindingErrors);
+    // The rows of the page's template bind themselves on its own form (CTaxFormView).
 }
 
 int TaxForm_Sch8_tab1::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
@@ -45,13 +46,12 @@ int TaxForm_Sch8_tab1::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
 }
 
 IMPLEMENT_DYNCREATE(CTaxForm_Schedule_QC_8, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_Schedule_QC_8, TaxData_Sch8);
 
 BEGIN_MESSAGE_MAP(CTaxForm_Schedule_QC_8, CTaxFormView)
 END_MESSAGE_MAP()
 
-CTaxForm_Schedule_QC_8::CTaxForm_Schedule_QC_8() : CTaxFormView(IDD_TAXFORM_SCHEDULE_QC_8) {
-    m_parts.Build(*this, kSch8QCBindings, kSch8QCBindingsCount, nullptr, 0, nullptr, 0);
-}
+CTaxForm_Schedule_QC_8::CTaxForm_Schedule_QC_8() : CTaxFormView(IDD_TAXFORM_SCHEDULE_QC_8) {}
 
 CTaxForm_Schedule_QC_8::~CTaxForm_Schedule_QC_8() = default;
 
@@ -60,5 +60,9 @@ void CTaxForm_Schedule_QC_8::DoDataExchange(CDataExchange *pDX) {
 }
 
 void CTaxForm_Schedule_QC_8::AssociateFormData() {
-    m_parts.BindIfOn<TaxData_Sch8>(*this, m_vBindingErrors);
+    // The rows of the page's template bind themselves on its own form (CTaxFormView).
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH8_TAB1, TaxData_Sch8);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCHEDULE_QC_8, TaxData_Sch8);

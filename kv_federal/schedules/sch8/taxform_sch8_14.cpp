@@ -1,6 +1,7 @@
 #include "kv_federal/schedules/sch8/taxform_sch8_14.h"
 
 #include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
+#include "kv_control/pagerows.h"
 
 using namespace sch8pages;
 
@@ -17,12 +18,12 @@ const t1pages::T1PageForward kTab3Forward[] = {
 } // namespace
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch8_14_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch8_14_tab1, TaxData_Sch8_14);
 BEGIN_MESSAGE_MAP(TaxForm_Sch8_14_tab1, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_Sch8_14_tab1::TaxForm_Sch8_14_tab1() : CTaxFormView(IDD_TAXFORM_SCH8_14_TAB1) {
-    m_parts.Build(*this, kSch8_14Tab1Bindings, kSch8_14Tab1BindingsCount, kSch8_14Tab1IntEdits,
-                  kSch8_14Tab1IntEditsCount, kSch8_14Tab1Headings, kSch8_14Tab1HeadingsCount);
+    m_parts.Build(*this, kSch8_14Tab1Headings, kSch8_14Tab1HeadingsCount);
 }
 TaxForm_Sch8_14_tab1::~TaxForm_Sch8_14_tab1() = default;
 void TaxForm_Sch8_14_tab1::DoDataExchange(CDataExchange *pDX) {
@@ -30,16 +31,16 @@ void TaxForm_Sch8_14_tab1::DoDataExchange(CDataExchange *pDX) {
     m_parts.Exchange(pDX);
 }
 void TaxForm_Sch8_14_tab1::AssociateFormData() {
-    m_parts.BindIfOn<TaxData_Sch8_14>(*this, m_vBindingErrors);
+    // The rows of the page's template bind themselves on its own form (CTaxFormView).
 }
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch8_14_tab2, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch8_14_tab2, TaxData_Sch8_14);
 BEGIN_MESSAGE_MAP(TaxForm_Sch8_14_tab2, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_Sch8_14_tab2::TaxForm_Sch8_14_tab2() : CTaxFormView(IDD_TAXFORM_SCH8_14_TAB2) {
-    m_parts.Build(*this, kSch8_14Tab2Bindings, kSch8_14Tab2BindingsCount, kSch8_14Tab2IntEdits,
-                  kSch8_14Tab2IntEditsCount, kSch8_14Tab2Headings, kSch8_14Tab2HeadingsCount);
+    m_parts.Build(*this, kSch8_14Tab2Headings, kSch8_14Tab2HeadingsCount);
 }
 TaxForm_Sch8_14_tab2::~TaxForm_Sch8_14_tab2() = default;
 void TaxForm_Sch8_14_tab2::DoDataExchange(CDataExchange *pDX) {
@@ -47,17 +48,18 @@ void TaxForm_Sch8_14_tab2::DoDataExchange(CDataExchange *pDX) {
     m_parts.Exchange(pDX);
 }
 void TaxForm_Sch8_14_tab2::AssociateFormData() {
-    m_parts.BindIfOn<TaxData_Sch8_14>(*this, m_vBindingErrors);
+    // The rows of the page's template bind themselves on its own form (CTaxFormView).
 }
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch8_14_tab3, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Sch8_14_tab3, TaxData_Sch8_14);
 BEGIN_MESSAGE_MAP(TaxForm_Sch8_14_tab3, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_Sch8_14_tab3::TaxForm_Sch8_14_tab3() : CTaxFormView(IDD_TAXFORM_SCH8_14_TAB3) {
-    m_parts.Build(*this, kSch8_14Tab3Bindings, kSch8_14Tab3BindingsCount, nullptr, 0, kSch8_14Tab3Headings,
+    m_parts.Build(*this, kSch8_14Tab3Headings,
                   kSch8_14Tab3HeadingsCount);
-    m_parts.m_controls.AddForwardTargets(*this, kTab3Forward, 3);
+    m_rowControls.AddForwardTargets(*this, kTab3Forward, 3);
 }
 TaxForm_Sch8_14_tab3::~TaxForm_Sch8_14_tab3() = default;
 void TaxForm_Sch8_14_tab3::DoDataExchange(CDataExchange *pDX) {
@@ -65,5 +67,10 @@ void TaxForm_Sch8_14_tab3::DoDataExchange(CDataExchange *pDX) {
     m_parts.Exchange(pDX);
 }
 void TaxForm_Sch8_14_tab3::AssociateFormData() {
-    m_parts.BindIfOn<TaxData_Sch8_14>(*this, m_vBindingErrors);
+    // The rows of the page's template bind themselves on its own form (CTaxFormView).
 }
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH8_14_TAB1, TaxData_Sch8_14);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH8_14_TAB2, TaxData_Sch8_14);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH8_14_TAB3, TaxData_Sch8_14);

@@ -1,8 +1,10 @@
 #include "kv_federal/schedules/sch8/worksheet_s8_f371.h"
 
 #include "kv_federal/schedules/sch8/taxdata_sch8.h"
+#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S8_F371, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_S8_F371, TaxData_Sch8);
 
 BEGIN_MESSAGE_MAP(CWorkSheet_S8_F371, CWorkSheetDlg)
 END_MESSAGE_MAP()

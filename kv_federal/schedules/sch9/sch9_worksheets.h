@@ -20,10 +20,6 @@ public:
     ~CWorkSheet_S9_Donation() override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_edFromSlip;
-    CNormalFloatEdit m_edFromOther;
-    CNormalFloatEdit m_edTotal;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -34,12 +30,6 @@ public:
     ~CWorkSheet_S9_F337() override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_edLine1;
-    CNormalFloatEdit m_edLineA;
-    CNormalFloatEdit m_edLineB;
-    CNormalFloatEdit m_edLine2;
-    CNormalFloatEdit m_edLine3;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -49,10 +39,6 @@ public:
     CWorkSheet_S9_F339(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
     ~CWorkSheet_S9_F339() override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_edLine1;
-    CNormalFloatEdit m_edLine2;
-    CNormalFloatEdit m_edLine3;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -28,32 +28,6 @@ public:
     CMyStatic m_stc11361;
 
     // Amounts, in binding order.
-    CFloatEdit m_edLastYearAmount;
-    CFloatEdit m_edThisYearAmount;
-    CNeedWorksheetFloatEdit m_ed1;
-    CFloatEdit m_edB4_333;
-    CFloatEdit m_ed333;
-    CFloatEdit m_ed334;
-    CFloatEdit m_edTotalDonation;
-    CInfoEdit m_ed236FromT1;
-    CFloatEdit m_ed2;
-    CNeedWorksheetFloatEdit m_ed337;
-    CNeedWorksheetFloatEdit m_ed339;
-    CFloatEdit m_ed5_a;
-    CFloatEdit m_ed5;
-    CFloatEdit m_edDonationLimit;
-    CFloatEdit m_ed340;
-    CFloatEdit m_ed342;
-    CFloatEdit m_ed344;
-    CFloatEdit m_ed345;
-    CFloatEdit m_ed7;
-    CFloatEdit m_ed347;
-    CFloatEdit m_ed8;
-    CFloatEdit m_ed343;
-    CFloatEdit m_ed341;
-    CFloatEdit m_ed9;
-    int m_nOverwriteUnused = 0;
-    CFloatEdit m_edUnusedDonation;
 
     void DoDataExchange(CDataExchange *pDX) override;
     void AssociateFormData() override;

@@ -1,11 +1,11 @@
-// String table of the T1 return core: page labels and the messages of its checks, pages and
+// String table of the T1 General: page labels and the messages of its checks, pages and
 // worksheet dialogs, looked up by number through the module chain.
 #include "afx/afx.h"
 
 namespace {
 
 // clang-format off
-const AFX_STRING_ENTRY kCoreStrings[] = {
+const AFX_STRING_ENTRY kT1Strings[] = {
     {10001, "Check if you want to claim spouse amount"},
     {10002, "Check if you want to claim eligible dependant amount"},
     {62021, "Please confirm your Canadian sourced non-resident income, entered as supporting field for field 150 of T1, is zero."},
@@ -49,7 +49,6 @@ const AFX_STRING_ENTRY kCoreStrings[] = {
     {62649, "Please enter a loss less than the actual farm loss."},
     {62650, "Deduction for field 232 in form T1 as split income cannot be claimed if the tax payer is 18 or older."},
     {62690, "Please go to the supporting dialog for field 440 \"Refundable Quebec Abatement\" on page 4 of T1. You need to answer if you have permanent business outside of Quebec."},
-    {62691, "Account number for income tax refund or GST/HST credit is not complete. Make sure 5-digit branch number, 3-digit institution number and account number."},
     {62694, "Phone number is not correct."},
     {62695, "Please answer if tax payer's last name changed since last return on page 1."},
     {62697, "Answer the question \"Did you reside on Tlicho lands or in a Tlicho community on December 31, 2014?\" on page 1 of T1."},
@@ -110,7 +109,6 @@ const AFX_STRING_ENTRY kCoreStrings[] = {
 };
 // clang-format on
 
-const AFX_RESOURCE_INIT kCoreStringsInit(kCoreStrings,
-                                         static_cast<int>(sizeof kCoreStrings / sizeof kCoreStrings[0]));
+AFX_RESOURCE_INIT g_t1Strings(kT1Strings, static_cast<int>(sizeof(kT1Strings) / sizeof(kT1Strings[0])));
 
 } // namespace

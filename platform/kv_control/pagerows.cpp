@@ -1,0 +1,339 @@
+// Control rows: the control set that binds them, the layout builder that makes templates of
+// them, and the table of the forms pages and worksheet dialogs open on.
+#include "kv_control/pagerows.h"
+
+#include "kv_control/taxformview.h"
+#include "kv_control/worksheetdlg.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+AFX_CONTROL_KIND KvTemplateKindOf(KvBind bind) {
+    switch (bind) {
+    case KvBind::Check: return CTRL_CHECKBOX;
+    case KvBind::Radio: return CTRL_RADIO;
+    default: return CTRL_EDIT;
+    }
+}
+
+namespace {
+
+std::unique_ptr<CFlatEdit> MakeEdit(const KV_CTRLROW &row) {
+    switch (row.ctrl) {
+    case KvCtrl::Flat: return std::make_unique<CFlatEdit>(true);
+    case KvCtrl::Float: return std::make_unique<CFloatEdit>(true);
+    case KvCtrl::WsFloat: return std::make_unique<CNeedWorksheetFloatEdit>(row.nWorksheet);
+    case KvCtrl::WsFlat: return std::make_unique<CNeedWorksheetFlatEdit>(row.nWorksheet);
+    case KvCtrl::Info: return std::make_unique<CInfoEdit>();
+    case KvCtrl::Forward: return std::make_unique<CForwardEdit>();
+    case KvCtrl::SIN: return std::make_unique<CSINFlatEdit>();
+    case KvCtrl::Postcode: return std::make_unique<CPostcodeFlatEdit>();
+    case KvCtrl::Phone: return std::make_unique<CAreaCodePhoneFlatEdit>();
+    case KvCtrl::Date: return std::make_unique<CDateFlatEdit>(1);
+    case KvCtrl::Int: return std::make_unique<CIntFloatEdit>();
+    case KvCtrl::NormalFloat: return std::make_unique<CNormalFloatEdit>();
+    case KvCtrl::NormalFlat: return std::make_unique<CNormalFlatEdit>();
+    case KvCtrl::None: break;
+    }
+    return nullptr;
+}
+
+bool NeedsState(KvBind bind) { return bind == KvBind::Check || bind == KvBind::Radio; }
+
+} // namespace
+
+void CKvControlSet::Build(const KV_CTRLROW *rows, int nRows) {
+    for (int i = 0; i < nRows; ++i) {
+        const KV_CTRLROW &row = rows[i];
+        if (row.ctrl == KvCtrl::None) {
+            if (NeedsState(row.bind) && !m_states.count(row.nID)) m_states[row.nID] = std::make_unique<int>(-1);
+        } else if (!m_edits.count(row.nID)) {
+            m_edits[row.nID] = MakeEdit(row);
+        }
+    }
+}
+
+CFlatEdit *CKvControlSet::Edit(UINT nID) const {
+    auto it = m_edits.find(nID);
+    return it == m_edits.end() ? nullptr : it->second.get();
+}
+
+int *CKvControlSet::State(UINT nID) const {
+    auto it = m_states.find(nID);
+    return it == m_states.end() ? nullptr : it->second.get();
+}
+
+bool CKvControlSet::BindAs(CTaxFormView &page, CTaxData_Form &data, const KV_CTRLROW &row, KvBind kind) const {
+    CField *field = row.szField ? data.FindField(row.szField) : nullptr;
+    if (!field) return false;
+    switch (kind) {
+    case KvBind::Edit: {
+        CFlatEdit *edit = Edit(row.nID);
+        if (!edit) return false;
+        // An amount edit stores a number: it takes an amount or a whole number, not a text.
+        if (dynamic_cast<CFloatEdit *>(edit) && field->GetKind() != FIELDKIND_FLOAT &&
+            field->GetKind() != FIELDKIND_PERCENT && field->GetKind() != FIELDKIND_INT)
+            return false;
+        if (dynamic_cast<CDateFlatEdit *>(edit) && field->GetKind() != FIELDKIND_DATE) return false;
+        page.BindTyped(row.nID, *edit, *field);
+        return true;
+    }
+    case KvBind::Float:
+    case KvBind::Shown: {
+        auto *edit = dynamic_cast<CFloatEdit *>(Edit(row.nID));
+        auto *amount = dynamic_cast<CFloatField *>(field);
+        if (!edit || !amount) return false;
+        page.BindShown(row.nID, *edit, *amount);
+        return true;
+    }
+    case KvBind::Date: {
+        auto *edit = dynamic_cast<CDateFlatEdit *>(Edit(row.nID));
+        auto *date = dynamic_cast<CDateField *>(field);
+        if (!edit || !date) return false;
+        page.BindDate(row.nID, *edit, *date);
+        return true;
+    }
+    case KvBind::Check: {
+        int *state = State(row.nID);
+        auto *flag = dynamic_cast<CBoolField *>(field);
+        if (!state || !flag) return false;
+        page.BindCheck(row.nID, *state, *flag);
+        return true;
+    }
+    case KvBind::Radio: {
+        int *state = State(row.nID);
+        auto *choice = dynamic_cast<CIntField *>(field);
+        if (!state || !choice) return false;
+        page.BindRadio(row.nID, *state, *choice);
+        return true;
+    }
+    case KvBind::Text: {
+        CFlatEdit *edit = Edit(row.nID);
+        auto *text = dynamic_cast<CStringField *>(field);
+        if (!edit || !text || dynamic_cast<CFloatEdit *>(edit)) return false;
+        page.BindText(row.nID, *edit, *text);
+        return true;
+    }
+    case KvBind::None: break;
+    }
+    return false;
+}
+
+void CKvControlSet::Bind(CTaxFormView &page, CTaxData_Form &data, const KV_CTRLROW *rows, int nRows,
+                         std::vector<UINT> &errors) const {
+    for (int i = 0; i < nRows; ++i) {
+        if (rows[i].bind == KvBind::None) continue;
+        if (!BindAs(page, data, rows[i], rows[i].bind)) errors.push_back(rows[i].nID);
+    }
+}
+
+bool CKvControlSet::BindAs(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTRLROW &row, KvBind kind) const {
+    CField *field = row.szField ? data.FindField(row.szField) : nullptr;
+    if (!field) return false;
+    switch (kind) {
+    case KvBind::Edit:
+    case KvBind::Text:
+    case KvBind::Date: {
+        CFlatEdit *edit = Edit(row.nID);
+        if (!edit) return false;
+        if (dynamic_cast<CFloatEdit *>(edit) && field->GetKind() != FIELDKIND_FLOAT &&
+            field->GetKind() != FIELDKIND_PERCENT && field->GetKind() != FIELDKIND_INT)
+            return false;
+        dlg.BindTyped(row.nID, *edit, *field);
+        return true;
+    }
+    case KvBind::Float:
+    case KvBind::Shown: {
+        CFlatEdit *edit = Edit(row.nID);
+        if (!edit) return false;
+        dlg.BindShown(row.nID, *edit, *field);
+        return true;
+    }
+    case KvBind::Check: {
+        int *state = State(row.nID);
+        auto *flag = dynamic_cast<CBoolField *>(field);
+        if (!state || !flag) return false;
+        dlg.BindCheck(row.nID, *state, *flag);
+        return true;
+    }
+    case KvBind::Radio: {
+        int *state = State(row.nID);
+        auto *choice = dynamic_cast<CIntField *>(field);
+        if (!state || !choice) return false;
+        dlg.BindRadio(row.nID, *state, *choice);
+        return true;
+    }
+    case KvBind::None: break;
+    }
+    return false;
+}
+
+void CKvControlSet::Bind(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTRLROW *rows, int nRows,
+                         std::vector<UINT> &errors) const {
+    for (int i = 0; i < nRows; ++i) {
+        if (rows[i].bind == KvBind::None) continue;
+        if (!BindAs(dlg, data, rows[i], rows[i].bind)) errors.push_back(rows[i].nID);
+    }
+}
+
+void CKvControlSet::AddInfoTexts(CTaxFormView &page, const KV_INFOROW *rows, int nRows) const {
+    for (int i = 0; i < nRows; ++i) {
+        if (CFlatEdit *edit = Edit(rows[i].nID)) edit->m_nCtrlID = static_cast<int>(rows[i].nID);
+        page.m_mapInfoMsgID.SetAt(rows[i].nID, rows[i].nString);
+    }
+}
+
+void CKvControlSet::AddForwardTargets(CTaxFormView &page, const KV_FORWARDROW *rows, int nRows) const {
+    for (int i = 0; i < nRows; ++i) {
+        if (CFlatEdit *edit = Edit(rows[i].nID)) edit->m_nCtrlID = static_cast<int>(rows[i].nID);
+        page.m_mapForwardEdit.SetAt(rows[i].nID, ForwardEditFormInfoStru(false, rows[i].nForm, true));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The layout builder.
+namespace {
+
+constexpr int kMargin = 7;
+constexpr int kLineGap = 4;
+constexpr int kColumnGap = 6;
+constexpr int kMaxLineWidth = 496;
+
+int TextWidth(const char *text) {
+    const int n = text ? static_cast<int>(std::strlen(text)) : 0;
+    return 4 * n;
+}
+
+// The size the builder gives a control placed by it.
+void DefaultSize(const KV_CTRLROW &row, int &cx, int &cy) {
+    switch (row.kind) {
+    case CTRL_STATIC: cx = std::clamp(TextWidth(row.text) + 4, 12, 300); cy = 10; break;
+    case CTRL_EDIT: cx = 80; cy = 12; break;
+    case CTRL_BUTTON:
+    case CTRL_DEFPUSHBUTTON: cx = std::max(50, TextWidth(row.text) + 16); cy = 14; break;
+    case CTRL_CHECKBOX:
+    case CTRL_RADIO: cx = std::min(300, TextWidth(row.text) + 14); cy = 10; break;
+    case CTRL_GROUPBOX: cx = 300; cy = 12; break;
+    case CTRL_COMBOBOX: cx = 120; cy = 12; break;
+    case CTRL_LISTBOX: cx = 200; cy = 60; break;
+    case CTRL_CUSTOM: cx = 200; cy = 100; break;
+    }
+}
+
+} // namespace
+
+void KvLayoutTemplate(AFX_DLGTEMPLATE &tmpl, std::vector<AFX_DLGCONTROL> &controls, const KV_CTRLROW *rows,
+                      int nRows) {
+    controls.clear();
+    controls.reserve(static_cast<size_t>(std::max(nRows, 0)));
+    int right = 0, bottom = 0;
+    // The line the builder fills: its top, the next free x, and its height.
+    int lineTop = kMargin, lineX = kMargin, lineHeight = 0;
+    bool lineOpen = false;
+    for (int i = 0; i < nRows; ++i) {
+        const KV_CTRLROW &row = rows[i];
+        AFX_DLGCONTROL c{static_cast<int>(row.nID), row.kind, row.text ? row.text : "", 0, 0, 0, 0, row.style,
+                         row.windowClass};
+        if (row.rect.cx > 0 || row.rect.cy > 0) {
+            c.x = std::max(0, row.rect.x);
+            c.y = std::max(0, row.rect.y);
+            c.cx = std::max(0, row.rect.cx);
+            c.cy = std::max(0, row.rect.cy);
+            lineOpen = false;
+            lineTop = std::max(lineTop, c.y + c.cy + kLineGap);
+        } else {
+            DefaultSize(row, c.cx, c.cy);
+            const bool follows = lineOpen && row.kind != CTRL_STATIC && row.kind != CTRL_GROUPBOX &&
+                                 lineX + c.cx <= kMaxLineWidth;
+            if (!follows) {
+                if (lineOpen) lineTop += lineHeight + kLineGap;
+                lineTop = std::max(lineTop, bottom + (bottom ? kLineGap : kMargin));
+                lineX = kMargin;
+                lineHeight = 0;
+            }
+            c.x = lineX;
+            c.y = lineTop;
+            lineX += c.cx + kColumnGap;
+            lineHeight = std::max(lineHeight, c.cy);
+            lineOpen = true;
+        }
+        right = std::max(right, c.x + c.cx);
+        bottom = std::max(bottom, c.y + c.cy);
+        controls.push_back(c);
+    }
+    // The dialog holds every control: it keeps its own size when that is enough, and otherwise
+    // grows to the outermost control and a margin.
+    if (right > tmpl.cx) tmpl.cx = right + kMargin;
+    if (bottom > tmpl.cy) tmpl.cy = bottom + kMargin;
+    tmpl.controls = controls.empty() ? nullptr : controls.data();
+    tmpl.nControls = static_cast<int>(controls.size());
+}
+
+namespace {
+
+std::mutex &RegistryMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<const AFX_DLGTEMPLATE *, KV_TEMPLATEROWS> &TemplateRows() {
+    static auto *rows = new std::map<const AFX_DLGTEMPLATE *, KV_TEMPLATEROWS>();
+    return *rows;
+}
+std::map<std::string, KV_VIEWFORM> &ViewForms() {
+    static auto *forms = new std::map<std::string, KV_VIEWFORM>();
+    return *forms;
+}
+
+std::map<UINT, bool (*)(const CTaxData_Form *)> &TemplateForms() {
+    static auto *forms = new std::map<UINT, bool (*)(const CTaxData_Form *)>();
+    return *forms;
+}
+
+} // namespace
+
+void KvRegisterTemplateForm(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *)) {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    TemplateForms()[nIDTemplate] = pfnIsForm;
+}
+
+bool KvTemplateNamesForm(UINT nIDTemplate) {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    return TemplateForms().count(nIDTemplate) != 0;
+}
+
+bool KvTemplateFitsForm(UINT nIDTemplate, const CTaxData_Form *pData) {
+    bool (*check)(const CTaxData_Form *) = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(RegistryMutex());
+        auto it = TemplateForms().find(nIDTemplate);
+        if (it == TemplateForms().end()) return true;
+        check = it->second;
+    }
+    return pData && check && check(pData);
+}
+
+void KvRememberTemplateRows(const AFX_DLGTEMPLATE *tmpl, const KV_CTRLROW *rows, int nRows) {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    TemplateRows()[tmpl] = KV_TEMPLATEROWS{rows, nRows};
+}
+
+const KV_TEMPLATEROWS *KvFindTemplateRows(const AFX_DLGTEMPLATE *tmpl) {
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    auto it = TemplateRows().find(tmpl);
+    return it == TemplateRows().end() ? nullptr : &it->second;
+}
+
+void KvRegisterViewForm(const KV_VIEWFORM &entry) {
+    if (!entry.szClass) return;
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    ViewForms()[entry.szClass] = entry;
+}
+
+const KV_VIEWFORM *KvFindViewForm(const char *szClass) {
+    if (!szClass) return nullptr;
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    auto it = ViewForms().find(szClass);
+    return it == ViewForms().end() ? nullptr : &it->second;
+}

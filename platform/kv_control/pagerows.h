@@ -1,0 +1,243 @@
+// Control rows: the one way a page or a worksheet dialog declares its controls.
+//
+// A row names one control of a dialog template: its ID, its template kind, text and style, where
+// it sits, and, for a control that shows or takes a field, the control object the page builds
+// for it, how it binds and the key of the field it binds. The same rows serve two ends:
+//  - the layout builder (KV_TEMPLATE_INIT) turns a table of rows into the dialog template, sized
+//    so that every control lies inside it (a row without a place is placed by the builder);
+//  - the control set (CKvControlSet) builds one control object per bound row and binds the rows
+//    of a page or worksheet dialog by looking their key up in the data object: a key the form
+//    does not register, or a field of another kind than the binding needs, is a binding error
+//    that the page keeps and reports (GetBindingErrors).
+//
+// A row with a key is written by adding the binding to the template row:
+//     KvRow(11415, CTRL_EDIT, "", kKvEditStyle, {380, 40, 80, 12}).Bound(KvCtrl::Info, KvBind::Edit, "fld_101")
+// A row that only binds (a page whose template rows are shared by several pages) is written
+// with the binding columns first: {11415, KvCtrl::Info, 0, KvBind::Edit, "fld_101"}.
+#pragma once
+
+#include "afx/afxwin.h"
+#include "kv_control/controls.h"
+#include "kv_control/fields.h"
+#include "kv_control/taxdata_form.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CTaxFormView;
+class CWorkSheetDlg;
+
+// The class of the control object built for a row (None: no object; a check box or radio group
+// bound by the row is held as an int state).
+enum class KvCtrl : unsigned char {
+    None,
+    Flat,        // CFlatEdit (a page's text)
+    Float,       // CFloatEdit (a page's amount)
+    WsFloat,     // CNeedWorksheetFloatEdit of the row's worksheet
+    WsFlat,      // CNeedWorksheetFlatEdit of the row's worksheet
+    Info,        // CInfoEdit
+    Forward,     // CForwardEdit
+    SIN,         // CSINFlatEdit
+    Postcode,    // CPostcodeFlatEdit
+    Phone,       // CAreaCodePhoneFlatEdit
+    Date,        // CDateFlatEdit
+    Int,         // CIntFloatEdit
+    NormalFloat, // CNormalFloatEdit (a worksheet's amount)
+    NormalFlat,  // CNormalFlatEdit (a worksheet's text)
+};
+
+// How a row binds its field.
+enum class KvBind : unsigned char {
+    Edit,  // a line or text the user types (any field kind; a worksheet: a typed entry)
+    Float, // a calculated amount, shown only (several controls may show one field)
+    Date,  // a date the user types
+    Check, // a check box on a yes/no field
+    Radio, // a radio group (the row is its first button) on a choice field
+    Text,  // a text the user types, kept in the text maps
+    Shown, // a worksheet's shown amount or text (several controls may show one field)
+    None,  // the row binds nothing (a label, a heading, a button)
+};
+
+// Where a row sits, in dialog units; cx == 0 and cy == 0 lets the builder place it.
+struct KV_RECT {
+    int x = 0, y = 0, cx = 0, cy = 0;
+};
+
+struct KV_CTRLROW {
+    UINT nID;                            // 65535 for labels without an ID of their own
+    KvCtrl ctrl = KvCtrl::None;          // the control object built for the row
+    UINT nWorksheet = 0;                 // the worksheet behind a worksheet edit, else 0
+    KvBind bind = KvBind::None;          // how the row binds
+    const char *szField = nullptr;       // the key of the field bound, nullptr when none
+    AFX_CONTROL_KIND kind = CTRL_EDIT;   // the template control
+    const char *text = "";
+    DWORD style = AFX_WS_VISIBLE;
+    KV_RECT rect = {};
+    const char *windowClass = nullptr;   // CTRL_CUSTOM only
+
+    // The row with a binding added.
+    constexpr KV_CTRLROW Bound(KvCtrl c, KvBind b, const char *key, UINT worksheet = 0) const {
+        KV_CTRLROW r = *this;
+        r.ctrl = c;
+        r.bind = b;
+        r.szField = key;
+        r.nWorksheet = worksheet;
+        return r;
+    }
+    bool IsBound() const { return bind != KvBind::None && szField != nullptr; }
+};
+
+// A template row that binds nothing.
+constexpr KV_CTRLROW KvRow(UINT nID, AFX_CONTROL_KIND kind, const char *text, DWORD style, KV_RECT rect = {},
+                           const char *windowClass = nullptr) {
+    KV_CTRLROW r{nID};
+    r.kind = kind;
+    r.text = text;
+    r.style = style;
+    r.rect = rect;
+    r.windowClass = windowClass;
+    return r;
+}
+
+// The styles most rows use.
+constexpr DWORD kKvStaticStyle = AFX_WS_VISIBLE;
+constexpr DWORD kKvEditStyle = AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_WS_BORDER | AFX_ES_AUTOHSCROLL;
+
+// An information text (string number) of a control, and the form a forward edit opens.
+struct KV_INFOROW {
+    UINT nID;
+    UINT nString;
+};
+struct KV_FORWARDROW {
+    UINT nID;
+    int nForm;
+};
+
+// The template kind a binding needs: a check box, a radio button or an edit.
+AFX_CONTROL_KIND KvTemplateKindOf(KvBind bind);
+
+// The control objects of one page or dialog: an edit of its row's class per edit row, an int
+// state per check box and radio group, and the binding of rows into the page's maps.
+class CKvControlSet {
+public:
+    // Builds the controls of the bound rows (a second row with an ID already built reuses it).
+    void Build(const KV_CTRLROW *rows, int nRows);
+    CFlatEdit *Edit(UINT nID) const;
+    int *State(UINT nID) const;
+
+    // Registers the bound rows in the page's maps; the IDs of rows whose field is missing or of
+    // the wrong kind are appended to errors. Rows that bind nothing are skipped.
+    void Bind(CTaxFormView &page, CTaxData_Form &data, const KV_CTRLROW *rows, int nRows,
+              std::vector<UINT> &errors) const;
+    // Registers one control under the kind given (rows whose kind a page decides at run time).
+    bool BindAs(CTaxFormView &page, CTaxData_Form &data, const KV_CTRLROW &row, KvBind kind) const;
+    // The same for a worksheet dialog: Edit binds a typed entry, Shown and Float a shown one.
+    void Bind(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTRLROW *rows, int nRows,
+              std::vector<UINT> &errors) const;
+    bool BindAs(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTRLROW &row, KvBind kind) const;
+
+    // Marks the information edits (m_nCtrlID, m_mapInfoMsgID) and the forward edits (m_nCtrlID,
+    // m_mapForwardEdit with a form target that opens the form).
+    void AddInfoTexts(CTaxFormView &page, const KV_INFOROW *rows, int nRows) const;
+    void AddForwardTargets(CTaxFormView &page, const KV_FORWARDROW *rows, int nRows) const;
+
+private:
+    std::map<UINT, std::unique_ptr<CFlatEdit>> m_edits;
+    std::map<UINT, std::unique_ptr<int>> m_states;
+};
+
+// ---- The layout builder ---------------------------------------------------------------------
+// Fills the template's controls from the rows, in row order: a row's own place is kept, a row
+// without one is placed below what is placed already (a label starts a line; an edit, button or
+// check box follows a label on its line). The dialog is at least cx by cy and grows to hold
+// every control with a margin.
+void KvLayoutTemplate(AFX_DLGTEMPLATE &tmpl, std::vector<AFX_DLGCONTROL> &controls, const KV_CTRLROW *rows,
+                      int nRows);
+
+// The rows a template was built from (nullptr for a template not built from rows).
+struct KV_TEMPLATEROWS {
+    const KV_CTRLROW *rows;
+    int nRows;
+    // The row of that control ID (nullptr when the template has none).
+    const KV_CTRLROW *Find(UINT nID) const {
+        for (int i = 0; i < nRows; ++i)
+            if (rows[i].nID == nID) return &rows[i];
+        return nullptr;
+    }
+};
+const KV_TEMPLATEROWS *KvFindTemplateRows(const AFX_DLGTEMPLATE *tmpl);
+void KvRememberTemplateRows(const AFX_DLGTEMPLATE *tmpl, const KV_CTRLROW *rows, int nRows);
+
+// Builds a dialog template from rows and registers it with the resources of the shared object
+// whose code runs the registration (use at namespace scope, like AFX_RESOURCE_INIT).
+class KV_TEMPLATE_INIT {
+public:
+    __attribute__((visibility("hidden"))) KV_TEMPLATE_INIT(UINT nID, const char *caption, int cx, int cy,
+                                                            const char *font, int fontSize, const KV_CTRLROW *rows,
+                                                            int nRows) {
+        m_tmpl = AFX_DLGTEMPLATE{nID, caption, cx, cy, font, fontSize, nullptr, 0};
+        KvLayoutTemplate(m_tmpl, m_controls, rows, nRows);
+        KvRememberTemplateRows(&m_tmpl, rows, nRows);
+        AfxModuleLocalResources().dialogs.push_back(&m_tmpl);
+    }
+    template <int N>
+    __attribute__((visibility("hidden"))) KV_TEMPLATE_INIT(UINT nID, const char *caption, int cx, int cy,
+                                                            const char *font, int fontSize,
+                                                            const KV_CTRLROW (&rows)[N])
+        : KV_TEMPLATE_INIT(nID, caption, cx, cy, font, fontSize, rows, N) {}
+    KV_TEMPLATE_INIT(const KV_TEMPLATE_INIT &) = delete;
+    KV_TEMPLATE_INIT &operator=(const KV_TEMPLATE_INIT &) = delete;
+    const AFX_DLGTEMPLATE &Template() const { return m_tmpl; }
+
+private:
+    AFX_DLGTEMPLATE m_tmpl{};
+    std::vector<AFX_DLGCONTROL> m_controls;
+};
+
+// ---- The form a template's rows belong to ---------------------------------------------------
+// The keys of a template's bound rows are fields of one data class: the page and worksheet bases
+// bind the rows only on an object of that class (on another form they bind nothing, as a page
+// shown on a form it does not belong to shows nothing).
+void KvRegisterTemplateForm(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *));
+// Whether the template's rows may bind on that form: true when the form is of the class the
+// template names, or the template names none.
+bool KvTemplateFitsForm(UINT nIDTemplate, const CTaxData_Form *pData);
+bool KvTemplateNamesForm(UINT nIDTemplate);
+
+struct KV_TEMPLATEFORM_INIT {
+    KV_TEMPLATEFORM_INIT(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *)) {
+        KvRegisterTemplateForm(nIDTemplate, pfnIsForm);
+    }
+};
+#define KV_TEMPLATE_FORM_NAME2(a, b) a##b
+#define KV_TEMPLATE_FORM_NAME(a, b) KV_TEMPLATE_FORM_NAME2(a, b)
+// The rows of template template_id are keyed to fields of form_class.
+#define KV_TEMPLATE_FORM(template_id, form_class)                                                        \
+    static const KV_TEMPLATEFORM_INIT KV_TEMPLATE_FORM_NAME(_kvTemplateForm_, __LINE__)(                 \
+        (template_id), [](const CTaxData_Form *p) { return dynamic_cast<const form_class *>(p) != nullptr; })
+
+// ---- The forms pages and worksheet dialogs open on ------------------------------------------
+// Each page and worksheet dialog class names the data class it is opened on, so that a sweep
+// over the runtime classes can open every one of them on a suitable form.
+struct KV_VIEWFORM {
+    const char *szClass;
+    CTaxData_Form *(*pfnNewForm)();                     // a new form object of the class
+    CWorkSheetDlg *(*pfnNewDialog)(CTaxData_Form *);    // worksheet dialogs: a new dialog on it
+};
+void KvRegisterViewForm(const KV_VIEWFORM &entry);
+const KV_VIEWFORM *KvFindViewForm(const char *szClass);
+
+struct KV_VIEWFORM_INIT {
+    explicit KV_VIEWFORM_INIT(const KV_VIEWFORM &entry) { KvRegisterViewForm(entry); }
+};
+
+// A page class and the data class it shows.
+#define KV_PAGE_FORM(page_class, form_class)                                                             \
+    static const KV_VIEWFORM_INIT _kvViewForm_##page_class(                                             \
+        KV_VIEWFORM{#page_class, []() -> CTaxData_Form * { return new form_class; }, nullptr})
+// A worksheet dialog class (constructed on a data object) and the data class it works on.
+#define KV_WORKSHEET_FORM(dialog_class, form_class)                                                      \
+    static const KV_VIEWFORM_INIT _kvViewForm_##dialog_class(                                           \
+        KV_VIEWFORM{#dialog_class, []() -> CTaxData_Form * { return new form_class; },                   \
+                    [](CTaxData_Form *p) -> CWorkSheetDlg * { return new dialog_class(p); }})

@@ -1,0 +1,172 @@
+// The sweep over every page and worksheet dialog of the library: every class on the module chain
+// that is a page or a worksheet dialog is opened through the drivers on a form of the class it
+// names (KV_PAGE_FORM, KV_WORKSHEET_FORM), and every template on the chain is checked. A class
+// added without naming its form fails here, so no page can be left out of the sweep.
+#include "kv_control/hostui.h"
+#include "kv_control/pagedriver.h"
+#include "kv_control/pagerows.h"
+#include "kv_control/taxformview.h"
+#include "kv_control/worksheetdlg.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The classes of the chain derived from base, less those that only serve as a base of another
+// class of the chain (their pages are opened through the classes derived from them).
+std::vector<CRuntimeClass *> ConcreteClassesOf(const CRuntimeClass *base) {
+    const std::vector<CRuntimeClass *> all = AfxGetChainRuntimeClasses();
+    std::vector<CRuntimeClass *> found;
+    for (CRuntimeClass *c : all) {
+        if (c == base || !c->IsDerivedFrom(base))
+            continue;
+        bool isBase = false;
+        for (CRuntimeClass *other : all)
+            if (other != c && other->IsDerivedFrom(c))
+                isBase = true;
+        if (!isBase)
+            found.push_back(c);
+    }
+    return found;
+}
+
+// The template kind of each control ID (statics without an ID of their own left out).
+std::map<int, AFX_CONTROL_KIND> KindsOf(const AFX_DLGTEMPLATE &t) {
+    std::map<int, AFX_CONTROL_KIND> kinds;
+    for (int i = 0; i < t.nControls; ++i)
+        if (t.controls[i].nID != 65535)
+            kinds.emplace(t.controls[i].nID, t.controls[i].kind);
+    return kinds;
+}
+
+// Every bound ID is a control of the template of the kind its binding needs.
+void ExpectBound(const std::map<int, AFX_CONTROL_KIND> &kinds, UINT nID, AFX_CONTROL_KIND want, const char *what) {
+    auto it = kinds.find(static_cast<int>(nID));
+    if (it == kinds.end()) {
+        ADD_FAILURE() << what << " " << nID << " is bound but the template lacks it";
+        return;
+    }
+    EXPECT_EQ(it->second, want) << what << " " << nID << " is bound to a control of another kind";
+}
+
+template <class Map>
+void ExpectEdits(const std::map<int, AFX_CONTROL_KIND> &kinds, const Map &map, const char *what) {
+    for (const auto &kv : map)
+        ExpectBound(kinds, kv.first, CTRL_EDIT, what);
+}
+
+std::string Describe(const std::vector<UINT> &ids) {
+    std::string s;
+    for (UINT id : ids)
+        s += std::to_string(id) + " ";
+    return s;
+}
+
+} // namespace
+
+TEST(PageSweep, EveryTemplateHasItsOwnIdsAndHoldsEveryControl) {
+    const std::vector<const AFX_DLGTEMPLATE *> templates = AfxGetChainDialogTemplates();
+    ASSERT_FALSE(templates.empty());
+    std::set<UINT> templateIDs;
+    for (const AFX_DLGTEMPLATE *t : templates) {
+        SCOPED_TRACE("template " + std::to_string(t->nID));
+        EXPECT_TRUE(templateIDs.insert(t->nID).second) << "a second template with this number";
+        EXPECT_GT(t->nControls, 0);
+        std::set<int> ids;
+        for (int i = 0; i < t->nControls; ++i) {
+            const AFX_DLGCONTROL &c = t->controls[i];
+            if (c.nID != 65535) {
+                EXPECT_TRUE(ids.insert(c.nID).second) << "control " << c.nID << " appears twice";
+            }
+            EXPECT_GE(c.x, 0) << c.nID;
+            EXPECT_GE(c.y, 0) << c.nID;
+            EXPECT_LE(c.x + c.cx, t->cx) << "control " << c.nID << " (" << (c.text ? c.text : "")
+                                         << ") lies outside the dialog";
+            EXPECT_LE(c.y + c.cy, t->cy) << "control " << c.nID << " (" << (c.text ? c.text : "")
+                                         << ") lies outside the dialog";
+        }
+        // A template built from rows binds only controls of the kind the binding needs, and names
+        // the form its keys belong to.
+        if (const KV_TEMPLATEROWS *rows = KvFindTemplateRows(t)) {
+            bool bound = false;
+            for (int i = 0; i < rows->nRows; ++i) {
+                if (rows->rows[i].IsBound()) {
+                    bound = true;
+                    EXPECT_EQ(rows->rows[i].kind, KvTemplateKindOf(rows->rows[i].bind)) << rows->rows[i].nID;
+                }
+            }
+            if (bound) {
+                EXPECT_TRUE(KvTemplateNamesForm(t->nID)) << "bound rows without their form (KV_TEMPLATE_FORM)";
+            }
+        }
+    }
+}
+
+TEST(PageSweep, EveryPageOpensOnItsFormWithEveryBindingInPlace) {
+    const std::vector<CRuntimeClass *> pages = ConcreteClassesOf(RUNTIME_CLASS(CTaxFormView));
+    ASSERT_GE(pages.size(), 30u);
+    for (CRuntimeClass *c : pages) {
+        SCOPED_TRACE(c->m_lpszClassName);
+        const KV_VIEWFORM *entry = KvFindViewForm(c->m_lpszClassName);
+        ASSERT_NE(entry, nullptr) << "the page names no form it is opened on (KV_PAGE_FORM)";
+        ASSERT_NE(entry->pfnNewForm, nullptr);
+        std::unique_ptr<CTaxData_Form> form(entry->pfnNewForm());
+        CScriptedHostUI host;
+        CPageDriver drv(c->m_lpszClassName, form.get());
+        ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
+        CTaxFormView *page = drv.GetPage();
+        EXPECT_TRUE(page->GetBindingErrors().empty()) << "binding errors: " << Describe(page->GetBindingErrors());
+        const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(page->GetTemplateID());
+        ASSERT_NE(t, nullptr);
+        const auto kinds = KindsOf(*t);
+        ExpectEdits(kinds, page->m_mapIDToEdit, "edit");
+        ExpectEdits(kinds, page->m_mapIDToFloatEdit, "shown amount");
+        ExpectEdits(kinds, page->m_mapIDToStringEdit, "text");
+        ExpectEdits(kinds, page->m_mapIDToDateEdit, "date");
+        ExpectEdits(kinds, page->m_mapIDToDateEdit2, "date");
+        for (const auto &kv : page->m_mapIDToCheck)
+            ExpectBound(kinds, kv.first, CTRL_CHECKBOX, "check box");
+        for (const auto &kv : page->m_mapIDToRadio)
+            ExpectBound(kinds, kv.first, CTRL_RADIO, "radio group");
+    }
+}
+
+TEST(PageSweep, EveryWorksheetDialogOpensOnItsFormWithEveryBindingInPlace) {
+    const std::vector<CRuntimeClass *> dialogs = ConcreteClassesOf(RUNTIME_CLASS(CWorkSheetDlg));
+    ASSERT_GE(dialogs.size(), 30u);
+    for (CRuntimeClass *c : dialogs) {
+        SCOPED_TRACE(c->m_lpszClassName);
+        const KV_VIEWFORM *entry = KvFindViewForm(c->m_lpszClassName);
+        ASSERT_NE(entry, nullptr) << "the dialog names no form it works on (KV_WORKSHEET_FORM)";
+        ASSERT_NE(entry->pfnNewForm, nullptr);
+        ASSERT_NE(entry->pfnNewDialog, nullptr);
+        std::unique_ptr<CTaxData_Form> form(entry->pfnNewForm());
+        std::unique_ptr<CWorkSheetDlg> dlg(entry->pfnNewDialog(form.get()));
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_STREQ(dlg->GetRuntimeClass()->m_lpszClassName, c->m_lpszClassName);
+        const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(dlg->GetTemplateID());
+        ASSERT_NE(t, nullptr) << "template " << dlg->GetTemplateID();
+        CScriptedHostUI host;
+        bool opened = false;
+        host.OnModal(dlg->GetTemplateID(), [&](CDialogDriver &d) {
+            opened = true;
+            EXPECT_TRUE(dlg->GetBindingErrors().empty()) << "binding errors: " << Describe(dlg->GetBindingErrors());
+            const auto kinds = KindsOf(*t);
+            ExpectEdits(kinds, dlg->m_mapIDToEdit, "typed entry");
+            ExpectEdits(kinds, dlg->m_mapIDToBoundEdit, "shown entry");
+            for (const auto &kv : dlg->m_mapIDToCheck)
+                ExpectBound(kinds, kv.first, CTRL_CHECKBOX, "check box");
+            for (const auto &kv : dlg->m_mapIDToRadio)
+                ExpectBound(kinds, kv.first, CTRL_RADIO, "radio group");
+            d.PressCancel();
+        });
+        EXPECT_EQ(dlg->DoModal(), IDCANCEL);
+        EXPECT_TRUE(opened);
+    }
+}

@@ -1,0 +1,211 @@
+// Control rows: the layout builder keeps every control inside its dialog, and a page binding
+// from rows keeps the faults it finds (a key that is no field, a field of the wrong kind, a
+// bound control the template lacks).
+#include "kv_control/pagedriver.h"
+#include "kv_control/pagerows.h"
+#include "kv_control/worksheetdlg.h"
+#include "ui_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CRowsTestForm : public CTaxData_Form {
+public:
+    CRowsTestForm() : CTaxData_Form(FORMTYPE_T1) {
+        RegisterField(fld_amount, "fld_amount");
+        RegisterField(fld_total, "fld_total");
+        RegisterField(fld_name, "fld_name");
+        RegisterField(fld_bFlag, "fld_bFlag");
+        RegisterField(fld_iChoice, "fld_iChoice");
+    }
+    CFloatField fld_amount{0.0, 0};
+    CFloatField fld_total{0.0, 0};
+    CStringField fld_name{"", 20};
+    CBoolField fld_bFlag{0};
+    CIntField fld_iChoice{-1, FIELD_ATTR_NORMAL};
+};
+
+// A form of another class that registers the same keys.
+class CPageTestOtherForm : public CTaxData_Form {
+public:
+    CPageTestOtherForm() : CTaxData_Form(FORMTYPE_T1) {
+        RegisterField(fld_amount, "fld_amount");
+        RegisterField(fld_total, "fld_total");
+    }
+    CFloatField fld_amount{0.0, 0};
+    CFloatField fld_total{0.0, 0};
+};
+
+constexpr UINT IDT_ROWS_PAGE = 920001;
+constexpr UINT IDT_ROWS_PLACED = 920002;
+
+// A page template declared only as rows: no row names a place, the builder lays them out.
+const KV_CTRLROW kRowsPageRows[] = {
+    KvRow(65535, CTRL_STATIC, "Amount", kKvStaticStyle),
+    KvRow(3001, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount"),
+    KvRow(65535, CTRL_STATIC, "Total", kKvStaticStyle),
+    KvRow(3002, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_total"),
+    KvRow(65535, CTRL_STATIC, "Name", kKvStaticStyle),
+    KvRow(3003, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Flat, KvBind::Text, "fld_name"),
+    KvRow(3004, CTRL_CHECKBOX, "Flag", AFX_WS_VISIBLE | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Check, "fld_bFlag"),
+    KvRow(65535, CTRL_STATIC, "Choice", kKvStaticStyle),
+    KvRow(3005, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP).Bound(KvCtrl::None, KvBind::Radio, "fld_iChoice"),
+    KvRow(3006, CTRL_RADIO, "No", AFX_WS_VISIBLE),
+    KvRow(1, CTRL_BUTTON, "A button with a long text", AFX_WS_VISIBLE | AFX_WS_TABSTOP),
+};
+const KV_TEMPLATE_INIT kRowsPageInit(IDT_ROWS_PAGE, "", 10, 10, "Tahoma", 8, kRowsPageRows);
+KV_TEMPLATE_FORM(IDT_ROWS_PAGE, CRowsTestForm);
+
+// Rows with their own places, one of them beyond the size the template names.
+const KV_CTRLROW kPlacedRows[] = {
+    KvRow(4001, CTRL_EDIT, "", kKvEditStyle, {10, 10, 80, 12}),
+    KvRow(4002, CTRL_EDIT, "", kKvEditStyle, {150, 300, 80, 12}),
+};
+const KV_TEMPLATE_INIT kPlacedInit(IDT_ROWS_PLACED, "", 200, 100, "Tahoma", 8, kPlacedRows);
+
+void ExpectInside(const AFX_DLGTEMPLATE &t) {
+    for (int i = 0; i < t.nControls; ++i) {
+        const AFX_DLGCONTROL &c = t.controls[i];
+        EXPECT_GE(c.x, 0) << c.nID;
+        EXPECT_GE(c.y, 0) << c.nID;
+        EXPECT_GT(c.cx, 0) << c.nID;
+        EXPECT_GT(c.cy, 0) << c.nID;
+        EXPECT_LE(c.x + c.cx, t.cx) << c.nID;
+        EXPECT_LE(c.y + c.cy, t.cy) << c.nID;
+    }
+}
+
+// A page whose template rows bind themselves (the page base does it), with extra rows the test
+// gives it bound by the page's own code.
+class CRowsPage : public CTaxFormView {
+public:
+    DECLARE_DYNCREATE(CRowsPage)
+    CRowsPage() : CTaxFormView(IDT_ROWS_PAGE) {}
+    void AssociateFormData() override {
+        if (s_pExtra) {
+            m_extra.Build(s_pExtra, s_nExtra);
+            m_extra.Bind(*this, *m_pTaxData, s_pExtra, s_nExtra, m_vBindingErrors);
+        }
+    }
+    CKvControlSet m_extra;
+    static const KV_CTRLROW *s_pExtra;
+    static int s_nExtra;
+};
+const KV_CTRLROW *CRowsPage::s_pExtra = nullptr;
+int CRowsPage::s_nExtra = 0;
+IMPLEMENT_DYNCREATE(CRowsPage, CTaxFormView)
+
+class PageRowsTest : public UiTest {
+protected:
+    void TearDown() override {
+        CRowsPage::s_pExtra = nullptr;
+        CRowsPage::s_nExtra = 0;
+        UiTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(PageRowsTest, BuilderPlacesRowsInsideTheDialogInRowOrder) {
+    const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(IDT_ROWS_PAGE);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->nControls, static_cast<int>(std::size(kRowsPageRows)));
+    for (int i = 0; i < t->nControls; ++i) {
+        EXPECT_EQ(t->controls[i].nID, static_cast<int>(kRowsPageRows[i].nID));
+        EXPECT_EQ(t->controls[i].kind, kRowsPageRows[i].kind);
+        EXPECT_STREQ(t->controls[i].text, kRowsPageRows[i].text);
+        EXPECT_EQ(t->controls[i].style, kRowsPageRows[i].style);
+    }
+    ExpectInside(*t);
+    // A label and its edit share a line; the next label starts a new one below.
+    EXPECT_EQ(t->controls[0].y, t->controls[1].y);
+    EXPECT_GT(t->controls[1].x, t->controls[0].x);
+    EXPECT_GT(t->controls[2].y, t->controls[1].y);
+    const KV_TEMPLATEROWS *rows = KvFindTemplateRows(t);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->rows, kRowsPageRows);
+}
+
+TEST_F(PageRowsTest, BuilderKeepsPlacesAndGrowsTheDialogToHoldThem) {
+    const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(IDT_ROWS_PLACED);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->controls[0].x, 10);
+    EXPECT_EQ(t->controls[1].y, 300);
+    EXPECT_EQ(t->cx, 237); // 150 + 80 and a margin
+    EXPECT_GE(t->cy, 312);
+    ExpectInside(*t);
+    // A dialog large enough keeps its size.
+    AFX_DLGTEMPLATE big{1, "", 400, 400, "Tahoma", 8, nullptr, 0};
+    std::vector<AFX_DLGCONTROL> controls;
+    KvLayoutTemplate(big, controls, kPlacedRows, 2);
+    EXPECT_EQ(big.cx, 400);
+    EXPECT_EQ(big.cy, 400);
+}
+
+TEST_F(PageRowsTest, RowsBindByKeyAndShowTheirFields) {
+    CRowsTestForm form;
+    form.fld_amount.m_dValue = 12;
+    form.fld_name.m_strValue = "Ann";
+    form.fld_bFlag.m_nValue = 1;
+    form.fld_iChoice.m_nValue = 1;
+    CPageDriver d("CRowsPage", &form);
+    ASSERT_TRUE(d.IsOpen()) << d.GetError();
+    EXPECT_TRUE(d.GetPage()->GetBindingErrors().empty());
+    EXPECT_STREQ(d.ReadText(3003), "Ann");
+    EXPECT_EQ(d.ReadCheck(3004), BST_CHECKED);
+    EXPECT_EQ(d.ReadRadio(3005), 1);
+    EXPECT_TRUE(d.Type(3001, "40"));
+    EXPECT_DOUBLE_EQ(form.fld_amount.m_dValue, 40.0);
+    EXPECT_FALSE(d.Type(3002, "5")); // a shown amount is read-only
+}
+
+TEST_F(PageRowsTest, RowsBindNothingOnAFormOfAnotherClass) {
+    CPageTestOtherForm other;
+    CPageDriver d("CRowsPage", &other);
+    ASSERT_TRUE(d.IsOpen()) << d.GetError();
+    EXPECT_TRUE(d.GetPage()->m_mapIDToEdit.empty());
+    EXPECT_TRUE(d.GetPage()->m_mapIDToFloatEdit.empty());
+    EXPECT_TRUE(d.GetPage()->GetBindingErrors().empty());
+    EXPECT_FALSE(KvTemplateFitsForm(IDT_ROWS_PAGE, &other));
+    EXPECT_TRUE(KvTemplateFitsForm(IDT_ROWS_PLACED, &other)); // a template naming no form
+}
+
+TEST_F(PageRowsTest, BindingFaultsAreKeptAfterThePageIsSetUp) {
+    // A key the form does not register; a check box on an amount; a shown amount on a text; an
+    // amount edit on a text; a bound control the template lacks.
+    static const KV_CTRLROW kFaulty[] = {
+        {3001, KvCtrl::Float, 0, KvBind::Edit, "fld_no_such_field"},
+        {3004, KvCtrl::None, 0, KvBind::Check, "fld_amount"},
+        {3002, KvCtrl::Float, 0, KvBind::Float, "fld_name"},
+        {3003, KvCtrl::Float, 0, KvBind::Edit, "fld_name"},
+        {3999, KvCtrl::Float, 0, KvBind::Edit, "fld_total"},
+    };
+    CRowsPage::s_pExtra = kFaulty;
+    CRowsPage::s_nExtra = static_cast<int>(std::size(kFaulty));
+    CRowsTestForm form;
+    CPageDriver d("CRowsPage", &form);
+    ASSERT_TRUE(d.IsOpen()) << d.GetError();
+    EXPECT_EQ(d.GetPage()->GetBindingErrors(), (std::vector<UINT>{3001, 3004, 3002, 3003, 3999}));
+    // Showing and storing again does not clear them.
+    d.Refresh();
+    d.Store();
+    EXPECT_EQ(d.GetPage()->GetBindingErrors().size(), 5u);
+}
+
+TEST_F(PageRowsTest, WorksheetRowsBindTypedAndShownEntries) {
+    static const KV_CTRLROW kWsRows[] = {
+        {3001, KvCtrl::Float, 0, KvBind::Edit, "fld_amount"},
+        {3002, KvCtrl::Float, 0, KvBind::Shown, "fld_total"},
+        {3003, KvCtrl::Flat, 0, KvBind::Edit, "fld_missing"},
+    };
+    CRowsTestForm form;
+    CWorkSheetDlg dlg(&form, IDT_ROWS_PAGE);
+    CKvControlSet controls;
+    controls.Build(kWsRows, 3);
+    std::vector<UINT> errors;
+    controls.Bind(dlg, form, kWsRows, 3, errors);
+    EXPECT_EQ(errors, (std::vector<UINT>{3003}));
+    EXPECT_EQ(dlg.m_mapIDToEdit.count(3001), 1u);
+    EXPECT_EQ(dlg.m_mapIDToBoundEdit.count(3002), 1u);
+}
