@@ -6,7 +6,7 @@
 #include "kv_federal/schedules/sch8/taxform_sch8_14.h"
 #include "kv_federal/schedules/sch8/worksheet_s8_f371.h"
 
-#include "../schedule_test_util.h"
+#include "schedule_test_util.h"
 
 #include <gtest/gtest.h>
 
