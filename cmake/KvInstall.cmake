@@ -71,9 +71,12 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kv_federalConfig.cmake
 
 # pkg-config: paths relative to the .pc file, so an installed tree can be moved.
 file(RELATIVE_PATH KV_PC_TO_PREFIX /p/${CMAKE_INSTALL_LIBDIR}/pkgconfig /p)
+string(REGEX REPLACE "/$" "" KV_PC_TO_PREFIX "${KV_PC_TO_PREFIX}")
 if(KV_STATIC)
-  set(KV_PC_LIBS_control "-L\${libdir} -Wl,--whole-archive -lkv_control -Wl,--no-whole-archive")
-  set(KV_PC_LIBS_federal "-L\${libdir} -Wl,--whole-archive -lkv_federal -Wl,--no-whole-archive")
+  # One token per archive: pkg-config drops repeated flags, which would leave the second archive
+  # outside --whole-archive.
+  set(KV_PC_LIBS_control "-L\${libdir} -Wl,--whole-archive,-lkv_control,--no-whole-archive")
+  set(KV_PC_LIBS_federal "-L\${libdir} -Wl,--whole-archive,-lkv_federal,--no-whole-archive")
 else()
   set(KV_PC_LIBS_control "-L\${libdir} -lkv_control")
   set(KV_PC_LIBS_federal "-L\${libdir} -lkv_federal")

@@ -49,7 +49,10 @@ function(kv_add_layered_library target)
     set_target_properties(${lib} PROPERTIES OUTPUT_NAME ${target} EXPORT_NAME ${target}_archive)
     target_link_libraries(${lib} INTERFACE ${L_DEPENDS})
     add_library(${target} INTERFACE)
-    target_link_libraries(${target} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    # Spelled twice: an installed export does not rename targets inside $<LINK_LIBRARY>.
+    target_link_libraries(${target} INTERFACE
+      "$<BUILD_INTERFACE:$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>>"
+      "$<INSTALL_INTERFACE:$<LINK_LIBRARY:WHOLE_ARCHIVE,kv_federal::${lib}>>")
     target_include_directories(${target} INTERFACE ${includes} $<INSTALL_INTERFACE:include/kv_federal>)
     target_compile_features(${target} INTERFACE cxx_std_20)
     set_property(GLOBAL APPEND PROPERTY KV_INSTALL_TARGETS ${target} ${lib})

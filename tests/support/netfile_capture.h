@@ -32,9 +32,7 @@ struct NetfileCapture {
         std::free(xmlBuf);
     }
     // Runs the writer without streams from here on: only the counter and the map are kept.
-    void WithoutStreams() {
-        CloseStreams();
-    }
+    void WithoutStreams() { CloseStreams(); }
     std::string Edi() {
         if (param.pEDIFile)
             std::fflush(param.pEDIFile);

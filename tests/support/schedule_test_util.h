@@ -2,8 +2,8 @@
 // an amount edit shows, and archive round trips of one schedule.
 #pragma once
 
-#include "forms_test_util.h"
 #include "afx/afx.h"
+#include "forms_test_util.h"
 #include "kv_control/controls.h"
 
 #include <string>
