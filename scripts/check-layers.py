@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the #include lines of every layer against the layer rules.
 
-Usage: check-layers.py LAYERS.tsv   (written by CMake: layer, source folder, include path, uses)
+Usage: check-layers.py LAYERS.tsv   (written by CMake: layer, source folder, include path, uses,
+                                      flat: 1 when the layer is the files directly in the folder)
 
 1. A layer includes only its own headers and those of the layers it uses (directly or through
    them): platform/afx nothing else, platform/kv_control afx, the core subsystem the platform, a
@@ -27,11 +28,12 @@ def load_layers(path):
             line = line.rstrip('\n')
             if not line:
                 continue
-            name, src, include_as, uses = line.split('\t')
+            name, src, include_as, uses, flat = line.split('\t')
             layers[name] = {
                 'src': os.path.realpath(src),
                 'as': include_as,
                 'uses': [u for u in uses.split(',') if u],
+                'flat': flat == '1',
             }
     return layers
 
@@ -50,7 +52,11 @@ def closure(layers, name):
 def owner_of_path(layers, real):
     best = None
     for name, l in layers.items():
-        if real == l['src'] or real.startswith(l['src'] + os.sep):
+        if l['flat']:
+            inside = os.path.dirname(real) == l['src']
+        else:
+            inside = real == l['src'] or real.startswith(l['src'] + os.sep)
+        if inside:
             if best is None or len(l['src']) > len(layers[best]['src']):
                 best = name
     return best
@@ -59,7 +65,7 @@ def owner_of_path(layers, real):
 def owner_of_include(layers, inc):
     best = None
     for name, l in layers.items():
-        if inc.startswith(l['as'] + '/'):
+        if inc.startswith(l['as'] + '/') and not (l['flat'] and '/' in inc[len(l['as']) + 1:]):
             if best is None or len(l['as']) > len(layers[best]['as']):
                 best = name
     return best
@@ -83,7 +89,9 @@ def main():
     checked = 0
     for name, layer in sorted(layers.items()):
         allowed = closure(layers, name)
-        for folder, _, files in os.walk(layer['src']):
+        for folder, subdirs, files in os.walk(layer['src']):
+            if layer['flat']:
+                subdirs[:] = []
             for fn in sorted(files):
                 if not fn.endswith(('.h', '.cpp', '.inc', '.def')):
                     continue
