@@ -9,7 +9,7 @@
 #   - every header of the platform layers (afx/, kv_control/): the framework and control library
 #     the forms derive from and the host drives;
 #   - of the library, the data classes and their field tables, by name: taxdata_<form>.h (one word,
-#     optionally a layout year: taxdata_sch8_14.h) and taxdata_*_fields*.inc;
+#     optionally a layout year: taxdata_sch8_14.h) and their field tables taxdata_*_fields*.def/.inc;
 #   - the library headers in KV_FEDERAL_PUBLIC_HEADERS below: subsystem interfaces a host calls and
 #     what the data-class headers include.
 # Everything else in the library stays internal: pages (taxform_*), worksheet dialogs, page tables,
@@ -32,9 +32,9 @@ foreach(layer ${kv_layers})
   get_target_property(as ${layer} KV_LAYER_INCLUDE_AS)
   get_target_property(flat ${layer} KV_LAYER_FLAT)
   if(flat)
-    file(GLOB headers RELATIVE ${src} CONFIGURE_DEPENDS ${src}/*.h ${src}/*.inc)
+    file(GLOB headers RELATIVE ${src} CONFIGURE_DEPENDS ${src}/*.h ${src}/*.inc ${src}/*.def)
   else()
-    file(GLOB_RECURSE headers RELATIVE ${src} CONFIGURE_DEPENDS ${src}/*.h ${src}/*.inc)
+    file(GLOB_RECURSE headers RELATIVE ${src} CONFIGURE_DEPENDS ${src}/*.h ${src}/*.inc ${src}/*.def)
   endif()
   foreach(h ${headers})
     get_filename_component(name ${h} NAME)
@@ -42,7 +42,7 @@ foreach(layer ${kv_layers})
     set(public OFF)
     if(NOT as MATCHES "^kv_federal/")
       set(public ON)
-    elseif(name MATCHES "^taxdata_[a-z0-9]+(_[0-9]+)?\\.h$" OR name MATCHES "^taxdata_.*_fields.*\\.inc$")
+    elseif(name MATCHES "^taxdata_[a-z0-9]+(_[0-9]+)?\\.h$" OR name MATCHES "^taxdata_.*_fields.*\\.(inc|def)$")
       set(public ON)
     elseif("${as}/${h}" IN_LIST KV_FEDERAL_PUBLIC_HEADERS)
       set(public ON)

@@ -54,12 +54,15 @@ function(kv_add_layer target)
                         KV_LAYER_FLAT "${L_FLAT}" KV_LAYER_OBJECTS "${srcs}")
 endfunction()
 
-# kv_add_layered_library(<target> LAYERS <layer targets>... [DEPENDS <libraries>...])
+# kv_add_layered_library(<target> LAYERS <layer targets>... [DEPENDS <libraries>...]
+#                        [PRIVATE_DEPENDS <libraries>...])
+# DEPENDS: what users of the library link too; PRIVATE_DEPENDS: what only the library's own code
+# needs (for a static archive its users link it as well).
 # One library (libkv_control, libkv_federal) from the objects of its layers. Shared by default, with
 # the versioned name lib<target>.so.1; with KV_STATIC a static archive lib<target>.a that every user
 # links whole (see KV_STATIC in the top CMakeLists.txt), behind an interface target of the same name.
 function(kv_add_layered_library target)
-  cmake_parse_arguments(L "" "" "LAYERS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(L "" "" "LAYERS;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   set(objs)
   set(includes)
   foreach(layer ${L_LAYERS})
@@ -73,7 +76,7 @@ function(kv_add_layered_library target)
     set(lib ${target}_archive)
     add_library(${lib} STATIC ${objs})
     set_target_properties(${lib} PROPERTIES OUTPUT_NAME ${target} EXPORT_NAME ${target}_archive)
-    target_link_libraries(${lib} INTERFACE ${L_DEPENDS})
+    target_link_libraries(${lib} PUBLIC ${L_DEPENDS} PRIVATE ${L_PRIVATE_DEPENDS})
     add_library(${target} INTERFACE)
     # Spelled twice: an installed export does not rename targets inside $<LINK_LIBRARY>.
     target_link_libraries(${target} INTERFACE
@@ -85,7 +88,7 @@ function(kv_add_layered_library target)
   else()
     add_library(${target} SHARED ${objs})
     set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
-    target_link_libraries(${target} PUBLIC ${L_DEPENDS})
+    target_link_libraries(${target} PUBLIC ${L_DEPENDS} PRIVATE ${L_PRIVATE_DEPENDS})
     target_include_directories(${target} PUBLIC ${includes} $<INSTALL_INTERFACE:include/kv_federal>)
     target_compile_features(${target} PUBLIC cxx_std_20)
     set_property(GLOBAL APPEND PROPERTY KV_INSTALL_TARGETS ${target})

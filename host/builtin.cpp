@@ -3,6 +3,9 @@
 // copy rows and its steps.
 #include "host_config.h"
 
+#include "kv_control/amounts.h"
+#include "kv_control/year2014.h"
+
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1adj/taxdata_t1adj.h"
 #include "kv_federal/core/t1dd/taxdata_t1dd.h"
@@ -30,7 +33,7 @@ namespace kvtax {
 
 namespace {
 
-constexpr int kTaxYear = 2014;
+constexpr int kTaxYear = year2014::TAX_YEAR;
 
 template <class F> FormDef MakeForm(const char *name, ENUMTYPE_FORM type, bool always) {
     return MakeFormDef<F>(name, FormFamily::Form, type, always);
@@ -108,7 +111,7 @@ double Amount(const FormInstance &fi, const char *key) {
 }
 
 bool IsZeroAmount(double d) {
-    return std::fabs(d) < 0.009;
+    return amounts::IsZeroAmount(d);
 }
 
 // Days of 2014 the taxpayer lived in Canada, from the dates of entry and departure.
@@ -316,8 +319,8 @@ CalcStep T1Worksheet(const char *name, const char *line, const char *entry,
 // Schedule 11's income limit (line 11) and the other credits it comes after (line 12). The limit is taxable
 // income up to the top of the first bracket, above it the income whose 15% credit equals the tax on taxable
 // income. The other credits are Schedule 1's credit amounts that come before line 323.
-constexpr double kFirstBracketTop = 43953.0;
-constexpr double kLowestRate = 0.15;
+constexpr double kFirstBracketTop = year2014::FEDERAL_BRACKETS[1].threshold;
+constexpr double kLowestRate = year2014::FEDERAL_BRACKETS[0].rate;
 
 void DeriveTuitionLimits(TaxReturn &ret) {
     FormInstance *s1 = ret.Find("SCH1");

@@ -2,6 +2,7 @@
 #include "checks.h"
 
 #include "host_ui.h"
+#include "kv_control/amounts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +114,7 @@ std::vector<SummaryRow> BuildSummary(const TaxReturn &ret, const HostConfig &con
             ++end;
         size_t pick = i;
         for (size_t j = i; j < end; ++j)
-            if (std::fabs(valueOf(lines[j])) >= 0.009) {
+            if (amounts::IsNonZeroAmount(valueOf(lines[j]))) {
                 pick = j;
                 break;
             }

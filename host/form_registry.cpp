@@ -1,6 +1,8 @@
 // Form registry and the names of the form and slip types.
 #include "form_registry.h"
 
+#include "kv_federal/core/netfile.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -119,13 +121,7 @@ const char *MemberKindName(MemberKind kind) {
 }
 
 int SaturatingInt(double v) {
-    if (std::isnan(v))
-        return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
+    return TruncateToInt32(v);
 }
 
 const MemberDef *FormDef::FindMember(const std::string &member) const {

@@ -3,6 +3,7 @@
 // (an earlier entry for the same code stays) and counted; the map and the counter are updated
 // whether or not any stream is open.
 #include "kv_federal/core/netfile.h"
+#include "kv_control/amounts.h"
 
 #include <cmath>
 #include <cstring>
@@ -12,7 +13,7 @@
 namespace {
 
 // Amounts whose absolute value is at or below this count as zero for filing.
-constexpr double kFilingThreshold = 0.009;
+constexpr double kFilingThreshold = amounts::FILING_THRESHOLD;
 // Truncated whole-dollar lines are filed only above one dollar less this margin.
 constexpr double kTruncatedThreshold = 0.99999999;
 // The nudge that keeps a stored double such as 0.29 (0.28999...) from losing a cent.

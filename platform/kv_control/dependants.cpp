@@ -9,6 +9,7 @@
 //   codes REL_SON and REL_DAUGHTER, and only they are counted as children;
 // - nInfirm: 0 none, 1 infirm, 2 disabled (the disability amount can be claimed).
 #include "kv_control/taxdata_form.h"
+#include "kv_control/year2014.h"
 
 #include "afx/afxwin.h"
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kTaxYear = 2014;
+constexpr int kTaxYear = year2014::TAX_YEAR;
 constexpr int kInfirm = 1;
 constexpr int kDisabled = 2;
 // Children below this age at the end of the year have their medical expenses on line 330.

@@ -2,6 +2,8 @@
 // the line-318 sheet) and of the medical-expense adjustment.
 #pragma once
 
+#include "kv_control/year2014.h"
+
 // One dependant's disability amount that the taxpayer may take over. The caller hands over the
 // base disability amount (already prorated) with SetF5848Parameter, then runs the calculation,
 // then reads m_dResult.
@@ -15,8 +17,8 @@
 //   result    = amount less used, never below 0; 0 when the transfer is not claimed.
 class CWSDisabilityTransferAmtData {
 public:
-    static constexpr double kSupplementMax = 4530.0;
-    static constexpr double kSupplementCareThreshold = 2654.0;
+    static constexpr double kSupplementMax = year2014::DISABILITY_SUPPLEMENT_MAX;
+    static constexpr double kSupplementCareThreshold = year2014::DISABILITY_SUPPLEMENT_CARE_THRESHOLD;
 
     explicit CWSDisabilityTransferAmtData(unsigned nVersion);
     CWSDisabilityTransferAmtData(const CWSDisabilityTransferAmtData &) = default;

@@ -298,7 +298,7 @@ CString CDateField::ToText() const {
 
 // ---------------------------------------------------------------------------------------------
 double GetOneIfZero(double d) {
-    return (d > -0.009 && d < 0.009) ? 1.0 : d;
+    return (d > -amounts::ZERO_TOLERANCE && d < amounts::ZERO_TOLERANCE) ? 1.0 : d;
 }
 
 void removeContinuousSpace(CString &s) {

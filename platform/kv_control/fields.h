@@ -3,6 +3,7 @@
 #pragma once
 
 #include "afx/afx.h"
+#include "kv_control/amounts.h"
 
 enum ENUMTYPE_FIELD_ATTR {
     FIELD_ATTR_NORMAL = 0,       // an amount or answer of this year
@@ -70,8 +71,13 @@ public:
 
 protected:
     CField() = default;
+    // A copy is the same line of another form object: it copies everything, identity and value.
     CField(const CField &) = default;
-    CField &operator=(const CField &) = default;
+    // A field's identity (key, line, attribute, filing flags, versions, sign rule, calculated
+    // flag) is fixed when it is built and registered; assigning one field to another copies the
+    // value only (each field class assigns its own value), so `fld_1 = fld_245` leaves fld_1
+    // registered under its own key and line.
+    CField &operator=(const CField &) { return *this; }
 };
 
 class CFloatField : public CField {
@@ -89,7 +95,11 @@ public:
     explicit CFloatField(FieldVersions versions);
 
     CFloatField(const CFloatField &) = default;
-    CFloatField &operator=(const CFloatField &) = default;
+    // Copies the value only (see CField).
+    CFloatField &operator=(const CFloatField &o) {
+        m_dValue = o.m_dValue;
+        return *this;
+    }
 
     double m_dValue = 0.0;
     double m_dDefault = 0.0;
@@ -100,7 +110,7 @@ public:
     }
     operator double() const { return m_dValue; }
     double GetValue() const { return m_dValue; }
-    bool IsZero() const { return m_dValue > -0.009 && m_dValue < 0.009; }
+    bool IsZero() const { return m_dValue > -amounts::ZERO_TOLERANCE && m_dValue < amounts::ZERO_TOLERANCE; }
     double operator*(double d) const { return m_dValue * d; }
     double operator-(double d) const { return m_dValue - d; }
     double operator+(double d) const { return m_dValue + d; }
@@ -160,7 +170,11 @@ public:
               unsigned nVersion = FIELD_VERSION_ANY);
     explicit CIntField(FieldVersions versions);
     CIntField(const CIntField &) = default;
-    CIntField &operator=(const CIntField &) = default;
+    // Copies the value only (see CField).
+    CIntField &operator=(const CIntField &o) {
+        m_nValue = o.m_nValue;
+        return *this;
+    }
 
     int m_nValue = 0;
     int m_nDefault = 0;
@@ -229,7 +243,11 @@ public:
     // Exists only in files of versions first to last.
     CStringField(int nMaxLength, FieldVersions versions);
     CStringField(const CStringField &) = default;
-    CStringField &operator=(const CStringField &) = default;
+    // Copies the text only (see CField): the default and the maximum length stay this field's.
+    CStringField &operator=(const CStringField &o) {
+        m_strValue = o.m_strValue;
+        return *this;
+    }
 
     CString m_strValue;
     CString m_strDefault;
@@ -276,6 +294,10 @@ public:
 // The zero date: day 0, 30 December 1899.
 inline COleDateTime ZeroDate() { return COleDateTime(0.0); }
 
+// Tag for the date constructor whose field starts as a date never entered (see SetNotEntered).
+struct DateNotEnteredTag {};
+inline constexpr DateNotEnteredTag DATE_NOT_ENTERED{};
+
 class CDateField : public CField {
 public:
     CDateField() : CDateField(FIELD_ATTR_NORMAL) {}
@@ -288,9 +310,19 @@ public:
     // not valid calls SetNotEntered.
     CDateField(const COleDateTime &dtDefault, bool bCalculated, ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags,
                unsigned nVersion);
+    // (DATE_NOT_ENTERED, calculated, attribute, filing flags, version): as the form above built
+    // from the zero date, then SetNotEntered, so a field table can declare such a date in one row.
+    CDateField(DateNotEnteredTag, bool bCalculated, ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags, unsigned nVersion)
+        : CDateField(ZeroDate(), bCalculated, attr, nNetfileFlags, nVersion) {
+        SetNotEntered();
+    }
     explicit CDateField(FieldVersions versions);
     CDateField(const CDateField &) = default;
-    CDateField &operator=(const CDateField &) = default;
+    // Copies the date only (see CField).
+    CDateField &operator=(const CDateField &o) {
+        m_dtValue = o.m_dtValue;
+        return *this;
+    }
 
     COleDateTime m_dtValue;
     COleDateTime m_dtDefault;

@@ -4,6 +4,7 @@
 #include "kv_control/taxdata_form.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <typeinfo>
 
@@ -18,7 +19,16 @@ CTaxData_Form::CTaxData_Form(ENUMTYPE_TAXWIZARD eWizard)
 
 CTaxData_Form::CTaxData_Form(const CTaxData_Form &other)
     : m_bCoupled(other.m_bCoupled), m_pDepInfo(other.m_pDepInfo), m_dwHostTag(other.m_dwHostTag),
-      m_wFormType(other.m_wFormType), m_eKind(other.m_eKind) {}
+      m_wFormType(other.m_wFormType), m_eKind(other.m_eKind), m_bFieldsFromCopy(true) {
+    // Each registered field of other lies inside other (it is one of its members), at the same
+    // offset as the copy's own field of the same name: move each pointer by that offset. The
+    // derived members are not built yet; only their addresses are taken here.
+    const auto from = reinterpret_cast<std::uintptr_t>(&other);
+    const auto to = reinterpret_cast<std::uintptr_t>(this);
+    m_vFields.reserve(other.m_vFields.size());
+    for (CField *f : other.m_vFields)
+        m_vFields.push_back(reinterpret_cast<CField *>(to + (reinterpret_cast<std::uintptr_t>(f) - from)));
+}
 
 CTaxData_Form::~CTaxData_Form() = default;
 
@@ -101,8 +111,16 @@ void CTaxData_Form::SetDepInfo(_DependantInfoStruct *pDepInfo) {
 }
 
 void CTaxData_Form::RegisterField(CField &field, const char *key) {
-    m_vFields.push_back(&field);
     field.m_strName = key;
+    if (m_bFieldsFromCopy) {
+        if (m_nRegisterCursor < m_vFields.size() && m_vFields[m_nRegisterCursor] == &field) {
+            ++m_nRegisterCursor;
+            return;
+        }
+        if (std::find(m_vFields.begin(), m_vFields.end(), &field) != m_vFields.end())
+            return;
+    }
+    m_vFields.push_back(&field);
 }
 
 CField *CTaxData_Form::FindField(const char *key) const {
@@ -124,9 +142,7 @@ CSharableTaxData_Form::CSharableTaxData_Form(ENUMTYPE_SLIP eSlip) : CTaxData_For
 }
 
 CSharableTaxData_Form::CSharableTaxData_Form(const CSharableTaxData_Form &other)
-    : CTaxData_Form(other), fld_bOverwritePercent(other.fld_bOverwritePercent) {
-    RegisterField(fld_bOverwritePercent, "fld_bOverwritePercent");
-}
+    : CTaxData_Form(other), fld_bOverwritePercent(other.fld_bOverwritePercent) {}
 
 CTaxData_Form &CSharableTaxData_Form::operator=(const CTaxData_Form &other) {
     const int ownBox = fld_bOverwritePercent.m_nValue;
@@ -143,7 +159,7 @@ CSharableTaxData_Form &CSharableTaxData_Form::operator=(const CSharableTaxData_F
 bool CSharableTaxData_Form::IsShared() const {
     // 0.009 below 100 counts as shared; the small allowance absorbs the binary error of a
     // percentage such as 99.991.
-    return 100.0 - GetOwnPercent() >= 0.009 - 1e-9;
+    return 100.0 - GetOwnPercent() >= amounts::ZERO_TOLERANCE - 1e-9;
 }
 
 double CSharableTaxData_Form::GetOwnPercent() const {

@@ -102,10 +102,19 @@ public:
     explicit CTaxData_Form(ENUMTYPE_FORM eForm);
     explicit CTaxData_Form(ENUMTYPE_SLIP eSlip);
     explicit CTaxData_Form(ENUMTYPE_TAXWIZARD eWizard);
-    // Copies the base's plain members; the copy's m_vFields is left empty for the derived copy
-    // constructor to fill by registering its own fields.
+protected:
+    // Copies the base's plain members and gives the copy a field list naming the copy's OWN
+    // fields, in the same order: each pointer of other.m_vFields is moved by its byte offset from
+    // &other onto this object. That is valid because every registered field is a member (or a
+    // member of a member) of the form object itself, so it sits at the same offset in every
+    // object of the class, and because a form is only ever copied as its own dynamic class: the
+    // constructor is protected, so no bare form base is copied out of a form, and the form
+    // classes are final, so none is copied as a base of another. A derived copy constructor
+    // therefore registers nothing and can be defaulted; the derived members (fields included)
+    // are then copied by their own copy constructors.
     CTaxData_Form(const CTaxData_Form &other);
 
+public:
     // Virtual operations in slot order.
     virtual ~CTaxData_Form();
     // Copies the value of every registered field, position by position, and m_bCoupled,
@@ -134,7 +143,9 @@ public:
     virtual void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param);
     virtual void SetDepInfo(_DependantInfoStruct *pDepInfo);
 
-    // Registers a field: appends it to m_vFields, then gives it its key.
+    // Registers a field: appends it to m_vFields, then gives it its key. In a copy, whose list
+    // already names its own fields, registering a listed field again only sets its key, so a
+    // copy constructor written the older way (registering again) never lists a field twice.
     void RegisterField(CField &field, const char *key);
     // The registered field with this key, or nullptr.
     CField *FindField(const char *key) const;
@@ -147,11 +158,17 @@ public:
     WORD m_wFormType = 0;
     // Which of the three type families the constructor was given.
     enum { KIND_FORM, KIND_SLIP, KIND_WIZARD } m_eKind = KIND_FORM;
+
+private:
+    // Set in a copy: m_vFields came from the copied form. m_nRegisterCursor is where the next
+    // re-registration is expected (registration follows the list's order).
+    bool m_bFieldsFromCopy = false;
+    size_t m_nRegisterCursor = 0;
 };
 
 // The base of statements and slips that spouses may share. Its constructors register
-// fld_bOverwritePercent (key "fld_bOverwritePercent") first, before the derived form's fields; its
-// copy constructor registers the copy's own box the same way.
+// fld_bOverwritePercent (key "fld_bOverwritePercent") first, before the derived form's fields; a
+// copy lists the copy's own box through the form base's copy.
 class CSharableTaxData_Form : public CTaxData_Form {
 public:
     explicit CSharableTaxData_Form(ENUMTYPE_FORM eForm);

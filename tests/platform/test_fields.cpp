@@ -332,3 +332,93 @@ TEST(FieldHelpers, AmountsTextsAndDays) {
     EXPECT_EQ(GetDaysFromYearStart(4, 31), 0);
     EXPECT_EQ(GetDaysFromYearStart(5, 0), 0);
 }
+
+// Assigning a field copies its value only: the key, line, attribute, filing flags, versions,
+// sign rule, calculated flag, default and maximum length stay the assigned field's own.
+TEST(Fields, AssignmentCopiesTheValueOnly) {
+    CFloatField f1(true, 1.0, 1, false, FIELD_ATTR_NORMAL, 0, V1);
+    CFloatField f245(false, 2.0, 245, true, FIELD_ATTR_STABLE, 3, V2);
+    f1.m_strName = "fld_1";
+    f245.m_strName = "fld_245";
+    f245 = 12.5;
+    f1 = f245;
+    EXPECT_EQ(f1.m_dValue, 12.5);
+    EXPECT_EQ(f1.m_strName, "fld_1");
+    EXPECT_EQ(f1.m_nLine, 1);
+    EXPECT_EQ(f1.m_eAttr, FIELD_ATTR_NORMAL);
+    EXPECT_EQ(f1.m_nNetfileFlags, 0);
+    EXPECT_EQ(f1.m_nVersion, V1);
+    EXPECT_TRUE(f1.m_bNonNegative);
+    EXPECT_FALSE(f1.m_bCalculated);
+    EXPECT_EQ(f1.m_dDefault, 1.0);
+
+    CFloatFieldNotused oldField(V1, V2);
+    oldField = f245;
+    EXPECT_EQ(oldField.m_dValue, 12.5);
+    EXPECT_EQ(oldField.m_nLastVersion, V2);
+    EXPECT_EQ(oldField.m_nLine, 0);
+
+    CPercentField p1(false, 100.0, 7, false, FIELD_ATTR_STABLE, 0, FIELD_VERSION_ANY), p2(50.0, 8);
+    p2 = 40.0;
+    p1 = p2;
+    EXPECT_EQ(p1.m_dValue, 40.0);
+    EXPECT_EQ(p1.m_nLine, 7);
+    EXPECT_EQ(p1.m_dDefault, 100.0);
+
+    CIntField i1(3, -1, FIELD_ATTR_NORMAL, 1, V1), i2(4, 2, FIELD_ATTR_YEARCOUNT, 0, V2);
+    i1.m_strName = "fld_i1";
+    i2 = 9;
+    i1 = i2;
+    EXPECT_EQ(i1.m_nValue, 9);
+    EXPECT_EQ(i1.m_strName, "fld_i1");
+    EXPECT_EQ(i1.m_nLine, 3);
+    EXPECT_EQ(i1.m_nDefault, -1);
+    EXPECT_EQ(i1.m_eAttr, FIELD_ATTR_NORMAL);
+
+    CBoolField b1(5, 0), b2(6, 1);
+    b1 = b2;
+    EXPECT_EQ(b1.m_nValue, 1);
+    EXPECT_EQ(b1.m_nLine, 5);
+    EXPECT_EQ(b1.m_nDefault, 0);
+
+    CStringField s1(1, "a", 10, V1), s2(2, "b", 40, V2);
+    s1.m_strName = "fld_s1";
+    s2 = "a longer text";
+    s1 = s2;
+    EXPECT_EQ(s1.m_strValue, "a longer text");
+    EXPECT_EQ(s1.m_strName, "fld_s1");
+    EXPECT_EQ(s1.m_strDefault, "a");
+    EXPECT_EQ(s1.m_nMaxLength, 10);
+    EXPECT_EQ(s1.m_nVersion, V1);
+
+    CDateField d1(DATE_NOT_ENTERED, false, FIELD_ATTR_STABLE, 0, V1);
+    CDateField d2(ZeroDate(), true, FIELD_ATTR_YEAREVENT, 2, V2);
+    d2 = COleDateTime(2014, 5, 6);
+    d1 = d2;
+    EXPECT_EQ(d1.m_dtValue, COleDateTime(2014, 5, 6));
+    EXPECT_EQ(d1.m_eAttr, FIELD_ATTR_STABLE);
+    EXPECT_FALSE(d1.m_bCalculated);
+    EXPECT_EQ(d1.m_nVersion, V1);
+    d1.ResetToDefault(); // the default stays never entered
+    EXPECT_FALSE(d1.IsValid());
+
+    // A copy is the same line of another form: it copies everything.
+    CFloatField copy(f245);
+    EXPECT_EQ(copy.m_strName, "fld_245");
+    EXPECT_EQ(copy.m_nLine, 245);
+    EXPECT_EQ(copy.m_nVersion, V2);
+}
+
+TEST(Fields, NotEnteredDateIsTheZeroDateMarkedNotEntered) {
+    CDateField d(DATE_NOT_ENTERED, false, FIELD_ATTR_YEAREVENT, 1, V2);
+    EXPECT_FALSE(d.IsValid());
+    EXPECT_TRUE(d.IsZero());
+    EXPECT_EQ(d.GetYear(), -1);
+    EXPECT_EQ(d.m_eAttr, FIELD_ATTR_YEAREVENT);
+    EXPECT_EQ(d.m_nNetfileFlags, 1);
+    EXPECT_EQ(d.m_nVersion, V2);
+    CDateField ref(ZeroDate(), false, FIELD_ATTR_YEAREVENT, 1, V2);
+    ref.SetNotEntered();
+    EXPECT_TRUE(d.SameValue(ref));
+    EXPECT_EQ(d.m_dtDefault, ref.m_dtDefault);
+}

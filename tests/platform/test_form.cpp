@@ -1,7 +1,9 @@
 #include "form_archive.h"
 #include "kv_control/taxdata_form.h"
+#include "kv_control/field_table.h"
 
 #include <cstring>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -324,4 +326,116 @@ TEST(SharableForm, TheBoxIsPartOfTheRecord) {
     EXPECT_TRUE(g.fld_bOverwritePercent.IsChecked());
     EXPECT_EQ(g.fld_percent.m_dValue, 25.0);
     EXPECT_FALSE(g != f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A form declared by the one pattern: a field table, defaulted copies, plain members in one
+// aggregate.
+namespace {
+
+struct CTableTestForm_Members {
+    double m_dHostAmount = 0.0;
+    int m_nHostCount = 0;
+    bool operator==(const CTableTestForm_Members &) const = default;
+};
+
+class CTableTestForm final : public CTaxData_Form, public CTableTestForm_Members {
+public:
+    CTableTestForm() : CTaxData_Form(FORMTYPE_T1DD) {
+#define KV_FIELD KV_FIELD_REGISTER
+#include "platform/test_table_form_fields.def"
+    }
+    CTableTestForm(const CTableTestForm &) = default;
+    CTableTestForm &operator=(const CTableTestForm &) = default;
+    using CTaxData_Form::operator=;
+
+#define KV_FIELD KV_FIELD_DECLARE
+#include "platform/test_table_form_fields.def"
+    CFloatField m_wsWorking{0.0, 9}; // a working field: not registered
+};
+
+bool Inside(const CTaxData_Form &form, size_t size, const CField *f) {
+    auto *p = reinterpret_cast<const char *>(f);
+    auto *b = reinterpret_cast<const char *>(&form);
+    return p >= b && p < b + size;
+}
+
+} // namespace
+
+TEST(FieldTable, RowsDeclareAndRegisterInOrder) {
+    CTableTestForm f;
+    const char *keys[] = {"fld_1", "fld_name", "fld_choice", "fld_birth", "fld_245", "fld_old", "fld_box"};
+    ASSERT_EQ(f.GetFields().size(), std::size(keys));
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        EXPECT_EQ(f.GetFields()[i]->m_strName, keys[i]);
+        EXPECT_EQ(f.FindField(keys[i]), f.GetFields()[i]);
+    }
+    EXPECT_EQ(f.fld_1.m_nLine, 1);
+    EXPECT_EQ(f.fld_choice.m_nValue, -1);
+    EXPECT_FALSE(f.fld_birth.IsValid());
+    EXPECT_EQ(f.fld_old.m_nLastVersion, 0x10001u);
+    EXPECT_EQ(f.FindField("m_wsWorking"), nullptr);
+}
+
+TEST(FieldTable, AssigningOneFieldToAnotherKeepsTheKey) {
+    CTableTestForm f;
+    f.fld_245 = 300.0;
+    f.fld_1 = f.fld_245;
+    EXPECT_EQ(f.fld_1.m_dValue, 300.0);
+    EXPECT_EQ(f.FindField("fld_1"), &f.fld_1);
+    EXPECT_EQ(f.FindField("fld_245"), &f.fld_245);
+    EXPECT_EQ(f.fld_1.m_nLine, 1);
+    EXPECT_EQ(f.fld_1.m_nNetfileFlags, 1);
+    EXPECT_EQ(f.fld_1.m_nVersion, 0x10000u);
+    EXPECT_FALSE(f.fld_1.m_bCalculated);
+}
+
+TEST(FieldTable, DefaultedCopyAndAssignmentNameTheirOwnFieldsAndCopyEverything) {
+    CTableTestForm f;
+    f.fld_1 = 1.5;
+    f.fld_name = "Marie";
+    f.fld_choice = 2;
+    f.fld_birth = COleDateTime(1970, 2, 3);
+    f.fld_245 = 245.0;
+    f.fld_old = 4.0;
+    f.fld_box = 1;
+    f.m_wsWorking = 9.0;
+    f.m_dHostAmount = 11.0;
+    f.m_nHostCount = 12;
+    f.m_dwHostTag = 5;
+
+    CTableTestForm copy(f);
+    CTableTestForm assigned;
+    assigned = f;
+    for (const CTableTestForm *g : {&copy, &assigned}) {
+        ASSERT_EQ(g->GetFields().size(), f.GetFields().size());
+        for (size_t i = 0; i < f.GetFields().size(); ++i) {
+            const CField *mine = g->GetFields()[i];
+            EXPECT_TRUE(Inside(*g, sizeof(CTableTestForm), mine)) << i;
+            EXPECT_EQ(mine->m_strName, f.GetFields()[i]->m_strName);
+            EXPECT_TRUE(mine->SameValue(*f.GetFields()[i])) << i;
+            EXPECT_EQ(g->FindField(mine->m_strName.GetString()), mine);
+        }
+        EXPECT_EQ(g->m_wsWorking.m_dValue, 9.0);
+        EXPECT_TRUE(static_cast<const CTableTestForm_Members &>(*g) == f);
+        EXPECT_FALSE(*g != f);
+    }
+    EXPECT_EQ(copy.m_dwHostTag, 5u);
+    EXPECT_EQ(assigned.m_dwHostTag, 0u); // the host slot stays the assigned object's own
+    copy.fld_choice = 3;
+    EXPECT_TRUE(copy != f);
+    EXPECT_EQ(f.fld_choice.m_nValue, 2);
+
+    // The copy saves its own values, in the table's order.
+    std::vector<BYTE> a = Save(f, 0x10001), b = Save(assigned, 0x10001);
+    EXPECT_EQ(a, b);
+}
+
+TEST(FieldTable, ARegistrationRepeatedInACopyListsTheFieldOnce) {
+    // CTestForm's copy constructor registers its fields again, the older way.
+    CTestForm original;
+    CTestForm copy(original);
+    ASSERT_EQ(copy.GetFields().size(), original.GetFields().size());
+    for (size_t i = 0; i < copy.GetFields().size(); ++i)
+        EXPECT_TRUE(Inside(copy, sizeof(CTestForm), copy.GetFields()[i])) << i;
 }

@@ -3,6 +3,7 @@
 // the line-235 pair kept for Cancel, and the taxpayer e-mail dialog.
 #include "kv_federal/core/t1/t1_worksheets.h"
 
+#include "kv_control/amounts.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_worksheet_common.h"
 
@@ -16,17 +17,14 @@ constexpr LONG IDS_WS252_RESTRICTED_FARM_LOSS = 62616;
 constexpr LONG IDS_WS440_ABOVE_BASIC_FEDERAL_TAX = 62727;
 
 // Amounts closer than this are equal where the checks allow for rounding.
-constexpr double kTolerance = 0.009;
+constexpr double kTolerance = amounts::ZERO_TOLERANCE;
 
 // The answer of line 440's question that lets the amount be computed: "No" business outside
 // Quebec.
 constexpr int kAnswerNo = 1;
 constexpr int kAnswerYes = 0;
 
-void FloorAtZero(CFloatField &f) {
-    if (f.m_dValue < 0.0)
-        f.m_dValue = 0.0;
-}
+using amounts::FloorAtZero;
 
 } // namespace
 

@@ -2,17 +2,52 @@
 // answers of page 1, every line of the four pages, the inputs of the line worksheets, the amounts
 // the host copies in from other forms and last year's return, and the return's filing status.
 //
-// The registered fields are listed once, in taxdata_t1_fields.inc; that list declares, builds,
-// registers and copies them, so the record of the return file can only follow its order.
+// The registered fields are listed once, in the field table taxdata_t1_fields.def, which
+// declares and registers them (see kv_control/field_table.h), so the record of the return file
+// can only follow its order. Copies are member by member and forget nothing.
 #pragma once
 
 #include "afx/afx.h"
+#include "kv_control/field_table.h"
 #include "kv_control/fields.h"
 #include "kv_control/taxdata_form.h"
 
-#include "kv_federal/core/t1/taxdata_t1_fields.inc"
+// The T1's plain members: set by the host or left for it; never saved. One aggregate, copied
+// whole with the form.
+struct CTaxData_T1_Members {
+    // Elements of m_anSelfEmploymentCounts.
+    static constexpr int SELF_EMPLOYMENT_COUNTS = 6;
 
-class CTaxData_T1 : public CTaxData_Form {
+    ENUMTYPE_PROVINCE m_eProvince = PROV_NONE; // province or territory of residence
+    double m_dFirstNationValue = 0.0;          // the chosen Yukon First Nation's number
+    bool m_bFile5363 = false;                  // file m_d5363 under code 5363
+    double m_d5363 = 0.0;
+    double m_d5344Part = 0.0;                 // the host's part of m_d5344
+    double m_d5344 = 0.0;                     // computed by CalculateTotalIncome; code 5344
+    double m_dEIRepayableBenefits = 0.0;      // EI benefits the repayment rate applies to
+    double m_dNetIncomeBeforeFloor = 0.0;     // line 236 before its floor at 0
+    double m_dTaxableIncomeBeforeFloor = 0.0; // line 260 before its floor at 0
+    double m_d5569 = 0.0;
+    double m_dSch1Line332 = 0.0; // line 332 of Schedule 1
+    double m_d5345 = 0.0;
+    double m_d5507 = 0.0;
+    double m_dLPLossCarryForward = 0.0; // limited partnership loss carry-forward
+    bool m_bFile9900 = false;           // file m_d9900 and m_d9901
+    double m_d9900 = 0.0;
+    double m_d9901 = 0.0;
+    double m_dBasicFederalTax = 0.0;       // basic federal tax of Schedule 1
+    double m_dNetIncomeExclusionA = 0.0;   // counterpart of the spouse's fld_5230
+    double m_dNetIncomeExclusionB = 0.0;   // counterpart of the spouse's fld_5229
+    double m_dAgeNetIncomeReduction = 0.0; // taken off line 236 for the age amount
+    double m_dActualFarmLoss = 0.0;        // actual farm income, negative for a loss
+    double m_dQuebecAbatementBase = 0.0;   // line 440 is 16.5% of it (Quebec)
+    int m_anSelfEmploymentCounts[SELF_EMPLOYMENT_COUNTS] = {0, 0, 0, 0, 0, 0};
+    bool m_bCPT30ExtraAnswers = false; // allows the extra answers of lines 372/374
+
+    bool operator==(const CTaxData_T1_Members &) const = default;
+};
+
+class CTaxData_T1 final : public CTaxData_Form, public CTaxData_T1_Members {
 public:
     // File-format versions at which the record changed in a way the loader mends.
     static constexpr unsigned VERSION_LARGER_POBOX = 0x100D9; // fld_POBox -> fld_LargerPOBox
@@ -22,14 +57,15 @@ public:
     static constexpr unsigned VERSION_LINE205_KEPT = 0x101E0; // older line-205 amounts are dropped
     // The number of fields in the T1's record.
     static constexpr int REGISTERED_FIELD_COUNT = 366;
-    // Elements of m_anSelfEmploymentCounts.
-    static constexpr int SELF_EMPLOYMENT_COUNTS = 6;
 
     CTaxData_T1();
-    CTaxData_T1(const CTaxData_T1 &other);
+    // Copies a whole return: the base (whose copy lists the copy's own fields), every field
+    // (registered and working) and every plain member.
+    CTaxData_T1(const CTaxData_T1 &other) = default;
     ~CTaxData_T1() override;
-    // Copies a whole return: the base, every field (registered and working), every plain member.
-    CTaxData_T1 &operator=(const CTaxData_T1 &other);
+    // Assigns a whole return: the base (the values of the registered fields), every field's value
+    // (registered and working) and every plain member.
+    CTaxData_T1 &operator=(const CTaxData_T1 &other) = default;
     using CTaxData_Form::operator=;
 
     // ---- Return file and year change -------------------------------------------------------
@@ -134,60 +170,11 @@ public:
     int CalculateLine440ByWorkSheet();
     int CalculateLine452ByWorkSheet();
 
-    // ---- Registered fields, in record order (see taxdata_t1_fields.inc) ---------------------
-#define T1_F7(n, N, d, l, c, a, v) CFloatField n{N, d, l, c, a, 0, v};
-#define T1_F5(n, d, l, c, v, a) CFloatField n{d, l, c, v, a};
-#define T1_F2(n, d, l) CFloatField n{d, l};
-#define T1_F2V(n, first, last) CFloatField n{FieldVersions{first, last}};
-#define T1_I5(n, l, d, a, f, v) CIntField n{l, d, a, f, v};
-#define T1_I2(n, d, a) CIntField n{d, a};
-#define T1_B5(n, l, d, a, f, v) CBoolField n{l, d, a, f, v};
-#define T1_B1(n, d) CBoolField n{d};
-#define T1_S2(n, t, len) CStringField n{t, len};
-#define T1_S4(n, l, t, len, v) CStringField n{l, t, len, v};
-#define T1_D5(n, c, a, f, v) CDateField n{ZeroDate(), c, a, f, v};
-#define T1_SN(n, len, first, last) CStringFieldNotused n{len, first, last};
-#define T1_DN(n, first, last) CDateFieldNotused n{first, last};
-#define T1_WORK_F5(n, d, l, c, v, a) CFloatField n{d, l, c, v, a};
-#define T1_WORK_F2(n, d, l) CFloatField n{d, l};
-    T1_FIELDS
+    // ---- Registered fields, in record order (see taxdata_t1_fields.def) ---------------------
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/core/t1/taxdata_t1_fields.def"
 
     // ---- Working fields of the line-217, 232, 235 and 452 worksheets: never saved -----------
-    T1_WORKING_FIELDS
-#include "kv_federal/core/t1/taxdata_t1_fields_undef.inc"
-
-    // ---- Plain members: set by the host or left for it; never saved -------------------------
-    ENUMTYPE_PROVINCE m_eProvince = PROV_NONE; // province or territory of residence
-    double m_dFirstNationValue = 0.0;          // the chosen Yukon First Nation's number
-    bool m_bFile5363 = false;                  // file m_d5363 under code 5363
-    double m_d5363 = 0.0;
-    double m_d5344Part = 0.0;                 // the host's part of m_d5344
-    double m_d5344 = 0.0;                     // computed by CalculateTotalIncome; code 5344
-    double m_dEIRepayableBenefits = 0.0;      // EI benefits the repayment rate applies to
-    double m_dNetIncomeBeforeFloor = 0.0;     // line 236 before its floor at 0
-    double m_dTaxableIncomeBeforeFloor = 0.0; // line 260 before its floor at 0
-    double m_d5569 = 0.0;
-    double m_dSch1Line332 = 0.0; // line 332 of Schedule 1
-    double m_d5345 = 0.0;
-    double m_d5507 = 0.0;
-    double m_dLPLossCarryForward = 0.0; // limited partnership loss carry-forward
-    bool m_bFile9900 = false;           // file m_d9900 and m_d9901
-    double m_d9900 = 0.0;
-    double m_d9901 = 0.0;
-    double m_dBasicFederalTax = 0.0;       // basic federal tax of Schedule 1
-    double m_dNetIncomeExclusionA = 0.0;   // counterpart of the spouse's fld_5230
-    double m_dNetIncomeExclusionB = 0.0;   // counterpart of the spouse's fld_5229
-    double m_dAgeNetIncomeReduction = 0.0; // taken off line 236 for the age amount
-    double m_dActualFarmLoss = 0.0;        // actual farm income, negative for a loss
-    double m_dQuebecAbatementBase = 0.0;   // line 440 is 16.5% of it (Quebec)
-    int m_anSelfEmploymentCounts[SELF_EMPLOYMENT_COUNTS] = {0, 0, 0, 0, 0, 0};
-    bool m_bCPT30ExtraAnswers = false; // allows the extra answers of lines 372/374
-
-private:
-    // Appends every registered field to the base's list in record order and gives it its key.
-    // The constructor and the copy constructor both call it, so a copy lists its own fields.
-    void RegisterFields();
-    // Marks the dates never entered as not valid.
-    void MarkDatesNotEntered();
-    void CopyPlainMembers(const CTaxData_T1 &other);
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/core/t1/taxdata_t1_working_fields.def"
 };

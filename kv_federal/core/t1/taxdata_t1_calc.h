@@ -1,23 +1,16 @@
 // Small rules shared by the T1 General's calculation steps.
 #pragma once
 
+#include "kv_control/amounts.h"
 #include "kv_control/fields.h"
+#include "kv_control/year2014.h"
 
 namespace t1calc {
 
-// An amount whose size is below this counts as zero where a step compares amounts.
-constexpr double ZERO_TOLERANCE = 0.009;
-
-// Replaces a negative value by 0; no tolerance: -0.001 becomes 0.
-inline void FloorAtZero(CFloatField &f) {
-    if (f.m_dValue < 0.0)
-        f.m_dValue = 0.0;
-}
-
-// Replaces the value by the limit when it is above it.
-inline void CapAt(CFloatField &f, double limit) {
-    if (f.m_dValue > limit)
-        f.m_dValue = limit;
-}
+// The shared amount rules: the tolerance below which an amount counts as zero, the floor at 0
+// (no tolerance: -0.001 becomes 0) and the cap at a limit (a tie leaves the value).
+using amounts::CapAt;
+using amounts::FloorAtZero;
+using amounts::ZERO_TOLERANCE;
 
 } // namespace t1calc

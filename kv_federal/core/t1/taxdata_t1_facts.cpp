@@ -3,21 +3,23 @@
 // Every rule is reckoned in the 2014 tax year; none takes the year from the return.
 #include "kv_federal/core/t1/taxdata_t1.h"
 
+#include "kv_control/amounts.h"
 #include "kv_control/provinces.h"
+#include "kv_control/year2014.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int TAX_YEAR = 2014;
+constexpr int TAX_YEAR = year2014::TAX_YEAR;
 // The last year a death may fall in and still be reported in this year's electronic return.
-constexpr int EFILE_DEATH_LAST_YEAR = 2015;
+constexpr int EFILE_DEATH_LAST_YEAR = year2014::EFILE_LAST_DEATH_YEAR;
 // Dates from this year on count as entered: the zero date (1899) and a date never entered
 // (year -1) both read as not entered.
 constexpr int FIRST_ENTERED_YEAR = 1900;
-constexpr double ZERO_TOLERANCE = 0.009;
+using amounts::ZERO_TOLERANCE;
 // An immigrant or emigrant is prorated when the amount earned outside Canada's residence period
 // stays below this share of the two amounts together.
-constexpr double PRORATE_SHARE = 0.9;
+constexpr double PRORATE_SHARE = year2014::PART_YEAR_PRORATE_SHARE;
 constexpr int CPP_ELECTION_FIRST_AGE = 65;
 constexpr int CPP_ELECTION_LAST_AGE = 70;
 constexpr int MONTHS_IN_YEAR = 12;
@@ -135,7 +137,7 @@ double CTaxData_T1::getSpouseNetIncForSpouseCredit(bool bProrated) const {
     if (!shouldProrateAsImmigrant())
         return fld_SpouseIncomeLine236.m_dValue;
     const double d = bProrated ? fld_5263.m_dValue : fld_SpouseIncomeLine236.m_dValue;
-    return d < 0.0 ? 0.0 : d;
+    return amounts::ClampAtZero(d);
 }
 
 // ---- Death ----------------------------------------------------------------------------------
@@ -188,7 +190,7 @@ double CTaxData_T1::getNetIncForAgeAmt() const {
     double v = fld_236.m_dValue - m_dAgeNetIncomeReduction;
     if (IsBankrupt())
         v = v + fld_PostBankruptNetIncome.m_dValue;
-    return v < 0.0 ? 0.0 : v;
+    return amounts::ClampAtZero(v);
 }
 
 // ---- Self-employment and the CPP election ---------------------------------------------------

@@ -13,8 +13,8 @@ using t1calc::ZERO_TOLERANCE;
 namespace {
 // Share of US social security benefits deducted under the treaty: 50% for benefits received
 // since before 1996 (the check box), 15% otherwise.
-constexpr double US_SOCIAL_SECURITY_SHARE_50 = 0.5;
-constexpr double US_SOCIAL_SECURITY_SHARE_15 = 0.15;
+constexpr double US_SOCIAL_SECURITY_SHARE_50 = year2014::US_SOCIAL_SECURITY_DEDUCTION_RATE_BEFORE_1996;
+constexpr double US_SOCIAL_SECURITY_SHARE_15 = year2014::US_SOCIAL_SECURITY_DEDUCTION_RATE;
 // Index of the Yes answer in page 1's Yes / No / No Answer groups.
 constexpr int ANSWER_YES = 0;
 } // namespace

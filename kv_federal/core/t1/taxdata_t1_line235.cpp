@@ -4,16 +4,17 @@
 // kept in a working field (or in its saved field) so that the worksheet dialog can show it.
 #include <algorithm>
 
+#include "kv_control/year2014.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 
 namespace {
 
 // 2014 employment-insurance base: benefits are repayable on net income above it.
-constexpr double kEIRepaymentBase = 60750.00;
+constexpr double kEIRepaymentBase = year2014::EI_REPAYMENT_BASE;
 // 2014 Old Age Security base amount (line 16).
-constexpr double kOASBaseAmount = 71592.00;
+constexpr double kOASBaseAmount = year2014::OAS_RECOVERY_THRESHOLD;
 // Share of the net income above the base that recovers Old Age Security (line 18).
-constexpr double kOASRecoveryRate = 0.15;
+constexpr double kOASRecoveryRate = year2014::OAS_RECOVERY_RATE;
 // The repayment rate is entered in percent.
 constexpr double kPercent = 0.01;
 
@@ -35,7 +36,7 @@ int CTaxData_T1::CalculateLine235ByWorkSheet() {
     if (dExcess < 0.0)
         dExcess = 0.0;
     // A negative amount from the host counts as no benefits; the member itself is left as set.
-    const double dBenefits = m_dEIRepayableBenefits < 0.0 ? 0.0 : m_dEIRepayableBenefits;
+    const double dBenefits = amounts::ClampAtZero(m_dEIRepayableBenefits);
     fld_8_T4E = std::min(dBenefits, dExcess) * fld_ws_ei_repay_rate.m_dValue * kPercent;
 
     m_ws235Line10 = fld_8_T4E.m_dValue + fld_ws235_RDSP_income.m_dValue + fld_UUCB.m_dValue; // line 10

@@ -8,15 +8,15 @@
 namespace {
 
 // 2014 minimum working income for the supplement.
-constexpr double kMinWorkingIncome = 3363.00;
+constexpr double kMinWorkingIncome = year2014::MEDICAL_SUPPLEMENT_MIN_WORKING_INCOME;
 // 2014 family income base amount (line 12).
-constexpr double kFamilyIncomeBase = 25506.00;
+constexpr double kFamilyIncomeBase = year2014::MEDICAL_SUPPLEMENT_FAMILY_INCOME_BASE;
 // 2014 maximum supplement (line 14).
-constexpr double kMaxSupplement = 1152.00;
+constexpr double kMaxSupplement = year2014::MEDICAL_SUPPLEMENT_MAX;
 // Share of the medical expenses and disability supports claimed (line 14).
-constexpr double kExpenseRate = 0.25;
+constexpr double kExpenseRate = year2014::MEDICAL_SUPPLEMENT_EXPENSE_RATE;
 // Reduction per dollar of adjusted family income above the base (line 15).
-constexpr double kReductionRate = 0.05;
+constexpr double kReductionRate = year2014::MEDICAL_SUPPLEMENT_REDUCTION_RATE;
 
 } // namespace
 

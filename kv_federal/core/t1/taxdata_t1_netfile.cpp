@@ -1,6 +1,7 @@
 // The T1 General's electronic-filing lines: amounts, counts and indicators in a fixed order,
 // each filed through the shared record writer. The writer files no identification data and
 // recalculates nothing: the calculations and the host's copying must have run before it.
+#include "kv_control/amounts.h"
 #include "kv_federal/core/netfile.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 // Conditions that compare an amount with the filing threshold do so inclusively.
-constexpr double kAmountThreshold = 0.009;
+constexpr double kAmountThreshold = amounts::FILING_THRESHOLD;
 } // namespace
 
 void CTaxData_T1::WriteNetfile(unsigned char /*byUnused*/, NetfileGenObjParamStru &param) {

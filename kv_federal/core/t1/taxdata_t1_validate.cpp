@@ -1,16 +1,18 @@
 // The T1 General's checks before filing: identification answers of page 1, then the amounts of
 // pages 2 to 4. Every check runs; each one that fails appends its message at the end of the
 // host's list. Nothing in the form is changed.
+#include "kv_control/amounts.h"
 #include "kv_control/checks.h"
+#include "kv_control/year2014.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kTolerance = 0.009;
-constexpr int kTaxYear = 2014;
-constexpr int kFilingYear = 2015; // the year after the tax year, when the return is filed
+constexpr double kTolerance = amounts::ZERO_TOLERANCE;
+constexpr int kTaxYear = year2014::TAX_YEAR;
+constexpr int kFilingYear = year2014::FILING_YEAR; // the year after the tax year, when the return is filed
 constexpr int kNoYear = -1;       // the year of a date that is not valid
 constexpr int kFirstRefusedAge = 130;
 constexpr int kPensionIncomeAge = 60;
@@ -20,13 +22,13 @@ const char *const kNoSIN = "000000000";
 // Amount terms: non-zero is |v| >= 0.009, positive is v >= 0.009, a exceeds b when
 // a - b >= 0.009.
 bool NonZero(double v) {
-    return std::fabs(v) >= kTolerance;
+    return amounts::IsNonZeroAmount(v);
 }
 bool Positive(double v) {
-    return v >= kTolerance;
+    return amounts::IsPositiveAmount(v);
 }
 bool Exceeds(double a, double b) {
-    return a - b >= kTolerance;
+    return amounts::Exceeds(a, b);
 }
 bool NonZero(const CFloatField &f) {
     return NonZero(f.m_dValue);

@@ -1,5 +1,6 @@
 // The T1 General's confirmations: facts that are allowed but unusual, each asked in a modal
 // yes/continue dialog in a fixed order. The first answer that does not confirm ends the chain.
+#include "kv_control/amounts.h"
 #include "kv_control/t1yesno.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 
@@ -7,12 +8,11 @@
 
 namespace {
 
-constexpr double kTolerance = 0.009;
 constexpr LONG kGoOn = 100;
 constexpr LONG kStop = 0;
 
 bool IsZeroAmount(const CFloatField &f) {
-    return std::fabs(f.m_dValue) < kTolerance;
+    return amounts::IsZeroAmount(f.m_dValue);
 }
 
 // Asks one question; true when the user confirmed it.

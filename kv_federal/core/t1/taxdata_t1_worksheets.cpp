@@ -21,13 +21,13 @@ constexpr double kMaxMonthsInYear = 12.0;
 // The employment-insurance repayment rate is a percentage.
 constexpr double kMaxRepayRatePercent = 100.0;
 // Line 217 claims half of the gross loss of line 228 less its reduction.
-constexpr double kLine217Rate = 0.5;
+constexpr double kLine217Rate = year2014::BUSINESS_INVESTMENT_LOSS_SHARE;
 // Part of US social security benefits deductible under the tax treaty: 15%, or 50% for those
 // who have received the benefits continuously since before 1996 (the check box of line 115).
-constexpr double kUSSecurityDeductionRate = 0.15;
-constexpr double kUSSecurityDeductionRateBefore1996 = 0.5;
+constexpr double kUSSecurityDeductionRate = year2014::US_SOCIAL_SECURITY_DEDUCTION_RATE;
+constexpr double kUSSecurityDeductionRateBefore1996 = year2014::US_SOCIAL_SECURITY_DEDUCTION_RATE_BEFORE_1996;
 // The refundable Quebec abatement is 16.5% of the basic federal tax base.
-constexpr double kQuebecAbatementRate = 0.165;
+constexpr double kQuebecAbatementRate = year2014::QUEBEC_ABATEMENT_RATE;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "kv_federal/core/t1/taxform_t1new_tab2.h"
 
+#include "kv_control/amounts.h"
 #include "kv_control/provinces.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_page_run.h"
@@ -22,7 +23,7 @@ constexpr UINT IDC_SECTION31 = 11455;
 constexpr UINT IDS_FARM_LOSS_NOT_NEGATIVE = 62648;
 constexpr UINT IDS_FARM_LOSS_ABOVE_ACTUAL = 62649;
 // Amounts that differ by less than this are taken as equal.
-constexpr double kAmountTolerance = 0.009;
+constexpr double kAmountTolerance = amounts::ZERO_TOLERANCE;
 // Room for the binary form of a typed or stored amount.
 constexpr double kRepresentationSlack = 1e-9;
 

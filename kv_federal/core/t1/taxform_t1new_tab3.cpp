@@ -1,5 +1,6 @@
 #include "kv_federal/core/t1/taxform_t1new_tab3.h"
 
+#include "kv_control/amounts.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
@@ -16,7 +17,7 @@ constexpr UINT IDD_TAXFORM_T1NEW_TAB3 = 324;
 constexpr UINT IDC_LINE253 = 11505;
 constexpr UINT IDS_LINE253_ABOVE_127 = 62746;
 // Amounts that differ by less than this are taken as equal.
-constexpr double kAmountTolerance = 0.009;
+constexpr double kAmountTolerance = amounts::ZERO_TOLERANCE;
 // Room for the binary form of a typed amount (1000.009 is not exactly representable).
 constexpr double kRepresentationSlack = 1e-7;
 

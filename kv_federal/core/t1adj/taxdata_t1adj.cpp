@@ -1,10 +1,11 @@
 #include "kv_federal/core/t1adj/taxdata_t1adj.h"
+#include "kv_control/amounts.h"
 
 #include <cmath>
 
 namespace {
 // A change smaller than this counts as no change.
-constexpr double kNoChange = 0.009;
+constexpr double kNoChange = amounts::ZERO_TOLERANCE;
 } // namespace
 
 CTaxData_T1ADJ::CTaxData_T1ADJ() : CTaxData_Form(FORMTYPE_T1ADJ) {

@@ -1,32 +1,22 @@
-// Small helpers of the schedule calculations and checks: floors and caps of a field's value, the
-// comparisons of amounts that allow for cent rounding, and the messages a check run appends.
+// Small helpers of the schedule calculations and checks: the shared floors, caps and comparisons of
+// amounts under the schedules' own names, and the messages a check run appends.
 #pragma once
 
 #include "afx/afx.h"
+#include "kv_control/amounts.h"
 #include "kv_control/fields.h"
-#include "kv_federal/core/t1/taxdata_t1_calc.h"
-
-#include <cmath>
+#include "kv_control/year2014.h"
 
 namespace schedule_amounts {
 
-// The schedules floor and cap their lines exactly as the T1 steps do: a negative value becomes 0
-// (an exact comparison with 0); a value above the limit becomes the limit, a tie leaves it.
-using t1calc::CapAt;
-using t1calc::FloorAtZero;
-
-// An amount whose size is below the rounding tolerance.
-inline bool IsZeroAmount(double v) {
-    return std::fabs(v) < t1calc::ZERO_TOLERANCE;
-}
-// An amount whose size reaches the rounding tolerance.
-inline bool IsNonZeroAmount(double v) {
-    return std::fabs(v) >= t1calc::ZERO_TOLERANCE;
-}
-// A value above the limit by at least the rounding tolerance.
-inline bool Exceeds(double value, double limit) {
-    return value - limit >= t1calc::ZERO_TOLERANCE;
-}
+// The schedules floor, cap and compare their lines with the rules every form shares: a negative
+// value becomes 0 (an exact comparison with 0); a value above the limit becomes the limit, a tie
+// leaves it; amounts compare with the cent-rounding tolerance.
+using amounts::CapAt;
+using amounts::Exceeds;
+using amounts::FloorAtZero;
+using amounts::IsNonZeroAmount;
+using amounts::IsZeroAmount;
 
 // The message of string number id, appended to the list.
 inline void AppendMessage(CStringList &messages, UINT id) {

@@ -15,7 +15,7 @@ constexpr double kChartColumnBound3 = federal_brackets::k2014[3].threshold;
 // Versions whose files hold line 362 but not the flag that it is claimed.
 constexpr unsigned kVersionLine362WithoutFlagFirst = 0x101C0;
 constexpr unsigned kVersionLine362WithoutFlagLast = 0x101C1;
-constexpr double kVolunteerFirefighterAmount = 3000.0;
+constexpr double kVolunteerFirefighterAmount = year2014::VOLUNTEER_AMOUNT;
 // The medical-expense record set always offers one record per possible dependant.
 constexpr int kMedExpRecordsAfterLoad = 12;
 
@@ -41,9 +41,11 @@ TaxData_Sch1::TaxData_Sch1()
       m_disabilityTransfer{CWSDisabilityTransferAmtData(kDisabilityTransferVersion),
                            CWSDisabilityTransferAmtData(kDisabilityTransferVersion),
                            CWSDisabilityTransferAmtData(kDisabilityTransferVersion)},
-      m_medExpAdjustment{CWSMedicalExpAdjustmentData(2171.0, 0.03, 0.0),
-                         CWSMedicalExpAdjustmentData(2171.0, 0.03, 0.0),
-                         CWSMedicalExpAdjustmentData(2171.0, 0.03, 0.0)} {
+      m_medExpAdjustment{
+          CWSMedicalExpAdjustmentData(year2014::MEDICAL_THRESHOLD_MAX, year2014::MEDICAL_THRESHOLD_RATE, 0.0),
+          CWSMedicalExpAdjustmentData(year2014::MEDICAL_THRESHOLD_MAX, year2014::MEDICAL_THRESHOLD_RATE, 0.0),
+          CWSMedicalExpAdjustmentData(year2014::MEDICAL_THRESHOLD_MAX, year2014::MEDICAL_THRESHOLD_RATE,
+                                      0.0)} {
     RegisterFields();
     initTaxStairs();
 }
@@ -145,7 +147,7 @@ void TaxData_Sch1::Serialize(unsigned nVersion, const CString &strUnused, CArchi
         m_medExp.AllocData(kMedExpRecordsAfterLoad);
     if (nVersion >= kVersionLine362WithoutFlagFirst && nVersion <= kVersionLine362WithoutFlagLast) {
         const double diff = fld_362.m_dValue - kVolunteerFirefighterAmount;
-        if (diff > -0.009 && diff < 0.009)
+        if (amounts::IsZeroAmount(diff))
             fld_362_claimed = 1;
     }
 }
@@ -157,7 +159,7 @@ void TaxData_Sch1::GetIncomeThresholds(std::list<double> &thresholds) const {
 }
 
 bool TaxData_Sch1::IsNonRefTaxCreditAllUsed() const {
-    return fld_429.m_dValue >= 0.009;
+    return amounts::IsPositiveAmount(fld_429.m_dValue);
 }
 
 int TaxData_Sch1::CalcFedTaxRaw() {

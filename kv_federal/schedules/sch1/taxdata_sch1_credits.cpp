@@ -1,53 +1,54 @@
 // Schedule 1 step 1: the federal non-refundable tax credits (2014 amounts).
+#include "kv_control/year2014.h"
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double kBasicPersonalAmount = 11138.0;
-constexpr double kAgeAmountMax = 6916.0;
-constexpr double kAgeAmountThreshold = 34873.0;
-constexpr double kAgeAmountRate = 0.15;
-constexpr double kChildAmountPerChild = 2255.0;
-constexpr double kChildAmountPerChildWithCaregiver = 4313.0;
+constexpr double kBasicPersonalAmount = year2014::BASIC_PERSONAL_AMOUNT;
+constexpr double kAgeAmountMax = year2014::AGE_AMOUNT_MAX;
+constexpr double kAgeAmountThreshold = year2014::AGE_AMOUNT_THRESHOLD;
+constexpr double kAgeAmountRate = year2014::AGE_AMOUNT_REDUCTION_RATE;
+constexpr double kChildAmountPerChild = year2014::CHILD_AMOUNT_PER_CHILD;
+constexpr double kChildAmountPerChildWithCaregiver = year2014::CHILD_AMOUNT_PER_CHILD_WITH_CAREGIVER;
 constexpr int kChildMaxAge = 17;
-constexpr double kAdoptionLimitPerChild = 15000.0;
-constexpr double kPensionAmountMax = 2000.0;
-constexpr double kDisabilityAmount = 7766.0;
-constexpr double kDisabilitySupplementMax = 4530.0;
-constexpr double kDisabilitySupplementCareThreshold = 2654.0;
-constexpr double kDisabilityAmountWithSupplementMax = 12296.0;
-constexpr double kMedicalThresholdRate = 0.03;
-constexpr double kMedicalThresholdMax = 2171.0;
-constexpr double kAttendantCareLimit = 10000.0;
-constexpr double kAttendantCareLimitHigher = 20000.0;
-constexpr double kVanAdaptationLimit = 5000.0;
-constexpr double kMovingLimit = 2000.0;
-constexpr double kCanadaEmploymentAmountMax = 1127.0;
-constexpr double kVolunteerAmount = 3000.0;
-constexpr double kHomeBuyersAmountMax = 5000.0;
-constexpr double kCreditRate = 0.15;
-constexpr double kLabourFundsRate = 0.15;
-constexpr double kLabourFundsCreditMax = 750.0;
+constexpr double kAdoptionLimitPerChild = year2014::ADOPTION_LIMIT_PER_CHILD;
+constexpr double kPensionAmountMax = year2014::PENSION_AMOUNT_MAX;
+constexpr double kDisabilityAmount = year2014::DISABILITY_AMOUNT;
+constexpr double kDisabilitySupplementMax = year2014::DISABILITY_SUPPLEMENT_MAX;
+constexpr double kDisabilitySupplementCareThreshold = year2014::DISABILITY_SUPPLEMENT_CARE_THRESHOLD;
+constexpr double kDisabilityAmountWithSupplementMax = year2014::DISABILITY_AMOUNT_WITH_SUPPLEMENT_MAX;
+constexpr double kMedicalThresholdRate = year2014::MEDICAL_THRESHOLD_RATE;
+constexpr double kMedicalThresholdMax = year2014::MEDICAL_THRESHOLD_MAX;
+constexpr double kAttendantCareLimit = year2014::ATTENDANT_CARE_LIMIT;
+constexpr double kAttendantCareLimitHigher = year2014::ATTENDANT_CARE_LIMIT_HIGHER;
+constexpr double kVanAdaptationLimit = year2014::VAN_ADAPTATION_LIMIT;
+constexpr double kMovingLimit = year2014::MEDICAL_MOVING_LIMIT;
+constexpr double kCanadaEmploymentAmountMax = year2014::CANADA_EMPLOYMENT_AMOUNT_MAX;
+constexpr double kVolunteerAmount = year2014::VOLUNTEER_AMOUNT;
+constexpr double kHomeBuyersAmountMax = year2014::HOME_BUYERS_AMOUNT;
+constexpr double kCreditRate = year2014::CREDIT_RATE;
+constexpr double kLabourFundsRate = year2014::LABOUR_FUNDS_CREDIT_RATE;
+constexpr double kLabourFundsCreditMax = year2014::LABOUR_FUNDS_CREDIT_MAX;
 // Political contributions: above the top the credit is the maximum; below it, three bands of
 // (amount subtracted, rate, credit on the amount subtracted).
-constexpr double kPoliticalTop = 1275.0;
-constexpr double kPoliticalCreditMax = 650.0;
-constexpr double kPoliticalBand3From = 750.0, kPoliticalBand3Rate = 0.3333, kPoliticalBand3Base = 475.0;
-constexpr double kPoliticalBand2From = 400.0, kPoliticalBand2Rate = 0.5, kPoliticalBand2Base = 300.0;
-constexpr double kPoliticalBand1Rate = 0.75;
-constexpr double kLoggingTaxRate = 0.666667;
-constexpr double kLoggingIncomeRate = 0.066667;
+constexpr double kPoliticalTop = year2014::POLITICAL_CONTRIBUTION_TOP;
+constexpr double kPoliticalCreditMax = year2014::POLITICAL_CREDIT_MAX;
+constexpr double kPoliticalBand3From = year2014::POLITICAL_BAND3_FROM,
+                 kPoliticalBand3Rate = year2014::POLITICAL_BAND3_RATE,
+                 kPoliticalBand3Base = year2014::POLITICAL_BAND3_BASE;
+constexpr double kPoliticalBand2From = year2014::POLITICAL_BAND2_FROM,
+                 kPoliticalBand2Rate = year2014::POLITICAL_BAND2_RATE,
+                 kPoliticalBand2Base = year2014::POLITICAL_BAND2_BASE;
+constexpr double kPoliticalBand1Rate = year2014::POLITICAL_BAND1_RATE;
+constexpr double kLoggingTaxRate = year2014::LOGGING_TAX_RATE;
+constexpr double kLoggingIncomeRate = year2014::LOGGING_INCOME_RATE;
 // A proration needs a positive day count for the year; anything else is read as a full year.
 constexpr double kFallbackDaysInYear = 365.0;
 
-double ClampAtZero(double d) {
-    return d < 0 ? 0.0 : d;
-}
-double Cap(double d, double cap) {
-    return d > cap ? cap : d;
-}
+using amounts::Cap;
+using amounts::ClampAtZero;
 
 } // namespace
 
@@ -254,7 +255,7 @@ double TaxData_Sch1::GetMedExpForLine331(double rate, double thresholdLimit, dou
         // As on line 330, a negative net income gives no threshold rather than a larger claim.
         amount -= ClampAtZero(std::min(rate * dep->dNetIncome, thresholdLimit));
         amount = ClampAtZero(amount);
-        if (perDependantLimit >= 0.009)
+        if (amounts::IsPositiveAmount(perDependantLimit))
             amount = Cap(amount, perDependantLimit);
         total += amount;
     }

@@ -8,13 +8,12 @@ namespace {
 
 using schedule_amounts::Exceeds;
 using schedule_amounts::IsNonZeroAmount;
+using schedule_amounts::IsZeroAmount;
 
-constexpr double kEligibleDividendCreditRate = 0.150198;
-constexpr double kOtherDividendCreditRate = 0.110169;
+constexpr double kEligibleDividendCreditRate = year2014::ELIGIBLE_DIVIDEND_CREDIT_RATE;
+constexpr double kOtherDividendCreditRate = year2014::OTHER_DIVIDEND_CREDIT_RATE;
 
-constexpr double ClampAtZero(double d) {
-    return d < 0 ? 0.0 : d;
-}
+using amounts::ClampAtZero;
 
 // Checks.
 constexpr UINT IDS_SCH1_303_AND_305 = 62493;
@@ -26,11 +25,10 @@ constexpr UINT IDS_SCH1_DISABILITY_WITH_ATTENDANT_CARE = 62879;
 constexpr UINT IDS_SCH1_LOGGING_BC = 62688;
 constexpr UINT IDS_SCH1_LOGGING_QC = 62722;
 constexpr double kMaxChildrenOn366And352 = 22.0;
-constexpr double kFitnessPerChild = 1000.0;
-constexpr double kFitnessPerDisabledChild = 500.0;
-constexpr double kArtsPerChild = 500.0;
-constexpr double kAttendantCareForDisabilityCheck = 10000.0;
-
+constexpr double kFitnessPerChild = year2014::CHILD_FITNESS_PER_CHILD;
+constexpr double kFitnessPerDisabledChild = year2014::CHILD_FITNESS_PER_DISABLED_CHILD;
+constexpr double kArtsPerChild = year2014::CHILD_ARTS_PER_CHILD;
+constexpr double kAttendantCareForDisabilityCheck = year2014::ATTENDANT_CARE_LIMIT;
 
 } // namespace
 
@@ -72,7 +70,7 @@ int TaxData_Sch1::CalculateFedTax() {
 void TaxData_Sch1::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
     (void)byUnused;
     CNetfileWriter w(param);
-    const bool eiFiled = std::fabs(m_dSkipEILinesAmount) < 0.009 && !m_bSkipEILines;
+    const bool eiFiled = IsZeroAmount(m_dSkipEILinesAmount) && !m_bSkipEILines;
     enum Form { DOLLARS, CENTS, COUNT };
     enum Condition { NONE, USE_CODE308, QC_ALT, EI, BC, QC };
     auto file = [&](int32_t code, int32_t altCode, double value, Form form, Condition cond) {

@@ -1,6 +1,7 @@
 #include "kv_federal/schedules/sch1/taxform_sch1_tab1.h"
 
 #include "kv_control/schedule_dialogs.h"
+#include "kv_control/year2014.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 #include "kv_federal/schedules/sch1/sch1_page_tables.h"
@@ -28,7 +29,7 @@ constexpr UINT IDS_DISABILITY_TRANSFER_PAGE1 = 62741; // pages 2 and 3 follow
 constexpr UINT IDD_DISABILITY_TRANSFER_PAGE = 5008;
 
 // The adoption expenses of each child count up to this amount.
-constexpr double kAdoptionLimitPerChild = 15000.0;
+constexpr double kAdoptionLimitPerChild = year2014::ADOPTION_LIMIT_PER_CHILD;
 } // namespace
 
 TaxForm_Sch1_tab1::TaxForm_Sch1_tab1()

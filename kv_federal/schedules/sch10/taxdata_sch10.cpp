@@ -5,9 +5,9 @@
 namespace {
 using schedule_amounts::FloorAtZero;
 
-constexpr double kLine1Rate = 0.25;
-constexpr double kLine2Limit = 507.0;
-constexpr double kLine7Rate = 0.05;
+constexpr double kLine1Rate = year2014::SCH10_BASE_RATE;
+constexpr double kLine2Limit = year2014::SCH10_LIMIT;
+constexpr double kLine7Rate = year2014::SCH10_EXCESS_RATE;
 
 // Every field alike: not negative, default 0, no line, calculated, not filed.
 CFloatField MakeField() {

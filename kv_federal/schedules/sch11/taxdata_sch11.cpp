@@ -9,19 +9,18 @@ using schedule_amounts::FloorAtZero;
 namespace {
 constexpr UINT IDS_SCH11_EDUCATION_MONTHS = 62542;
 constexpr UINT IDS_SCH11_TEXTBOOK_MONTHS = 62810;
-constexpr double kTolerance = 0.009;
+constexpr double kTolerance = amounts::ZERO_TOLERANCE;
 
 // 2014 monthly amounts and limits.
 constexpr double kMaxMonths = 12.0;
-constexpr double kPartTimeEducationPerMonth = 120.0;
-constexpr double kPartTimeTextbookPerMonth = 20.0;
-constexpr double kFullTimeEducationPerMonth = 400.0;
-constexpr double kFullTimeTextbookPerMonth = 65.0;
-constexpr double kMaxTransfer = 5000.0;
+constexpr double kPartTimeEducationPerMonth = year2014::EDUCATION_PART_TIME_PER_MONTH;
+constexpr double kPartTimeTextbookPerMonth = year2014::TEXTBOOK_PART_TIME_PER_MONTH;
+constexpr double kFullTimeEducationPerMonth = year2014::EDUCATION_FULL_TIME_PER_MONTH;
+constexpr double kFullTimeTextbookPerMonth = year2014::TEXTBOOK_FULL_TIME_PER_MONTH;
+constexpr double kMaxTransfer = year2014::TUITION_TRANSFER_MAX;
 
-double Lesser(double a, double b) {
-    return (b < a) ? b : a; // a on a tie
-}
+// The lesser of the two, a on a tie: the shared cap.
+constexpr double (&Lesser)(double, double) = amounts::Cap;
 } // namespace
 
 // Each field's initialiser follows the base's, so the list is written with leading commas.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kv_control/taxdata_form.h"
+#include "kv_control/year2014.h"
 #include "kv_federal/core/netfile.h"
 
 // The fields of expense entry k: date, supplier or contractor, GST/HST number, description and
@@ -18,8 +19,8 @@
 class CTaxData_Schedule_12 : public CTaxData_Form {
 public:
     static constexpr int kEntryCount = 32;
-    static constexpr double kExpenseCap = 10000.0;
-    static constexpr double kBaseAmount = 1000.0;
+    static constexpr double kExpenseCap = year2014::HOME_RENOVATION_EXPENSE_CAP;
+    static constexpr double kBaseAmount = year2014::HOME_RENOVATION_BASE_AMOUNT;
 
     CTaxData_Schedule_12();
     CTaxData_Schedule_12(const CTaxData_Schedule_12 &other);

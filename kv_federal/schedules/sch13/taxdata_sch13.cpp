@@ -4,8 +4,8 @@
 
 namespace {
 using schedule_amounts::FloorAtZero;
-constexpr double kMaxInsurableEarnings2014 = 48600.0;
-constexpr double kPremiumRate2014 = 0.0188;
+constexpr double kMaxInsurableEarnings2014 = year2014::EI_MAX_INSURABLE_EARNINGS;
+constexpr double kPremiumRate2014 = year2014::EI_SELF_EMPLOYED_PREMIUM_RATE;
 } // namespace
 
 #define SCH13_FIELD(cls, key, args) key args,

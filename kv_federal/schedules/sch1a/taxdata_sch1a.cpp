@@ -16,18 +16,18 @@ using schedule_amounts::IsZeroAmount;
 // Charts 1 and 2 use the 2014 federal brackets.
 constexpr const federal_brackets::Bracket (&kChartLevels2014)[4] = federal_brackets::k2014;
 // An income must pass a threshold by this much to move to the next column.
-constexpr double kColumnTolerance = 0.009;
+constexpr double kColumnTolerance = amounts::ZERO_TOLERANCE;
 
-constexpr double kMaxIncomeShift = 50000.0;
+constexpr double kMaxIncomeShift = year2014::FAMILY_TAX_CUT_MAX_INCOME_SHIFT;
 constexpr double kShiftShare = -0.5;
-constexpr double kMaxTaxCut = 2000.0;
-constexpr double kCreditRate = 0.15;
+constexpr double kMaxTaxCut = year2014::FAMILY_TAX_CUT_MAX;
+constexpr double kCreditRate = year2014::CREDIT_RATE;
 // Chart 3: the family caregiver amount and the base amount of the infirm person's net income.
-constexpr double kFamilyCaregiverAmount = 2058.0;
-constexpr double kCaregiverBaseAmount = 11138.0;
+constexpr double kFamilyCaregiverAmount = year2014::FAMILY_CAREGIVER_AMOUNT;
+constexpr double kCaregiverBaseAmount = year2014::FAMILY_CAREGIVER_NET_INCOME_BASE;
 
-constexpr double kTolerance = 0.009;
-constexpr double kCutFiledFrom = 0.009;
+constexpr double kTolerance = amounts::ZERO_TOLERANCE;
+constexpr double kCutFiledFrom = amounts::FILING_THRESHOLD;
 using schedule_warnings::ConfirmToGoOn;
 using schedule_warnings::kGoOn;
 using schedule_warnings::kStop;

@@ -12,12 +12,12 @@ using schedule_amounts::CapAt;
 using schedule_amounts::FloorAtZero;
 using schedule_amounts::Exceeds;
 
-constexpr double kMaxPensionAmount = 2000.0;
-constexpr double kDisabilityBaseAmount = 7766.0;
-constexpr double kDisabilityWithSupplement = 12296.0;
-constexpr double kMaxTuitionAmount = 5000.0;
+constexpr double kMaxPensionAmount = year2014::PENSION_AMOUNT_MAX;
+constexpr double kDisabilityBaseAmount = year2014::DISABILITY_AMOUNT;
+constexpr double kDisabilityWithSupplement = year2014::DISABILITY_AMOUNT_WITH_SUPPLEMENT_MAX;
+constexpr double kMaxTuitionAmount = year2014::TUITION_TRANSFER_MAX;
 
-constexpr double kTolerance = 0.009;
+constexpr double kTolerance = amounts::ZERO_TOLERANCE;
 
 constexpr UINT IDS_SCH2_CONFIRM_351_ZERO = 62987;
 constexpr UINT IDS_SCH2_355_LIMIT = 62446;

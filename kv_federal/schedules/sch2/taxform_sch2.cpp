@@ -1,4 +1,5 @@
 #include "kv_federal/schedules/sch2/taxform_sch2.h"
+#include "kv_control/year2014.h"
 
 #include "kv_federal/schedules/sch1a/sch1a_sch2_page_tables.h"
 
@@ -9,8 +10,8 @@ constexpr UINT IDD_TAXFORM_SCH2 = 313;
 
 constexpr UINT IDC_LINE355 = 11342;
 constexpr UINT IDC_LINE360 = 11348;
-constexpr double kMaxPensionAmount = 2000.0;
-constexpr double kMaxTuitionAmount = 5000.0;
+constexpr double kMaxPensionAmount = year2014::PENSION_AMOUNT_MAX;
+constexpr double kMaxTuitionAmount = year2014::TUITION_TRANSFER_MAX;
 constexpr UINT IDS_SCH2_355_LIMIT = 62446;
 constexpr UINT IDS_SCH2_360_LIMIT = 62540;
 

@@ -9,7 +9,7 @@ using schedule_amounts::FloorAtZero;
 
 namespace {
 constexpr UINT IDS_SCH4_REVIEW_221 = 62728;
-constexpr double kTolerance = 0.009;
+constexpr double kTolerance = amounts::ZERO_TOLERANCE;
 } // namespace
 
 // Each field's initialiser follows the base's, so the list is written with leading commas.

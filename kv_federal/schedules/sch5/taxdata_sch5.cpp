@@ -1,6 +1,7 @@
 // Schedule 5: construction, copy, the copies of the picked dependants, the dependant queries and
 // the medical-dependant rows.
 #include "kv_federal/schedules/sch5/taxdata_sch5.h"
+#include "kv_control/year2014.h"
 #include "kv_federal/schedules/sch5/taxdata_sch5_slots.h"
 
 #include <cstring>
@@ -8,7 +9,7 @@
 namespace {
 
 // The line 315 query never looks for an income above this amount.
-constexpr double kCaregiverNetIncomeLimit = 20002.0;
+constexpr double kCaregiverNetIncomeLimit = year2014::CAREGIVER_INCOME_LIMIT;
 constexpr int kMedDepRows = 8;
 
 // A fixed text array of the dependant record, up to its terminator or its end.
@@ -154,7 +155,7 @@ bool TaxData_Sch5::IsClaimedCaregiverAmount(int j) const {
 
 bool TaxData_Sch5::existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(double dAmount) const {
     double limit = dAmount;
-    if (dAmount - kCaregiverNetIncomeLimit >= 0.009)
+    if (amounts::Exceeds(dAmount, kCaregiverNetIncomeLimit))
         limit = kCaregiverNetIncomeLimit;
     // Slot 4 is not examined.
     for (const CIntField *slot : {&fld_idxCaregiverDep_1, &fld_idxCaregiverDep_2, &fld_idxCaregiverDep_3}) {
@@ -164,7 +165,7 @@ bool TaxData_Sch5::existsOneDepNetIncLessThanAnAmountAndNotClaimedForF305(double
         const _OneDependantInfoStru *dep = Dependant(pos);
         if (dep == nullptr)
             continue;
-        if (limit - dep->dNetIncome >= 0.009)
+        if (amounts::Exceeds(limit, dep->dNetIncome))
             return true;
     }
     return false;
@@ -218,7 +219,7 @@ void TaxData_Sch5::UpdateMedExpInfo(const _MedExpInfoStruct *p) {
             continue;
         if (strnlen(dep->szFirstName, sizeof(dep->szFirstName)) == 0 || dep->IsMedExpForLine330())
             continue;
-        if (rec->dOtherExp < 0.009)
+        if (rec->dOtherExp < amounts::ZERO_TOLERANCE)
             continue;
         SetOneMedDepInfo(row, j, rec->dOtherExp, 0.0);
         ++row;

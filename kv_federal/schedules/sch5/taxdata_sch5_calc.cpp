@@ -1,25 +1,26 @@
 // Schedule 5: the 2014 calculation of lines 303, 305, 306 and 315.
+#include "kv_control/year2014.h"
 #include "kv_federal/schedules/sch5/taxdata_sch5.h"
 #include "kv_federal/schedules/sch5/taxdata_sch5_slots.h"
 
 namespace {
 
-constexpr double kBaseAmount = 11138.0;           // lines 303 and 305
-constexpr double kFamilyCaregiverAmount = 2058.0; // lines 303, 305 and each line 315 dependant
-constexpr double kInfirmIncomeLimit = 13196.0;    // line 306: the claim is this minus net income
-constexpr double kInfirmMaximum = 6589.0;         // line 306, per dependant
-constexpr double kCaregiverIncomeLimit = 20002.0; // line 315
-constexpr double kCaregiverMaximum = 4530.0;      // line 315, per dependant
-constexpr double kCaregiverMaximumWithFca = 6588.0;
+// Lines 303 and 305.
+constexpr double kBaseAmount = year2014::SPOUSE_AMOUNT_BASE;
+// Lines 303, 305 and each line 315 dependant.
+constexpr double kFamilyCaregiverAmount = year2014::FAMILY_CAREGIVER_AMOUNT;
+// Line 306: the claim is this minus net income, at most the maximum per dependant.
+constexpr double kInfirmIncomeLimit = year2014::INFIRM_DEPENDANT_INCOME_LIMIT;
+constexpr double kInfirmMaximum = year2014::INFIRM_DEPENDANT_MAX;
+// Line 315, and its maximum per dependant.
+constexpr double kCaregiverIncomeLimit = year2014::CAREGIVER_INCOME_LIMIT;
+constexpr double kCaregiverMaximum = year2014::CAREGIVER_MAX;
+constexpr double kCaregiverMaximumWithFca = year2014::CAREGIVER_MAX_WITH_FAMILY_CAREGIVER;
 
-double ClampAtZero(double d) {
-    return d < 0 ? 0.0 : d;
-}
+using amounts::ClampAtZero;
 
-// A user's own claim stays while it is not above the computed limit.
-double LimitOverwrite(double own, double limit) {
-    return own > limit ? limit : own;
-}
+// A user's own claim stays while it is not above the computed limit: the shared cap.
+constexpr double (&LimitOverwrite)(double, double) = amounts::Cap;
 
 } // namespace
 

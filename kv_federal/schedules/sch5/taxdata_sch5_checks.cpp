@@ -43,7 +43,7 @@ void TaxData_Sch5::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &
     (void)byUnused;
     CNetfileWriter w(param);
     if (!m_bMaritalStatusChanged && fld_5529.m_nValue != 0 && m_bMarriedOrCommonLaw &&
-        fld_eqspouse_claim.m_dValue >= 0.009)
+        amounts::IsPositiveAmount(fld_eqspouse_claim.m_dValue))
         w.Integer(5529, 1);
     w.Dollars(5109, fld_5109.m_dValue);
     if (fld_idxDep.m_nValue > 0) {
@@ -77,7 +77,7 @@ LONG TaxData_Sch5::Warning() {
     for (const Sch5CopySlot &slot : Sch5CopySlots()) {
         const int pos = (this->*slot.idx).m_nValue;
         const _OneDependantInfoStru *dep = Dependant(pos);
-        if (dep == nullptr || pos > MAX_DEPENDANTS || asked[pos] || std::fabs(dep->dNetIncome) >= 0.009)
+        if (dep == nullptr || pos > MAX_DEPENDANTS || asked[pos] || amounts::IsNonZeroAmount(dep->dNetIncome))
             continue;
         CString s;
         s.Format(IDS_SCH5_CONFIRM_ZERO_INCOME, static_cast<const char *>(dep->getName()));
@@ -98,7 +98,7 @@ LONG TaxData_Sch5::Validate(unsigned char byUnused, CStringList &messages) {
 
     if (fld_303_apply.m_nValue != 0 && dep305 > 0)
         AddMessage(messages, IDS_SCH5_303_AND_305);
-    if (fld_5109.m_dValue >= 0.009 && fld_5110.m_dValue >= 0.009)
+    if (amounts::IsPositiveAmount(fld_5109.m_dValue) && amounts::IsPositiveAmount(fld_5110.m_dValue))
         AddMessage(messages, IDS_SCH5_303_AND_305);
     if (dep305 > 0 && !IsEligibleForDepAmount(dep305))
         AddMessage(messages, IDS_SCH5_305_NOT_ELIGIBLE);

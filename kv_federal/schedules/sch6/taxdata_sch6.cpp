@@ -6,33 +6,13 @@ namespace {
 
 using schedule_amounts::FloorAtZero;
 
-// The 2014 amounts, rates and thresholds of one parameter set.
-struct WitbParameters {
-    double baseAmount;                                           // line 17
-    double rateSingle, rateFamily;                               // line 19
-    double maxSingle, maxFamily;                                 // line 21
-    double thresholdSingle, thresholdFamily;                     // line 24
-    double phaseOutRateSingle, phaseOutRateFamily;               // line 26
-    double disabilityBase;                                       // line 30
-    double disabilityRate;                                       // line 32
-    double disabilityMax;                                        // line 34
-    double disabilityThresholdSingle, disabilityThresholdFamily; // line 36
-    double disabilityPhaseOutRateSpouse; // line 38, the spouse also qualifies for the disability amount
-    double disabilityPhaseOutRateOther;  // line 38 otherwise
-};
-
-constexpr WitbParameters kGeneral2014 = {3000.0, 0.25,   0.25, 998.0, 1813.0,  11332.0, 15649.0, 0.15,
-                                         0.15,   1150.0, 0.25, 499.0, 17988.0, 27737.0, 0.075,   0.15};
-constexpr WitbParameters kAlberta2014 = {2760.0, 0.2,   0.2,  1090.0, 1635.0,  11872.0, 16189.0, 0.15,
-                                         0.15,   910.0, 0.25, 499.0,  19138.0, 27089.0, 0.075,   0.15};
-constexpr WitbParameters kBritishColumbia2014 = {4750.0,  0.204,   0.204, 1206.0, 1914.0, 12411.0,
-                                                 16728.0, 0.165,   0.165, 2295.0, 0.21,   556.0,
-                                                 19712.0, 28314.0, 0.085, 0.17};
-constexpr WitbParameters kNunavut2014 = {6000.0, 0.051,  0.102, 640.0, 1280.0,  21585.0, 27521.0, 0.041,
-                                         0.082,  4800.0, 0.25,  313.0, 37234.0, 43170.0, 0.075,   0.15};
-// Residents of Quebec receive the benefit through the province's own program.
-constexpr WitbParameters kQuebec2014 = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-                                        0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+// The 2014 amounts, rates and thresholds of each parameter set.
+using year2014::WitbParameters;
+constexpr const WitbParameters &kGeneral2014 = year2014::WITB_GENERAL;
+constexpr const WitbParameters &kAlberta2014 = year2014::WITB_ALBERTA;
+constexpr const WitbParameters &kBritishColumbia2014 = year2014::WITB_BRITISH_COLUMBIA;
+constexpr const WitbParameters &kNunavut2014 = year2014::WITB_NUNAVUT;
+constexpr const WitbParameters &kQuebec2014 = year2014::WITB_QUEBEC;
 
 const WitbParameters &ParametersFor(int province) {
     switch (province) {

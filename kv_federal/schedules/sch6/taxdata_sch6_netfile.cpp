@@ -7,7 +7,7 @@
 namespace {
 
 // Below this benefit the schedule is not filed at all.
-constexpr double kMinimumFiledBenefit = 0.009;
+constexpr double kMinimumFiledBenefit = amounts::FILING_THRESHOLD;
 
 constexpr UINT IDS_SCH6_ANSWER_381_382 = 62818;
 constexpr UINT IDS_SCH6_NO_SPOUSE_FOR_382_394 = 62857;
@@ -81,7 +81,7 @@ LONG TaxData_Sch6::Validate(unsigned char byUnused, CStringList &messages) {
         checks.Add(IDS_SCH6_STUDENT_INELIGIBLE);
     if (yes(fld_inprison))
         checks.Add(IDS_SCH6_PRISON_INELIGIBLE);
-    if (fld_385.m_dValue - fld_388.m_dValue >= 0.009)
+    if (amounts::Exceeds(fld_385.m_dValue, fld_388.m_dValue))
         checks.Add(IDS_SCH6_385_ABOVE_388);
     if (unanswered(fld_391) || unanswered(fld_392) || unanswered(fld_394))
         checks.Add(IDS_SCH6_ANSWER_391_392_394);

@@ -9,7 +9,7 @@ using schedule_amounts::FloorAtZero;
 namespace {
 constexpr UINT IDS_SCH7_240_ABOVE_208 = 62598;
 constexpr UINT IDS_SCH7_REPAYMENTS_ABOVE_LINE5 = 62689;
-constexpr double kTolerance = 0.009;
+constexpr double kTolerance = amounts::ZERO_TOLERANCE;
 } // namespace
 
 // Each field's initialiser follows the base's, so the list is written with leading commas.

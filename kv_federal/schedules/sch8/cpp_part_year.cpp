@@ -1,16 +1,17 @@
 // Part-year CPP basic exemption and the monthly limits table.
 #include "kv_federal/schedules/sch8/cpp_part_year.h"
+#include "kv_control/year2014.h"
 
 namespace {
 
-constexpr double kMonthlyPensionable = 4375.0;
+constexpr double kMonthlyPensionable = year2014::CPP_MONTHLY_PENSIONABLE_EARNINGS;
 // The basic exemption of one month in the table: the double nearest 3500 / 12.
-constexpr double kTableMonthlyExemption = 3500.0 / 12.0;
+constexpr double kTableMonthlyExemption = year2014::CPP_TABLE_MONTHLY_EXEMPTION;
 // The monthly exemption the calculations multiply by (one unit in the last place below the
 // table's).
-constexpr double kMonthlyExemption = 291.66666666666663;
+constexpr double kMonthlyExemption = year2014::CPP_MONTHLY_EXEMPTION;
 constexpr double kOneTwelfth = 0.08333333333333333;
-constexpr double kYearlyExemption = 3500.0;
+constexpr double kYearlyExemption = year2014::CPP_BASIC_EXEMPTION;
 
 #define CPP_ROW(m) {(m) * kMonthlyPensionable, (m) * kTableMonthlyExemption}
 

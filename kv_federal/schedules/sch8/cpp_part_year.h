@@ -2,6 +2,8 @@
 // of monthly limits (maximum pensionable earnings and basic exemption for 0 to 12 months).
 #pragma once
 
+#include "kv_control/year2014.h"
+
 // One row per count of months, 0 to 12.
 constexpr int kCPPMonthLimitRows = 13;
 // [months][0]: maximum pensionable earnings for that many months; [months][1]: basic exemption.
@@ -17,7 +19,7 @@ struct _CPPPartYearInfoStru {
     double dFraction = 0.0;        // result: the period as a fraction of the year
     double dOtherEarnings = 0.0;   // pensionable earnings other than self-employment
     double dSelfEmpEarnings = 0.0; // self-employment pensionable earnings
-    double dMaxPensionable = 52500.0;
+    double dMaxPensionable = year2014::CPP_MAX_PENSIONABLE_EARNINGS;
     int nMonthsAfterEnd = 0;       // result: 12 - nMonthEnd
     int nStopMonths = 0;           // months after a stop election at the end of the year
     int nExcludedMonths = 0;       // further months at the end of the year without exemption

@@ -25,7 +25,7 @@ constexpr UINT IDS_CONFIRM_NO_STOP = 62951;
 constexpr double kMonthFilingThreshold = 0.5;
 
 bool Filled(double v) {
-    return v >= kTolerance;
+    return amounts::IsPositiveAmount(v);
 }
 
 void WriteMonth(CNetfileWriter &w, int32_t code, double v) {

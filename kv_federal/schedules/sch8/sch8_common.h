@@ -8,7 +8,7 @@
 
 namespace sch8 {
 
-constexpr double kTolerance = 0.009;
+constexpr double kTolerance = amounts::ZERO_TOLERANCE;
 
 // Keeps a month box within 0 to 12.
 inline void ClampMonth(CFloatField &f) {

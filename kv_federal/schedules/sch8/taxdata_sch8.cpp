@@ -13,12 +13,12 @@ using sch8::Trunc;
 
 namespace {
 
-constexpr double kMonthlyPensionable = 4375.0;
+constexpr double kMonthlyPensionable = year2014::CPP_MONTHLY_PENSIONABLE_EARNINGS;
 constexpr double kOneTwelfth = 0.08333333333333333;
-constexpr double kYearlyExemption = 3500.0;
-constexpr double kMaxContributory = 49000.0;
-constexpr double kRate = 0.099;
-constexpr double kMaxPensionable = 52500.0;
+constexpr double kYearlyExemption = year2014::CPP_BASIC_EXEMPTION;
+constexpr double kMaxContributory = year2014::CPP_MAX_CONTRIBUTORY_EARNINGS;
+constexpr double kRate = year2014::CPP_SELF_EMPLOYED_RATE;
+constexpr double kMaxPensionable = year2014::CPP_MAX_PENSIONABLE_EARNINGS;
 constexpr UINT IDS_CPT30_ANSWER_MISSING = 62945;
 
 } // namespace

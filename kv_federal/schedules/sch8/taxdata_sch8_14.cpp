@@ -13,14 +13,14 @@ using sch8::Trunc;
 
 namespace {
 
-constexpr double kMonthlyPensionable = 4375.0;
-constexpr double kMonthlyExemption = 291.66666666666663;
+constexpr double kMonthlyPensionable = year2014::CPP_MONTHLY_PENSIONABLE_EARNINGS;
+constexpr double kMonthlyExemption = year2014::CPP_MONTHLY_EXEMPTION;
 constexpr double kOneTwelfth = 0.08333333333333333;
-constexpr double kMaxContributory = 49000.0;
-constexpr double kEmployeeRate = 0.0495;
-constexpr double kSelfEmployedRate = 0.099;
+constexpr double kMaxContributory = year2014::CPP_MAX_CONTRIBUTORY_EARNINGS;
+constexpr double kEmployeeRate = year2014::CPP_EMPLOYEE_RATE;
+constexpr double kSelfEmployedRate = year2014::CPP_SELF_EMPLOYED_RATE;
 // Employee contributions paid turned back into the earnings they cover (1 / 4.95%).
-constexpr double kContributionToEarnings = 20.202;
+constexpr double kContributionToEarnings = year2014::CPP_CONTRIBUTION_TO_EARNINGS;
 constexpr double kFullYearMonths = 12.0;
 constexpr UINT IDS_CPT30_ANSWER_MISSING = 62938;
 
@@ -94,7 +94,7 @@ bool TaxData_Sch8_14::IsBox374Empty() const {
 
 double TaxData_Sch8_14::getUnderDeduction() const {
     const double d = fld_CPPPayable.m_dValue - fld_CPPPaid.m_dValue;
-    return d < 0 ? 0.0 : d;
+    return amounts::ClampAtZero(d);
 }
 
 int TaxData_Sch8_14::mockCPPQPPMonthIfNeeded() {

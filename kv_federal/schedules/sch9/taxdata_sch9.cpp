@@ -8,14 +8,17 @@ namespace {
 using schedule_amounts::CapAt;
 using schedule_amounts::FloorAtZero;
 
-constexpr double kNetIncomeShare = 0.75;       // line 6: 75 % of net income
-constexpr double kPropertyGainShare = 0.25;    // line 9: 25 % of the property gifts
-constexpr double kLowRateBand = 200.0;         // line 345: the first 200 dollars
-constexpr double kLowRate = 0.15;
-constexpr double kHighRate = 0.29;
-constexpr double kSuperCreditCap = 1000.0;     // line 343
-constexpr double kSuperCreditRate = 0.25;
-constexpr double kTolerance = 0.009;
+// Line 6: 75 % of net income; line 9: 25 % of the property gifts.
+constexpr double kNetIncomeShare = year2014::DONATION_NET_INCOME_SHARE;
+constexpr double kPropertyGainShare = year2014::DONATION_PROPERTY_GAIN_SHARE;
+// Line 345: the first 200 dollars.
+constexpr double kLowRateBand = year2014::DONATION_LOW_RATE_BAND;
+constexpr double kLowRate = year2014::DONATION_LOW_RATE;
+constexpr double kHighRate = year2014::DONATION_HIGH_RATE;
+// Line 343.
+constexpr double kSuperCreditCap = year2014::FIRST_TIME_DONOR_CAP;
+constexpr double kSuperCreditRate = year2014::FIRST_TIME_DONOR_RATE;
+constexpr double kTolerance = amounts::ZERO_TOLERANCE;
 
 constexpr UINT IDS_SCH9_333_334_ABOVE_340 = 62039;
 

@@ -55,11 +55,8 @@ CField &FieldOf(CTaxData_T1 &t1, const std::string &name) {
     if (CField *f = t1.FindField(name.c_str()))
         return *f;
     static const std::map<std::string, std::function<CField &(CTaxData_T1 &)>> working = {
-#define T1_WORK_F5(n, ...) {#n, [](CTaxData_T1 &t) -> CField & { return t.n; }},
-#define T1_WORK_F2(n, ...) {#n, [](CTaxData_T1 &t) -> CField & { return t.n; }},
-        T1_WORKING_FIELDS
-#undef T1_WORK_F5
-#undef T1_WORK_F2
+#define KV_FIELD(cls, n, args) {#n, [](CTaxData_T1 &t) -> CField & { return t.n; }},
+#include "kv_federal/core/t1/taxdata_t1_working_fields.def"
     };
     auto it = working.find(name);
     if (it == working.end())
@@ -69,11 +66,8 @@ CField &FieldOf(CTaxData_T1 &t1, const std::string &name) {
 
 std::vector<std::string> WorkingFieldNames() {
     return {
-#define T1_WORK_F5(n, ...) #n,
-#define T1_WORK_F2(n, ...) #n,
-        T1_WORKING_FIELDS
-#undef T1_WORK_F5
-#undef T1_WORK_F2
+#define KV_FIELD(cls, n, args) #n,
+#include "kv_federal/core/t1/taxdata_t1_working_fields.def"
     };
 }
 
