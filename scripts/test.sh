@@ -1,14 +1,34 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, then builds again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the same tests. Usage: scripts/test.sh
+# Builds everything and runs every test, three times:
+#   build/         shared libraries (RelWithDebInfo): ctest runs the test programs of the platform,
+#                  each subsystem and the host (each test listed on its own), the layer check and
+#                  the install test (install into a temporary prefix, build and run a consumer
+#                  against the installed package only);
+#   build-static/  the same with static archives (-DKV_STATIC=ON), install test included;
+#   build-asan/    Debug with AddressSanitizer and UndefinedBehaviorSanitizer.
+# With KV_CHECK_FORMAT=1 it first checks the formatting (scripts/check-format.sh).
+# Usage: scripts/test.sh   (KV_JOBS=n: n parallel jobs, default every processor)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=${KV_JOBS:-$(nproc)}
+export KV_JOBS=$jobs
+# ccache: paths relative to the checkout and no build folder in the hash, so the three builds and
+# checkouts in other folders share one cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ "${KV_CHECK_FORMAT:-0}" = 1 ]; then
+  bash scripts/check-format.sh
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_STATIC=OFF -DKV_SANITIZE=OFF
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-static -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_STATIC=ON -DKV_BENCH=OFF
+cmake --build build-static -j "$jobs"
+ctest --test-dir build-static --output-on-failure -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BENCH=OFF
 cmake --build build-asan -j "$jobs"

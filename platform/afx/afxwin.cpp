@@ -545,7 +545,8 @@ static bool NodeMessage(CWndNode *n, UINT message, WPARAM wParam, LPARAM lParam,
             return true;
         case CB_INSERTSTRING: {
             int idx = static_cast<int>(static_cast<intptr_t>(wParam));
-            if (idx == -1 || idx == static_cast<int>(static_cast<uint32_t>(-1))) idx = count;
+            if (idx == -1) // (WPARAM)-1 and a 32-bit -1 both narrow to -1: append
+                idx = count;
             if (idx < 0 || idx > count) {
                 r = CB_ERR;
                 return true;

@@ -1,3 +1,4 @@
+#include "form_archive.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_control/field_table.h"
 
@@ -51,16 +52,9 @@ public:
 };
 
 std::vector<BYTE> Save(CTaxData_Form &f, unsigned version) {
-    std::vector<BYTE> buf;
-    CArchive ar(&buf, CArchive::store);
-    f.Serialize(version, CString(), ar);
-    return buf;
+    return forms_test::Store(f, version);
 }
-
-void Load(CTaxData_Form &f, unsigned version, std::vector<BYTE> &buf) {
-    CArchive ar(&buf, CArchive::load);
-    f.Serialize(version, CString(), ar);
-}
+using forms_test::Load;
 
 void Fill(CTestForm &f) {
     f.fld_amount = 1500.25;

@@ -1,5 +1,6 @@
 // The T1 General's record in the return file: the registered fields and their order, the fix-ups
 // for older files, the year change and copying.
+#include "form_archive.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +34,7 @@ const ExpectedField kExpectedRecord[] = {
 };
 
 std::vector<BYTE> Store(CTaxData_T1 &t1, unsigned version) {
-    std::vector<BYTE> buf;
-    CArchive ar(&buf, CArchive::store);
-    t1.Serialize(version, CString(), ar);
-    return buf;
+    return forms_test::Store(t1, version);
 }
 
 void Load(CTaxData_T1 &t1, unsigned version, std::vector<BYTE> &buf) {

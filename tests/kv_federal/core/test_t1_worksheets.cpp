@@ -324,7 +324,7 @@ const LineCase kLineCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(T1Worksheets, T1WorksheetLine, ::testing::ValuesIn(kLineCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &p) { return std::string(p.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Line 115: the deductible part of US social security follows the 50% check box.
@@ -931,6 +931,6 @@ const WriteSet kWriteSets[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(T1Worksheets, T1WorksheetWrites, ::testing::ValuesIn(kWriteSets),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace

@@ -85,7 +85,10 @@ TEST_P(T1Validate, AppendsExactlyTheFailedRows) {
 using V = std::vector<CString>;
 auto None = [](CTaxData_T1 &) {};
 
-const ValidateCase kCases[] = {
+// Built on first use, not at static initialisation: the expected messages come from the string
+// table, which a static link of the library registers in no fixed order with this file's statics.
+const std::vector<ValidateCase> &Cases() {
+    static const std::vector<ValidateCase> cases = {
     {"clean", 0, None, {}},
     // Mode bit 0 and the last-name question.
     {"lastname_question_mode1", 1, None, {Msg(62695)}},
@@ -362,9 +365,11 @@ const ValidateCase kCases[] = {
          t.fld_ws_5335.m_dValue = 50;
      },
      {Msg(62599)}},
-};
+    };
+    return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(T1, T1Validate, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(T1, T1Validate, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<ValidateCase> &i) {
                              return std::string(i.param.name);
                          });

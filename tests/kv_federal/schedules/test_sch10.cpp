@@ -1,7 +1,7 @@
 #include "kv_federal/schedules/sch10/taxdata_sch10.h"
 
-#include "../core/forms_test_util.h"
-#include "../core/netfile_capture.h"
+#include "forms_test_util.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 

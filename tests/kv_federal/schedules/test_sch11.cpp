@@ -1,4 +1,4 @@
-#include "../core/netfile_capture.h"
+#include "netfile_capture.h"
 #include "kv_federal/schedules/sch11/taxdata_sch11.h"
 
 #include <gtest/gtest.h>

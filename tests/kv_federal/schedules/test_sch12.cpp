@@ -1,8 +1,8 @@
 // Schedule 12: the record of 32 entries and seven totals, and the capped claim.
 #include "kv_federal/schedules/sch12/taxdata_sch12.h"
 
-#include "../core/forms_test_util.h"
-#include "../core/netfile_capture.h"
+#include "forms_test_util.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 

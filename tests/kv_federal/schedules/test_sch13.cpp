@@ -1,8 +1,8 @@
 // Schedule 13: the record, the insurable amount and premium, and the filing lines.
 #include "kv_federal/schedules/sch13/taxdata_sch13.h"
 
-#include "../core/forms_test_util.h"
-#include "../core/netfile_capture.h"
+#include "forms_test_util.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
-#include "../core/forms_test_util.h"
+#include "forms_test_util.h"
 
 #include <gtest/gtest.h>
 

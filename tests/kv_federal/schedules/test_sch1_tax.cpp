@@ -1,4 +1,5 @@
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
+#include "netfile_capture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -110,42 +111,7 @@ TEST(Sch1TaxLines, SingleEmployeeEndToEnd) {
 }
 
 // Both filing streams captured in memory.
-struct Filing {
-    char *ediBuf = nullptr, *xmlBuf = nullptr;
-    size_t ediLen = 0, xmlLen = 0;
-    FILE *edi = nullptr, *xml = nullptr;
-    int32_t count = 0;
-    NetfileFieldMap map;
-    NetfileGenObjParamStru param;
-    Filing() {
-        edi = open_memstream(&ediBuf, &ediLen);
-        xml = open_memstream(&xmlBuf, &xmlLen);
-        param.pEDIFile = edi;
-        param.pXMLFile = xml;
-        param.pnRecordCount = &count;
-        param.pFieldMap = &map;
-    }
-    void Close() {
-        if (edi)
-            std::fclose(edi);
-        if (xml)
-            std::fclose(xml);
-        edi = xml = nullptr;
-    }
-    std::string Edi() {
-        Close();
-        return std::string(ediBuf, ediLen);
-    }
-    std::string Xml() {
-        Close();
-        return std::string(xmlBuf, xmlLen);
-    }
-    ~Filing() {
-        Close();
-        std::free(ediBuf);
-        std::free(xmlBuf);
-    }
-};
+using Filing = NetfileCapture;
 
 TEST(Sch1Filing, OntarioReturnRecords) {
     TaxData_Sch1 s;
@@ -235,9 +201,7 @@ TEST(Sch1Filing, BritishColumbiaLoggingAndTheEmploymentInsuranceGate) {
     }
     // Without open streams the lines are still mapped and counted.
     Filing f;
-    f.Close();
-    f.param.pEDIFile = nullptr;
-    f.param.pXMLFile = nullptr;
+    f.WithoutStreams();
     s.WriteNetfile(0, f.param);
     EXPECT_EQ(f.count, 4);
     EXPECT_EQ(f.map.size(), 4u);

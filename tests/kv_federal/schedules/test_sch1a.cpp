@@ -1,5 +1,5 @@
-#include "../core/forms_test_util.h"
-#include "../core/netfile_capture.h"
+#include "forms_test_util.h"
+#include "netfile_capture.h"
 #include "kv_control/hostui.h"
 #include "kv_federal/schedules/sch1a/taxdata_sch1a.h"
 

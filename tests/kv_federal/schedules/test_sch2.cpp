@@ -1,4 +1,4 @@
-#include "../core/netfile_capture.h"
+#include "netfile_capture.h"
 #include "kv_control/hostui.h"
 #include "kv_federal/schedules/sch2/taxdata_sch2.h"
 

@@ -1,6 +1,6 @@
 #include "kv_federal/schedules/sch6/taxdata_sch6.h"
 
-#include "../core/netfile_capture.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 

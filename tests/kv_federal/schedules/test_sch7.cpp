@@ -1,4 +1,4 @@
-#include "../core/netfile_capture.h"
+#include "netfile_capture.h"
 #include "kv_federal/schedules/sch7/taxdata_sch7.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
 
-#include "../core/forms_test_util.h"
+#include "forms_test_util.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // filing lines and the year change.
 #include "kv_federal/schedules/sch9/taxdata_sch9.h"
 
-#include "../core/forms_test_util.h"
-#include "../core/netfile_capture.h"
+#include "forms_test_util.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 

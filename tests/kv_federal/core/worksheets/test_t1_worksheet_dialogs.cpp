@@ -331,8 +331,8 @@ TEST_P(T1WorksheetDialogs, UnansweredDialogCountsAsCancel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDialogs, T1WorksheetDialogs, ::testing::Range<size_t>(0, Dialogs().size()),
-                         [](const ::testing::TestParamInfo<size_t> &info) {
-                             return std::string(Dialogs()[info.param].cls);
+                         [](const ::testing::TestParamInfo<size_t> &p) {
+                             return std::string(Dialogs()[p.param].cls);
                          });
 
 // ---- The checks on OK ---------------------------------------------------------------------------

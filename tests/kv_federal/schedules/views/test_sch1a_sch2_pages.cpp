@@ -5,7 +5,7 @@
 #include "kv_federal/schedules/sch1a/taxform_sch1a.h"
 #include "kv_federal/schedules/sch2/taxform_sch2.h"
 
-#include "../schedule_test_util.h"
+#include "schedule_test_util.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "kv_federal/schedules/sch6/taxdata_sch6.h"
 #include "kv_federal/schedules/sch6/taxform_sch6.h"
 
-#include "../schedule_test_util.h"
+#include "schedule_test_util.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "kv_federal/schedules/sch8/taxform_sch8_14.h"
 #include "kv_federal/schedules/sch8/worksheet_s8_f371.h"
 
-#include "../schedule_test_util.h"
+#include "schedule_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(All, Sch8Pages,
                                            PageCase{"TaxForm_Sch8_14_tab1", true, 359},
                                            PageCase{"TaxForm_Sch8_14_tab2", true, 360},
                                            PageCase{"TaxForm_Sch8_14_tab3", true, 361}),
-                         [](const auto &info) { return std::string(info.param.cls); });
+                         [](const auto &p) { return std::string(p.param.cls); });
 
 TEST(Sch8Page318, ShowsTheLinesAndTakesTypedEntries) {
     TaxData_Sch8 s;
