@@ -80,9 +80,19 @@ FilingResult WriteFiling(TaxReturn &ret, const HostConfig &config) {
     param.pXMLFile = xml.File();
     param.pnRecordCount = &out.records;
     param.pFieldMap = &out.lines;
+    std::vector<NetfileProblem> problems;
+    param.pProblems = &problems;
     for (auto &fi : ret.Forms()) {
         param.nCopyIndex = fi->copy;
         fi->form->WriteNetfile(config.filingRun, param);
+        // An amount that is not a number is never filed, and a return missing it is not filed
+        // either. (An amount too large for its record is reported by the form's checks and filed
+        // at the limit.)
+        for (const NetfileProblem &p : problems)
+            if (p.kind == NetfileProblem::NotFinite)
+                throw HostError(fi->Label() + " line " + std::to_string(p.code) +
+                                ": the amount is not a finite number; nothing is filed");
+        problems.clear();
     }
     std::fputs(kXmlRootClose, xml.File());
     out.text = text.Take();

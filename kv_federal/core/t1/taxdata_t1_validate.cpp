@@ -3,6 +3,7 @@
 // host's list. Nothing in the form is changed.
 #include "kv_control/checks.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/core/netfile.h"
 
 #include <cmath>
 
@@ -263,5 +264,6 @@ LONG CTaxData_T1::Validate(unsigned char mode, CStringList &messages) {
         if (Positive(fld_452))
             Add(messages, n, 62855);
     }
-    return n;
+    const LONG found = n;
+    return found + ValidateFiledAmounts(*this, messages);
 }
