@@ -46,8 +46,9 @@ size_t DecodeUtf8(const unsigned char *s, size_t size, size_t i, unsigned long &
 }
 
 std::string AmountText(double d) {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.2f", d);
+    char buf[64];
+    // Two decimals as entered; a number far beyond any amount in a shorter form.
+    std::snprintf(buf, sizeof buf, std::fabs(d) < 1e15 ? "%.2f" : "%.6g", d);
     return buf;
 }
 
