@@ -187,7 +187,8 @@ bool CNetfileWriter::Refused(int32_t code, double v) {
 int32_t CNetfileWriter::Fitted(int32_t code, double filed) {
     constexpr double kMax = static_cast<double>(std::numeric_limits<int32_t>::max());
     constexpr double kMin = static_cast<double>(std::numeric_limits<int32_t>::min());
-    if ((filed >= kMax || filed <= kMin) && m_param.pProblems)
+    // Truncation toward zero keeps anything above kMin - 1 and below kMax + 1.
+    if ((filed >= kMax + 1.0 || filed <= kMin - 1.0) && m_param.pProblems)
         m_param.pProblems->push_back({code, NetfileProblem::TooLarge});
     return TruncateToInt32(filed);
 }
@@ -298,7 +299,7 @@ void CNetfileWriter::Text(int32_t code, const char *text, int width) {
         width = kMapTextMax;
     const std::string safe = TextRecordSafe(text).str();
     WriteTextRecord(code, FixedWidth(safe, width));
-    Insert(code, StringEntry(safe, width));
+    Insert(code, StringEntry(Utf8Prefix(safe, static_cast<size_t>(width)), kMapTextMax));
     Count();
 }
 
