@@ -21,7 +21,7 @@ void LoadOne(const std::vector<BYTE> &bytes) {
         kvtax::TaxReturn ret = kvtax::LoadReturn(bytes, kvfuzz::Config().registry);
         for (const auto &fi : ret.Forms())
             for (const CField *f : fi->form->GetFields())
-                if (!f->CheckValue().IsEmpty())
+                if (!f->CheckValue(FieldValueSource::Stored).IsEmpty())
                     kvfuzz::Fail("a loaded value breaks its rules", f->m_strName.GetString());
         std::vector<BYTE> again = kvtax::StoreReturn(ret);
         kvtax::TaxReturn back = kvtax::LoadReturn(again, kvfuzz::Config().registry);

@@ -207,8 +207,10 @@ void SetFieldFromJson(CField &field, const Json &value, const std::string &where
         break;
     }
     }
-    // Every value, whatever its kind, then keeps the field's own rules.
-    CString broken = field.CheckValue();
+    // Every value, whatever its kind, then keeps the field's own rules: those of a return's values,
+    // since a dump of a return (sums and results of the calculations included) reads back as a
+    // description.
+    CString broken = field.CheckValue(FieldValueSource::Stored);
     if (!broken.IsEmpty())
         throw HostError(where + ": " + broken.str());
 }
@@ -259,7 +261,8 @@ void SetUserMemberFromJson(FormInstance &fi, const std::string &member, const Js
             values.push_back(FlagValue(*v, where));
             break;
         }
-        if (values.back() < m->minValue || values.back() > m->maxValue)
+        if (values.back() < m->minValue || values.back() > m->maxValue ||
+            std::fabs(values.back()) > kMaxStoredAmount)
             throw HostError(where + ": " + v->dump() + " is out of range");
     }
     fi.userMembers[member] = values;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 namespace kvtax {
@@ -35,11 +36,30 @@ void CheckLoadedValues(FormInstance &fi) {
     for (CField *f : fi.form->GetFields()) {
         if (f->GetKind() == FIELDKIND_STRING)
             static_cast<CStringField *>(f)->RepairEncoding();
-        CString broken = f->CheckValue();
+        CString broken = f->CheckValue(FieldValueSource::Stored);
         if (!broken.IsEmpty())
             throw HostError("the file holds a value no return can hold: " + fi.Label() + " " +
                             f->m_strName.str() + ": " + broken.str());
     }
+}
+
+// What is saved must load again: a value the loader would refuse is not saved.
+void CheckValuesToSave(const TaxReturn &ret) {
+    for (const auto &fi : ret.Forms())
+        for (const CField *f : fi->form->GetFields()) {
+            CString broken;
+            if (f->GetKind() == FIELDKIND_STRING) {
+                // The loader makes a text that is not UTF-8 readable; so may the saver.
+                CStringField text(*static_cast<const CStringField *>(f));
+                text.RepairEncoding();
+                broken = text.CheckValue(FieldValueSource::Stored);
+            } else {
+                broken = f->CheckValue(FieldValueSource::Stored);
+            }
+            if (!broken.IsEmpty())
+                throw HostError("the return cannot be saved: " + fi->Label() + " " + f->m_strName.str() + ": " +
+                                broken.str());
+        }
 }
 
 } // namespace
@@ -165,7 +185,7 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
                 std::vector<double> values(n);
                 for (double &d : values) {
                     ar >> d;
-                    if (!(d >= ms->minValue && d <= ms->maxValue))
+                    if (!(d >= ms->minValue && d <= ms->maxValue && std::fabs(d) <= kMaxStoredAmount))
                         throw HostError("the file is corrupted: member " + member.str() + " of " +
                                         name.str() + " is out of range");
                 }
@@ -206,6 +226,7 @@ void SaveReturnFile(const TaxReturn &ret, const std::string &path) {
 }
 
 void StageReturnFile(const TaxReturn &ret, const std::string &path, CAtomicFileSet &files) {
+    CheckValuesToSave(ret);
     std::vector<BYTE> bytes = StoreReturn(ret);
     std::string error = files.Stage(path.c_str(), bytes);
     if (!error.empty())

@@ -199,20 +199,24 @@ bool CFloatField::SameValue(const CField &other) const {
     return o && (o->m_dValue == m_dValue || (std::isnan(o->m_dValue) && std::isnan(m_dValue)));
 }
 
-CString CFloatField::CheckValue() const {
+CString CFloatField::CheckValue(FieldValueSource from) const {
     if (!std::isfinite(m_dValue))
         return CString("the amount is not a finite number");
-    if (m_bNonNegative && m_dValue < 0)
+    const bool stored = from == FieldValueSource::Stored;
+    if (m_bNonNegative && m_dValue < 0 && !(stored && m_bCalculated))
         return CString("the amount may not be negative, got " + AmountText(m_dValue));
-    if (std::fabs(m_dValue) > kMaxFieldAmount)
-        return CString("the amount " + AmountText(m_dValue) + " is out of range (at most " +
-                       AmountText(kMaxFieldAmount) + " in size)");
+    const double limit = stored ? kMaxStoredAmount : kMaxFieldAmount;
+    if (std::fabs(m_dValue) > limit)
+        return CString("the amount " + AmountText(m_dValue) + " is out of range (at most " + AmountText(limit) +
+                       " in size)");
     return CString();
 }
 
-CString CPercentField::CheckValue() const {
+CString CPercentField::CheckValue(FieldValueSource from) const {
     if (!std::isfinite(m_dValue))
         return CString("the percentage is not a finite number");
+    if (from == FieldValueSource::Stored && m_bCalculated)
+        return std::fabs(m_dValue) <= kMaxStoredAmount ? CString() : CString("the percentage is out of range");
     if (m_dValue < 0 || m_dValue > 100)
         return CString("the percentage " + AmountText(m_dValue) + " is out of range (0 to 100)");
     return CString();
@@ -296,7 +300,7 @@ CBoolField::CBoolField(int nLine, int nDefault, ENUMTYPE_FIELD_ATTR attr, int nN
 
 CBoolField::CBoolField(FieldVersions versions) : CIntField(versions) {}
 
-CString CBoolField::CheckValue() const {
+CString CBoolField::CheckValue(FieldValueSource) const {
     if (m_nValue != 0 && m_nValue != 1)
         return CString("a check box takes 0 or 1, got " + std::to_string(m_nValue));
     return CString();
@@ -351,7 +355,7 @@ void CStringField::Load(CArchive &ar) {
     ar >> m_strValue;
 }
 
-CString CStringField::CheckValue() const {
+CString CStringField::CheckValue(FieldValueSource) const {
     return CheckText(m_strValue.str(), m_nMaxLength);
 }
 
@@ -449,7 +453,7 @@ bool CDateField::SameValue(const CField &other) const {
     return o && o->m_dtValue == m_dtValue;
 }
 
-CString CDateField::CheckValue() const {
+CString CDateField::CheckValue(FieldValueSource) const {
     // The day numbers of 1 January 100 and 31 December 9999.
     constexpr double kFirstDay = -657434.0, kLastDay = 2958465.0;
     const int status = m_dtValue.GetStatus();

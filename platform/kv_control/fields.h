@@ -22,9 +22,14 @@ struct FieldVersions {
     unsigned last;
 };
 
-// The largest size of an amount a field holds: far above any real return, and small enough that
-// sums and products of amounts and rates stay finite.
+// The largest size of an amount typed on a page: far above any real return.
 constexpr double kMaxFieldAmount = 999999999999.99;
+// The largest size of an amount a return holds (a return file, a description): sums of every
+// amount typed stay far below it, and sums and products of such amounts and rates stay finite.
+constexpr double kMaxStoredAmount = 1e18;
+
+// Where a value comes from, for CField::CheckValue.
+enum class FieldValueSource { Entered, Stored };
 
 enum ENUMTYPE_FIELD_KIND { FIELDKIND_FLOAT, FIELDKIND_PERCENT, FIELDKIND_INT, FIELDKIND_BOOL,
                            FIELDKIND_STRING, FIELDKIND_DATE };
@@ -76,10 +81,14 @@ public:
     // from 0 to 100; a check box holds 0 or 1; a text is valid UTF-8 of at most m_nMaxLength
     // characters (code points) with no control character and no character XML cannot hold; a
     // date has a status the archive knows and, when valid, a day number inside the calendar.
+    // A stored value (a return file's, a description's) may also be a result of the calculations,
+    // which add entered amounts up: it is finite and no larger in size than kMaxStoredAmount, and
+    // the sign and percentage rules hold for the fields the calculations do not fill
+    // (m_bCalculated).
     // Returns "" when the value keeps them all, else the broken rule in words, to follow the
-    // field's name ("may not be negative, got -5000"). The host's reader, the return-file loader
-    // and the record writer all ask this one question.
-    virtual CString CheckValue() const = 0;
+    // field's name ("the amount may not be negative, got -5000.00"). The host's reader, the
+    // pages, the return-file loader and saver all ask this one question.
+    virtual CString CheckValue(FieldValueSource from = FieldValueSource::Entered) const = 0;
 
 protected:
     CField() = default;
@@ -129,7 +138,7 @@ public:
     void Store(CArchive &ar) const override;
     void Load(CArchive &ar) override;
     ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_FLOAT; }
-    CString CheckValue() const override;
+    CString CheckValue(FieldValueSource from = FieldValueSource::Entered) const override;
     void ResetToDefault() override { m_dValue = m_dDefault; }
     void ChangeToNewYear() override;
     void CopyValue(const CField &other) override;
@@ -154,7 +163,7 @@ public:
         return *this;
     }
     ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_PERCENT; }
-    CString CheckValue() const override;
+    CString CheckValue(FieldValueSource from = FieldValueSource::Entered) const override;
 };
 
 // A field kept only so that files of versions first to last still load.
@@ -190,7 +199,7 @@ public:
     void Store(CArchive &ar) const override;
     void Load(CArchive &ar) override;
     ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_INT; }
-    CString CheckValue() const override { return CString(); } // every 32-bit choice is held
+    CString CheckValue(FieldValueSource) const override { return CString(); } // every 32-bit choice is held
     void ResetToDefault() override { m_nValue = m_nDefault; }
     void ChangeToNewYear() override;
     void CopyValue(const CField &other) override;
@@ -224,7 +233,7 @@ public:
     }
     bool IsChecked() const { return m_nValue != 0; }
     ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_BOOL; }
-    CString CheckValue() const override;
+    CString CheckValue(FieldValueSource from = FieldValueSource::Entered) const override;
 };
 
 class CBoolFieldNotused : public CBoolField {
@@ -276,7 +285,7 @@ public:
     void Store(CArchive &ar) const override;
     void Load(CArchive &ar) override;
     ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_STRING; }
-    CString CheckValue() const override;
+    CString CheckValue(FieldValueSource from = FieldValueSource::Entered) const override;
     // Makes a text that is not UTF-8 (texts of older files were stored as bytes) readable: each
     // byte that does not begin or continue a valid sequence becomes U+FFFD.
     void RepairEncoding();
@@ -334,7 +343,7 @@ public:
     void Store(CArchive &ar) const override;
     void Load(CArchive &ar) override;
     ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_DATE; }
-    CString CheckValue() const override;
+    CString CheckValue(FieldValueSource from = FieldValueSource::Entered) const override;
     void ResetToDefault() override { m_dtValue = m_dtDefault; }
     void ChangeToNewYear() override;
     void CopyValue(const CField &other) override;

@@ -116,6 +116,8 @@ TEST_F(Hostile, DescriptionsGiveAClearErrorOrASoundResult) {
          "\"fld_101\" is given twice in forms T1"},
         {"top-level entry given twice", R"({"province": "ON", "province": "QC"})", 1,
          "\"province\" is given twice at the top level"},
+        {"member that overflows a calculation", R"({"members": {"T1": {"m_dSch1Line332": 1e308}}})", 1,
+         "T1 m_dSch1Line332: 1e+308 is out of range"},
         {"unknown member", R"({"members": {"T1": {"m_dNothing": 1}}})", 1,
          "T1 has no settable member 'm_dNothing'"},
         {"check box of 7", R"({"forms": {"T1": {"fld_bAgreeTPEmail": 7}}})", 1,
@@ -186,7 +188,9 @@ TEST_F(Hostile, ReturnFilesBreakingAFieldsRulesAreRefusedNamingFormAndField) {
         TaxReturn r = Example();
         c.spoil(r);
         const std::string path = dir + "/in.kvr";
-        SaveReturnFile(r, path);
+        // Written as bytes: the saver itself refuses what the loader would.
+        const std::vector<BYTE> bytes = StoreReturn(r);
+        WriteAll(path, std::string(bytes.begin(), bytes.end()));
         Expect("load '" + path + "'", c.code, c.text, c.label);
         if (c.code == 0) {
             Result d = Kvtax("dump '" + path + "'");
@@ -195,6 +199,31 @@ TEST_F(Hostile, ReturnFilesBreakingAFieldsRulesAreRefusedNamingFormAndField) {
             EXPECT_EQ(Kvtax("dump '" + dir + "/again.json'").code, 0) << c.label;
         }
     }
+}
+
+TEST_F(Hostile, WhatIsSavedLoadsAgain) {
+    // Sums of the largest entered amounts are saved and load again.
+    WriteAll(dir + "/in.json", R"({"forms": {"T1": {"fld_101": 999999999999, "fld_104": 999999999999}}})");
+    ASSERT_EQ(Kvtax("compute '" + dir + "/in.json' --yes --out '" + dir + "/out'").code, 0);
+    Result r = Kvtax("load '" + dir + "/out/return.kvr' --yes");
+    EXPECT_EQ(r.code, 0) << r.err;
+    // And its dump reads back.
+    Result d = Kvtax("dump '" + dir + "/out/return.kvr'");
+    ASSERT_EQ(d.code, 0) << d.err;
+    WriteAll(dir + "/again.json", d.out);
+    r = Kvtax("compute '" + dir + "/again.json' --yes");
+    EXPECT_EQ(r.code, 0) << r.err;
+    // A value the loader would refuse is never saved.
+    TaxReturn bad = Example();
+    FieldOf<CBoolField>(bad, "T1", "fld_bAgreeTPEmail") = 7;
+    try {
+        SaveReturnFile(bad, dir + "/bad.kvr");
+        ADD_FAILURE() << "saved a check box of 7";
+    } catch (const HostError &e) {
+        EXPECT_NE(std::string(e.what()).find("T1 fld_bAgreeTPEmail: a check box takes 0 or 1"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(Exists(dir + "/bad.kvr"));
 }
 
 TEST_F(Hostile, ShortAndEndlessInputs) {

@@ -432,3 +432,18 @@ TEST(FieldRules, Utf8Helpers) {
     EXPECT_EQ(f.m_strValue, "Caf\xEF\xBF\xBD");
     EXPECT_EQ(f.CheckValue().str(), "");
 }
+
+TEST(FieldRules, StoredValuesMayHoldWhatTheCalculationsGive) {
+    CFloatField total(true, 0.0, 150, true, FIELD_ATTR_NORMAL, 0, 0); // calculated, not negative
+    total.m_dValue = -5.0;
+    EXPECT_NE(total.CheckValue().str(), "");
+    EXPECT_EQ(total.CheckValue(FieldValueSource::Stored).str(), "");
+    total.m_dValue = 2e12;
+    EXPECT_NE(total.CheckValue().str(), "");
+    EXPECT_EQ(total.CheckValue(FieldValueSource::Stored).str(), "");
+    total.m_dValue = 2e18;
+    EXPECT_NE(total.CheckValue(FieldValueSource::Stored).str(), "");
+    CFloatField entered(true, 0.0, 308, false, FIELD_ATTR_NORMAL, 0, 0);
+    entered.m_dValue = -5.0;
+    EXPECT_NE(entered.CheckValue(FieldValueSource::Stored).str(), "");
+}
