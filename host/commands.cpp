@@ -114,7 +114,7 @@ void StageTextFile(CAtomicFileSet &files, const std::string &path, const std::st
     std::vector<BYTE> bytes(text.begin(), text.end());
     std::string error = files.Stage(path.c_str(), bytes);
     if (!error.empty())
-        throw HostError("cannot write " + path + ": " + error);
+        throw HostError(error); // names the file and the cause
 }
 
 // Calculations keep amounts finite when every input is; this is the guard that a calculation

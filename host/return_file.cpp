@@ -230,7 +230,7 @@ void StageReturnFile(const TaxReturn &ret, const std::string &path, CAtomicFileS
     std::vector<BYTE> bytes = StoreReturn(ret);
     std::string error = files.Stage(path.c_str(), bytes);
     if (!error.empty())
-        throw HostError("cannot save " + path + ": " + error);
+        throw HostError(error); // names the file and the cause
 }
 
 TaxReturn LoadReturnFile(const std::string &path, const FormRegistry &registry,

@@ -417,7 +417,7 @@ std::string CAtomicFileSet::Stage(const char *path, const std::vector<BYTE> &dat
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
-            return target + " is not a regular file";
+            return "cannot save " + target + ": it is not a regular file";
         mode = st.st_mode & 07777;
     } else if (errno != ENOENT) {
         return Why("cannot save " + target, errno);
