@@ -1,5 +1,6 @@
 // Schedule 12: construction, copy and calculation.
 #include "kv_federal/schedules/sch12/taxdata_sch12.h"
+#include "kv_federal/core/netfile.h"
 #include "kv_federal/schedules/common/amount_limits.h"
 
 namespace {
@@ -145,7 +146,7 @@ int CTaxData_Schedule_12::Calculate() {
 LONG CTaxData_Schedule_12::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
     (void)messages;
-    return 0;
+    return ValidateFiledAmounts(*this, messages);
 }
 
 void CTaxData_Schedule_12::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {

@@ -1,5 +1,6 @@
 // Schedule 13: construction, copy, calculation and filing.
 #include "kv_federal/schedules/sch13/taxdata_sch13.h"
+#include "kv_federal/core/netfile.h"
 #include "kv_federal/schedules/common/amount_limits.h"
 
 namespace {
@@ -62,7 +63,7 @@ int TaxData_Sch13::Calculate() {
 LONG TaxData_Sch13::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
     (void)messages;
-    return 0;
+    return ValidateFiledAmounts(*this, messages);
 }
 
 void TaxData_Sch13::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {

@@ -1,5 +1,6 @@
 // Schedule 1-A: construction, copy, the calculation, the filing records and the checks.
 #include "kv_federal/schedules/sch1a/taxdata_sch1a.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/common/amount_limits.h"
 #include "kv_federal/schedules/sch1/federal_brackets.h"
@@ -270,5 +271,6 @@ LONG TaxData_Sch1A::Validate(unsigned char byUnused, CStringList &messages) {
         s.Format(IDS_SCH1A_CANNOT_BE_ZERO, "Field 496");
         checks.Add(s);
     }
-    return checks.Count();
+    const LONG found = checks.Count();
+    return found + ValidateFiledAmounts(*this, messages);
 }

@@ -1,5 +1,6 @@
 // Schedule 2: construction, copy, the calculation, the filing records and the checks.
 #include "kv_federal/schedules/sch2/taxdata_sch2.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/common/amount_limits.h"
 #include "kv_federal/schedules/common/schedule_warnings.h"
@@ -145,5 +146,6 @@ LONG TaxData_Sch2::Validate(unsigned char byUnused, CStringList &messages) {
         checks.Add(IDS_SCH2_CONFIRM_T2201);
     if (Exceeds(fld_360.m_dValue, kMaxTuitionAmount))
         checks.Add(IDS_SCH2_360_LIMIT);
-    return checks.Count();
+    const LONG found = checks.Count();
+    return found + ValidateFiledAmounts(*this, messages);
 }

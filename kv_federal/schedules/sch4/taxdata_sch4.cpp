@@ -1,5 +1,6 @@
 // Schedule 4: construction, copy, totals, filing records and the check of line 221.
 #include "kv_federal/schedules/sch4/taxdata_sch4.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/common/amount_limits.h"
 
@@ -122,5 +123,5 @@ LONG TaxData_Sch4::Validate(unsigned char, CStringList &messages) {
         schedule_amounts::AppendMessage(messages, IDS_SCH4_REVIEW_221);
         return 1;
     }
-    return 0;
+    return ValidateFiledAmounts(*this, messages);
 }

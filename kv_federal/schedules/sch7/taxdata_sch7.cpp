@@ -1,5 +1,6 @@
 // Schedule 7: construction, copy, calculation, filing records, checks and year change.
 #include "kv_federal/schedules/sch7/taxdata_sch7.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/common/amount_limits.h"
 
@@ -120,7 +121,8 @@ LONG TaxData_Sch7::Validate(unsigned char, CStringList &messages) {
         checks.Add(IDS_SCH7_240_ABOVE_208);
     if (fld_8 - fld_5 >= kTolerance)
         checks.Add(IDS_SCH7_REPAYMENTS_ABOVE_LINE5);
-    return checks.Count();
+    const LONG found = checks.Count();
+    return found + ValidateFiledAmounts(*this, messages);
 }
 
 bool TaxData_Sch7::ShouldBeImported() const {

@@ -1,6 +1,7 @@
 // Schedule 8, older layout: construction, copy, the months, the calculation of every line, its
 // filing records and its checks.
 #include "kv_federal/schedules/sch8/taxdata_sch8.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/sch8/sch8_common.h"
 
@@ -245,7 +246,8 @@ sch8::ElectionState Elections(const TaxData_Sch8 &f) {
 } // namespace
 
 LONG TaxData_Sch8::Validate(unsigned char, CStringList &messages) {
-    return sch8::ValidateElections(Elections(*this), messages);
+    const LONG found = sch8::ValidateElections(Elections(*this), messages);
+    return found + ValidateFiledAmounts(*this, messages);
 }
 
 LONG TaxData_Sch8::Warning() {

@@ -1,6 +1,7 @@
 // Schedule 8, 2014 layout: construction, copy, the months, the calculation of Parts 3 to 5, the
 // amounts the return takes over, its filing records and its checks.
 #include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/sch8/sch8_common.h"
 
@@ -289,7 +290,8 @@ sch8::ElectionState Elections(const TaxData_Sch8_14 &f) {
 } // namespace
 
 LONG TaxData_Sch8_14::Validate(unsigned char, CStringList &messages) {
-    return sch8::ValidateElections(Elections(*this), messages);
+    const LONG found = sch8::ValidateElections(Elections(*this), messages);
+    return found + ValidateFiledAmounts(*this, messages);
 }
 
 LONG TaxData_Sch8_14::Warning() {

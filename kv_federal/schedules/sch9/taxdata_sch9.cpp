@@ -1,5 +1,6 @@
 // Schedule 9: construction, copy, calculation, checks, filing and year change.
 #include "kv_federal/schedules/sch9/taxdata_sch9.h"
+#include "kv_federal/core/netfile.h"
 #include "kv_federal/schedules/common/amount_limits.h"
 
 #include <cmath>
@@ -130,7 +131,7 @@ LONG TaxData_Sch9::Validate(unsigned char byUnused, CStringList &messages) {
         schedule_amounts::AppendMessage(messages, IDS_SCH9_333_334_ABOVE_340);
         return 1;
     }
-    return 0;
+    return ValidateFiledAmounts(*this, messages);
 }
 
 void TaxData_Sch9::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
