@@ -422,6 +422,8 @@ TEST(Fields, NotEnteredDateIsTheZeroDateMarkedNotEntered) {
     ref.SetNotEntered();
     EXPECT_TRUE(d.SameValue(ref));
     EXPECT_EQ(d.m_dtDefault, ref.m_dtDefault);
+}
+
 // The rules every value keeps, one row per kind of break; "" where the value is held.
 TEST(FieldRules, EachKindKnowsWhatItHolds) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
