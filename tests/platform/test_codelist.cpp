@@ -53,12 +53,14 @@ private:
 } // namespace
 
 TEST(CodeListParse, LeadingDigitsTakesTheNumberEachLineBeginsWith) {
-    EXPECT_EQ(Parse("541110 Lawyer\n999999\r\n12a4 mixed\n  777 indented\nabc\n\n\r\n0042,x\n88", CodeLineRule::LeadingDigits),
+    EXPECT_EQ(Parse("541110 Lawyer\n999999\r\n12a4 mixed\n  777 indented\nabc\n\n\r\n0042,x\n88",
+                    CodeLineRule::LeadingDigits),
               Set({"541110", "999999", "12", "0042", "88"}));
 }
 
 TEST(CodeListParse, LeadingNonBlankTakesTheFirstWord) {
-    EXPECT_EQ(Parse("5 Wheat\r\nab12\ttest code\n 410 indented\n\n9953\r\nX\rY rest\nlast", CodeLineRule::LeadingNonBlank),
+    EXPECT_EQ(Parse("5 Wheat\r\nab12\ttest code\n 410 indented\n\n9953\r\nX\rY rest\nlast",
+                    CodeLineRule::LeadingNonBlank),
               Set({"5", "ab12", "9953", "X", "last"}));
 }
 
@@ -69,7 +71,11 @@ TEST(CodeListParse, EmptyAndDegenerateBuffersAddNothing) {
         EXPECT_TRUE(codes.empty());
         EXPECT_TRUE(Parse(std::string("\n\r\n\r \n\t", 7), rule).empty());
         // A NUL ends a code; no entry is ever empty or holds a NUL.
-        CCodeSet withNul = Parse(std::string("12\0" "34\n\0" "56\n", 10), rule);
+        CCodeSet withNul = Parse(std::string("12\0"
+                                             "34\n\0"
+                                             "56\n",
+                                             10),
+                                 rule);
         EXPECT_EQ(withNul, Set({"12"}));
     }
 }
@@ -83,11 +89,13 @@ TEST(CodeListFile, ReadsMissingRefusesAndKeepsTheSet) {
     TempFolder dir;
     dir.Write("list.txt", "111 one\r\n222 two\n");
     CCodeSet codes = Set({"keep"});
-    EXPECT_TRUE(ReadCodeListFile(CodeListPath(CString(dir.Path().string()), "list.txt"), CodeLineRule::LeadingDigits, codes));
+    EXPECT_TRUE(ReadCodeListFile(CodeListPath(CString(dir.Path().string()), "list.txt"),
+                                 CodeLineRule::LeadingDigits, codes));
     EXPECT_EQ(codes, Set({"keep", "111", "222"}));
 
     CCodeSet untouched = Set({"keep"});
-    EXPECT_FALSE(ReadCodeListFile(CodeListPath(CString(dir.Path().string()), "absent.txt"), CodeLineRule::LeadingDigits, untouched));
+    EXPECT_FALSE(ReadCodeListFile(CodeListPath(CString(dir.Path().string()), "absent.txt"),
+                                  CodeLineRule::LeadingDigits, untouched));
     // A folder cannot be read as a file.
     EXPECT_FALSE(ReadCodeListFile(CString(dir.Path().string()), CodeLineRule::LeadingDigits, untouched));
     ReadNumberFromLineBeginIntoAList(CString((dir.Path() / "absent.txt").string()), untouched);
@@ -124,7 +132,8 @@ TEST(CodeListCompare, IgnoresAsciiCaseOnly) {
 TEST(LoadOnceCodeLists, ReadsTheGroupOnceUntilReset) {
     TempFolder dir;
     dir.Write("a.txt", "1\n");
-    CLoadOnceCodeLists group({{"a.txt", CodeLineRule::LeadingDigits}, {"b.txt", CodeLineRule::LeadingNonBlank}});
+    CLoadOnceCodeLists group(
+        {{"a.txt", CodeLineRule::LeadingDigits}, {"b.txt", CodeLineRule::LeadingNonBlank}});
     group.ResetForTest(dir.Path().string().c_str());
     EXPECT_FALSE(group.IsLoaded());
     EXPECT_EQ(*group.Get(0), Set({"1"}));
@@ -171,7 +180,8 @@ TEST(LoadOnceCodeLists, ThreadsShareOneLoad) {
 }
 
 TEST(CodeListFuzzEntry, SurvivesOddBytes) {
-    const std::string inputs[] = {"", "\n", "\r", std::string("\0\0\n", 3), "12\r\r\n\xff\xfe x\n9", std::string(1000, '7')};
+    const std::string inputs[] = {
+        "", "\n", "\r", std::string("\0\0\n", 3), "12\r\r\n\xff\xfe x\n9", std::string(1000, '7')};
     for (const std::string &in : inputs)
         EXPECT_EQ(FuzzParseCodeList(reinterpret_cast<const unsigned char *>(in.data()), in.size()), 0);
     EXPECT_EQ(FuzzParseCodeList(nullptr, 0), 0);

@@ -26,7 +26,9 @@ const Page7CodeRow g_Page7Codes[PAGE7_CODE_ROWS] = {
     {"Electricity", "9799"},
     {"Freight and shipping", "9801"},
     {"Heating Fuel", "9802"},
-    {"Arm\x92" "s length salaries", "9815"},
+    {"Arm\x92"
+     "s length salaries",
+     "9815"},
     {"Storage/drying", "9822"},
     {"Commissions and Levies", "9836"},
     {"Private Insurance Premiums for Allowable Commodities ", "9953"},
@@ -67,11 +69,17 @@ int EntryAsNumber(const CString &entry) {
 
 } // namespace
 
-void LoadFarmCodeLists() { FarmCodeLists().EnsureLoaded(); }
+void LoadFarmCodeLists() {
+    FarmCodeLists().EnsureLoaded();
+}
 
-void LoadSection4Codes(const CString &folder) { FarmCodeLists().LoadFrom(SECTION4_LIST, folder); }
+void LoadSection4Codes(const CString &folder) {
+    FarmCodeLists().LoadFrom(SECTION4_LIST, folder);
+}
 
-void LoadT1273InventoryCodes(const CString &folder) { FarmCodeLists().LoadFrom(INVENTORY_LIST, folder); }
+void LoadT1273InventoryCodes(const CString &folder) {
+    FarmCodeLists().LoadFrom(INVENTORY_LIST, folder);
+}
 
 bool CheckSection4Code(const CString &code) {
     if (code.IsEmpty())
@@ -111,6 +119,10 @@ bool CheckPage7Code(const CString &code) {
     return false;
 }
 
-bool IsFarmCodeListsLoaded() { return FarmCodeLists().IsLoaded(); }
+bool IsFarmCodeListsLoaded() {
+    return FarmCodeLists().IsLoaded();
+}
 
-void ResetFarmCodeListsForTest(const char *folder) { FarmCodeLists().ResetForTest(folder); }
+void ResetFarmCodeListsForTest(const char *folder) {
+    FarmCodeLists().ResetForTest(folder);
+}

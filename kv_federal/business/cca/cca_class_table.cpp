@@ -4,6 +4,7 @@
 
 // Class 43.1 stands after class 45, as the table has always been ordered; each number matches at
 // most one row, so the order changes no answer.
+// clang-format off
 const CCAClassRate g_CCAClassRates[CCA_CLASS_TABLE_ROWS] = {
     {1.0, 4.0},
     {2.0, 6.0},
@@ -56,6 +57,7 @@ const CCAClassRate g_CCAClassRates[CCA_CLASS_TABLE_ROWS] = {
     {50.0, 55.0},
     {52.0, 100.0},
 };
+// clang-format on
 
 double FindCCARateInTable(double dClass) {
     for (const CCAClassRate &row : g_CCAClassRates)
@@ -72,7 +74,9 @@ bool GetCCARateByClass(double dClass, double &dRate) {
     return true;
 }
 
-bool IsSubjectToHalfYearRule(double dClass) { return !(std::fabs(dClass - 52.0) < CCA_CLASS_TOLERANCE); }
+bool IsSubjectToHalfYearRule(double dClass) {
+    return !(std::fabs(dClass - 52.0) < CCA_CLASS_TOLERANCE);
+}
 
 CCCAClassTable::CCCAClassTable(unsigned nVersion)
     : fld_class(0, "", 10, nVersion), fld_ucc_start(0.0, 0, false, nVersion, FIELD_ATTR_NORMAL),
@@ -80,6 +84,7 @@ CCCAClassTable::CCCAClassTable(unsigned nVersion)
       fld_dispositions(0.0, 0, false, nVersion, FIELD_ATTR_NORMAL),
       fld_ucc_after(0.0, 0, false, nVersion, FIELD_ATTR_NORMAL),
       fld_halfyear_adj(0.0, 0, false, nVersion, FIELD_ATTR_NORMAL),
-      fld_base(0.0, 0, false, nVersion, FIELD_ATTR_NORMAL), fld_rate(0.0, 0, false, nVersion, FIELD_ATTR_NORMAL),
+      fld_base(0.0, 0, false, nVersion, FIELD_ATTR_NORMAL),
+      fld_rate(0.0, 0, false, nVersion, FIELD_ATTR_NORMAL),
       fld_cca(0.0, 0, false, nVersion, FIELD_ATTR_NORMAL),
       fld_ucc_end(0.0, 0, false, nVersion, FIELD_ATTR_NORMAL) {}

@@ -40,14 +40,14 @@ public:
     explicit CCCAClassTable(unsigned nVersion = 0x10000);
     virtual ~CCCAClassTable() = default;
 
-    CStringField fld_class;        // 1: class number
-    CFloatField fld_ucc_start;     // 2: UCC at the start of the year
-    CFloatField fld_additions;     // 3: cost of additions
-    CFloatField fld_dispositions;  // 4: proceeds of dispositions
-    CFloatField fld_ucc_after;     // 5: UCC after additions and dispositions
-    CFloatField fld_halfyear_adj;  // 6: adjustment for current-year additions
-    CFloatField fld_base;          // 7: base amount for CCA
-    CFloatField fld_rate;          // 8: rate in per cent
-    CFloatField fld_cca;           // 9: CCA for the year
-    CFloatField fld_ucc_end;       // 10: UCC at the end of the year
+    CStringField fld_class;       // 1: class number
+    CFloatField fld_ucc_start;    // 2: UCC at the start of the year
+    CFloatField fld_additions;    // 3: cost of additions
+    CFloatField fld_dispositions; // 4: proceeds of dispositions
+    CFloatField fld_ucc_after;    // 5: UCC after additions and dispositions
+    CFloatField fld_halfyear_adj; // 6: adjustment for current-year additions
+    CFloatField fld_base;         // 7: base amount for CCA
+    CFloatField fld_rate;         // 8: rate in per cent
+    CFloatField fld_cca;          // 9: CCA for the year
+    CFloatField fld_ucc_end;      // 10: UCC at the end of the year
 };

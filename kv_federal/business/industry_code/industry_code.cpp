@@ -272,7 +272,9 @@ const IndustryCodeRow g_IndustryCodes[INDUSTRY_CODE_TABLE_ROWS] = {
     {0, "111993", ""},
     {0, "111994", ""},
     {0, "111999", ""},
-    {0, "115110", "Support activities for crop production (soil preparation, pruning, spraying, harvesting, fruit picking, crop clearing, sorting, grading) on contract"},
+    {0, "115110",
+     "Support activities for crop production (soil preparation, pruning, spraying, harvesting, fruit "
+     "picking, crop clearing, sorting, grading) on contract"},
 };
 
 namespace {
@@ -295,6 +297,10 @@ bool CheckIndustryCode(const CString &code) {
     return false;
 }
 
-bool IsIndustryCodeListLoaded() { return IndustryCodeList().IsLoaded(); }
+bool IsIndustryCodeListLoaded() {
+    return IndustryCodeList().IsLoaded();
+}
 
-void ResetIndustryCodeListForTest(const char *folder) { IndustryCodeList().ResetForTest(folder); }
+void ResetIndustryCodeListForTest(const char *folder) {
+    IndustryCodeList().ResetForTest(folder);
+}

@@ -20,7 +20,9 @@ protected:
     CodeListFolder folder;
 };
 
-CString C(const char *s) { return CString(s); }
+CString C(const char *s) {
+    return CString(s);
+}
 
 } // namespace
 
@@ -49,9 +51,18 @@ TEST_F(FarmCodes, Section4EntriesAreWrittenWithThreeDigits) {
         bool page7;
     };
     const Case cases[] = {
-        {"005", true, false},  {"5", false, true},     {"05", false, false},   {"410", true, true},
-        {"0410", false, false}, {"9661", true, true},  {"9953", false, true},  {"9953 ", false, false},
-        {"123", false, false}, {"AB12", false, true},  {"000", true, false},   {" 410", false, false},
+        {"005", true, false},
+        {"5", false, true},
+        {"05", false, false},
+        {"410", true, true},
+        {"0410", false, false},
+        {"9661", true, true},
+        {"9953", false, true},
+        {"9953 ", false, false},
+        {"123", false, false},
+        {"AB12", false, true},
+        {"000", true, false},
+        {" 410", false, false},
         // An entry beyond the int range counts as the largest int, never as an overflow.
         {"2147483647", true, false},
     };

@@ -59,9 +59,9 @@ TEST(CCAClassTable, LookupTolerance) {
         double dFound;
     };
     const Case cases[] = {
-        {10.0, 30}, {10.1, 30}, {43.0, 30}, {43.1, 30}, {1.005, 4}, {0.992, 4}, {1.01, 0},
-        {10.05, 0}, {47, 0},    {48, 0},    {49, 0},    {51, 0},    {53, 0},    {0, 0},
-        {-1, 0},    {13, 0},    {52.005, 100},
+        {10.0, 30}, {10.1, 30}, {43.0, 30}, {43.1, 30}, {1.005, 4},    {0.992, 4},
+        {1.01, 0},  {10.05, 0}, {47, 0},    {48, 0},    {49, 0},       {51, 0},
+        {53, 0},    {0, 0},     {-1, 0},    {13, 0},    {52.005, 100},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.dClass);
@@ -94,9 +94,9 @@ void ExpectBlankRow(const CCCAClassTable &row, unsigned version) {
     EXPECT_EQ(row.fld_class.GetValue(), CString(""));
     EXPECT_EQ(row.fld_class.m_nMaxLength, 10);
     EXPECT_EQ(row.fld_class.m_nVersion, version);
-    const CFloatField *amounts[] = {&row.fld_ucc_start, &row.fld_additions, &row.fld_dispositions,
+    const CFloatField *amounts[] = {&row.fld_ucc_start, &row.fld_additions,    &row.fld_dispositions,
                                     &row.fld_ucc_after, &row.fld_halfyear_adj, &row.fld_base,
-                                    &row.fld_rate,      &row.fld_cca,       &row.fld_ucc_end};
+                                    &row.fld_rate,      &row.fld_cca,          &row.fld_ucc_end};
     for (const CFloatField *f : amounts) {
         EXPECT_EQ(f->GetValue(), 0.0);
         EXPECT_EQ(f->m_dDefault, 0.0);

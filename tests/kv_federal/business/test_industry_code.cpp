@@ -40,10 +40,10 @@ TEST(IndustryCodeTable, RowsInOrder) {
     EXPECT_EQ(distinct.size(), 250u);
     // The codes that stand in more than one row, and where.
     const std::map<std::string, std::vector<int>> repeated = {
-        {"115110", {18, 268}},      {"115210", {19, 244}},           {"561700", {57, 106}},
-        {"561722", {95, 107}},      {"445110", {113, 114}},          {"454390", {147, 148, 149, 150, 151}},
-        {"238910", {171, 172}},     {"238310", {180, 181, 184}},     {"238330", {183, 187}},
-        {"238220", {189, 190, 191}}, {"238990", {192, 193, 194}},    {"112510", {231, 243}},
+        {"115110", {18, 268}},       {"115210", {19, 244}},       {"561700", {57, 106}},
+        {"561722", {95, 107}},       {"445110", {113, 114}},      {"454390", {147, 148, 149, 150, 151}},
+        {"238910", {171, 172}},      {"238310", {180, 181, 184}}, {"238330", {183, 187}},
+        {"238220", {189, 190, 191}}, {"238990", {192, 193, 194}}, {"112510", {231, 243}},
     };
     std::map<std::string, std::vector<int>> found;
     for (const auto &[code, rows] : rowsOf)
@@ -73,7 +73,7 @@ TEST_F(IndustryCode, FileCodesAfterTheTable) {
     EXPECT_TRUE(CheckIndustryCode(CString("112233"))); // last line without an end
     EXPECT_FALSE(CheckIndustryCode(CString("777777")));
     EXPECT_FALSE(CheckIndustryCode(CString("abc")));
-    EXPECT_FALSE(CheckIndustryCode(CString("123456")));   // in neither
+    EXPECT_FALSE(CheckIndustryCode(CString("123456")));  // in neither
     EXPECT_FALSE(CheckIndustryCode(CString("999999 "))); // not trimmed
     EXPECT_FALSE(CheckIndustryCode(CString(" 531111"))); // table codes are compared whole
     EXPECT_FALSE(CheckIndustryCode(CString("")));
