@@ -9,7 +9,6 @@
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/core/netfile.h"
 
-// Question fields hold the chosen radio button: 0 Yes, 1 No, -1 not answered.
 // TaxData_Sch6's plain members (set by the host; not saved). One aggregate, copied whole with the form.
 struct TaxData_Sch6_Members {
     int m_nProvince = PROV_NONE; // ENUMTYPE_PROVINCE: chooses the parameter set
@@ -20,6 +19,7 @@ struct TaxData_Sch6_Members {
     bool operator==(const TaxData_Sch6_Members &) const = default;
 };
 
+// Question fields hold the chosen radio button: 0 Yes, 1 No, -1 not answered.
 class TaxData_Sch6 final : public CTaxData_Form, public TaxData_Sch6_Members {
 public:
     static constexpr int kAnswerYes = 0;
