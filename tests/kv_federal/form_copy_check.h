@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 namespace form_copy_check {
 
@@ -102,6 +103,9 @@ template <class F> void ExpectSameFields(const F &g, const F &src, const F &fres
 // default; members(form) returns the form's plain-member aggregate, compared with ==.
 template <class F, class SetMembers, class Members>
 void Check(SetMembers setMembers, Members members, bool hasMembers = true) {
+    // The base's copy moves each field pointer by its offset in the object, which holds only when
+    // the form is copied as its own class: forms are final.
+    static_assert(std::is_final_v<F>);
     const F fresh;
     F src;
     src.m_dwHostTag = 41;
