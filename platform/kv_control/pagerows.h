@@ -1,19 +1,31 @@
 // Control rows: the one way a page or a worksheet dialog declares its controls.
 //
 // A row names one control of a dialog template: its ID, its template kind, text and style, where
-// it sits, and, for a control that shows or takes a field, the control object the page builds
-// for it, how it binds and the key of the field it binds. The same rows serve two ends:
+// it sits, and, for a control that shows or takes a field, the control object built for it, how
+// it binds and the key of the field it binds. The same rows serve both ends:
 //  - the layout builder (KV_TEMPLATE_INIT) turns a table of rows into the dialog template, sized
 //    so that every control lies inside it (a row without a place is placed by the builder);
-//  - the control set (CKvControlSet) builds one control object per bound row and binds the rows
-//    of a page or worksheet dialog by looking their key up in the data object: a key the form
-//    does not register, or a field of another kind than the binding needs, is a binding error
-//    that the page keeps and reports (GetBindingErrors).
+//  - the page base (CTaxFormView) and the worksheet base (CWorkSheetDlg) build one control object
+//    per bound row of their template (m_rowControls) and bind the rows by looking their key up
+//    in the data object: a key the form does not register, or a field of another kind than the
+//    binding needs, is a binding error that the window keeps and reports (GetBindingErrors).
 //
-// A row with a key is written by adding the binding to the template row:
-//     KvRow(11415, CTRL_EDIT, "", kKvEditStyle, {380, 40, 80, 12}).Bound(KvCtrl::Info, KvBind::Edit, "fld_101")
-// A row that only binds (a page whose template rows are shared by several pages) is written
-// with the binding columns first: {11415, KvCtrl::Info, 0, KvBind::Edit, "fld_101"}.
+// A new page declares its rows once, in its form folder's dialogs file:
+//     const KV_CTRLROW kMyPageRows[] = {
+//         KvRow(65535, CTRL_STATIC, "Line 101", kKvStaticStyle),
+//         KvRow(11415, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_101"),
+//         KvRow(11428, CTRL_CHECKBOX, "Apply", AFX_WS_VISIBLE | AFX_WS_TABSTOP)
+//             .Bound(KvCtrl::None, KvBind::Check, "fld_apply"),
+//     };
+//     const KV_TEMPLATE_INIT kMyPageInit(IDD_MY_PAGE, "", 480, 300, "Tahoma", 8, kMyPageRows);
+// and, beside the page class, the form its keys belong to and the form it opens on:
+//     IMPLEMENT_DYNCREATE(CMyPage, CTaxFormView)
+//     KV_PAGE_FORM(CMyPage, CMyForm);             // a worksheet: KV_WORKSHEET_FORM(CMyDlg, CMyForm)
+//     KV_TEMPLATE_FORM(IDD_MY_PAGE, CMyForm);
+// The page itself binds only what no row can say (a binding kind decided at run time, a control
+// of a class no KvCtrl names); it reaches the row controls through m_rowControls.Edit(nID).
+// A row that only binds (a kind decided at run time) is written with its binding columns only:
+//     {11415, KvCtrl::Info, 0, KvBind::Edit, "fld_101"}
 #pragma once
 
 #include "afx/afxwin.h"
