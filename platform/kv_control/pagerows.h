@@ -189,7 +189,7 @@ public:
                                                             const char *font, int fontSize, const KV_CTRLROW *rows,
                                                             int nRows) {
         m_tmpl = AFX_DLGTEMPLATE{nID, caption, cx, cy, font, fontSize, nullptr, 0};
-        KvLayoutTemplate(m_tmpl, m_controls, rows, nRows);
+        KvLayoutTemplate(m_tmpl, *m_pControls, rows, nRows);
         KvRememberTemplateRows(&m_tmpl, rows, nRows);
         AfxModuleLocalResources().dialogs.push_back(&m_tmpl);
     }
@@ -204,7 +204,9 @@ public:
 
 private:
     AFX_DLGTEMPLATE m_tmpl{};
-    std::vector<AFX_DLGCONTROL> m_controls;
+    // Never freed: the module's template list points at the controls until the library detaches,
+    // which happens after ordinary static objects are destroyed.
+    std::vector<AFX_DLGCONTROL> *m_pControls = new std::vector<AFX_DLGCONTROL>();
 };
 
 // ---- The form a template's rows belong to ---------------------------------------------------
