@@ -23,6 +23,7 @@
 #include "kv_federal/schedules/sch9/taxdata_sch9.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -149,6 +150,20 @@ void DeriveFacts(TaxReturn &ret) {
     }
 }
 
+// 2014 age amount: its maximum, the net income from which it is reduced, and the rate of the reduction.
+constexpr double kAgeAmountMax = 6916.0;
+constexpr double kAgeAmountThreshold = 34873.0;
+constexpr double kAgeAmountRate = 0.15;
+constexpr int kAgeAmountAge = 65;
+
+double SpouseAgeAmount(const CTaxData_T1 &t1) {
+    if (t1.GetSpouseAge() < kAgeAmountAge)
+        return 0.0;
+    const double over = t1.fld_SpouseIncomeLine236.m_dValue - kAgeAmountThreshold;
+    const double amount = kAgeAmountMax - (over > 0.0 ? over * kAgeAmountRate : 0.0);
+    return amount > 0.0 ? amount : 0.0;
+}
+
 // Schedule 2 applies while the taxpayer has a spouse; its two amounts prorate by the days of residence.
 // Schedule 6 takes the province and the marital status of the T1.
 void DeriveScheduleFacts(TaxReturn &ret) {
@@ -176,9 +191,43 @@ void DeriveScheduleFacts(TaxReturn &ret) {
     }
     for (FormInstance *s6 : ret.FindAll("SCH6")) {
         HostSetMember(*s6, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
-        if (t1)
-            HostSetMember(*s6, "m_nMaritalStatus", t1->fld_nMaritalStatus.m_nValue);
+        if (!t1)
+            continue;
+        HostSetMember(*s6, "m_nMaritalStatus", t1->fld_nMaritalStatus.m_nValue);
+        HostSetMember(*s6, "m_nAgeAtYearEnd", t1->GetAge());
     }
+    // The spouse's age amount: the full amount at 65 or older, less 15% of the spouse's net income above the
+    // threshold.
+    for (FormInstance *s2 : ret.FindAll("SCH2"))
+        if (t1)
+            HostSetMember(*s2, "m_dAgeAmount", SpouseAgeAmount(*t1));
+}
+
+// Self-employment as Schedules 8 and 13 see it, from the T1's lines 122 and 135 to 143: the counts of the kinds
+// of self-employment on the T1, the CPP earnings (net of placement-agency income, partnership income included),
+// the EI earnings of Schedule 13, and whether there is employment income (line 101 or the pensionable
+// employment earnings of Schedule 8), which makes Schedule 8 credit the contributions already deducted.
+void DeriveSelfEmployment(TaxReturn &ret) {
+    FormInstance *t1i = ret.Find("T1");
+    auto *t1 = t1i ? dynamic_cast<CTaxData_T1 *>(t1i->form.get()) : nullptr;
+    if (!t1)
+        return;
+    const CFloatField *lines[] = {&t1->fld_135, &t1->fld_137, &t1->fld_139, &t1->fld_141, &t1->fld_143};
+    double selfEmployment = 0.0;
+    for (int i = 0; i < 5; ++i) {
+        HostSetMember(*t1i, "m_anSelfEmploymentCounts", IsZeroAmount(lines[i]->m_dValue) ? 0 : 1, i + 1);
+        selfEmployment += lines[i]->m_dValue;
+    }
+    double cppSelf = 0.0, cppPartnership = 0.0;
+    t1->getSelfEmploymentIncomeForCPP(cppSelf, cppPartnership);
+    const double cppEarnings = cppSelf + cppPartnership;
+    for (FormInstance *s8 : ret.FindAll("SCH8_14")) {
+        HostSetMember(*s8, "m_dSelfEmpIncome", cppEarnings > 0.0 ? cppEarnings : 0.0);
+        const bool employed = !IsZeroAmount(t1->fld_101.m_dValue) || !IsZeroAmount(Amount(*s8, "fld_5549"));
+        HostSetMember(*s8, "m_nEmploymentCount1", employed ? 1 : 0);
+    }
+    for (FormInstance *s13 : ret.FindAll("SCH13"))
+        HostSetMember(*s13, "m_dTotalSelfEmploymentIncome", selfEmployment > 0.0 ? selfEmployment : 0.0);
 }
 
 // Schedule 8: the months and province before its calculation, then the amounts it hands the return: CPP
@@ -315,7 +364,10 @@ CalcStep T1Worksheet(const char *name, const char *line, const char *entry,
 
 // Schedule 11's income limit (line 11) and the other credits it comes after (line 12). The limit is taxable
 // income up to the top of the first bracket, above it the income whose 15% credit equals the tax on taxable
-// income. The other credits are Schedule 1's credit amounts that come before line 323.
+// income. The other credits are lines 1 to 4 and 7 to 24 of Schedule 1, the credit amounts before line 319:
+// the interest on student loans (line 319) applies after tuition, which can carry forward and transfer.
+// The amount the user transfers (line 24) is kept as typed and limited anew at every run, so a low limit of
+// an early run cannot lose it.
 constexpr double kFirstBracketTop = 43953.0;
 constexpr double kLowestRate = 0.15;
 
@@ -330,13 +382,53 @@ void DeriveTuitionLimits(TaxReturn &ret) {
     for (const char *key : {"fld_300", "fld_301", "fld_303", "fld_305", "fld_367", "fld_306", "fld_308",
                             "fld_308_rc269", "fld_310", "fld_312", "fld_317", "fld_362", "fld_395",
                             "fld_CAN_emp_amt", "fld_transit_amt", "fld_365", "fld_370", "fld_369", "fld_313",
-                            "fld_314", "fld_315", "fld_316", "fld_318", "fld_319"})
+                            "fld_314", "fld_315", "fld_316", "fld_318"})
         others += Amount(*s1, key);
     for (FormInstance *s11 : ret.FindAll("SCH11")) {
+        if (auto *f = dynamic_cast<CFloatField *>(s11->Field("fld_transferamt")))
+            f->m_dValue = s11->TypedEntry("fld_transferamt", f->m_dValue);
         if (auto *f = dynamic_cast<CFloatField *>(s11->Field("fld_7")))
             f->m_dValue = limit;
         if (auto *f = dynamic_cast<CFloatField *>(s11->Field("fld_8")))
             f->m_dValue = others;
+    }
+}
+
+// Schedule 1-A computes the family tax cut whatever its answers; the cut reaches line 423 only when the return
+// qualifies: a spouse or common-law partner at the end of the year, not living apart for 90 days or more, not
+// in prison for 90 days or more, and a child under 18. FamilyTaxCutRefusal says why a return does not.
+const char *FamilyTaxCutRefusal(const CTaxData_T1 *t1, const TaxData_Sch1A &s1a) {
+    if (!t1 || !t1->HasSpouse())
+        return "you had no spouse or common-law partner at the end of the year";
+    if (s1a.fld_separate90.m_nValue < 0 || s1a.fld_prison90.m_nValue < 0 || s1a.fld_child18.m_nValue < 0)
+        return "a question on page 1 of Schedule 1-A is not answered";
+    if (s1a.fld_separate90.m_nValue == 0)
+        return "you lived apart from your spouse for 90 days or more";
+    if (s1a.fld_prison90.m_nValue == 0)
+        return "you were confined in prison for 90 days or more";
+    if (s1a.fld_child18.m_nValue != 0)
+        return "you had no child under 18 at the end of the year";
+    return nullptr;
+}
+
+void FamilyTaxCutClaim(TaxReturn &ret) {
+    auto *s1a = ret.Get<TaxData_Sch1A>("SCH1A");
+    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
+    if (!s1a || !s1)
+        return;
+    s1->fld_423.m_dValue = FamilyTaxCutRefusal(ret.Get<CTaxData_T1>("T1"), *s1a) ? 0.0 : s1a->fld_TaxCut.m_dValue;
+}
+
+void FamilyTaxCutMessages(TaxReturn &ret, CStringList &messages) {
+    auto *s1a = ret.Get<TaxData_Sch1A>("SCH1A");
+    if (!s1a || IsZeroAmount(s1a->fld_TaxCut.m_dValue))
+        return;
+    if (const char *why = FamilyTaxCutRefusal(ret.Get<CTaxData_T1>("T1"), *s1a)) {
+        char amount[32];
+        std::snprintf(amount, sizeof amount, "%.2f", s1a->fld_TaxCut.m_dValue);
+        messages.AddTail(CString((std::string("The family tax cut of ") + amount +
+                                  " from Schedule 1-A is not claimed on line 423: " + why + ".")
+                                     .c_str()));
     }
 }
 
@@ -360,7 +452,9 @@ HostConfig Build() {
         Member("m_dInterest9911Extra", &TaxData_Sch4::m_dInterest9911Extra),
     };
     r.Add(std::move(sch4));
-    r.Add(MakeForm<TaxData_Sch7>("SCH7", FORMTYPE_SCH7, false));
+    FormDef sch7 = MakeForm<TaxData_Sch7>("SCH7", FORMTYPE_SCH7, false);
+    sch7.carriesForward = [](const CTaxData_Form &f) { return f.ShouldBeImported(); };
+    r.Add(std::move(sch7));
     FormDef sch8 = MakeForm<TaxData_Sch8_14>("SCH8_14", FORMTYPE_SCH8_14, false);
     {
         using S8 = TaxData_Sch8_14;
@@ -390,7 +484,9 @@ HostConfig Build() {
     FormDef sch9 = MakeForm<TaxData_Sch9>("SCH9", FORMTYPE_SCH9, false);
     sch9.members = {Member("m_dHostDonation", &TaxData_Sch9::m_dHostDonation)};
     r.Add(std::move(sch9));
-    r.Add(MakeForm<TaxData_Sch11>("SCH11", FORMTYPE_SCH11, false));
+    FormDef sch11 = MakeForm<TaxData_Sch11>("SCH11", FORMTYPE_SCH11, false);
+    sch11.carriesForward = [](const CTaxData_Form &f) { return f.ShouldBeImported(); };
+    r.Add(std::move(sch11));
     FormDef sch5 = MakeForm<TaxData_Sch5>("SCH5", FORMTYPE_SCH5, false);
     {
         using S5 = TaxData_Sch5;
@@ -444,11 +540,15 @@ HostConfig Build() {
     MemberDef s6Marital = Member("m_nMaritalStatus", &TaxData_Sch6::m_nMaritalStatus);
     s6Marital.minValue = 0;
     s6Marital.maxValue = 5;
+    MemberDef s6Age = Member("m_nAgeAtYearEnd", &TaxData_Sch6::m_nAgeAtYearEnd);
+    s6Age.minValue = -1;
+    s6Age.maxValue = 200;
     sch6.members = {
         s6Province,
         s6Marital,
         Member("m_bNoEligibleSpouse", &TaxData_Sch6::m_bNoEligibleSpouse),
         Member("m_bHostFlag", &TaxData_Sch6::m_bHostFlag),
+        s6Age,
     };
     r.Add(std::move(sch6));
     r.Add(MakeForm<CTaxData_T1KS>("T1KS", FORMTYPE_T1KS, true));
@@ -495,7 +595,6 @@ HostConfig Build() {
         {"family-tax-cut", "T1", "fld_260", "SCH1A", "fld_TaxInc"},
         {"family-tax-cut", "SCH1", "fld_326", "SCH1A", "fld_TempF326"},
         {"family-tax-cut", "SCH1", "fld_303", "SCH1A", "fld_ch3line1"},
-        {"family-tax-cut-back", "SCH1A", "fld_TaxCut", "SCH1", "fld_423"},
         // Schedule 1's results back into the T1.
         {"federal-tax", "SCH1", "fld_fedtax", "T1", "fld_420"},
         {"federal-tax", "SCH1", "fld_429", "T1", "m_dBasicFederalTax"},
@@ -527,6 +626,7 @@ HostConfig Build() {
         T1Worksheet("CalculateLine119ByWorkSheet", "fld_119", "fld_ws_119", {"fld_ws_119"},
                     &T::CalculateLine119ByWorkSheet),
         Call("T1", "CalculateTotalIncome", &T::CalculateTotalIncome, false),
+        Host("self-employment", DeriveSelfEmployment),
         Host("cpp-contributions", CppContributions),
         Copy("deductions"),
         Call("SCH7", "Calculate01", &TaxData_Sch7::Calculate01),
@@ -553,7 +653,7 @@ HostConfig Build() {
         Call("SCH1", "CalculateField350AndField410_414", &S::CalculateField350AndField410_414),
         Copy("family-tax-cut"),
         Call("SCH1A", "Calculate01", &TaxData_Sch1A::Calculate01),
-        Copy("family-tax-cut-back"),
+        Host("family-tax-cut-claim", FamilyTaxCutClaim),
         Call("SCH1", "CalculateField404", &S::CalculateField404),
         Call("SCH1", "CalculateField429", &S::CalculateField429),
         Call("SCH1", "CalculateField406", &S::CalculateField406),
@@ -582,6 +682,7 @@ HostConfig Build() {
     };
     c.onLoaded = [](TaxReturn &ret, unsigned version) { ret.Provincial().DoSthAfterReading(version, 0); };
     c.onValidate = [](TaxReturn &ret, CStringList &messages) {
+        FamilyTaxCutMessages(ret, messages);
         ret.Provincial().Validate(messages, ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),
                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     };

@@ -1,6 +1,8 @@
 // Reading the return description and dumping a return in the same shape.
 #include "description.h"
 
+#include "medical_expenses.h"
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -264,7 +266,8 @@ TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
     TaxReturn ret(registry);
     RequireObject(description, "the return description");
     for (const auto &[key, value] : description.items())
-        if (key != "province" && key != "forms" && key != "slips" && key != "members")
+        if (key != "province" && key != "forms" && key != "slips" && key != "members" &&
+            key != "medical_expenses")
             throw HostError("unknown entry '" + key + "' in the return description");
 
     ret.AddAlwaysPresentForms();
@@ -289,6 +292,8 @@ TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
         ReadFamily(ret, description["slips"], FormFamily::Slip, "slips");
     if (description.contains("members"))
         ReadMembers(ret, description["members"]);
+    if (description.contains("medical_expenses"))
+        ReadMedicalExpenses(ret, description["medical_expenses"]);
     return ret;
 }
 
@@ -355,6 +360,9 @@ Json DumpReturn(const TaxReturn &ret) {
     }
     if (!members.empty())
         out["members"] = members;
+    Json medical = DumpMedicalExpenses(ret);
+    if (!medical.is_null())
+        out["medical_expenses"] = medical;
     return out;
 }
 

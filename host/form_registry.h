@@ -108,6 +108,9 @@ struct FormDef {
     int maxCopies = 1;   // above 1: the form repeats and the description gives a list
     std::function<std::unique_ptr<CTaxData_Form>()> create;
     std::vector<MemberDef> members;
+    // Whether the form's year change carries an amount into next year, asked before the change;
+    // unset: what the form's ChangeToNewYearData returns.
+    std::function<bool(const CTaxData_Form &)> carriesForward;
 
     bool Repeats() const { return maxCopies > 1; }
     const MemberDef *FindMember(const std::string &member) const;

@@ -20,6 +20,10 @@ CField *FormInstance::Field(const std::string &key) const {
     return it == m_index.end() ? nullptr : it->second;
 }
 
+double FormInstance::TypedEntry(const std::string &key, double current) {
+    return typedEntries.emplace(key, current).first->second;
+}
+
 TaxReturn::TaxReturn(const FormRegistry &registry)
     : m_registry(&registry), m_deps(std::make_unique<_DependantInfoStruct>()),
       m_provincial(std::make_unique<CProvincialTaxManager>()) {

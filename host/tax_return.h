@@ -30,6 +30,12 @@ struct FormInstance {
     // The registered field with this key, or nullptr. The form's field list is fixed at
     // construction, so the index is built once.
     CField *Field(const std::string &key) const;
+    // An entry of the user that the form's calculation limits in place (the amount typed on a
+    // line the calculation caps): the value it held the first time the host asks, kept for every
+    // later run, so that a limit of an early run cannot lose it.
+    double TypedEntry(const std::string &key, double current);
+
+    std::map<std::string, double> typedEntries;
 
 private:
     mutable std::unordered_map<std::string, CField *> m_index;

@@ -65,7 +65,8 @@ TaxData_Sch6::TaxData_Sch6(const TaxData_Sch6 &other)
     : CTaxData_Form(other),
 #include "kv_federal/schedules/sch6/taxdata_sch6_fields.inc"
       m_nProvince(other.m_nProvince), m_nMaritalStatus(other.m_nMaritalStatus),
-      m_bNoEligibleSpouse(other.m_bNoEligibleSpouse), m_bHostFlag(other.m_bHostFlag) {
+      m_bNoEligibleSpouse(other.m_bNoEligibleSpouse), m_bHostFlag(other.m_bHostFlag),
+      m_nAgeAtYearEnd(other.m_nAgeAtYearEnd) {
     // The base copy leaves the field list empty: the copy lists its own fields.
     RegisterFields();
 }
@@ -90,6 +91,7 @@ TaxData_Sch6 &TaxData_Sch6::operator=(const TaxData_Sch6 &other) {
     m_nMaritalStatus = other.m_nMaritalStatus;
     m_bNoEligibleSpouse = other.m_bNoEligibleSpouse;
     m_bHostFlag = other.m_bHostFlag;
+    m_nAgeAtYearEnd = other.m_nAgeAtYearEnd;
     return *this;
 }
 
@@ -182,6 +184,11 @@ int TaxData_Sch6::Calculate01() {
     // 90 days or more, is not entitled to the benefit; the working lines keep their values.
     const bool student = fld_student_13weeks.m_nValue == kAnswerYes && fld_381.m_nValue == kAnswerNo;
     if (student || fld_inprison.m_nValue == kAnswerYes)
+        fld_WITB.m_dValue = 0.0;
+    // Under 19 at the end of the year, only a taxpayer with an eligible spouse or dependant is
+    // entitled.
+    const bool under19 = m_nAgeAtYearEnd >= 0 && m_nAgeAtYearEnd < kMinimumAgeAlone;
+    if (under19 && fld_381.m_nValue != kAnswerYes && fld_382.m_nValue != kAnswerYes)
         fld_WITB.m_dValue = 0.0;
     return 0;
 }

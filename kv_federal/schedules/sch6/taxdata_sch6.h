@@ -12,12 +12,14 @@
 class TaxData_Sch6 : public CTaxData_Form {
 public:
     static constexpr int kAnswerYes = 0;
+    // The age from which a taxpayer without an eligible spouse or dependant may receive the benefit.
+    static constexpr int kMinimumAgeAlone = 19;
     static constexpr int kAnswerNo = 1;
     static constexpr int kNotAnswered = -1;
 
     TaxData_Sch6();
     TaxData_Sch6(const TaxData_Sch6 &other);
-    // The form base, every field in declaration order, then the four plain members.
+    // The form base, every field in declaration order, then the five plain members.
     TaxData_Sch6 &operator=(const TaxData_Sch6 &other);
     ~TaxData_Sch6() override;
 
@@ -38,6 +40,9 @@ public:
     int m_nMaritalStatus = 5;    // the T1 page's radio index (0 married ... 5 single); read by Validate
     unsigned char m_bNoEligibleSpouse = false; // set: question 382 is answered No before calculating
     unsigned char m_bHostFlag = false;         // the host's own; copied with the object
+    // The taxpayer's age at the end of the year, -1 when unknown: under 19 without an eligible
+    // spouse or dependant gives no benefit.
+    int m_nAgeAtYearEnd = -1;
 
 private:
     void RegisterFields();
