@@ -2,6 +2,7 @@
 #include "calculation.h"
 
 #include <cstring>
+#include <map>
 #include <set>
 
 namespace kvtax {
@@ -227,24 +228,66 @@ void RunCopyStage(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::s
             RunRow(ret, row);
 }
 
+void RunStep(TaxReturn &ret, const Calculation &calc, const CalcStep &step) {
+    switch (step.kind) {
+    case CalcStep::Call:
+        if (const FormDef *def = ResolveDef(ret.Registry(), step.form.c_str()))
+            for (FormInstance *fi : ret.FindAll(def->name, def->family))
+                step.call(ret, *fi);
+        break;
+    case CalcStep::Copy:
+        RunCopyStage(ret, calc.copies, step.name);
+        break;
+    case CalcStep::Host:
+        step.host(ret);
+        break;
+    }
+}
+
 void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
     for (auto &fi : ret.Forms())
         ApplyUserMembers(*fi);
-    for (const CalcStep &step : calc.plan) {
-        switch (step.kind) {
-        case CalcStep::Call:
-            if (const FormDef *def = ResolveDef(ret.Registry(), step.form.c_str()))
-                for (FormInstance *fi : ret.FindAll(def->name, def->family))
-                    step.call(ret, *fi);
-            break;
-        case CalcStep::Copy:
-            RunCopyStage(ret, calc.copies, step.name);
-            break;
-        case CalcStep::Host:
-            step.host(ret);
-            break;
+    for (const CalcStep &step : calc.plan)
+        RunStep(ret, calc, step);
+}
+
+std::vector<ExpandedCopy> ExpandCopyRows(const FormRegistry &registry, const std::vector<CopyRow> &rows) {
+    std::vector<ExpandedCopy> out;
+    TaxReturn probe(registry);
+    std::map<const FormDef *, FormInstance *> made;
+    auto instance = [&](const FormDef *def) {
+        auto it = made.find(def);
+        if (it == made.end())
+            it = made.emplace(def, &probe.Add(*def)).first;
+        return it->second;
+    };
+    for (const CopyRow &row : rows) {
+        const FormDef *fs = ResolveDef(registry, row.fromForm);
+        const FormDef *ts = ResolveDef(registry, row.toForm);
+        if (!fs || !ts)
+            continue;
+        if (!std::strchr(row.from, '*')) {
+            out.push_back({&row, {fs->name, row.from}, {ts->name, row.to}});
+            continue;
+        }
+        std::string fp, fsuf, tp, tsuf;
+        SplitPattern(row.from, fp, fsuf);
+        SplitPattern(row.to, tp, tsuf);
+        FormInstance *src = instance(fs);
+        FormInstance *dst = instance(ts);
+        for (CField *f : src->form->GetFields()) {
+            const std::string &key = f->m_strName.str();
+            if (key.size() < fp.size() + fsuf.size() || key.compare(0, fp.size(), fp) != 0 ||
+                key.compare(key.size() - fsuf.size(), fsuf.size(), fsuf) != 0)
+                continue;
+            std::string target = tp + key.substr(fp.size(), key.size() - fp.size() - fsuf.size()) + tsuf;
+            CField *t = dst->Field(target);
+            if (!t || KindOfField(*t) != KindOfField(*f))
+                continue;
+            out.push_back({&row, {fs->name, key}, {ts->name, target}});
         }
     }
+    return out;
 }
 
 int Recalculate(TaxReturn &ret, const Calculation &calc) {
@@ -258,7 +301,15 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
             break;
         before = std::move(after);
     }
+    CollectSummary(ret, calc);
     return runs;
+}
+
+void CollectSummary(TaxReturn &ret, const Calculation &calc) {
+    for (const CopyRow &row : calc.summaryCopies)
+        RunRow(ret, row);
+    for (const auto &fn : calc.afterSummary)
+        fn(ret);
 }
 
 void CheckCopyTable(const FormRegistry &registry, const Calculation &calc) {
@@ -266,7 +317,10 @@ void CheckCopyTable(const FormRegistry &registry, const Calculation &calc) {
     for (const CalcStep &s : calc.plan)
         if (s.kind == CalcStep::Copy)
             stages.insert(s.name);
-    for (const CopyRow &row : calc.copies) {
+    stages.insert("summary");
+    std::vector<CopyRow> rows = calc.copies;
+    rows.insert(rows.end(), calc.summaryCopies.begin(), calc.summaryCopies.end());
+    for (const CopyRow &row : rows) {
         std::string what = std::string("copy table row ") + row.fromForm + " " + row.from + " -> " +
                            row.toForm + " " + row.to;
         if (!stages.count(row.stage))

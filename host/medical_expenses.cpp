@@ -73,14 +73,15 @@ void ReadMedicalExpenses(TaxReturn &ret, const Json &section) {
             ReadPerson(value, std::string(where) + " spouse", records.m_spouse);
         } else if (key == "no_limit") {
             if (!value.is_boolean() && !(value.is_number_integer() && (value == 0 || value == 1)))
-                throw HostError(std::string(where) + " no_limit: a check box takes 0 or 1, got " + value.dump());
+                throw HostError(std::string(where) + " no_limit: a check box takes 0 or 1, got " +
+                                value.dump());
             records.m_nNoLimit = value.is_boolean() ? (value.get<bool>() ? 1 : 0) : value.get<int>();
         } else if (key == "dependants") {
             if (!value.is_array())
                 throw HostError(std::string(where) + " dependants: expected a list");
             if (value.size() > static_cast<size_t>(MAX_DEPENDANTS))
-                throw HostError(std::string(where) + " dependants: at most " + std::to_string(MAX_DEPENDANTS) +
-                                " records");
+                throw HostError(std::string(where) + " dependants: at most " +
+                                std::to_string(MAX_DEPENDANTS) + " records");
             records.AllocData(static_cast<int>(value.size()));
             for (size_t i = 0; i < value.size(); ++i) {
                 const std::string at = std::string(where) + " dependants[" + std::to_string(i) + "]";

@@ -135,7 +135,8 @@ TEST(Rules2014, TheFamilyTaxCutReachesLine423OnlyWhenTheReturnQualifies) {
         // The schedule still shows the cut; the return does not claim it, and says why.
         EXPECT_GT(Value(r, "SCH1A", "fld_TaxCut"), 0.0) << c.name;
         EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_423"), 0.0) << c.name;
-        EXPECT_NEAR(Value(r, "SCH1", "fld_429"), Value(r, "SCH1", "fld_404") - Value(r, "SCH1", "fld_350"), 1e-6)
+        EXPECT_NEAR(Value(r, "SCH1", "fld_429"), Value(r, "SCH1", "fld_404") - Value(r, "SCH1", "fld_350"),
+                    1e-6)
             << c.name;
         EXPECT_TRUE(AnyContains(Messages(r), c.why)) << c.name;
     }
