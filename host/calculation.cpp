@@ -244,11 +244,253 @@ void RunStep(TaxReturn &ret, const Calculation &calc, const CalcStep &step) {
     }
 }
 
-void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
+namespace {
+
+// ---- The plan bound to one return ------------------------------------------------------------
+// Every copy row resolved once into direct copies between the return's field objects and members,
+// and every call into the form objects it runs on, so that a run builds no key and looks nothing
+// up by name.
+
+struct BoundEnd {
+    FormInstance *fi = nullptr;
+    CField *field = nullptr;
+    const MemberDef *member = nullptr;
+};
+
+struct BoundCopy {
+    ValueKind kind = ValueKind::Number;
+    CopyRow::Op op = CopyRow::Set;
+    BoundEnd target;
+    std::vector<BoundEnd> sources; // numbers add up every source; texts and dates take the first
+};
+
+struct BoundPlan : TaxReturn::Binding {
+    std::vector<std::vector<BoundCopy>> copies;       // per plan step (Copy steps)
+    std::vector<std::vector<FormInstance *>> targets; // per plan step (Call steps)
+    std::vector<BoundCopy> summary;
+    std::vector<const CField *> feedback;
+};
+
+BoundEnd BindEnd(FormInstance &fi, const std::string &name, const CopyRow &row) {
+    Endpoint e = Resolve(fi, name, row);
+    return {e.fi, e.field, e.member};
+}
+
+double ReadNumber(const BoundEnd &e) {
+    if (e.member)
+        return e.member->get(*e.fi->form, 0);
+    switch (e.field->GetKind()) {
+    case FIELDKIND_FLOAT:
+    case FIELDKIND_PERCENT:
+        return static_cast<const CFloatField *>(e.field)->m_dValue;
+    default:
+        return static_cast<const CIntField *>(e.field)->m_nValue;
+    }
+}
+
+void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
+    if (e.member) {
+        // The user's value of a member holds over the host's copies.
+        if (!e.fi->userMembers.empty() && e.fi->IsUserMember(e.member->name))
+            return;
+        e.member->set(*e.fi->form, 0, op == CopyRow::Add ? e.member->get(*e.fi->form, 0) + v : v);
+        return;
+    }
+    switch (e.field->GetKind()) {
+    case FIELDKIND_FLOAT:
+    case FIELDKIND_PERCENT: {
+        auto *f = static_cast<CFloatField *>(e.field);
+        f->m_dValue = op == CopyRow::Add ? f->m_dValue + v : v;
+        break;
+    }
+    case FIELDKIND_INT: {
+        auto *f = static_cast<CIntField *>(e.field);
+        f->m_nValue = SaturatingInt(op == CopyRow::Add ? f->m_nValue + v : v);
+        break;
+    }
+    case FIELDKIND_BOOL:
+        static_cast<CIntField *>(e.field)->m_nValue = v != 0.0 ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void RunBound(const BoundCopy &c) {
+    switch (c.kind) {
+    case ValueKind::Number: {
+        double v = 0.0;
+        for (const BoundEnd &s : c.sources)
+            v += ReadNumber(s);
+        WriteNumber(c.target, v, c.op);
+        break;
+    }
+    case ValueKind::Text: {
+        // A text longer than the target's maximum is not the same line: the target keeps its
+        // value rather than hold more than its form allows.
+        const CString &from = static_cast<const CStringField *>(c.sources.front().field)->m_strValue;
+        auto *to = static_cast<CStringField *>(c.target.field);
+        if (to->m_nMaxLength <= 0 || from.GetLength() <= to->m_nMaxLength)
+            to->m_strValue = from;
+        break;
+    }
+    case ValueKind::Date:
+        static_cast<CDateField *>(c.target.field)->m_dtValue =
+            static_cast<const CDateField *>(c.sources.front().field)->m_dtValue;
+        break;
+    }
+}
+
+void BindRow(TaxReturn &ret, const CopyRow &row, std::vector<BoundCopy> &out) {
+    const FormRegistry &reg = ret.Registry();
+    const FormDef *fromDef = ResolveDef(reg, row.fromForm);
+    const FormDef *toDef = ResolveDef(reg, row.toForm);
+    if (!fromDef || !toDef)
+        return; // the form is not built: its amounts come from the description
+    std::vector<FormInstance *> sources = ret.FindAll(fromDef->name, fromDef->family);
+    std::vector<FormInstance *> targets = ret.FindAll(toDef->name, toDef->family);
+    if (sources.empty() || targets.empty())
+        return;
+    if (std::strchr(row.from, '*')) {
+        std::string fp, fs, tp, ts;
+        SplitPattern(row.from, fp, fs);
+        SplitPattern(row.to, tp, ts);
+        for (FormInstance *dst : targets)
+            for (CField *f : sources.front()->form->GetFields()) {
+                const std::string &key = f->m_strName.str();
+                if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
+                    key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
+                    continue;
+                CField *t = dst->Field(tp + key.substr(fp.size(), key.size() - fp.size() - fs.size()) + ts);
+                if (!t || KindOfField(*t) != KindOfField(*f))
+                    continue;
+                BoundCopy c;
+                c.kind = KindOfField(*f);
+                c.op = row.op;
+                c.target = {dst, t, nullptr};
+                c.sources.push_back({sources.front(), f, nullptr});
+                out.push_back(std::move(c));
+            }
+        return;
+    }
+    for (FormInstance *dst : targets) {
+        BoundCopy c;
+        c.target = BindEnd(*dst, row.to, row);
+        c.op = row.op;
+        c.sources.push_back(BindEnd(*sources.front(), row.from, row));
+        const BoundEnd &first = c.sources.front();
+        c.kind = first.field ? KindOfField(*first.field) : ValueKind::Number;
+        if (c.kind == ValueKind::Number)
+            for (size_t i = 1; i < sources.size(); ++i)
+                c.sources.push_back(BindEnd(*sources[i], row.from, row));
+        out.push_back(std::move(c));
+    }
+}
+
+const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
+    if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation())
+        return static_cast<const BoundPlan &>(*ret.binding);
+    auto plan = std::make_unique<BoundPlan>();
+    plan->calculation = &calc;
+    plan->generation = ret.Generation();
+    plan->copies.resize(calc.plan.size());
+    plan->targets.resize(calc.plan.size());
+    for (size_t i = 0; i < calc.plan.size(); ++i) {
+        const CalcStep &step = calc.plan[i];
+        if (step.kind == CalcStep::Copy) {
+            for (const CopyRow &row : calc.copies)
+                if (step.name == row.stage)
+                    BindRow(ret, row, plan->copies[i]);
+        } else if (step.kind == CalcStep::Call) {
+            if (const FormDef *def = ResolveDef(ret.Registry(), step.form.c_str()))
+                plan->targets[i] = ret.FindAll(def->name, def->family);
+        }
+    }
+    for (const CopyRow &row : calc.summaryCopies)
+        BindRow(ret, row, plan->summary);
+    for (const FieldRef &f : calc.feedback)
+        if (const FormDef *def = ResolveDef(ret.Registry(), f.form.c_str()))
+            for (FormInstance *fi : ret.FindAll(def->name, def->family))
+                if (const CField *field = fi->Field(f.key))
+                    plan->feedback.push_back(field);
+    ret.binding = std::move(plan);
+    return static_cast<const BoundPlan &>(*ret.binding);
+}
+
+void RunBoundPlan(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound) {
     for (auto &fi : ret.Forms())
-        ApplyUserMembers(*fi);
-    for (const CalcStep &step : calc.plan)
-        RunStep(ret, calc, step);
+        if (!fi->userMembers.empty())
+            ApplyUserMembers(*fi);
+    for (size_t i = 0; i < calc.plan.size(); ++i) {
+        const CalcStep &step = calc.plan[i];
+        switch (step.kind) {
+        case CalcStep::Call:
+            for (FormInstance *fi : bound.targets[i])
+                step.call(ret, *fi);
+            break;
+        case CalcStep::Copy:
+            for (const BoundCopy &c : bound.copies[i])
+                RunBound(c);
+            break;
+        case CalcStep::Host:
+            step.host(ret);
+            break;
+        }
+    }
+}
+
+// The values of the amounts that feed back from a later phase to an earlier one.
+void TakeFeedback(const BoundPlan &bound, std::vector<double> &out) {
+    out.clear();
+    for (const CField *f : bound.feedback)
+        out.push_back(f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT
+                          ? static_cast<const CFloatField *>(f)->m_dValue
+                          : static_cast<double>(static_cast<const CIntField *>(f)->m_nValue));
+}
+
+} // namespace
+
+void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
+    RunBoundPlan(ret, calc, Bind(ret, calc));
+}
+
+int Recalculate(TaxReturn &ret, const Calculation &calc) {
+    const BoundPlan &bound = Bind(ret, calc);
+    int runs = 0;
+    // A plan that names no feedback amounts is settled when no registered field changes.
+    if (calc.settleByEveryField || calc.feedback.empty()) {
+        Snapshot before = Take(ret);
+        while (runs < calc.maxRuns) {
+            RunBoundPlan(ret, calc, bound);
+            ++runs;
+            Snapshot after = Take(ret);
+            if (after == before)
+                break;
+            before = std::move(after);
+        }
+    } else {
+        // A run reads the feedback amounts as the run before left them: once a run leaves them as it
+        // found them, the next would compute the same again.
+        std::vector<double> before, after;
+        TakeFeedback(bound, before);
+        while (runs < calc.maxRuns) {
+            RunBoundPlan(ret, calc, bound);
+            ++runs;
+            TakeFeedback(bound, after);
+            if (after == before)
+                break;
+            std::swap(before, after);
+        }
+    }
+    CollectSummary(ret, calc);
+    return runs;
+}
+
+void CollectSummary(TaxReturn &ret, const Calculation &calc) {
+    for (const BoundCopy &c : Bind(ret, calc).summary)
+        RunBound(c);
+    for (const auto &fn : calc.afterSummary)
+        fn(ret);
 }
 
 std::vector<ExpandedCopy> ExpandCopyRows(const FormRegistry &registry, const std::vector<CopyRow> &rows) {
@@ -288,28 +530,6 @@ std::vector<ExpandedCopy> ExpandCopyRows(const FormRegistry &registry, const std
         }
     }
     return out;
-}
-
-int Recalculate(TaxReturn &ret, const Calculation &calc) {
-    int runs = 0;
-    Snapshot before = Take(ret);
-    while (runs < calc.maxRuns) {
-        RunPlanOnce(ret, calc);
-        ++runs;
-        Snapshot after = Take(ret);
-        if (after == before)
-            break;
-        before = std::move(after);
-    }
-    CollectSummary(ret, calc);
-    return runs;
-}
-
-void CollectSummary(TaxReturn &ret, const Calculation &calc) {
-    for (const CopyRow &row : calc.summaryCopies)
-        RunRow(ret, row);
-    for (const auto &fn : calc.afterSummary)
-        fn(ret);
 }
 
 void CheckCopyTable(const FormRegistry &registry, const Calculation &calc) {

@@ -62,17 +62,21 @@ struct Calculation {
     std::vector<std::function<void(TaxReturn &)>> afterSummary;
     // The amounts a step reads before a later phase of the same run writes them.
     std::vector<FieldRef> feedback;
-    // How many times the plan runs at most: a run may raise amounts (carried-forward losses)
-    // that show in earlier lines only at the next run, so the host repeats it until no
-    // registered field changes.
+    // How many times the plan runs at most: a run may raise amounts (carried-forward losses,
+    // tuition limits) that show in earlier lines only at the next run, so the host repeats it
+    // until the feedback amounts stop changing.
     int maxRuns = 4;
+    // Decide "settled" by comparing every registered field instead of the feedback amounts (for
+    // tests that check the feedback list is complete).
+    bool settleByEveryField = false;
 };
 
 // Runs the copy rows of one stage.
 void RunCopyStage(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::string &stage);
-// Runs the plan once.
+// Runs the plan once. The copy rows and calls are bound to the return's objects at the first run
+// and again only after a form is added.
 void RunPlanOnce(TaxReturn &ret, const Calculation &calc);
-// Runs the plan until the registered fields stop changing (at most calc.maxRuns times), then
+// Runs the plan until the feedback amounts stop changing (at most calc.maxRuns times), then
 // collects the summary; returns the number of runs.
 int Recalculate(TaxReturn &ret, const Calculation &calc);
 // Copies the summary rows and completes the summary.

@@ -57,6 +57,7 @@ FormInstance &TaxReturn::Add(const FormDef &def) {
     if (!fi->form)
         throw HostError("cannot create " + def.name);
     fi->form->SetDepInfo(m_deps.get());
+    ++m_generation;
 
     // Keep the registry's order, copies in order: insert after the last instance that sorts
     // before or with this one.

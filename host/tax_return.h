@@ -70,6 +70,17 @@ public:
         return fi ? dynamic_cast<F *>(fi->form.get()) : nullptr;
     }
 
+    // The host's plan bound to this return's objects (calculation.cpp), kept between runs and
+    // rebuilt once a form is added.
+    struct Binding {
+        virtual ~Binding() = default;
+        const void *calculation = nullptr;
+        unsigned generation = 0;
+    };
+    std::unique_ptr<Binding> binding;
+    // Counts the forms added, so that a binding knows when it is stale.
+    unsigned Generation() const { return m_generation; }
+
     _DependantInfoStruct &Dependants() { return *m_deps; }
     // The province's manager, through which a provincial module takes part; it holds the
     // return's dependants.
@@ -77,6 +88,7 @@ public:
 
 private:
     const FormRegistry *m_registry;
+    unsigned m_generation = 0;
     std::vector<std::unique_ptr<FormInstance>> m_forms;
     std::unique_ptr<_DependantInfoStruct> m_deps;
     std::unique_ptr<CProvincialTaxManager> m_provincial;

@@ -140,6 +140,27 @@ TEST(HostPlan, StepsReadOnlyWhatEarlierPhasesWrote) {
     EXPECT_TRUE(faults.empty()) << all;
 }
 
+TEST(HostPlan, SettlingOnTheFeedbackAmountsGivesWhatComparingEveryFieldGives) {
+    Calculation everyField = Config().calc;
+    everyField.settleByEveryField = true;
+    std::vector<Json> returns = Returns();
+    Json losses = Example("single_employee.json");
+    losses["forms"]["T1"]["fld_127"] = 4000;
+    losses["forms"]["T1"]["fld_NetCapitalLoss_LYA"] = 3000;
+    returns.push_back(losses);
+    for (const Json &d : returns) {
+        TaxReturn a = ReadDescription(d, Config().registry, Config().onNewReturn);
+        TaxReturn b = ReadDescription(d, Config().registry, Config().onNewReturn);
+        Recalculate(a, Config().calc);
+        Recalculate(b, everyField);
+        EXPECT_EQ(DumpReturn(a), DumpReturn(b)) << d.dump();
+        // Settled: one more run changes no field.
+        Json before = DumpReturn(a);
+        EXPECT_EQ(Recalculate(a, everyField), 1);
+        EXPECT_EQ(DumpReturn(a), before);
+    }
+}
+
 TEST(HostPlan, AStepMovedBeforeWhatItReadsIsFound) {
     // The benefit's copies moved to the first phase read the T1's income before the T1 computes it.
     Calculation calc = Config().calc;
