@@ -387,6 +387,60 @@ void BindRow(TaxReturn &ret, const CopyRow &row, std::vector<BoundCopy> &out) {
     }
 }
 
+BoundEnd CompiledEnd(FormInstance &fi, int field, const MemberDef *member) {
+    return {&fi, member ? nullptr : fi.form->GetFields()[field], member};
+}
+
+// A row resolved once for the registry: only the return's objects are looked up.
+void BindCompiledRow(TaxReturn &ret, const CopyRow &row, const CompiledRow &c, std::vector<BoundCopy> &out) {
+    if (!c.from || !c.to)
+        return;
+    std::vector<FormInstance *> sources = ret.FindAll(c.from);
+    std::vector<FormInstance *> targets = ret.FindAll(c.to);
+    if (sources.empty() || targets.empty())
+        return;
+    if (c.pattern) {
+        const auto &from = sources.front()->form->GetFields();
+        for (FormInstance *dst : targets) {
+            const auto &to = dst->form->GetFields();
+            for (auto [s, t] : c.pairs) {
+                BoundCopy b;
+                b.kind = KindOfField(*from[s]);
+                b.op = row.op;
+                b.target = {dst, to[t], nullptr};
+                b.sources.push_back({sources.front(), from[s], nullptr});
+                out.push_back(std::move(b));
+            }
+        }
+        return;
+    }
+    for (FormInstance *dst : targets) {
+        BoundCopy b;
+        b.target = CompiledEnd(*dst, c.toField, c.toMember);
+        b.op = row.op;
+        b.sources.push_back(CompiledEnd(*sources.front(), c.fromField, c.fromMember));
+        const BoundEnd &first = b.sources.front();
+        b.kind = first.field ? KindOfField(*first.field) : ValueKind::Number;
+        if (b.kind == ValueKind::Number)
+            for (size_t i = 1; i < sources.size(); ++i)
+                b.sources.push_back(CompiledEnd(*sources[i], c.fromField, c.fromMember));
+        out.push_back(std::move(b));
+    }
+}
+
+void BindRows(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::vector<CompiledRow> &compiled,
+              const std::string *stage, std::vector<BoundCopy> &out) {
+    const bool useCompiled = compiled.size() == rows.size();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (stage && *stage != rows[i].stage)
+            continue;
+        if (useCompiled)
+            BindCompiledRow(ret, rows[i], compiled[i], out);
+        else
+            BindRow(ret, rows[i], out);
+    }
+}
+
 const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
     if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation())
         return static_cast<const BoundPlan &>(*ret.binding);
@@ -398,16 +452,13 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
     for (size_t i = 0; i < calc.plan.size(); ++i) {
         const CalcStep &step = calc.plan[i];
         if (step.kind == CalcStep::Copy) {
-            for (const CopyRow &row : calc.copies)
-                if (step.name == row.stage)
-                    BindRow(ret, row, plan->copies[i]);
+            BindRows(ret, calc.copies, calc.compiledCopies, &step.name, plan->copies[i]);
         } else if (step.kind == CalcStep::Call) {
             if (const FormDef *def = ResolveDef(ret.Registry(), step.form.c_str()))
                 plan->targets[i] = ret.FindAll(def->name, def->family);
         }
     }
-    for (const CopyRow &row : calc.summaryCopies)
-        BindRow(ret, row, plan->summary);
+    BindRows(ret, calc.summaryCopies, calc.compiledSummary, nullptr, plan->summary);
     for (const FieldRef &f : calc.feedback)
         if (const FormDef *def = ResolveDef(ret.Registry(), f.form.c_str()))
             for (FormInstance *fi : ret.FindAll(def->name, def->family))
@@ -530,6 +581,60 @@ std::vector<ExpandedCopy> ExpandCopyRows(const FormRegistry &registry, const std
         }
     }
     return out;
+}
+
+namespace {
+CompiledRow CompileRow(const FormRegistry &registry, const CopyRow &row) {
+    CompiledRow c;
+    c.from = ResolveDef(registry, row.fromForm);
+    c.to = ResolveDef(registry, row.toForm);
+    if (!c.from || !c.to)
+        return c;
+    const std::string where = std::string("copy table (stage ") + row.stage + "): ";
+    auto resolve = [&](const FormDef *def, const char *name, int &field, const MemberDef *&member) {
+        if (IsMemberName(name)) {
+            member = def->FindMember(name);
+            if (!member)
+                throw HostError(where + def->name + " has no settable member '" + name + "'");
+        } else {
+            field = def->FieldIndex(name);
+            if (field < 0)
+                throw HostError(where + def->name + " has no field '" + name + "'");
+        }
+    };
+    if (!std::strchr(row.from, '*')) {
+        resolve(c.from, row.from, c.fromField, c.fromMember);
+        resolve(c.to, row.to, c.toField, c.toMember);
+        return c;
+    }
+    c.pattern = true;
+    std::string fp, fs, tp, ts;
+    SplitPattern(row.from, fp, fs);
+    SplitPattern(row.to, tp, ts);
+    std::unique_ptr<CTaxData_Form> src = c.from->create(), dst = c.to->create();
+    const auto &from = src->GetFields();
+    const auto &to = dst->GetFields();
+    for (size_t i = 0; i < from.size(); ++i) {
+        const std::string &key = from[i]->m_strName.str();
+        if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
+            key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
+            continue;
+        const int t = c.to->FieldIndex(tp + key.substr(fp.size(), key.size() - fp.size() - fs.size()) + ts);
+        if (t < 0 || KindOfField(*to[t]) != KindOfField(*from[i]))
+            continue;
+        c.pairs.emplace_back(static_cast<int>(i), t);
+    }
+    return c;
+}
+} // namespace
+
+void CompileCopyRows(const FormRegistry &registry, Calculation &calc) {
+    calc.compiledCopies.clear();
+    for (const CopyRow &row : calc.copies)
+        calc.compiledCopies.push_back(CompileRow(registry, row));
+    calc.compiledSummary.clear();
+    for (const CopyRow &row : calc.summaryCopies)
+        calc.compiledSummary.push_back(CompileRow(registry, row));
 }
 
 void CheckCopyTable(const FormRegistry &registry, const Calculation &calc) {

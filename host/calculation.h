@@ -53,6 +53,17 @@ struct SummaryLine {
     std::string key;
 };
 
+// A copy row resolved against the registry once: its forms, and the positions of its fields in
+// their forms' field lists (a pattern row: every pair it copies) or its members.
+struct CompiledRow {
+    const FormDef *from = nullptr; // nullptr: a form not registered, the row copies nothing
+    const FormDef *to = nullptr;
+    bool pattern = false;
+    std::vector<std::pair<int, int>> pairs; // pattern: source and target field positions
+    int fromField = -1, toField = -1;
+    const MemberDef *fromMember = nullptr, *toMember = nullptr;
+};
+
 struct Calculation {
     std::vector<CopyRow> copies;
     std::vector<CalcStep> plan;
@@ -62,6 +73,10 @@ struct Calculation {
     std::vector<std::function<void(TaxReturn &)>> afterSummary;
     // The amounts a step reads before a later phase of the same run writes them.
     std::vector<FieldRef> feedback;
+    // The rows resolved once (CompileCopyRows), parallel to copies and summaryCopies; empty: each
+    // return resolves the rows by name when it is bound.
+    std::vector<CompiledRow> compiledCopies;
+    std::vector<CompiledRow> compiledSummary;
     // How many times the plan runs at most: a run may raise amounts (carried-forward losses,
     // tuition limits) that show in earlier lines only at the next run, so the host repeats it
     // until the feedback amounts stop changing.
@@ -91,6 +106,10 @@ struct ExpandedCopy {
 // Every concrete copy of the rows, patterns expanded against freshly created forms (a pattern
 // copies only into target fields that exist and are of the same kind), in the rows' order.
 std::vector<ExpandedCopy> ExpandCopyRows(const FormRegistry &registry, const std::vector<CopyRow> &rows);
+
+// Resolves the copy rows and summary rows against the registry's forms (throws HostError for a
+// row that names a field or member its form does not have).
+void CompileCopyRows(const FormRegistry &registry, Calculation &calc);
 
 // Runs one step of a plan.
 void RunStep(TaxReturn &ret, const Calculation &calc, const CalcStep &step);

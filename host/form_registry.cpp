@@ -61,11 +61,22 @@ const MemberDef *FormDef::FindMember(const std::string &member) const {
     return nullptr;
 }
 
+int FormDef::FieldIndex(const std::string &key) const {
+    auto it = fieldIndex.find(key);
+    return it == fieldIndex.end() ? -1 : it->second;
+}
+
 FormDef &FormRegistry::Add(FormDef def) {
     if (Find(def.family, def.name))
         throw HostError(std::string(FormFamilyName(def.family)) + " " + def.name + " is registered twice");
     if (def.maxCopies < 1)
         def.maxCopies = 1;
+    if (def.create && def.fieldIndex.empty()) {
+        std::unique_ptr<CTaxData_Form> probe = def.create();
+        const auto &fields = probe->GetFields();
+        for (size_t i = 0; i < fields.size(); ++i)
+            def.fieldIndex.emplace(fields[i]->m_strName.str(), static_cast<int>(i));
+    }
     auto pos = std::upper_bound(m_defs.begin(), m_defs.end(), def.fileOrder,
                                 [](int order, const std::unique_ptr<FormDef> &d) { return order < d->fileOrder; });
     return **m_defs.insert(pos, std::make_unique<FormDef>(std::move(def)));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kvtax {
@@ -115,6 +116,10 @@ struct FormDef {
 
     bool Repeats() const { return maxCopies > 1; }
     const MemberDef *FindMember(const std::string &member) const;
+    // The position of the registered field with this key in every object of the form (a form's
+    // field list is fixed by its class), or -1. Filled when the form is registered.
+    int FieldIndex(const std::string &key) const;
+    std::unordered_map<std::string, int> fieldIndex;
 };
 
 // The definition of form class F: its name, family and type, whether every return holds one, how

@@ -85,6 +85,7 @@ void HostEntries::Finish() {
     m_config.calc.plan.clear();
     for (const PhasedStep &s : m_steps)
         m_config.calc.plan.push_back(s.step);
+    CompileCopyRows(m_config.registry, m_config.calc);
 
     auto onNew = m_onNewReturn;
     if (!onNew.empty())

@@ -13,6 +13,12 @@ std::string FormInstance::Label() const {
 }
 
 CField *FormInstance::Field(const std::string &key) const {
+    // The form's class fixes its field list: the registry's index of the class serves every object.
+    if (!def->fieldIndex.empty()) {
+        const int i = def->FieldIndex(key);
+        const auto &fields = form->GetFields();
+        return i >= 0 && static_cast<size_t>(i) < fields.size() ? fields[i] : nullptr;
+    }
     if (m_index.empty())
         for (CField *f : form->GetFields())
             m_index.emplace(f->m_strName.str(), f);
@@ -82,6 +88,14 @@ FormInstance *TaxReturn::Find(const std::string &name, int copy, FormFamily fami
 
 const FormInstance *TaxReturn::Find(const std::string &name, int copy, FormFamily family) const {
     return const_cast<TaxReturn *>(this)->Find(name, copy, family);
+}
+
+std::vector<FormInstance *> TaxReturn::FindAll(const FormDef *def) {
+    std::vector<FormInstance *> out;
+    for (auto &f : m_forms)
+        if (f->def == def)
+            out.push_back(f.get());
+    return out;
 }
 
 std::vector<FormInstance *> TaxReturn::FindAll(const std::string &name, FormFamily family) {

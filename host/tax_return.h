@@ -61,6 +61,8 @@ public:
     const FormInstance *Find(const std::string &name, int copy = 0,
                              FormFamily family = FormFamily::Form) const;
     std::vector<FormInstance *> FindAll(const std::string &name, FormFamily family = FormFamily::Form);
+    // Every copy of the form of this definition, in order.
+    std::vector<FormInstance *> FindAll(const FormDef *def);
     std::vector<std::unique_ptr<FormInstance>> &Forms() { return m_forms; }
     const std::vector<std::unique_ptr<FormInstance>> &Forms() const { return m_forms; }
 
