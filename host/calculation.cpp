@@ -252,9 +252,13 @@ namespace {
 // up by name.
 
 struct BoundEnd {
+    BoundEnd() = default;
+    BoundEnd(FormInstance *f, CField *fld, const MemberDef *m)
+        : fi(f), field(fld), member(m), fieldKind(fld ? fld->GetKind() : FIELDKIND_FLOAT) {}
     FormInstance *fi = nullptr;
     CField *field = nullptr;
     const MemberDef *member = nullptr;
+    int fieldKind = FIELDKIND_FLOAT; // the field's kind, asked once
 };
 
 struct BoundCopy {
@@ -279,7 +283,7 @@ BoundEnd BindEnd(FormInstance &fi, const std::string &name, const CopyRow &row) 
 double ReadNumber(const BoundEnd &e) {
     if (e.member)
         return e.member->get(*e.fi->form, 0);
-    switch (e.field->GetKind()) {
+    switch (e.fieldKind) {
     case FIELDKIND_FLOAT:
     case FIELDKIND_PERCENT:
         return static_cast<const CFloatField *>(e.field)->m_dValue;
@@ -296,7 +300,7 @@ void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
         e.member->set(*e.fi->form, 0, op == CopyRow::Add ? e.member->get(*e.fi->form, 0) + v : v);
         return;
     }
-    switch (e.field->GetKind()) {
+    switch (e.fieldKind) {
     case FIELDKIND_FLOAT:
     case FIELDKIND_PERCENT: {
         auto *f = static_cast<CFloatField *>(e.field);

@@ -54,7 +54,7 @@ int SaturatingInt(double v) {
     return static_cast<int>(v);
 }
 
-const MemberDef *FormDef::FindMember(const std::string &member) const {
+const MemberDef *FormDef::FindMember(std::string_view member) const {
     for (const MemberDef &m : members)
         if (m.name == member)
             return &m;

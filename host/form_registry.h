@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -115,7 +116,7 @@ struct FormDef {
     std::function<bool(const CTaxData_Form &)> carriesForward;
 
     bool Repeats() const { return maxCopies > 1; }
-    const MemberDef *FindMember(const std::string &member) const;
+    const MemberDef *FindMember(std::string_view member) const;
     // The position of the registered field with this key in every object of the form (a form's
     // field list is fixed by its class), or -1. Filled when the form is registered.
     int FieldIndex(const std::string &key) const;

@@ -107,26 +107,26 @@ std::vector<FormInstance *> TaxReturn::FindAll(const std::string &name, FormFami
 }
 
 namespace {
-const MemberDef &RequireMember(const FormInstance &fi, const std::string &member, int index) {
+const MemberDef &RequireMember(const FormInstance &fi, std::string_view member, int index) {
     const MemberDef *m = fi.def->FindMember(member);
     if (!m)
         throw HostError(std::string(FormFamilyName(fi.def->family)) + " " + fi.def->name +
-                        " has no settable member '" + member + "'");
+                        " has no settable member '" + std::string(member) + "'");
     if (index < 0 || index >= m->count)
-        throw HostError("member " + member + " of " + fi.def->name + " has no element " +
+        throw HostError("member " + std::string(member) + " of " + fi.def->name + " has no element " +
                         std::to_string(index));
     return *m;
 }
 } // namespace
 
-void HostSetMember(FormInstance &fi, const std::string &member, double value, int index) {
+void HostSetMember(FormInstance &fi, std::string_view member, double value, int index) {
     const MemberDef &m = RequireMember(fi, member, index);
-    if (fi.IsUserMember(member))
+    if (!fi.userMembers.empty() && fi.IsUserMember(member))
         return;
     m.set(*fi.form, index, value);
 }
 
-double GetMember(const FormInstance &fi, const std::string &member, int index) {
+double GetMember(const FormInstance &fi, std::string_view member, int index) {
     const MemberDef &m = RequireMember(fi, member, index);
     return m.get(*fi.form, index);
 }

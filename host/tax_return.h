@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,11 +23,11 @@ struct FormInstance {
     std::unique_ptr<CTaxData_Form> form;
     // Plain members set by the user (description or return file), by name. The host's own
     // derivations and copies never overwrite them.
-    std::map<std::string, std::vector<double>> userMembers;
+    std::map<std::string, std::vector<double>, std::less<>> userMembers;
 
     // "T1", or "T4[2]" for the third copy of a repeating form.
     std::string Label() const;
-    bool IsUserMember(const std::string &name) const { return userMembers.count(name) != 0; }
+    bool IsUserMember(std::string_view name) const { return userMembers.find(name) != userMembers.end(); }
     // The registered field with this key, or nullptr. The form's field list is fixed at
     // construction, so the index is built once.
     CField *Field(const std::string &key) const;
@@ -98,8 +99,8 @@ private:
 
 // Sets a plain member by name for the host: does nothing when the user set that member (the
 // user's value holds). Throws HostError when the form has no such member.
-void HostSetMember(FormInstance &fi, const std::string &member, double value, int index = 0);
-double GetMember(const FormInstance &fi, const std::string &member, int index = 0);
+void HostSetMember(FormInstance &fi, std::string_view member, double value, int index = 0);
+double GetMember(const FormInstance &fi, std::string_view member, int index = 0);
 // Writes the user's members into the form objects.
 void ApplyUserMembers(FormInstance &fi);
 
