@@ -273,6 +273,7 @@ struct BoundPlan : TaxReturn::Binding {
     std::vector<std::vector<FormInstance *>> targets; // per plan step (Call steps)
     std::vector<BoundCopy> summary;
     std::vector<const CField *> feedback;
+    size_t rows = 0; // the copy and summary rows bound
 };
 
 BoundEnd BindEnd(FormInstance &fi, const std::string &name, const CopyRow &row) {
@@ -446,11 +447,17 @@ void BindRows(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::vecto
 }
 
 const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
-    if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation())
-        return static_cast<const BoundPlan &>(*ret.binding);
+    if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation()) {
+        const auto &bound = static_cast<const BoundPlan &>(*ret.binding);
+        // A plan changed since (a test's) keeps no stale binding.
+        if (bound.copies.size() == calc.plan.size() &&
+            bound.rows == calc.copies.size() + calc.summaryCopies.size())
+            return bound;
+    }
     auto plan = std::make_unique<BoundPlan>();
     plan->calculation = &calc;
     plan->generation = ret.Generation();
+    plan->rows = calc.copies.size() + calc.summaryCopies.size();
     plan->copies.resize(calc.plan.size());
     plan->targets.resize(calc.plan.size());
     for (size_t i = 0; i < calc.plan.size(); ++i) {

@@ -77,8 +77,9 @@ FormDef &FormRegistry::Add(FormDef def) {
         for (size_t i = 0; i < fields.size(); ++i)
             def.fieldIndex.emplace(fields[i]->m_strName.str(), static_cast<int>(i));
     }
-    auto pos = std::upper_bound(m_defs.begin(), m_defs.end(), def.fileOrder,
-                                [](int order, const std::unique_ptr<FormDef> &d) { return order < d->fileOrder; });
+    auto pos =
+        std::upper_bound(m_defs.begin(), m_defs.end(), def.fileOrder,
+                         [](int order, const std::unique_ptr<FormDef> &d) { return order < d->fileOrder; });
     return **m_defs.insert(pos, std::make_unique<FormDef>(std::move(def)));
 }
 
