@@ -492,6 +492,9 @@ void RegisterSchedules(HostEntries &e) {
         {"summary", "SCH7", "fld_262", "T1KS", "fld_262"},
         {"summary", "SCH7", "fld_263", "T1KS", "fld_263"},
         {"summary", "SCH7", "fld_264", "T1KS", "fld_264"},
+        // The amounts carried to next year.
+        {"summary", "SCH7", "fld_14", "T1KS", "fld_unused_RRSP"},
+        {"summary", "SCH11", "fld_carryforward", "T1KS", "fld_Tuition_Unused_Fed"},
         {"summary", "SCH8_14", "fld_373", "T1KS", "fld_373"},
         {"summary", "SCH9", "fld_337", "T1KS", "fld_337"},
         {"summary", "SCH9", "fld_339", "T1KS", "fld_339"},
