@@ -10,6 +10,7 @@
 #pragma once
 
 #include "host_config.h"
+#include "kv_control/year2014.h"
 
 #include <functional>
 #include <string>
