@@ -2,7 +2,8 @@
 //   { "province": "ON",
 //     "forms":   { "T1": { "fld_101": 50000, "fld_DOB": "1975-04-01" }, "SCH1": { ... } },
 //     "slips":   { "T4": [ { "box_14": 50000 } ] },
-//     "members": { "T1": { "m_dSch1Line332": 0 } } }
+//     "members": { "T1": { "m_dSch1Line332": 0 } },
+//     "medical_expenses": { "taxpayer": { "other": 3000 } } }   (see medical_expenses.h)
 // Forms by their ENUMTYPE_FORM name without FORMTYPE_, slips by their ENUMTYPE_SLIP name without
 // SLIPTYPE_; a form that repeats is a list. Fields by key: numbers for amounts, choices and check
 // boxes, strings for texts, "YYYY-MM-DD" for dates ("" for a date never entered).
@@ -24,8 +25,11 @@ using Json = nlohmann::ordered_json;
 // onNewReturn runs once the forms every return holds exist, before the description's values.
 TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
                           const std::function<void(TaxReturn &)> &onNewReturn = {});
-// Parses the file first; a file that cannot be read or is not JSON throws HostError.
+// Parses the file first; a file that cannot be read, is larger than kMaxInputFileSize, is not JSON
+// or gives a key twice in one object throws HostError.
 Json ParseJsonFile(const std::string &path);
+// The same for a text in memory; `where` names it in the errors.
+Json ParseJsonText(const std::string &text, const std::string &where);
 
 // Every registered field of every form by key, the province and the members the user set.
 Json DumpReturn(const TaxReturn &ret);

@@ -5,7 +5,9 @@
 #include "kv_federal/core/netfile.h"
 #include "kv_control/amounts.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -26,23 +28,35 @@ const char *OrEmpty(const char *p) {
 }
 
 // The first `width` characters of text, filled on the left with blanks to exactly `width`
-// (the "%N.Ns" form of formatted output).
+// characters (the "%N.Ns" form of formatted output, counted in characters so that a cut never
+// splits a UTF-8 sequence).
 std::string FixedWidth(const std::string &text, int width) {
-    std::string s = text.substr(0, static_cast<size_t>(width));
-    if (static_cast<int>(s.size()) < width)
-        s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
+    std::string s = Utf8Prefix(text, static_cast<size_t>(width));
+    long chars = Utf8Length(s.data(), s.size());
+    if (chars < 0)
+        chars = static_cast<long>(s.size());
+    if (chars < width)
+        s.insert(0, static_cast<size_t>(width - chars), ' ');
     return s;
+}
+
+// The longest start of text of at most maxBytes bytes that ends on a character boundary.
+size_t BytesAtBoundary(const std::string &text, size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return text.size();
+    size_t n = maxBytes;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return n;
 }
 
 STRUCT_NETFILE_TIA_FIELD_TYPE StringEntry(const std::string &text, int maxChars) {
     STRUCT_NETFILE_TIA_FIELD_TYPE e;
     e.nType = TIA_FIELD_STRING;
     std::memset(e.szValue, 0, sizeof(e.szValue));
-    size_t n = text.size();
     if (maxChars > kMapTextMax)
         maxChars = kMapTextMax;
-    if (n > static_cast<size_t>(maxChars))
-        n = static_cast<size_t>(maxChars);
+    const size_t n = BytesAtBoundary(text, static_cast<size_t>(maxChars));
     std::memcpy(e.szValue, text.data(), n);
     return e;
 }
@@ -113,9 +127,15 @@ int32_t TruncateToInt32(double x) {
 }
 
 CString XmlEscape(const char *text) {
+    const std::string in = Utf8Repaired(OrEmpty(text));
     std::string out;
-    for (const char *p = OrEmpty(text); *p; ++p) {
-        switch (*p) {
+    for (size_t i = 0; i < in.size();) {
+        const unsigned char c = static_cast<unsigned char>(in[i]);
+        size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4; // the text is valid UTF-8 now
+        unsigned long cp = n == 1 ? c : (c & (0x7F >> n));
+        for (size_t k = 1; k < n; ++k)
+            cp = cp << 6 | (static_cast<unsigned char>(in[i + k]) & 0x3F);
+        switch (cp) {
         case '&':
             out += "&amp;";
             break;
@@ -132,9 +152,11 @@ CString XmlEscape(const char *text) {
             out += "&apos;";
             break;
         default:
-            out += *p;
+            if (IsXmlChar(cp))
+                out.append(in, i, n);
             break;
         }
+        i += n;
     }
     return CString(std::move(out));
 }
@@ -157,12 +179,62 @@ void CNetfileWriter::Count() {
     ++*m_param.pnRecordCount;
 }
 
-// Writes "TIA*code*value!" (or the text form given) and the matching XML return line.
-void CNetfileWriter::WriteAmountRecord(int32_t code, int32_t value, const char *textForm) {
-    if (m_param.pEDIFile)
-        std::fprintf(m_param.pEDIFile, textForm, code, value);
-    if (m_param.pXMLFile)
-        WriteXmlReturnLine(m_param.pXMLFile, std::to_string(code).c_str(), std::to_string(value).c_str());
+bool CNetfileWriter::Refused(int32_t code, double v) {
+    if (std::isfinite(v))
+        return false;
+    if (m_param.pProblems)
+        m_param.pProblems->push_back({code, NetfileProblem::NotFinite});
+    return true;
+}
+
+int32_t CNetfileWriter::Fitted(int32_t code, double filed) {
+    constexpr double kMax = static_cast<double>(std::numeric_limits<int32_t>::max());
+    constexpr double kMin = static_cast<double>(std::numeric_limits<int32_t>::min());
+    // Truncation toward zero keeps anything above kMin - 1 and below kMax + 1.
+    if ((filed >= kMax + 1.0 || filed <= kMin - 1.0) && m_param.pProblems)
+        m_param.pProblems->push_back({code, NetfileProblem::TooLarge});
+    return TruncateToInt32(filed);
+}
+
+// Writes "TIA*code*value!" (separator "*"; "**" for a count or integer) and the matching XML return
+// line, each formatted into one buffer and written at once.
+void CNetfileWriter::WriteAmountRecord(int32_t code, int32_t value, const char *separator) {
+    char codeText[16], valueText[16];
+    const size_t codeLen =
+        static_cast<size_t>(std::to_chars(codeText, codeText + sizeof codeText, code).ptr - codeText);
+    const size_t valueLen =
+        static_cast<size_t>(std::to_chars(valueText, valueText + sizeof valueText, value).ptr - valueText);
+    if (m_param.pEDIFile) {
+        char record[64];
+        size_t n = 0;
+        auto put = [&](const char *p, size_t len) {
+            std::memcpy(record + n, p, len);
+            n += len;
+        };
+        put("TIA*", 4);
+        put(codeText, codeLen);
+        put(separator, std::strlen(separator));
+        put(valueText, valueLen);
+        put("!", 1);
+        std::fwrite(record, 1, n, m_param.pEDIFile);
+    }
+    if (m_param.pXMLFile) {
+        static constexpr char kOpen[] = "<comm:ReturnLine>\n<comm:FieldCode>";
+        static constexpr char kMiddle[] = "</comm:FieldCode>\n<comm:FieldValue>";
+        static constexpr char kClose[] = "</comm:FieldValue>\n</comm:ReturnLine>\n";
+        char line[160];
+        size_t n = 0;
+        auto put = [&](const char *p, size_t len) {
+            std::memcpy(line + n, p, len);
+            n += len;
+        };
+        put(kOpen, sizeof kOpen - 1);
+        put(codeText, codeLen);
+        put(kMiddle, sizeof kMiddle - 1);
+        put(valueText, valueLen);
+        put(kClose, sizeof kClose - 1);
+        std::fwrite(line, 1, n, m_param.pXMLFile);
+    }
 }
 
 // Writes "TIA*code**value!" and the matching XML return line, the value escaped there.
@@ -182,30 +254,42 @@ bool CNetfileWriter::AboveThresholdThen(void (CNetfileWriter::*always)(int32_t, 
 }
 
 bool CNetfileWriter::Dollars(int32_t code, double v) {
+    if (Refused(code, v))
+        return false;
     return AboveThresholdThen(&CNetfileWriter::DollarsAlways, code, v);
 }
 
 void CNetfileWriter::DollarsAlways(int32_t code, double v) {
+    if (Refused(code, v))
+        return;
+    Fitted(code, v < 0 && -v >= kFilingThreshold ? v - 0.5 : v + 0.5);
     const int32_t r = FiledDollars(v);
-    WriteAmountRecord(code, r, "TIA*%d*%d!");
+    WriteAmountRecord(code, r, "*");
     Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, static_cast<double>(r)));
     Count();
 }
 
 bool CNetfileWriter::Cents(int32_t code, double v) {
+    if (Refused(code, v))
+        return false;
     return AboveThresholdThen(&CNetfileWriter::CentsAlways, code, v);
 }
 
 void CNetfileWriter::CentsAlways(int32_t code, double v) {
-    WriteAmountRecord(code, FiledCents(v), "TIA*%d*%d!");
+    if (Refused(code, v))
+        return;
+    Fitted(code, NudgeAwayFromZero(v) * 100.0);
+    WriteAmountRecord(code, FiledCents(v), "*");
     Insert(code, DoubleEntry(TIA_FIELD_CENTS, v));
     Count();
 }
 
 bool CNetfileWriter::TruncatedDollars(int32_t code, double v) {
+    if (Refused(code, v))
+        return true; // reported, not filed; not "absent" either
     if (!(std::fabs(v) > kTruncatedThreshold))
         return false;
-    WriteAmountRecord(code, TruncateToInt32(NudgeAwayFromZero(v)), "TIA*%d*%d!");
+    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v)), "*");
     Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, v));
     Count();
     return true;
@@ -217,23 +301,27 @@ void CNetfileWriter::TruncatedDollarsOrPresent(int32_t code, double v) {
 }
 
 void CNetfileWriter::Present(int32_t code) {
-    WriteAmountRecord(code, 1, "TIA*%d*%d!");
+    WriteAmountRecord(code, 1, "*");
     Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, 1.0));
     Count();
 }
 
 bool CNetfileWriter::Count(int32_t code, double v) {
+    if (Refused(code, v))
+        return false;
     return AboveThresholdThen(&CNetfileWriter::CountAlways, code, v);
 }
 
 void CNetfileWriter::CountAlways(int32_t code, double v) {
-    WriteAmountRecord(code, TruncateToInt32(NudgeAwayFromZero(v)), "TIA*%d**%d!");
+    if (Refused(code, v))
+        return;
+    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v)), "**");
     Insert(code, IntegerEntry(TruncateToInt32(v)));
     Count();
 }
 
 void CNetfileWriter::Integer(int32_t code, int32_t n) {
-    WriteAmountRecord(code, n, "TIA*%d**%d!");
+    WriteAmountRecord(code, n, "**");
     Insert(code, IntegerEntry(n));
     Count();
 }
@@ -247,7 +335,7 @@ void CNetfileWriter::Text(int32_t code, const char *text, int width) {
         width = kMapTextMax;
     const std::string safe = TextRecordSafe(text).str();
     WriteTextRecord(code, FixedWidth(safe, width));
-    Insert(code, StringEntry(safe, width));
+    Insert(code, StringEntry(Utf8Prefix(safe, static_cast<size_t>(width)), kMapTextMax));
     Count();
 }
 
@@ -274,4 +362,30 @@ void CNetfileWriter::Raw(const char *textRecord, const char *xmlFragment, bool b
         std::fputs(xmlFragment, m_param.pXMLFile);
     if (bCount)
         Count();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+LONG ValidateFiledAmounts(CTaxData_Form &form, CStringList &messages) {
+    int32_t records = 0;
+    NetfileFieldMap lines;
+    std::vector<NetfileProblem> problems;
+    NetfileGenObjParamStru param;
+    param.pnRecordCount = &records;
+    param.pFieldMap = &lines;
+    param.pProblems = &problems;
+    form.WriteNetfile(0, param);
+    LONG n = 0;
+    for (const NetfileProblem &p : problems) {
+        CString s;
+        if (p.kind == NetfileProblem::NotFinite)
+            s.Format("Line %d: the amount is not a finite number and cannot be filed.", p.code);
+        else
+            s.Format("Line %d: the amount is too large to be filed (at most 2,147,483,647 dollars, or "
+                     "21,474,836.47 on a line filed in cents).",
+                     p.code);
+        messages.push_back(s);
+        ++n;
+    }
+    return n;
 }

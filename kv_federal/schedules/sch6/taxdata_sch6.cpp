@@ -31,46 +31,15 @@ const WitbParameters &ParametersFor(int province) {
 
 } // namespace
 
-#define SCH6_FIELD(cls, key, args) key args,
-TaxData_Sch6::TaxData_Sch6()
-    : CTaxData_Form(FORMTYPE_SCH6),
-#include "kv_federal/schedules/sch6/taxdata_sch6_fields.inc"
-      m_bNoEligibleSpouse(false), m_bHostFlag(false) {
+TaxData_Sch6::TaxData_Sch6() : CTaxData_Form(FORMTYPE_SCH6) {
     RegisterFields();
 }
-#undef SCH6_FIELD
-
-#define SCH6_FIELD(cls, key, args) key(other.key),
-TaxData_Sch6::TaxData_Sch6(const TaxData_Sch6 &other)
-    : CTaxData_Form(other),
-#include "kv_federal/schedules/sch6/taxdata_sch6_fields.inc"
-      m_nProvince(other.m_nProvince), m_nMaritalStatus(other.m_nMaritalStatus),
-      m_bNoEligibleSpouse(other.m_bNoEligibleSpouse), m_bHostFlag(other.m_bHostFlag) {
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-#undef SCH6_FIELD
 
 TaxData_Sch6::~TaxData_Sch6() = default;
 
 void TaxData_Sch6::RegisterFields() {
-#define SCH6_FIELD(cls, key, args) RegisterField(key, #key);
-#include "kv_federal/schedules/sch6/taxdata_sch6_fields.inc"
-#undef SCH6_FIELD
-}
-
-TaxData_Sch6 &TaxData_Sch6::operator=(const TaxData_Sch6 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH6_FIELD(cls, key, args) key = other.key;
-#include "kv_federal/schedules/sch6/taxdata_sch6_fields.inc"
-#undef SCH6_FIELD
-    m_nProvince = other.m_nProvince;
-    m_nMaritalStatus = other.m_nMaritalStatus;
-    m_bNoEligibleSpouse = other.m_bNoEligibleSpouse;
-    m_bHostFlag = other.m_bHostFlag;
-    return *this;
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch6/taxdata_sch6_fields.def"
 }
 
 int TaxData_Sch6::Calculate01() {
@@ -162,6 +131,11 @@ int TaxData_Sch6::Calculate01() {
     // 90 days or more, is not entitled to the benefit; the working lines keep their values.
     const bool student = fld_student_13weeks.m_nValue == kAnswerYes && fld_381.m_nValue == kAnswerNo;
     if (student || fld_inprison.m_nValue == kAnswerYes)
+        fld_WITB.m_dValue = 0.0;
+    // Under 19 at the end of the year, only a taxpayer with an eligible spouse or dependant is
+    // entitled.
+    const bool under19 = m_nAgeAtYearEnd >= 0 && m_nAgeAtYearEnd < kMinimumAgeAlone;
+    if (under19 && fld_381.m_nValue != kAnswerYes && fld_382.m_nValue != kAnswerYes)
         fld_WITB.m_dValue = 0.0;
     return 0;
 }
