@@ -15,10 +15,8 @@ using S3 = CTaxData_Schedule_3;
 
 std::vector<MemberDef> Sch3Members() {
     return {
-        Member("m_dOther132", &S3::m_dOther132),
-        Member("m_dOther153", &S3::m_dOther153),
-        Member("m_bFile176IfZero", &S3::m_bFile176IfZero),
-        Member("m_bFlag199", &S3::m_bFlag199),
+        Member("m_dOther132", &S3::m_dOther132),           Member("m_dOther153", &S3::m_dOther153),
+        Member("m_bFile176IfZero", &S3::m_bFile176IfZero), Member("m_bFlag199", &S3::m_bFlag199),
         Member("m_dGainFromT2091", &S3::m_dGainFromT2091),
     };
 }
@@ -27,9 +25,18 @@ std::vector<MemberDef> Sch3Members() {
 EntryListDef Sch3Entries() {
     EntryListDef l;
     l.name = "entries";
-    l.columns = {"shares",   "shares_applied",   "name",          "year",
-                 "proceeds", "costbase",         "outlays",       "gain",
-                 "proceeds_applied", "costbase_applied", "outlays_applied", "gain_applied"};
+    l.columns = {"shares",
+                 "shares_applied",
+                 "name",
+                 "year",
+                 "proceeds",
+                 "costbase",
+                 "outlays",
+                 "gain",
+                 "proceeds_applied",
+                 "costbase_applied",
+                 "outlays_applied",
+                 "gain_applied"};
     l.maxCount = S3::MAX_MORE_EQUITY_ENTRIES;
     l.count = [](const CTaxData_Form &f) {
         const auto *s = dynamic_cast<const S3 *>(&f);
@@ -44,10 +51,18 @@ EntryListDef Sch3Entries() {
         CMoreEquityEntry *e = s ? s->GetMoreEquityEntry(i) : nullptr;
         if (!e)
             return nullptr;
-        CField *const columns[] = {&e->m_fldShares,          &e->m_fldSharesApplied,   &e->m_fldName,
-                                   &e->m_fldYear,            &e->m_fldProceeds,        &e->m_fldCostBase,
-                                   &e->m_fldOutlays,         &e->m_fldGain,            &e->m_fldProceedsApplied,
-                                   &e->m_fldCostBaseApplied, &e->m_fldOutlaysApplied, &e->m_fldGainApplied};
+        CField *const columns[] = {&e->m_fldShares,
+                                   &e->m_fldSharesApplied,
+                                   &e->m_fldName,
+                                   &e->m_fldYear,
+                                   &e->m_fldProceeds,
+                                   &e->m_fldCostBase,
+                                   &e->m_fldOutlays,
+                                   &e->m_fldGain,
+                                   &e->m_fldProceedsApplied,
+                                   &e->m_fldCostBaseApplied,
+                                   &e->m_fldOutlaysApplied,
+                                   &e->m_fldGainApplied};
         return c >= 0 && c < 12 ? columns[c] : nullptr;
     };
     return l;

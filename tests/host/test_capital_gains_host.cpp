@@ -98,3 +98,33 @@ TEST(CapitalGainsHost, ANetCapitalLossLeavesLine127AtZero) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CapitalGainsHost, SavedAndLoadedWithTheReturnEntriesIncluded) {
+    TaxReturn r = FromJson(ExampleJson());
+    std::vector<BYTE> bytes = StoreReturn(r);
+    TaxReturn back = LoadReturn(bytes, Config().registry);
+    auto *s3 = back.Get<CTaxData_Schedule_3>("SCH3");
+    ASSERT_NE(s3, nullptr);
+    EXPECT_FALSE(*s3 != *r.Get<CTaxData_Schedule_3>("SCH3"));
+    ASSERT_EQ(s3->GetMoreEquityEntryCount(), 1);
+    EXPECT_EQ(s3->GetMoreEquityEntry(0)->m_fldName.m_strValue, CString("Northern Fund units"));
+    // A file cut inside the schedule's record is refused, not half loaded.
+    std::vector<BYTE> cut(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+    EXPECT_THROW(LoadReturn(cut, Config().registry), HostError);
+}
+
+TEST(CapitalGainsHost, RollOverKeepsTheClaimPercentagesAndClearsTheAmounts) {
+    Json d = ExampleJson();
+    d["forms"]["SCH3"]["fld_138_percent"] = 50;
+    TaxReturn r = FromJson(d);
+    RollOver(r);
+    auto *s3 = r.Get<CTaxData_Schedule_3>("SCH3");
+    ASSERT_NE(s3, nullptr);
+    EXPECT_DOUBLE_EQ(s3->fld_138_percent.m_dValue, 50.0);
+    EXPECT_DOUBLE_EQ(s3->fld_138_disposition_1.m_dValue, 0.0);
+    EXPECT_DOUBLE_EQ(s3->fld_199.m_dValue, 0.0);
+}
+
+} // namespace

@@ -169,8 +169,7 @@ void CTaxData_Schedule_3::SerializeRecord(unsigned nVersion, const CString &strU
         // The count comes from the file: refuse one that the bytes left cannot hold, or one
         // beyond what a schedule may hold, before anything is allocated.
         const size_t minimum = CMoreEquityEntry::MinimumRecordBytes(nVersion);
-        if (n > MAX_MORE_EQUITY_ENTRIES ||
-            (minimum > 0 && static_cast<size_t>(n) > ar.BytesLeft() / minimum))
+        if (n > MAX_MORE_EQUITY_ENTRIES || (minimum > 0 && static_cast<size_t>(n) > ar.BytesLeft() / minimum))
             throw CArchiveException(CArchiveException::badIndex,
                                     "Schedule 3: the count of extra entries does not fit the record");
         m_vMoreEquityEntries.resize(static_cast<size_t>(n));

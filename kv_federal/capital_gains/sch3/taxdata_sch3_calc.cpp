@@ -26,8 +26,7 @@ void CalculateRow(const RowRefs &r, double p) {
     *r.costBaseApplied = r.costBase->m_dValue * p * 0.01;
     *r.outlaysApplied = r.outlays->m_dValue * p * 0.01;
     *r.gain = r.proceeds->m_dValue - (r.costBase->m_dValue + r.outlays->m_dValue);
-    *r.gainApplied =
-        r.proceedsApplied->m_dValue - (r.outlaysApplied->m_dValue + r.costBaseApplied->m_dValue);
+    *r.gainApplied = r.proceedsApplied->m_dValue - (r.outlaysApplied->m_dValue + r.costBaseApplied->m_dValue);
 }
 
 struct SectionSums {
@@ -47,13 +46,20 @@ template <size_t N> SectionSums CalculateRows(const RowRefs (&rows)[N], double p
 } // namespace
 
 #define SCH3_AMOUNTS(sec, r)                                                                                 \
-    &fld_##sec##_disposition_##r, &fld_##sec##_costbase_##r, &fld_##sec##_expenses_##r, &fld_##sec##_gain_##r, \
-        &fld_##sec##_disposition_percent_##r, &fld_##sec##_costbase_percent_##r,                              \
+    &fld_##sec##_disposition_##r, &fld_##sec##_costbase_##r, &fld_##sec##_expenses_##r,                      \
+        &fld_##sec##_gain_##r, &fld_##sec##_disposition_percent_##r, &fld_##sec##_costbase_percent_##r,      \
         &fld_##sec##_expenses_percent_##r, &fld_##sec##_gain_percent_##r
-#define SCH3_ROW(sec, r) RowRefs{nullptr, nullptr, SCH3_AMOUNTS(sec, r)}
-#define SCH3_SHARE_ROW(sec, col, r) RowRefs{&fld_##sec##_##col##_##r, &fld_##sec##_##col##_percent_##r, SCH3_AMOUNTS(sec, r)}
+#define SCH3_ROW(sec, r)                                                                                     \
+    RowRefs {                                                                                                \
+        nullptr, nullptr, SCH3_AMOUNTS(sec, r)                                                               \
+    }
+#define SCH3_SHARE_ROW(sec, col, r)                                                                          \
+    RowRefs {                                                                                                \
+        &fld_##sec##_##col##_##r, &fld_##sec##_##col##_percent_##r, SCH3_AMOUNTS(sec, r)                     \
+    }
 #define SCH3_ROWS4(sec) SCH3_ROW(sec, 1), SCH3_ROW(sec, 2), SCH3_ROW(sec, 3), SCH3_ROW(sec, 4)
-#define SCH3_ROWS8(sec) SCH3_ROWS4(sec), SCH3_ROW(sec, 5), SCH3_ROW(sec, 6), SCH3_ROW(sec, 7), SCH3_ROW(sec, 8)
+#define SCH3_ROWS8(sec)                                                                                      \
+    SCH3_ROWS4(sec), SCH3_ROW(sec, 5), SCH3_ROW(sec, 6), SCH3_ROW(sec, 7), SCH3_ROW(sec, 8)
 #define SCH3_SHARE_ROWS8(sec, col)                                                                           \
     SCH3_SHARE_ROW(sec, col, 1), SCH3_SHARE_ROW(sec, col, 2), SCH3_SHARE_ROW(sec, col, 3),                   \
         SCH3_SHARE_ROW(sec, col, 4), SCH3_SHARE_ROW(sec, col, 5), SCH3_SHARE_ROW(sec, col, 6),               \
@@ -159,16 +165,17 @@ LONG CTaxData_Schedule_3::Validate(unsigned char, CStringList &messages) {
         const CFloatField *percent, *a, *b;
     };
     const Check checks[] = {
-        {&fld_107_percent, &fld_106, &fld_107}, {&fld_110_percent, &fld_109, &fld_110},
-        {&fld_124_percent, &fld_123, &fld_124}, {&fld_132_percent, &fld_131, &fld_132},
-        {&fld_138_percent, &fld_136, &fld_138}, {&fld_153_percent, &fld_151, &fld_153},
-        {&fld_155_percent, &fld_154, &fld_155}, {&fld_158_percent, &fld_158_netgain, nullptr},
+        {&fld_107_percent, &fld_106, &fld_107},        {&fld_110_percent, &fld_109, &fld_110},
+        {&fld_124_percent, &fld_123, &fld_124},        {&fld_132_percent, &fld_131, &fld_132},
+        {&fld_138_percent, &fld_136, &fld_138},        {&fld_153_percent, &fld_151, &fld_153},
+        {&fld_155_percent, &fld_154, &fld_155},        {&fld_158_percent, &fld_158_netgain, nullptr},
         {&fld_159_percent, &fld_159_netgain, nullptr},
     };
     for (const Check &c : checks) {
         if (std::fabs(c.percent->m_dValue) >= kTolerance)
             continue;
-        if (amounts::IsNonZeroAmount(c.a->m_dValue) || (c.b != nullptr && amounts::IsNonZeroAmount(c.b->m_dValue))) {
+        if (amounts::IsNonZeroAmount(c.a->m_dValue) ||
+            (c.b != nullptr && amounts::IsNonZeroAmount(c.b->m_dValue))) {
             CString s;
             s.LoadString(IDS_SCH3_ZERO_PERCENT);
             messages.AddTail(s);

@@ -79,7 +79,8 @@ END_MESSAGE_MAP()
 
 CTaxForm_Schedule3_Part2::CTaxForm_Schedule3_Part2()
     : CTaxFormView(IDD_TAXFORM_SCHEDULE3_PART2), m_stc10067(SCH3_HEADING), m_stc10069(SCH3_HEADING),
-      m_stc10068(SCH3_HEADING), m_stc10070(SCH3_HEADING), m_stc10071(SCH3_HEADING), m_stc10072(SCH3_HEADING) {}
+      m_stc10068(SCH3_HEADING), m_stc10070(SCH3_HEADING), m_stc10071(SCH3_HEADING), m_stc10072(SCH3_HEADING) {
+}
 
 CTaxForm_Schedule3_Part2::~CTaxForm_Schedule3_Part2() = default;
 
@@ -213,8 +214,8 @@ CDlgView_MoreEntry_F132S3::CDlgView_MoreEntry_F132S3() : CFormViewInDlg(IDD_DLGV
 
 CDlgView_MoreEntry_F132S3::~CDlgView_MoreEntry_F132S3() {
     // The edits go before the page's window, whose children they are.
-    for (auto *column : {m_pEditShares.get(), m_pEditProceeds.get(), m_pEditCostBase.get(), m_pEditOutlays.get(),
-                         m_pEditGain.get()})
+    for (auto *column : {m_pEditShares.get(), m_pEditProceeds.get(), m_pEditCostBase.get(),
+                         m_pEditOutlays.get(), m_pEditGain.get()})
         if (column)
             for (int r = 0; r < m_nRows; ++r)
                 column[r].DestroyWindow();

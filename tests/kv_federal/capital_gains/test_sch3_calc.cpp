@@ -1,6 +1,6 @@
 // Schedule 3's calculation, sharing between spouses, check and filing lines.
-#include "netfile_capture.h"
 #include "kv_federal/capital_gains/sch3/taxdata_sch3.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -227,8 +227,9 @@ TEST(Sch3Validate, ZeroPercentWithTotalsAppendsOneMessage) {
     s.fld_159_netgain = 10;
     EXPECT_EQ(s.Validate(0, messages), 1);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front(), CString("Percentage of some claimed entries in Schedule 3 is zero. Please either "
-                                        "clear the entry or change the claim percentage."));
+    EXPECT_EQ(messages.front(),
+              CString("Percentage of some claimed entries in Schedule 3 is zero. Please either "
+                      "clear the entry or change the claim percentage."));
     CTaxData_Schedule_3 small;
     small.fld_107_percent = 0.005;
     small.fld_107 = 0.008; // below the tolerance
@@ -240,8 +241,9 @@ std::string Tia(int code, int value) {
     return "TIA*" + std::to_string(code) + "*" + std::to_string(value) + "!";
 }
 std::string Xml(int code, int value) {
-    return "<comm:ReturnLine>\n<comm:FieldCode>" + std::to_string(code) + "</comm:FieldCode>\n<comm:FieldValue>" +
-           std::to_string(value) + "</comm:FieldValue>\n</comm:ReturnLine>\n";
+    return "<comm:ReturnLine>\n<comm:FieldCode>" + std::to_string(code) +
+           "</comm:FieldCode>\n<comm:FieldValue>" + std::to_string(value) +
+           "</comm:FieldValue>\n</comm:ReturnLine>\n";
 }
 
 TEST(Sch3Netfile, AnEmptyScheduleFilesNothing) {

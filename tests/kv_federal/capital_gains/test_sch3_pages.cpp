@@ -107,7 +107,8 @@ TEST(Sch3Pages, Line174WorksheetAndPage3Extras) {
     EXPECT_EQ(drv.GetPage()->ShowWorksheetEditDlg(173, 0), 0);
     EXPECT_TRUE(host.GetCalls().empty());
     host.OnModal(IDD_CWORKSHEET_S3_F174, [](CDialogDriver &d) {
-        EXPECT_EQ(d.GetCaption(), CString("Capital gains (or losses) from all your T5, T5013, and T4PS slips - Field 174"));
+        EXPECT_EQ(d.GetCaption(),
+                  CString("Capital gains (or losses) from all your T5, T5013, and T4PS slips - Field 174"));
         EXPECT_EQ(d.ReadText(5232), CString("1,000.00"));
         EXPECT_FALSE(d.Type(5232, "5")); // shown only
         EXPECT_TRUE(d.Type(5233, "250"));
