@@ -144,6 +144,17 @@ TEST(Sch3Grid, ZeroCountShowsTheMessageAndOpensNothing) {
               CString("Please enter the number of entries you want to add for equity transaction."));
     EXPECT_TRUE(host.GetCalls(CScriptedHostUI::Call::modal).empty());
     EXPECT_EQ(s.GetMoreEquityEntryCount(), 0);
+
+    // Beyond the most entries a schedule holds (the grid's control IDs would leave their range),
+    // or a count that is no number: nothing is resized or opened.
+    s.AllocateMoreEquityEntries(2);
+    for (const char *count : {"9001", "99999999999", "-3", "x2"}) {
+        EXPECT_TRUE(drv.SetText(1840, count));
+        EXPECT_TRUE(drv.Click(10017));
+        EXPECT_EQ(s.GetMoreEquityEntryCount(), 2) << count;
+    }
+    EXPECT_EQ(host.GetMessageTexts().size(), 5u);
+    EXPECT_TRUE(host.GetCalls(CScriptedHostUI::Call::modal).empty());
 }
 
 TEST(Sch3Grid, CreatedTypedAndClosedWithTheEntriesKept) {
