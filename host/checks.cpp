@@ -5,6 +5,7 @@
 #include "kv_control/amounts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -80,9 +81,19 @@ FilingResult WriteFiling(TaxReturn &ret, const HostConfig &config) {
     param.pXMLFile = xml.File();
     param.pnRecordCount = &out.records;
     param.pFieldMap = &out.lines;
+    std::vector<NetfileProblem> problems;
+    param.pProblems = &problems;
     for (auto &fi : ret.Forms()) {
         param.nCopyIndex = fi->copy;
         fi->form->WriteNetfile(config.filingRun, param);
+        // An amount that is not a number is never filed, and a return missing it is not filed
+        // either. (An amount too large for its record is reported by the form's checks and filed
+        // at the limit.)
+        for (const NetfileProblem &p : problems)
+            if (p.kind == NetfileProblem::NotFinite)
+                throw HostError(fi->Label() + " line " + std::to_string(p.code) +
+                                ": the amount is not a finite number; nothing is filed");
+        problems.clear();
     }
     std::fputs(kXmlRootClose, xml.File());
     out.text = text.Take();
@@ -124,15 +135,29 @@ std::vector<SummaryRow> BuildSummary(const TaxReturn &ret, const HostConfig &con
     return rows;
 }
 
+std::string FormatAmount(double value) {
+    // Values are checked where they come in; a value that is still not a number is shown as
+    // such, never as a figure.
+    if (std::isnan(value))
+        return "    not a number";
+    if (std::isinf(value))
+        return value > 0 ? "  above any limit" : "  below any limit";
+    const double v = std::fabs(value) < 0.005 ? 0.0 : value;
+    char buf[400]; // the largest double has 309 digits before the point
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    std::string text(buf, r.ptr);
+    if (text.size() < 14)
+        text.insert(0, 14 - text.size(), ' ');
+    return text;
+}
+
 std::string FormatSummary(const std::vector<SummaryRow> &rows) {
     size_t width = 0;
     for (const auto &r : rows)
         width = std::max(width, r.label.size());
     std::string out;
     for (const auto &r : rows) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%14.2f", std::fabs(r.value) < 0.005 ? 0.0 : r.value);
-        out += r.label + ":" + std::string(width - r.label.size() + 1, ' ') + buf + "\n";
+        out += r.label + ":" + std::string(width - r.label.size() + 1, ' ') + FormatAmount(r.value) + "\n";
     }
     return out;
 }

@@ -40,5 +40,8 @@ struct SummaryRow {
 };
 std::vector<SummaryRow> BuildSummary(const TaxReturn &ret, const HostConfig &config);
 std::string FormatSummary(const std::vector<SummaryRow> &rows);
+// One summary figure: two decimals, right-aligned in 14 columns and never cut however large;
+// a value that is not finite reads "not a number" or "above/below any limit".
+std::string FormatAmount(double value);
 
 } // namespace kvtax

@@ -6,6 +6,7 @@
 #include "return_file.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <ostream>
 #include <sys/stat.h>
@@ -109,10 +110,22 @@ void EnsureFolder(const std::string &dir) {
         throw HostError("cannot create " + dir + ": " + std::strerror(errno));
 }
 
-void WriteTextFile(const std::string &path, const std::string &text) {
+void StageTextFile(CAtomicFileSet &files, const std::string &path, const std::string &text) {
     std::vector<BYTE> bytes(text.begin(), text.end());
-    if (!AfxWriteFileAtomic(path.c_str(), bytes))
-        throw HostError("cannot write " + path);
+    std::string error = files.Stage(path.c_str(), bytes);
+    if (!error.empty())
+        throw HostError(error); // names the file and the cause
+}
+
+// Calculations keep amounts finite when every input is; this is the guard that a calculation
+// that did not is reported, naming the field, before anything is printed or filed.
+void RequireFiniteAmounts(const TaxReturn &ret) {
+    for (const auto &fi : ret.Forms())
+        for (const CField *f : fi->form->GetFields())
+            if ((f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT) &&
+                !std::isfinite(static_cast<const CFloatField *>(f)->m_dValue))
+                throw HostError("the calculation of " + fi->Label() + " " + f->m_strName.str() +
+                                " did not give a finite amount; nothing is filed");
 }
 
 // Prints the summary and the messages; with an output folder and all confirmations given,
@@ -138,9 +151,14 @@ int CheckAndReport(TaxReturn &ret, const Options &o, std::ostream &out, std::ost
         }
         EnsureFolder(o.outDir);
         FilingResult filing = WriteFiling(ret, config);
-        WriteTextFile(o.outDir + "/return.tax", filing.text);
-        WriteTextFile(o.outDir + "/return.xml", filing.xml);
-        SaveReturnFile(ret, o.outDir + "/return.kvr");
+        // The three outputs are replaced together or not at all.
+        CAtomicFileSet files;
+        StageTextFile(files, o.outDir + "/return.tax", filing.text);
+        StageTextFile(files, o.outDir + "/return.xml", filing.xml);
+        StageReturnFile(ret, o.outDir + "/return.kvr", files);
+        std::string error = files.Commit();
+        if (!error.empty())
+            throw HostError(error + "; the earlier files in " + o.outDir + " are kept");
         out << "\nFiled " << filing.records << " records to " << o.outDir << "/return.tax and " << o.outDir
             << "/return.xml; saved " << o.outDir << "/return.kvr\n";
     }
@@ -152,6 +170,7 @@ int Compute(const Options &o, std::ostream &out, std::ostream &err, const HostCo
         fromFile ? LoadReturnFile(o.positional[0], config.registry, config.onLoaded)
                  : ReadDescription(ParseJsonFile(o.positional[0]), config.registry, config.onNewReturn);
     Recalculate(ret, config.calc);
+    RequireFiniteAmounts(ret);
     return CheckAndReport(ret, o, out, err, config);
 }
 
@@ -207,6 +226,7 @@ TaxReturn OpenReturn(const std::string &path, const HostConfig &config) {
                         ? ReadDescription(ParseJsonFile(path), config.registry, config.onNewReturn)
                         : LoadReturnFile(path, config.registry, config.onLoaded);
     Recalculate(ret, config.calc);
+    RequireFiniteAmounts(ret);
     return ret;
 }
 

@@ -1,9 +1,13 @@
 // Reading the return description and dumping a return in the same shape.
 #include "description.h"
 
+#include "return_file.h"
+
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <limits>
+#include <set>
 #include <sstream>
 
 namespace kvtax {
@@ -69,7 +73,14 @@ void ReadFormFields(FormInstance &fi, const Json &fields) {
         if (!f)
             throw HostError(std::string(FormFamilyName(fi.def->family)) + " " + fi.def->name +
                             " has no field '" + key + "'");
+        // A field kept only so that older return files load is never saved again: a value given
+        // to it would be lost. Its own value (as a dump of the return shows it) changes nothing.
+        const bool oldFilesOnly = !f->ExistsInVersion(kReturnFileVersion);
+        const CString before = oldFilesOnly ? f->ToText() : CString();
         SetFieldFromJson(*f, value, label + " " + key);
+        if (oldFilesOnly && f->ToText() != before)
+            throw HostError(label + " " + key +
+                            ": the field exists only in older return files; a value given to it would be lost");
     }
 }
 
@@ -175,15 +186,7 @@ void SetFieldFromJson(CField &field, const Json &value, const std::string &where
     case FIELDKIND_STRING: {
         if (!value.is_string())
             WrongKind(where, "a string (a text)", value);
-        auto &sf = static_cast<CStringField &>(field);
-        const std::string text = value.get<std::string>();
-        if (sf.m_nMaxLength > 0 && static_cast<int>(text.size()) > sf.m_nMaxLength)
-            throw HostError(where + ": the text is longer than " + std::to_string(sf.m_nMaxLength) +
-                            " characters");
-        for (unsigned char c : text)
-            if (c < 0x20 || c == 0x7F)
-                throw HostError(where + ": the text holds a control character");
-        sf.m_strValue = CString(text);
+        static_cast<CStringField &>(field).m_strValue = CString(value.get<std::string>());
         break;
     }
     case FIELDKIND_DATE: {
@@ -204,6 +207,12 @@ void SetFieldFromJson(CField &field, const Json &value, const std::string &where
         break;
     }
     }
+    // Every value, whatever its kind, then keeps the field's own rules: those of a return's values,
+    // since a dump of a return (sums and results of the calculations included) reads back as a
+    // description.
+    CString broken = field.CheckValue(FieldValueSource::Stored);
+    if (!broken.IsEmpty())
+        throw HostError(where + ": " + broken.str());
 }
 
 Json FieldToJson(const CField &field) {
@@ -252,7 +261,8 @@ void SetUserMemberFromJson(FormInstance &fi, const std::string &member, const Js
             values.push_back(FlagValue(*v, where));
             break;
         }
-        if (values.back() < m->minValue || values.back() > m->maxValue)
+        if (values.back() < m->minValue || values.back() > m->maxValue ||
+            std::fabs(values.back()) > kMaxStoredAmount)
             throw HostError(where + ": " + v->dump() + " is out of range");
     }
     fi.userMembers[member] = values;
@@ -292,17 +302,57 @@ TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
     return ret;
 }
 
-Json ParseJsonFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw HostError("cannot read " + path);
-    std::stringstream ss;
-    ss << in.rdbuf();
+Json ParseJsonText(const std::string &text, const std::string &where) {
+    // nlohmann's parser keeps the last of two equal keys in an object; the callback refuses the
+    // second instead, naming the key and the objects around it.
+    struct Level {
+        std::set<std::string> keys;
+        std::string current;
+    };
+    std::vector<Level> levels;
+    auto callback = [&](int, Json::parse_event_t event, Json &parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+            levels.emplace_back();
+            break;
+        case Json::parse_event_t::object_end:
+            if (!levels.empty())
+                levels.pop_back();
+            break;
+        case Json::parse_event_t::key: {
+            const std::string key = parsed.get<std::string>();
+            Level &top = levels.back();
+            if (!top.keys.insert(key).second) {
+                std::string path;
+                for (size_t i = 0; i + 1 < levels.size(); ++i)
+                    path += (path.empty() ? "" : " ") + levels[i].current;
+                throw HostError(where + ": \"" + key + "\" is given twice" +
+                                (path.empty() ? std::string(" at the top level") : " in " + path));
+            }
+            top.current = key;
+            break;
+        }
+        default:
+            break;
+        }
+        return true;
+    };
     try {
-        return Json::parse(ss.str());
+        return Json::parse(text, callback);
     } catch (const Json::exception &e) {
-        throw HostError(path + " is not valid JSON: " + e.what());
+        throw HostError(where + " is not valid JSON: " + e.what());
     }
+}
+
+Json ParseJsonFile(const std::string &path) {
+    std::vector<BYTE> bytes;
+    int error = AfxReadFileLimited(path.c_str(), bytes, kMaxInputFileSize);
+    if (error == EFBIG)
+        throw HostError(path + " is larger than " + std::to_string(kMaxInputFileSize >> 20) +
+                        " MB: it is not a return description");
+    if (error != 0)
+        throw HostError("cannot read " + path + ": " + std::strerror(error));
+    return ParseJsonText(std::string(bytes.begin(), bytes.end()), path);
 }
 
 Json DumpReturn(const TaxReturn &ret) {

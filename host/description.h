@@ -24,8 +24,11 @@ using Json = nlohmann::ordered_json;
 // onNewReturn runs once the forms every return holds exist, before the description's values.
 TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
                           const std::function<void(TaxReturn &)> &onNewReturn = {});
-// Parses the file first; a file that cannot be read or is not JSON throws HostError.
+// Parses the file first; a file that cannot be read, is larger than kMaxInputFileSize, is not JSON
+// or gives a key twice in one object throws HostError.
 Json ParseJsonFile(const std::string &path);
+// The same for a text in memory; `where` names it in the errors.
+Json ParseJsonText(const std::string &text, const std::string &where);
 
 // Every registered field of every form by key, the province and the members the user set.
 Json DumpReturn(const TaxReturn &ret);

@@ -1,6 +1,9 @@
 // Saving and loading the return file.
 #include "return_file.h"
 
+#include <array>
+#include <cerrno>
+#include <cmath>
 #include <cstring>
 
 namespace kvtax {
@@ -26,20 +29,53 @@ std::string Hex(unsigned v) {
     return buf;
 }
 
+// Every loaded value keeps its field's rules, or the file is refused naming the form and field.
+// Texts of older files were stored as bytes in any encoding: one that is not UTF-8 is made
+// readable rather than refused.
+void CheckLoadedValues(FormInstance &fi) {
+    for (CField *f : fi.form->GetFields()) {
+        if (f->GetKind() == FIELDKIND_STRING)
+            static_cast<CStringField *>(f)->RepairEncoding();
+        CString broken = f->CheckValue(FieldValueSource::Stored);
+        if (!broken.IsEmpty())
+            throw HostError("the file holds a value no return can hold: " + fi.Label() + " " +
+                            f->m_strName.str() + ": " + broken.str());
+    }
+}
+
+// What is saved must load again: a value the loader would refuse is not saved.
+void CheckValuesToSave(const TaxReturn &ret) {
+    for (const auto &fi : ret.Forms())
+        for (const CField *f : fi->form->GetFields()) {
+            CString broken;
+            if (f->GetKind() == FIELDKIND_STRING) {
+                // The loader makes a text that is not UTF-8 readable; so may the saver.
+                CStringField text(*static_cast<const CStringField *>(f));
+                text.RepairEncoding();
+                broken = text.CheckValue(FieldValueSource::Stored);
+            } else {
+                broken = f->CheckValue(FieldValueSource::Stored);
+            }
+            if (!broken.IsEmpty())
+                throw HostError("the return cannot be saved: " + fi->Label() + " " + f->m_strName.str() + ": " +
+                                broken.str());
+        }
+}
+
 } // namespace
 
 uint32_t Crc32(const BYTE *data, size_t size) {
-    static uint32_t table[256] = {};
-    static bool ready = false;
-    if (!ready) {
+    // Filled once, before any return on any thread reads it.
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t c = i;
             for (int k = 0; k < 8; ++k)
                 c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
+            t[i] = c;
         }
-        ready = true;
-    }
+        return t;
+    }();
     uint32_t crc = 0xFFFFFFFFu;
     for (size_t i = 0; i < size; ++i)
         crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
@@ -86,9 +122,12 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
 
 TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registry,
                      const std::function<void(TaxReturn &, unsigned)> &onLoaded) {
-    if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         throw HostError(bytes.size() < sizeof kMagic ? "the file is truncated: it is not a whole return file"
                                                      : "not a return file (the magic word is missing)");
+    if (bytes.size() < kHeaderSize)
+        throw HostError("the file is truncated: its header holds " + std::to_string(bytes.size()) + " of " +
+                        std::to_string(kHeaderSize) + " bytes");
     const uint32_t crc = ReadU32(bytes, 8);
     const unsigned version = ReadU32(bytes, 12);
     const uint32_t length = ReadU32(bytes, 16);
@@ -146,7 +185,7 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
                 std::vector<double> values(n);
                 for (double &d : values) {
                     ar >> d;
-                    if (!(d >= ms->minValue && d <= ms->maxValue))
+                    if (!(d >= ms->minValue && d <= ms->maxValue && std::fabs(d) <= kMaxStoredAmount))
                         throw HostError("the file is corrupted: member " + member.str() + " of " +
                                         name.str() + " is out of range");
                 }
@@ -164,6 +203,7 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
             if (rec.BytesLeft() != 0)
                 throw HostError("the file is corrupted: the record of " + fi->Label() + " has " +
                                 std::to_string(rec.BytesLeft()) + " bytes too many");
+            CheckLoadedValues(*fi);
             ApplyUserMembers(*fi);
         }
         if (ar.BytesLeft() != 0)
@@ -178,16 +218,30 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
 }
 
 void SaveReturnFile(const TaxReturn &ret, const std::string &path) {
+    CAtomicFileSet files;
+    StageReturnFile(ret, path, files);
+    std::string error = files.Commit();
+    if (!error.empty())
+        throw HostError(error);
+}
+
+void StageReturnFile(const TaxReturn &ret, const std::string &path, CAtomicFileSet &files) {
+    CheckValuesToSave(ret);
     std::vector<BYTE> bytes = StoreReturn(ret);
-    if (!AfxWriteFileAtomic(path.c_str(), bytes))
-        throw HostError("cannot save " + path);
+    std::string error = files.Stage(path.c_str(), bytes);
+    if (!error.empty())
+        throw HostError(error); // names the file and the cause
 }
 
 TaxReturn LoadReturnFile(const std::string &path, const FormRegistry &registry,
                          const std::function<void(TaxReturn &, unsigned)> &onLoaded) {
     std::vector<BYTE> bytes;
-    if (!AfxReadFile(path.c_str(), bytes))
-        throw HostError("cannot read " + path);
+    int error = AfxReadFileLimited(path.c_str(), bytes, kMaxInputFileSize);
+    if (error == EFBIG)
+        throw HostError(path + " is larger than " + std::to_string(kMaxInputFileSize >> 20) +
+                        " MB: it is not a return file");
+    if (error != 0)
+        throw HostError("cannot read " + path + ": " + std::strerror(error));
     try {
         return LoadReturn(bytes, registry, onLoaded);
     } catch (const HostError &e) {

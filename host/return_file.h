@@ -10,7 +10,8 @@
 //   records           for each form of the list, in order: uint32 length, then its record
 //
 // A truncated, corrupted or foreign file is refused as a whole with a clear message; nothing is
-// read into a return until the whole file has been checked and every record has loaded.
+// read into a return until the whole file has been checked and every record has loaded, and a
+// value that breaks its field's rules (CField::CheckValue) refuses the file, naming form and field.
 #pragma once
 
 #include "tax_return.h"
@@ -34,8 +35,14 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version = kReturnFi
 TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registry,
                      const std::function<void(TaxReturn &, unsigned)> &onLoaded = {});
 
-// Saves through a temporary file and a rename, so a failed save leaves the last good file whole.
+// Description and return files larger than this are refused before they are read whole.
+constexpr size_t kMaxInputFileSize = size_t{64} << 20;
+
+// Saves through a temporary file and a rename, so a failed save leaves the last good file whole
+// (see CAtomicFileSet for modes, links and leftovers); a failure throws HostError naming the cause.
 void SaveReturnFile(const TaxReturn &ret, const std::string &path);
+// Writes the return file's temporary into a set of files replaced together by its Commit.
+void StageReturnFile(const TaxReturn &ret, const std::string &path, CAtomicFileSet &files);
 TaxReturn LoadReturnFile(const std::string &path, const FormRegistry &registry,
                          const std::function<void(TaxReturn &, unsigned)> &onLoaded = {});
 

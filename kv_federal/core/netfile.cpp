@@ -26,23 +26,35 @@ const char *OrEmpty(const char *p) {
 }
 
 // The first `width` characters of text, filled on the left with blanks to exactly `width`
-// (the "%N.Ns" form of formatted output).
+// characters (the "%N.Ns" form of formatted output, counted in characters so that a cut never
+// splits a UTF-8 sequence).
 std::string FixedWidth(const std::string &text, int width) {
-    std::string s = text.substr(0, static_cast<size_t>(width));
-    if (static_cast<int>(s.size()) < width)
-        s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
+    std::string s = Utf8Prefix(text, static_cast<size_t>(width));
+    long chars = Utf8Length(s.data(), s.size());
+    if (chars < 0)
+        chars = static_cast<long>(s.size());
+    if (chars < width)
+        s.insert(0, static_cast<size_t>(width - chars), ' ');
     return s;
+}
+
+// The longest start of text of at most maxBytes bytes that ends on a character boundary.
+size_t BytesAtBoundary(const std::string &text, size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return text.size();
+    size_t n = maxBytes;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return n;
 }
 
 STRUCT_NETFILE_TIA_FIELD_TYPE StringEntry(const std::string &text, int maxChars) {
     STRUCT_NETFILE_TIA_FIELD_TYPE e;
     e.nType = TIA_FIELD_STRING;
     std::memset(e.szValue, 0, sizeof(e.szValue));
-    size_t n = text.size();
     if (maxChars > kMapTextMax)
         maxChars = kMapTextMax;
-    if (n > static_cast<size_t>(maxChars))
-        n = static_cast<size_t>(maxChars);
+    const size_t n = BytesAtBoundary(text, static_cast<size_t>(maxChars));
     std::memcpy(e.szValue, text.data(), n);
     return e;
 }
@@ -113,9 +125,15 @@ int32_t TruncateToInt32(double x) {
 }
 
 CString XmlEscape(const char *text) {
+    const std::string in = Utf8Repaired(OrEmpty(text));
     std::string out;
-    for (const char *p = OrEmpty(text); *p; ++p) {
-        switch (*p) {
+    for (size_t i = 0; i < in.size();) {
+        const unsigned char c = static_cast<unsigned char>(in[i]);
+        size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4; // the text is valid UTF-8 now
+        unsigned long cp = n == 1 ? c : (c & (0x7F >> n));
+        for (size_t k = 1; k < n; ++k)
+            cp = cp << 6 | (static_cast<unsigned char>(in[i + k]) & 0x3F);
+        switch (cp) {
         case '&':
             out += "&amp;";
             break;
@@ -132,9 +150,11 @@ CString XmlEscape(const char *text) {
             out += "&apos;";
             break;
         default:
-            out += *p;
+            if (IsXmlChar(cp))
+                out.append(in, i, n);
             break;
         }
+        i += n;
     }
     return CString(std::move(out));
 }
@@ -155,6 +175,23 @@ void CNetfileWriter::Insert(int32_t code, const STRUCT_NETFILE_TIA_FIELD_TYPE &e
 
 void CNetfileWriter::Count() {
     ++*m_param.pnRecordCount;
+}
+
+bool CNetfileWriter::Refused(int32_t code, double v) {
+    if (std::isfinite(v))
+        return false;
+    if (m_param.pProblems)
+        m_param.pProblems->push_back({code, NetfileProblem::NotFinite});
+    return true;
+}
+
+int32_t CNetfileWriter::Fitted(int32_t code, double filed) {
+    constexpr double kMax = static_cast<double>(std::numeric_limits<int32_t>::max());
+    constexpr double kMin = static_cast<double>(std::numeric_limits<int32_t>::min());
+    // Truncation toward zero keeps anything above kMin - 1 and below kMax + 1.
+    if ((filed >= kMax + 1.0 || filed <= kMin - 1.0) && m_param.pProblems)
+        m_param.pProblems->push_back({code, NetfileProblem::TooLarge});
+    return TruncateToInt32(filed);
 }
 
 // Writes "TIA*code*value!" (or the text form given) and the matching XML return line.
@@ -182,10 +219,15 @@ bool CNetfileWriter::AboveThresholdThen(void (CNetfileWriter::*always)(int32_t, 
 }
 
 bool CNetfileWriter::Dollars(int32_t code, double v) {
+    if (Refused(code, v))
+        return false;
     return AboveThresholdThen(&CNetfileWriter::DollarsAlways, code, v);
 }
 
 void CNetfileWriter::DollarsAlways(int32_t code, double v) {
+    if (Refused(code, v))
+        return;
+    Fitted(code, v < 0 && -v >= kFilingThreshold ? v - 0.5 : v + 0.5);
     const int32_t r = FiledDollars(v);
     WriteAmountRecord(code, r, "TIA*%d*%d!");
     Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, static_cast<double>(r)));
@@ -193,19 +235,26 @@ void CNetfileWriter::DollarsAlways(int32_t code, double v) {
 }
 
 bool CNetfileWriter::Cents(int32_t code, double v) {
+    if (Refused(code, v))
+        return false;
     return AboveThresholdThen(&CNetfileWriter::CentsAlways, code, v);
 }
 
 void CNetfileWriter::CentsAlways(int32_t code, double v) {
+    if (Refused(code, v))
+        return;
+    Fitted(code, NudgeAwayFromZero(v) * 100.0);
     WriteAmountRecord(code, FiledCents(v), "TIA*%d*%d!");
     Insert(code, DoubleEntry(TIA_FIELD_CENTS, v));
     Count();
 }
 
 bool CNetfileWriter::TruncatedDollars(int32_t code, double v) {
+    if (Refused(code, v))
+        return true; // reported, not filed; not "absent" either
     if (!(std::fabs(v) > kTruncatedThreshold))
         return false;
-    WriteAmountRecord(code, TruncateToInt32(NudgeAwayFromZero(v)), "TIA*%d*%d!");
+    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v)), "TIA*%d*%d!");
     Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, v));
     Count();
     return true;
@@ -223,11 +272,15 @@ void CNetfileWriter::Present(int32_t code) {
 }
 
 bool CNetfileWriter::Count(int32_t code, double v) {
+    if (Refused(code, v))
+        return false;
     return AboveThresholdThen(&CNetfileWriter::CountAlways, code, v);
 }
 
 void CNetfileWriter::CountAlways(int32_t code, double v) {
-    WriteAmountRecord(code, TruncateToInt32(NudgeAwayFromZero(v)), "TIA*%d**%d!");
+    if (Refused(code, v))
+        return;
+    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v)), "TIA*%d**%d!");
     Insert(code, IntegerEntry(TruncateToInt32(v)));
     Count();
 }
@@ -247,7 +300,7 @@ void CNetfileWriter::Text(int32_t code, const char *text, int width) {
         width = kMapTextMax;
     const std::string safe = TextRecordSafe(text).str();
     WriteTextRecord(code, FixedWidth(safe, width));
-    Insert(code, StringEntry(safe, width));
+    Insert(code, StringEntry(Utf8Prefix(safe, static_cast<size_t>(width)), kMapTextMax));
     Count();
 }
 
@@ -274,4 +327,30 @@ void CNetfileWriter::Raw(const char *textRecord, const char *xmlFragment, bool b
         std::fputs(xmlFragment, m_param.pXMLFile);
     if (bCount)
         Count();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+LONG ValidateFiledAmounts(CTaxData_Form &form, CStringList &messages) {
+    int32_t records = 0;
+    NetfileFieldMap lines;
+    std::vector<NetfileProblem> problems;
+    NetfileGenObjParamStru param;
+    param.pnRecordCount = &records;
+    param.pFieldMap = &lines;
+    param.pProblems = &problems;
+    form.WriteNetfile(0, param);
+    LONG n = 0;
+    for (const NetfileProblem &p : problems) {
+        CString s;
+        if (p.kind == NetfileProblem::NotFinite)
+            s.Format("Line %d: the amount is not a finite number and cannot be filed.", p.code);
+        else
+            s.Format("Line %d: the amount is too large to be filed (at most 2,147,483,647 dollars, or "
+                     "21,474,836.47 on a line filed in cents).",
+                     p.code);
+        messages.push_back(s);
+        ++n;
+    }
+    return n;
 }

@@ -6,9 +6,12 @@
 
 #include "afx/afx.h"
 
+#include "kv_control/taxdata_form.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 enum ENUMTYPE_TIA_FIELD {
     TIA_FIELD_DOLLARS = 0,
@@ -29,6 +32,16 @@ struct STRUCT_NETFILE_TIA_FIELD_TYPE {
 
 using NetfileFieldMap = std::map<int32_t, STRUCT_NETFILE_TIA_FIELD_TYPE>;
 
+// A line the record writer could not file as it stands.
+struct NetfileProblem {
+    enum Kind {
+        NotFinite, // the amount is not a number or infinite: the line is not filed
+        TooLarge,  // the filed value does not fit 32 bits: filed at the nearest limit
+    };
+    int32_t code = 0;
+    Kind kind = NotFinite;
+};
+
 struct NetfileGenObjParamStru {
     int32_t nHostValue = 0;             // the host's; not read by the writers
     FILE *pEDIFile = nullptr;           // text records, or null: not produced in this run
@@ -36,7 +49,14 @@ struct NetfileGenObjParamStru {
     int32_t *pnRecordCount = nullptr;   // incremented once per record; must be valid
     NetfileFieldMap *pFieldMap = nullptr; // one entry per filed line; must be valid
     int32_t nCopyIndex = 0;             // copy 0 to 2 of a form kept in several copies
+    std::vector<NetfileProblem> *pProblems = nullptr; // lines refused or saturated, or null
 };
+
+// The amounts of a form that cannot be filed as they stand: runs the form's writer with no
+// stream open and appends one message per line whose amount is not finite or whose filed value
+// does not fit 32 bits. Returns the number of messages. The forms' Validate calls it, so that
+// such an amount is reported before filing; the writer still refuses or saturates it.
+LONG ValidateFiledAmounts(CTaxData_Form &form, CStringList &messages);
 
 // x moved 0.000001 away from zero (values in the band between -0.009 and 0 move upward).
 double NudgeAwayFromZero(double x);
@@ -70,7 +90,8 @@ public:
     void CountAlways(int32_t code, double v);
     // An indicator or code: the integer itself, "TIA*%d**%d!".
     void Integer(int32_t code, int32_t n);
-    // Fixed-width text (width 2, 3, 5 or 8): "%N.Ns", padded on the left with blanks, cut to N.
+    // Fixed-width text (width 2, 3, 5 or 8): the first N characters, padded on the left with blanks
+    // to N; a cut never splits a UTF-8 sequence.
     void Text(int32_t code, const char *text, int width);
     // Free text "TIA*%d**%s!"; the map keeps at most 31 characters.
     void FreeText(int32_t code, const char *text);
@@ -88,12 +109,18 @@ private:
     void WriteTextRecord(int32_t code, const std::string &value);
     bool AboveThresholdThen(void (CNetfileWriter::*always)(int32_t, double), int32_t code, double v);
     void Insert(int32_t code, const STRUCT_NETFILE_TIA_FIELD_TYPE &entry);
+    // True (and reported) when v is not finite: such a line is never filed.
+    bool Refused(int32_t code, double v);
+    // The filed value into 32 bits, saturated, reporting a value that does not fit.
+    int32_t Fitted(int32_t code, double filed);
     void Count();
 
     NetfileGenObjParamStru &m_param;
 };
 
-// Escapes the characters XML reserves (& < > " ') so a text value cannot change a document.
+// Escapes the characters XML reserves (& < > " ') so a text value cannot change a document; a byte
+// that is not valid UTF-8 becomes U+FFFD and a character XML 1.0 cannot hold is left out, so the
+// document stays well-formed whatever the text.
 CString XmlEscape(const char *text);
 // A text value as it may appear inside a text record: "*" and "!" (the record delimiters) are
 // dropped.

@@ -302,9 +302,49 @@ private:
 
 // Reads a whole file into a buffer; false when it cannot be read.
 bool AfxReadFile(const char *path, std::vector<BYTE> &out);
+// Reads a whole file of at most maxSize bytes; returns 0, the system's error number, or EFBIG
+// when the file holds more than maxSize bytes. Reading stops at the bound (a device such as
+// /dev/zero is never read whole); out is changed only on success.
+int AfxReadFileLimited(const char *path, std::vector<BYTE> &out, size_t maxSize);
 // Writes a buffer to path through a temporary file in the same folder, then renames it over
-// path, so a failed write leaves any earlier file intact.
+// path, so a failed write leaves any earlier file intact (see CAtomicFileSet).
 bool AfxWriteFileAtomic(const char *path, const std::vector<BYTE> &data);
+// The same, returning "" or why the file could not be written.
+std::string AfxWriteFileAtomicError(const char *path, const std::vector<BYTE> &data);
+
+// Files replaced together, all or none. Stage writes each file's bytes into a temporary beside
+// its target (the target's own name with ".tmp." and six characters) and flushes it to disk;
+// Commit then renames every temporary over its target, and when one rename fails puts back the
+// targets already replaced. Temporaries not committed are removed when the set is destroyed.
+//   - A new file is created readable and writable by its owner only; an existing one keeps its
+//     permission bits.
+//   - A symbolic link is followed: its final target is replaced, the link stays.
+//   - A target that exists and is not a regular file (a folder, a FIFO, a device) is refused.
+//   - Temporaries of the same target left by an earlier save that was killed are removed.
+// Stage and Commit return "" or the reason in words, with the system's error text.
+class CAtomicFileSet {
+public:
+    CAtomicFileSet() = default;
+    ~CAtomicFileSet();
+    CAtomicFileSet(const CAtomicFileSet &) = delete;
+    CAtomicFileSet &operator=(const CAtomicFileSet &) = delete;
+
+    std::string Stage(const char *path, const std::vector<BYTE> &data);
+    std::string Commit();
+
+private:
+    struct Entry {
+        std::string target; // the file replaced (a link's final target)
+        std::string temp;
+        std::string backup; // a second name of the old target while committing, or ""
+    };
+    std::vector<Entry> m_entries;
+};
+
+// Test hook: called before each file is written (step 0) and before each rename (step 1) with
+// the path given to Stage; a non-zero result makes that step fail with that error number, as a
+// full disk would. Pass an empty function to remove it.
+void AfxSetWriteFaultForTesting(std::function<int(const char *path, int step)> fault);
 
 // ---------------------------------------------------------------------------------------------
 // Runtime classes and dynamic creation.

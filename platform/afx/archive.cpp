@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
@@ -270,40 +272,244 @@ bool AfxReadFile(const char *path, std::vector<BYTE> &out) {
     return true;
 }
 
-bool AfxWriteFileAtomic(const char *path, const std::vector<BYTE> &data) {
-    if (!path || !*path)
-        return false;
-    std::string tmpl = std::string(path) + ".tmp.XXXXXX";
-    int fd = mkstemp(tmpl.data());
+int AfxReadFileLimited(const char *path, std::vector<BYTE> &out, size_t maxSize) {
+    if (!path)
+        return EINVAL;
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return false;
+        return errno;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int e = errno;
+        ::close(fd);
+        return e;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return EISDIR;
+    }
+    if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > maxSize) {
+        ::close(fd);
+        return EFBIG;
+    }
+    // Blocking reads from here on (a FIFO opened without a writer reads as empty).
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::vector<BYTE> data;
+    BYTE chunk[65536];
+    int result = 0;
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            result = errno;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (data.size() + static_cast<size_t>(n) > maxSize) {
+            result = EFBIG;
+            break;
+        }
+        data.insert(data.end(), chunk, chunk + n);
+    }
+    ::close(fd);
+    if (result == 0)
+        out.swap(data);
+    return result;
+}
+
+namespace {
+
+std::mutex g_faultMutex;
+std::function<int(const char *, int)> g_fault;
+
+int InjectedFault(const char *path, int step) {
+    std::lock_guard<std::mutex> lock(g_faultMutex);
+    return g_fault ? g_fault(path, step) : 0;
+}
+
+std::string Why(const std::string &what, int error) {
+    return what + ": " + std::strerror(error);
+}
+
+std::string FolderOf(const std::string &path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string &path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows symbolic links from path to the file they finally name; "" with errno set when the
+// chain is too long or a link cannot be read.
+std::string FinalTarget(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path; // a regular file, something else, or nothing yet
+        std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n < 0)
+            return std::string();
+        link.resize(static_cast<size_t>(n));
+        path = (!link.empty() && link[0] == '/') ? link : FolderOf(path) + "/" + link;
+    }
+    errno = ELOOP;
+    return std::string();
+}
+
+// True for "<base>.tmp." followed by the six characters mkstemp fills in.
+bool IsTemporaryOf(const std::string &name, const std::string &base) {
+    const std::string prefix = base + ".tmp.";
+    return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Removes regular files left beside target by saves that never finished.
+void RemoveStaleTemporaries(const std::string &target, const std::vector<std::string> &keep) {
+    const std::string folder = FolderOf(target), base = BaseOf(target);
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (struct dirent *e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (!IsTemporaryOf(name, base))
+            continue;
+        const std::string full = folder + "/" + name;
+        bool mine = false;
+        for (const std::string &k : keep)
+            mine = mine || k == full;
+        struct stat st {};
+        if (!mine && ::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(full.c_str());
+    }
+    ::closedir(dir);
+}
+
+} // namespace
+
+void AfxSetWriteFaultForTesting(std::function<int(const char *path, int step)> fault) {
+    std::lock_guard<std::mutex> lock(g_faultMutex);
+    g_fault = std::move(fault);
+}
+
+CAtomicFileSet::~CAtomicFileSet() {
+    for (const Entry &e : m_entries) {
+        if (!e.temp.empty())
+            ::unlink(e.temp.c_str());
+        if (!e.backup.empty())
+            ::unlink(e.backup.c_str());
+    }
+}
+
+std::string CAtomicFileSet::Stage(const char *path, const std::vector<BYTE> &data) {
+    if (!path || !*path)
+        return "no file name given";
+    const std::string given = path;
+    const std::string target = FinalTarget(given);
+    if (target.empty())
+        return Why("cannot follow the link " + given, errno);
+    mode_t mode = 0600;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            return "cannot save " + target + ": it is not a regular file";
+        mode = st.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return Why("cannot save " + target, errno);
+    }
+    std::vector<std::string> keep;
+    for (const Entry &e : m_entries)
+        keep.push_back(e.temp);
+    RemoveStaleTemporaries(target, keep);
+
+    Entry entry{target, target + ".tmp.XXXXXX", std::string()};
+    int fd = mkstemp(entry.temp.data());
+    if (fd < 0)
+        return Why("cannot create a temporary file beside " + target, errno);
+    int error = InjectedFault(path, 0);
     const BYTE *p = data.data();
     size_t left = data.size();
-    bool ok = true;
-    while (left > 0) {
+    while (error == 0 && left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ok = false;
+            error = errno;
             break;
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    // mkstemp creates the file readable by its owner only; give it the usual permissions.
-    if (ok) {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (error == 0 && ::fchmod(fd, mode) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(entry.temp.c_str());
+        return Why("cannot write " + target, error);
     }
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && std::rename(tmpl.c_str(), path) != 0)
-        ok = false;
-    if (!ok)
-        ::unlink(tmpl.c_str());
-    return ok;
+    m_entries.push_back(entry);
+    return std::string();
+}
+
+std::string CAtomicFileSet::Commit() {
+    // A second name for each target that exists, so a target already replaced can be put back.
+    for (Entry &e : m_entries) {
+        struct stat st {};
+        if (m_entries.size() < 2 || ::lstat(e.target.c_str(), &st) != 0)
+            continue;
+        std::string name = e.target + ".tmp.XXXXXX";
+        int fd = mkstemp(name.data());
+        if (fd < 0)
+            return Why("cannot save " + e.target, errno);
+        ::close(fd);
+        ::unlink(name.c_str());
+        // Without hard links (some file systems) the target cannot be put back; it is still
+        // replaced whole.
+        if (::link(e.target.c_str(), name.c_str()) != 0)
+            continue;
+        e.backup = name;
+    }
+    std::string failure;
+    size_t done = 0;
+    for (; done < m_entries.size(); ++done) {
+        Entry &e = m_entries[done];
+        int error = InjectedFault(e.target.c_str(), 1);
+        if (error == 0 && ::rename(e.temp.c_str(), e.target.c_str()) != 0)
+            error = errno;
+        if (error != 0) {
+            failure = Why("cannot replace " + e.target, error);
+            break;
+        }
+        e.temp.clear();
+    }
+    if (!failure.empty()) {
+        for (size_t i = 0; i < done; ++i) {
+            Entry &e = m_entries[i];
+            if (!e.backup.empty()) {
+                if (::rename(e.backup.c_str(), e.target.c_str()) == 0)
+                    e.backup.clear();
+            } else {
+                ::unlink(e.target.c_str());
+            }
+        }
+    }
+    return failure;
+}
+
+std::string AfxWriteFileAtomicError(const char *path, const std::vector<BYTE> &data) {
+    CAtomicFileSet set;
+    std::string error = set.Stage(path, data);
+    return error.empty() ? set.Commit() : error;
+}
+
+bool AfxWriteFileAtomic(const char *path, const std::vector<BYTE> &data) {
+    return AfxWriteFileAtomicError(path, data).empty();
 }

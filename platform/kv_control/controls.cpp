@@ -122,11 +122,24 @@ bool ShowMasked(CFlatEdit &edit, const CField &field, FormatOf formatOf) {
     return true;
 }
 
+// A typed text into a field: cut to the field's length in characters (never inside a UTF-8
+// sequence); a text that breaks the field's other rules (a control character, bytes that are not
+// UTF-8) is refused and the field keeps its value.
+bool StoreText(CStringField &field, const CString &text) {
+    std::string value = text.str();
+    if (field.m_nMaxLength > 0) value = Utf8Prefix(value, static_cast<size_t>(field.m_nMaxLength));
+    if (!CheckText(value, field.m_nMaxLength).IsEmpty()) return false;
+    field.m_strValue = CString(std::move(value));
+    return true;
+}
+
+// An amount a field can hold (see CFloatField::CheckValue); the sign is the page's own check.
+bool HoldableAmount(double d) { return std::isfinite(d) && std::fabs(d) <= kMaxFieldAmount; }
+
 bool StoreMasked(const CFlatEdit &edit, CStringField &field, RawOf rawOf) {
     CString raw;
     if (!rawOf(edit.GetWindowText(), raw)) return false;
-    field.m_strValue = raw;
-    return true;
+    return StoreText(field, raw);
 }
 } // namespace
 
@@ -152,7 +165,7 @@ bool CFlatEdit::StoreField(CField &field) const {
     case FIELDKIND_FLOAT:
     case FIELDKIND_PERCENT: {
         double d = 0;
-        if (!CFloatEdit::ParseAmount(text, d)) return false;
+        if (!CFloatEdit::ParseAmount(text, d) || !HoldableAmount(d)) return false;
         static_cast<CFloatField &>(field).m_dValue = d;
         return true;
     }
@@ -163,12 +176,7 @@ bool CFlatEdit::StoreField(CField &field) const {
         static_cast<CIntField &>(field).m_nValue = n;
         return true;
     }
-    case FIELDKIND_STRING: {
-        auto &f = static_cast<CStringField &>(field);
-        if (f.m_nMaxLength > 0 && text.GetLength() > f.m_nMaxLength) text = text.Left(f.m_nMaxLength);
-        f.m_strValue = text;
-        return true;
-    }
+    case FIELDKIND_STRING: return StoreText(static_cast<CStringField &>(field), text);
     case FIELDKIND_DATE: {
         auto &f = static_cast<CDateField &>(field);
         if (Trimmed(text).IsEmpty()) {
@@ -323,7 +331,7 @@ bool CFloatEdit::StoreField(CField &field) const {
     case FIELDKIND_FLOAT:
     case FIELDKIND_PERCENT: {
         double d;
-        if (!ParseAmount(GetWindowText(), d)) return false;
+        if (!ParseAmount(GetWindowText(), d) || !HoldableAmount(d)) return false;
         static_cast<CFloatField &>(field).m_dValue = m_nDecimals == 0 ? std::round(d) : d;
         return true;
     }
@@ -576,10 +584,7 @@ bool CSpecificFlatEdit::StoreField(CField &field) const {
     if (field.GetKind() != FIELDKIND_STRING) return CFlatEdit::StoreField(field);
     CString raw;
     if (!ApplyMask(m_strMask, GetWindowText(), raw)) return false;
-    auto &f = static_cast<CStringField &>(field);
-    if (f.m_nMaxLength > 0 && raw.GetLength() > f.m_nMaxLength) raw = raw.Left(f.m_nMaxLength);
-    f.m_strValue = raw;
-    return true;
+    return StoreText(static_cast<CStringField &>(field), raw);
 }
 
 CGSTAcctNumberFlatEdit::CGSTAcctNumberFlatEdit() { SetMask("999999999RT9999", "_", "_", nullptr, "_"); }

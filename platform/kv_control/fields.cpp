@@ -4,6 +4,128 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
+
+namespace {
+
+// Decodes the sequence at text[i]; returns its length (1 to 4) and sets cp, or 0 when the bytes
+// there do not form a valid sequence.
+size_t DecodeUtf8(const unsigned char *s, size_t size, size_t i, unsigned long &cp) {
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    }
+    size_t n;
+    unsigned long min;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+        cp = c & 0x1F;
+        min = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        cp = c & 0x0F;
+        min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        cp = c & 0x07;
+        min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (size - i < n)
+        return 0;
+    for (size_t k = 1; k < n; ++k) {
+        if ((s[i + k] & 0xC0) != 0x80)
+            return 0;
+        cp = cp << 6 | (s[i + k] & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+std::string AmountText(double d) {
+    char buf[64];
+    // Two decimals as entered; a number far beyond any amount in a shorter form.
+    std::snprintf(buf, sizeof buf, std::fabs(d) < 1e15 ? "%.2f" : "%.6g", d);
+    return buf;
+}
+
+} // namespace
+
+long Utf8Length(const char *text, size_t size) {
+    const auto *s = reinterpret_cast<const unsigned char *>(text);
+    long count = 0;
+    for (size_t i = 0; i < size;) {
+        unsigned long cp;
+        size_t n = DecodeUtf8(s, size, i, cp);
+        if (n == 0)
+            return -1;
+        i += n;
+        ++count;
+    }
+    return count;
+}
+
+std::string Utf8Repaired(const std::string &text) {
+    const auto *s = reinterpret_cast<const unsigned char *>(text.data());
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        unsigned long cp;
+        size_t n = DecodeUtf8(s, text.size(), i, cp);
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            out.append(text, i, n);
+            i += n;
+        }
+    }
+    return out;
+}
+
+std::string Utf8Prefix(const std::string &text, size_t chars) {
+    const auto *s = reinterpret_cast<const unsigned char *>(text.data());
+    size_t i = 0;
+    for (size_t k = 0; k < chars && i < text.size(); ++k) {
+        unsigned long cp;
+        size_t n = DecodeUtf8(s, text.size(), i, cp);
+        i += n ? n : 1;
+    }
+    return text.substr(0, i);
+}
+
+bool IsXmlChar(unsigned long cp) {
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+CString CheckText(const std::string &text, int maxChars) {
+    const auto *s = reinterpret_cast<const unsigned char *>(text.data());
+    long count = 0;
+    for (size_t i = 0; i < text.size();) {
+        unsigned long cp;
+        size_t n = DecodeUtf8(s, text.size(), i, cp);
+        if (n == 0)
+            return CString("the text is not valid UTF-8 (a cut or malformed sequence at byte " +
+                           std::to_string(i) + ")");
+        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
+            return CString("the text holds a control character");
+        if (!IsXmlChar(cp)) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "U+%04lX", cp);
+            return CString(std::string("the text holds a character that cannot be filed (") + buf + ")");
+        }
+        i += n;
+        ++count;
+    }
+    if (maxChars > 0 && count > maxChars)
+        return CString("the text is longer than " + std::to_string(maxChars) + " characters (" +
+                       std::to_string(count) + ")");
+    return CString();
+}
 
 void CField::Serialize(unsigned version, CArchive &ar) {
     if (!ExistsInVersion(version))
@@ -75,6 +197,29 @@ void CFloatField::CopyValue(const CField &other) {
 bool CFloatField::SameValue(const CField &other) const {
     auto *o = dynamic_cast<const CFloatField *>(&other);
     return o && (o->m_dValue == m_dValue || (std::isnan(o->m_dValue) && std::isnan(m_dValue)));
+}
+
+CString CFloatField::CheckValue(FieldValueSource from) const {
+    if (!std::isfinite(m_dValue))
+        return CString("the amount is not a finite number");
+    const bool stored = from == FieldValueSource::Stored;
+    if (m_bNonNegative && m_dValue < 0 && !(stored && m_bCalculated))
+        return CString("the amount may not be negative, got " + AmountText(m_dValue));
+    const double limit = stored ? kMaxStoredAmount : kMaxFieldAmount;
+    if (std::fabs(m_dValue) > limit)
+        return CString("the amount " + AmountText(m_dValue) + " is out of range (at most " + AmountText(limit) +
+                       " in size)");
+    return CString();
+}
+
+CString CPercentField::CheckValue(FieldValueSource from) const {
+    if (!std::isfinite(m_dValue))
+        return CString("the percentage is not a finite number");
+    if (from == FieldValueSource::Stored && m_bCalculated)
+        return std::fabs(m_dValue) <= kMaxStoredAmount ? CString() : CString("the percentage is out of range");
+    if (m_dValue < 0 || m_dValue > 100)
+        return CString("the percentage " + AmountText(m_dValue) + " is out of range (0 to 100)");
+    return CString();
 }
 
 CString CFloatField::ToText() const {
@@ -155,6 +300,12 @@ CBoolField::CBoolField(int nLine, int nDefault, ENUMTYPE_FIELD_ATTR attr, int nN
 
 CBoolField::CBoolField(FieldVersions versions) : CIntField(versions) {}
 
+CString CBoolField::CheckValue(FieldValueSource) const {
+    if (m_nValue != 0 && m_nValue != 1)
+        return CString("a check box takes 0 or 1, got " + std::to_string(m_nValue));
+    return CString();
+}
+
 // ---------------------------------------------------------------------------------------------
 CStringField::CStringField(const char *szDefault, int nMaxLength)
     : m_strValue(szDefault), m_strDefault(szDefault), m_nMaxLength(nMaxLength) {}
@@ -202,6 +353,16 @@ void CStringField::Store(CArchive &ar) const {
 }
 void CStringField::Load(CArchive &ar) {
     ar >> m_strValue;
+}
+
+CString CStringField::CheckValue(FieldValueSource) const {
+    return CheckText(m_strValue.str(), m_nMaxLength);
+}
+
+void CStringField::RepairEncoding() {
+    const std::string &text = m_strValue.str();
+    if (Utf8Length(text.data(), text.size()) < 0)
+        m_strValue = CString(Utf8Repaired(text));
 }
 
 void CStringField::ChangeToNewYear() {
@@ -290,6 +451,18 @@ void CDateField::CopyValue(const CField &other) {
 bool CDateField::SameValue(const CField &other) const {
     auto *o = dynamic_cast<const CDateField *>(&other);
     return o && o->m_dtValue == m_dtValue;
+}
+
+CString CDateField::CheckValue(FieldValueSource) const {
+    // The day numbers of 1 January 100 and 31 December 9999.
+    constexpr double kFirstDay = -657434.0, kLastDay = 2958465.0;
+    const int status = m_dtValue.GetStatus();
+    if (status != COleDateTime::valid && status != COleDateTime::invalid && status != COleDateTime::null)
+        return CString("the date has an unknown status");
+    if (!std::isfinite(m_dtValue.m_dt) || (status == COleDateTime::valid &&
+                                           (m_dtValue.m_dt < kFirstDay || m_dtValue.m_dt >= kLastDay + 1)))
+        return CString("the date is outside the calendar");
+    return CString();
 }
 
 CString CDateField::ToText() const {

@@ -23,6 +23,15 @@ struct FieldVersions {
     unsigned last;
 };
 
+// The largest size of an amount typed on a page: far above any real return.
+constexpr double kMaxFieldAmount = 999999999999.99;
+// The largest size of an amount a return holds (a return file, a description): sums of every
+// amount typed stay far below it, and sums and products of such amounts and rates stay finite.
+constexpr double kMaxStoredAmount = 1e18;
+
+// Where a value comes from, for CField::CheckValue.
+enum class FieldValueSource { Entered, Stored };
+
 enum ENUMTYPE_FIELD_KIND { FIELDKIND_FLOAT, FIELDKIND_PERCENT, FIELDKIND_INT, FIELDKIND_BOOL,
                            FIELDKIND_STRING, FIELDKIND_DATE };
 
@@ -68,6 +77,19 @@ public:
     virtual bool SameValue(const CField &other) const = 0;
     // The value as text, for dumps and messages.
     virtual CString ToText() const = 0;
+    // The rules every value of the field keeps, by kind: an amount is a finite number no larger
+    // in size than kMaxFieldAmount, and not negative when the field says so; a percentage lies
+    // from 0 to 100; a check box holds 0 or 1; a text is valid UTF-8 of at most m_nMaxLength
+    // characters (code points) with no control character and no character XML cannot hold; a
+    // date has a status the archive knows and, when valid, a day number inside the calendar.
+    // A stored value (a return file's, a description's) may also be a result of the calculations,
+    // which add entered amounts up: it is finite and no larger in size than kMaxStoredAmount, and
+    // the sign and percentage rules hold for the fields the calculations do not fill
+    // (m_bCalculated).
+    // Returns "" when the value keeps them all, else the broken rule in words, to follow the
+    // field's name ("the amount may not be negative, got -5000.00"). The host's reader, the
+    // pages, the return-file loader and saver all ask this one question.
+    virtual CString CheckValue(FieldValueSource from = FieldValueSource::Entered) const = 0;
 
 protected:
     CField() = default;
@@ -126,6 +148,7 @@ public:
     void Store(CArchive &ar) const override;
     void Load(CArchive &ar) override;
     ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_FLOAT; }
+    CString CheckValue(FieldValueSource from = FieldValueSource::Entered) const override;
     void ResetToDefault() override { m_dValue = m_dDefault; }
     void ChangeToNewYear() override;
     void CopyValue(const CField &other) override;
@@ -150,6 +173,7 @@ public:
         return *this;
     }
     ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_PERCENT; }
+    CString CheckValue(FieldValueSource from = FieldValueSource::Entered) const override;
 };
 
 // A field kept only so that files of versions first to last still load.
@@ -189,6 +213,7 @@ public:
     void Store(CArchive &ar) const override;
     void Load(CArchive &ar) override;
     ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_INT; }
+    CString CheckValue(FieldValueSource) const override { return CString(); } // every 32-bit choice is held
     void ResetToDefault() override { m_nValue = m_nDefault; }
     void ChangeToNewYear() override;
     void CopyValue(const CField &other) override;
@@ -222,6 +247,7 @@ public:
     }
     bool IsChecked() const { return m_nValue != 0; }
     ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_BOOL; }
+    CString CheckValue(FieldValueSource from = FieldValueSource::Entered) const override;
 };
 
 class CBoolFieldNotused : public CBoolField {
@@ -277,6 +303,10 @@ public:
     void Store(CArchive &ar) const override;
     void Load(CArchive &ar) override;
     ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_STRING; }
+    CString CheckValue(FieldValueSource from = FieldValueSource::Entered) const override;
+    // Makes a text that is not UTF-8 (texts of older files were stored as bytes) readable: each
+    // byte that does not begin or continue a valid sequence becomes U+FFFD.
+    void RepairEncoding();
     void ResetToDefault() override { m_strValue = m_strDefault; }
     void ChangeToNewYear() override;
     void CopyValue(const CField &other) override;
@@ -345,6 +375,7 @@ public:
     void Store(CArchive &ar) const override;
     void Load(CArchive &ar) override;
     ENUMTYPE_FIELD_KIND GetKind() const override { return FIELDKIND_DATE; }
+    CString CheckValue(FieldValueSource from = FieldValueSource::Entered) const override;
     void ResetToDefault() override { m_dtValue = m_dtDefault; }
     void ChangeToNewYear() override;
     void CopyValue(const CField &other) override;
@@ -358,6 +389,22 @@ public:
     CDateFieldNotused(unsigned first, unsigned last) : CDateField(FieldVersions{first, last}) {}
     using CDateField::operator=;
 };
+
+// UTF-8 texts. A sequence is valid when it is the shortest form of a code point up to U+10FFFF
+// and not a surrogate.
+// Number of code points of a valid UTF-8 text; -1 when the text is not valid UTF-8.
+long Utf8Length(const char *text, size_t size);
+// The text with each byte that does not begin or continue a valid sequence replaced by U+FFFD.
+std::string Utf8Repaired(const std::string &text);
+// The first `chars` code points of a text (a cut never splits a sequence); an invalid byte counts
+// as one character.
+std::string Utf8Prefix(const std::string &text, size_t chars);
+// True for a code point XML 1.0 may hold in a document (tab, line feed and carriage return among
+// the controls; never a surrogate, U+FFFE or U+FFFF).
+bool IsXmlChar(unsigned long cp);
+// "" when a text is valid UTF-8 of at most maxChars code points (0: no limit) holding no control
+// character (C0, DEL, C1) and nothing XML 1.0 cannot hold; else the broken rule in words.
+CString CheckText(const std::string &text, int maxChars);
 
 // Helpers on amounts and texts shared by the forms.
 // 1.0 when the amount is zero (within 0.009), else the amount.

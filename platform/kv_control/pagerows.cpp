@@ -12,9 +12,12 @@
 
 AFX_CONTROL_KIND KvTemplateKindOf(KvBind bind) {
     switch (bind) {
-    case KvBind::Check: return CTRL_CHECKBOX;
-    case KvBind::Radio: return CTRL_RADIO;
-    default: return CTRL_EDIT;
+    case KvBind::Check:
+        return CTRL_CHECKBOX;
+    case KvBind::Radio:
+        return CTRL_RADIO;
+    default:
+        return CTRL_EDIT;
     }
 }
 
@@ -22,25 +25,41 @@ namespace {
 
 std::unique_ptr<CFlatEdit> MakeEdit(const KV_CTRLROW &row) {
     switch (row.ctrl) {
-    case KvCtrl::Flat: return std::make_unique<CFlatEdit>(true);
-    case KvCtrl::Float: return std::make_unique<CFloatEdit>(true);
-    case KvCtrl::WsFloat: return std::make_unique<CNeedWorksheetFloatEdit>(row.nWorksheet);
-    case KvCtrl::WsFlat: return std::make_unique<CNeedWorksheetFlatEdit>(row.nWorksheet);
-    case KvCtrl::Info: return std::make_unique<CInfoEdit>();
-    case KvCtrl::Forward: return std::make_unique<CForwardEdit>();
-    case KvCtrl::SIN: return std::make_unique<CSINFlatEdit>();
-    case KvCtrl::Postcode: return std::make_unique<CPostcodeFlatEdit>();
-    case KvCtrl::Phone: return std::make_unique<CAreaCodePhoneFlatEdit>();
-    case KvCtrl::Date: return std::make_unique<CDateFlatEdit>(1);
-    case KvCtrl::Int: return std::make_unique<CIntFloatEdit>();
-    case KvCtrl::NormalFloat: return std::make_unique<CNormalFloatEdit>();
-    case KvCtrl::NormalFlat: return std::make_unique<CNormalFlatEdit>();
-    case KvCtrl::None: break;
+    case KvCtrl::Flat:
+        return std::make_unique<CFlatEdit>(true);
+    case KvCtrl::Float:
+        return std::make_unique<CFloatEdit>(true);
+    case KvCtrl::WsFloat:
+        return std::make_unique<CNeedWorksheetFloatEdit>(row.nWorksheet);
+    case KvCtrl::WsFlat:
+        return std::make_unique<CNeedWorksheetFlatEdit>(row.nWorksheet);
+    case KvCtrl::Info:
+        return std::make_unique<CInfoEdit>();
+    case KvCtrl::Forward:
+        return std::make_unique<CForwardEdit>();
+    case KvCtrl::SIN:
+        return std::make_unique<CSINFlatEdit>();
+    case KvCtrl::Postcode:
+        return std::make_unique<CPostcodeFlatEdit>();
+    case KvCtrl::Phone:
+        return std::make_unique<CAreaCodePhoneFlatEdit>();
+    case KvCtrl::Date:
+        return std::make_unique<CDateFlatEdit>(1);
+    case KvCtrl::Int:
+        return std::make_unique<CIntFloatEdit>();
+    case KvCtrl::NormalFloat:
+        return std::make_unique<CNormalFloatEdit>();
+    case KvCtrl::NormalFlat:
+        return std::make_unique<CNormalFlatEdit>();
+    case KvCtrl::None:
+        break;
     }
     return nullptr;
 }
 
-bool NeedsState(KvBind bind) { return bind == KvBind::Check || bind == KvBind::Radio; }
+bool NeedsState(KvBind bind) {
+    return bind == KvBind::Check || bind == KvBind::Radio;
+}
 
 } // namespace
 
@@ -48,7 +67,8 @@ void CKvControlSet::Build(const KV_CTRLROW *rows, int nRows) {
     for (int i = 0; i < nRows; ++i) {
         const KV_CTRLROW &row = rows[i];
         if (row.ctrl == KvCtrl::None) {
-            if (NeedsState(row.bind) && !m_states.count(row.nID)) m_states[row.nID] = std::make_unique<int>(-1);
+            if (NeedsState(row.bind) && !m_states.count(row.nID))
+                m_states[row.nID] = std::make_unique<int>(-1);
         } else if (!m_edits.count(row.nID)) {
             m_edits[row.nID] = MakeEdit(row);
         }
@@ -65,18 +85,22 @@ int *CKvControlSet::State(UINT nID) const {
     return it == m_states.end() ? nullptr : it->second.get();
 }
 
-bool CKvControlSet::BindAs(CTaxFormView &page, CTaxData_Form &data, const KV_CTRLROW &row, KvBind kind) const {
+bool CKvControlSet::BindAs(CTaxFormView &page, CTaxData_Form &data, const KV_CTRLROW &row,
+                           KvBind kind) const {
     CField *field = row.szField ? data.FindField(row.szField) : nullptr;
-    if (!field) return false;
+    if (!field)
+        return false;
     switch (kind) {
     case KvBind::Edit: {
         CFlatEdit *edit = Edit(row.nID);
-        if (!edit) return false;
+        if (!edit)
+            return false;
         // An amount edit stores a number: it takes an amount or a whole number, not a text.
         if (dynamic_cast<CFloatEdit *>(edit) && field->GetKind() != FIELDKIND_FLOAT &&
             field->GetKind() != FIELDKIND_PERCENT && field->GetKind() != FIELDKIND_INT)
             return false;
-        if (dynamic_cast<CDateFlatEdit *>(edit) && field->GetKind() != FIELDKIND_DATE) return false;
+        if (dynamic_cast<CDateFlatEdit *>(edit) && field->GetKind() != FIELDKIND_DATE)
+            return false;
         page.BindTyped(row.nID, *edit, *field);
         return true;
     }
@@ -84,39 +108,45 @@ bool CKvControlSet::BindAs(CTaxFormView &page, CTaxData_Form &data, const KV_CTR
     case KvBind::Shown: {
         auto *edit = dynamic_cast<CFloatEdit *>(Edit(row.nID));
         auto *amount = dynamic_cast<CFloatField *>(field);
-        if (!edit || !amount) return false;
+        if (!edit || !amount)
+            return false;
         page.BindShown(row.nID, *edit, *amount);
         return true;
     }
     case KvBind::Date: {
         auto *edit = dynamic_cast<CDateFlatEdit *>(Edit(row.nID));
         auto *date = dynamic_cast<CDateField *>(field);
-        if (!edit || !date) return false;
+        if (!edit || !date)
+            return false;
         page.BindDate(row.nID, *edit, *date);
         return true;
     }
     case KvBind::Check: {
         int *state = State(row.nID);
         auto *flag = dynamic_cast<CBoolField *>(field);
-        if (!state || !flag) return false;
+        if (!state || !flag)
+            return false;
         page.BindCheck(row.nID, *state, *flag);
         return true;
     }
     case KvBind::Radio: {
         int *state = State(row.nID);
         auto *choice = dynamic_cast<CIntField *>(field);
-        if (!state || !choice) return false;
+        if (!state || !choice)
+            return false;
         page.BindRadio(row.nID, *state, *choice);
         return true;
     }
     case KvBind::Text: {
         CFlatEdit *edit = Edit(row.nID);
         auto *text = dynamic_cast<CStringField *>(field);
-        if (!edit || !text || dynamic_cast<CFloatEdit *>(edit)) return false;
+        if (!edit || !text || dynamic_cast<CFloatEdit *>(edit))
+            return false;
         page.BindText(row.nID, *edit, *text);
         return true;
     }
-    case KvBind::None: break;
+    case KvBind::None:
+        break;
     }
     return false;
 }
@@ -124,20 +154,25 @@ bool CKvControlSet::BindAs(CTaxFormView &page, CTaxData_Form &data, const KV_CTR
 void CKvControlSet::Bind(CTaxFormView &page, CTaxData_Form &data, const KV_CTRLROW *rows, int nRows,
                          std::vector<UINT> &errors) const {
     for (int i = 0; i < nRows; ++i) {
-        if (rows[i].bind == KvBind::None) continue;
-        if (!BindAs(page, data, rows[i], rows[i].bind)) errors.push_back(rows[i].nID);
+        if (rows[i].bind == KvBind::None)
+            continue;
+        if (!BindAs(page, data, rows[i], rows[i].bind))
+            errors.push_back(rows[i].nID);
     }
 }
 
-bool CKvControlSet::BindAs(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTRLROW &row, KvBind kind) const {
+bool CKvControlSet::BindAs(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTRLROW &row,
+                           KvBind kind) const {
     CField *field = row.szField ? data.FindField(row.szField) : nullptr;
-    if (!field) return false;
+    if (!field)
+        return false;
     switch (kind) {
     case KvBind::Edit:
     case KvBind::Text:
     case KvBind::Date: {
         CFlatEdit *edit = Edit(row.nID);
-        if (!edit) return false;
+        if (!edit)
+            return false;
         if (dynamic_cast<CFloatEdit *>(edit) && field->GetKind() != FIELDKIND_FLOAT &&
             field->GetKind() != FIELDKIND_PERCENT && field->GetKind() != FIELDKIND_INT)
             return false;
@@ -147,25 +182,29 @@ bool CKvControlSet::BindAs(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTR
     case KvBind::Float:
     case KvBind::Shown: {
         CFlatEdit *edit = Edit(row.nID);
-        if (!edit) return false;
+        if (!edit)
+            return false;
         dlg.BindShown(row.nID, *edit, *field);
         return true;
     }
     case KvBind::Check: {
         int *state = State(row.nID);
         auto *flag = dynamic_cast<CBoolField *>(field);
-        if (!state || !flag) return false;
+        if (!state || !flag)
+            return false;
         dlg.BindCheck(row.nID, *state, *flag);
         return true;
     }
     case KvBind::Radio: {
         int *state = State(row.nID);
         auto *choice = dynamic_cast<CIntField *>(field);
-        if (!state || !choice) return false;
+        if (!state || !choice)
+            return false;
         dlg.BindRadio(row.nID, *state, *choice);
         return true;
     }
-    case KvBind::None: break;
+    case KvBind::None:
+        break;
     }
     return false;
 }
@@ -173,21 +212,25 @@ bool CKvControlSet::BindAs(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTR
 void CKvControlSet::Bind(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTRLROW *rows, int nRows,
                          std::vector<UINT> &errors) const {
     for (int i = 0; i < nRows; ++i) {
-        if (rows[i].bind == KvBind::None) continue;
-        if (!BindAs(dlg, data, rows[i], rows[i].bind)) errors.push_back(rows[i].nID);
+        if (rows[i].bind == KvBind::None)
+            continue;
+        if (!BindAs(dlg, data, rows[i], rows[i].bind))
+            errors.push_back(rows[i].nID);
     }
 }
 
 void CKvControlSet::AddInfoTexts(CTaxFormView &page, const KV_INFOROW *rows, int nRows) const {
     for (int i = 0; i < nRows; ++i) {
-        if (CFlatEdit *edit = Edit(rows[i].nID)) edit->m_nCtrlID = static_cast<int>(rows[i].nID);
+        if (CFlatEdit *edit = Edit(rows[i].nID))
+            edit->m_nCtrlID = static_cast<int>(rows[i].nID);
         page.m_mapInfoMsgID.SetAt(rows[i].nID, rows[i].nString);
     }
 }
 
 void CKvControlSet::AddForwardTargets(CTaxFormView &page, const KV_FORWARDROW *rows, int nRows) const {
     for (int i = 0; i < nRows; ++i) {
-        if (CFlatEdit *edit = Edit(rows[i].nID)) edit->m_nCtrlID = static_cast<int>(rows[i].nID);
+        if (CFlatEdit *edit = Edit(rows[i].nID))
+            edit->m_nCtrlID = static_cast<int>(rows[i].nID);
         page.m_mapForwardEdit.SetAt(rows[i].nID, ForwardEditFormInfoStru(false, rows[i].nForm, true));
     }
 }
@@ -209,16 +252,40 @@ int TextWidth(const char *text) {
 // The size the builder gives a control placed by it.
 void DefaultSize(const KV_CTRLROW &row, int &cx, int &cy) {
     switch (row.kind) {
-    case CTRL_STATIC: cx = std::clamp(TextWidth(row.text) + 4, 12, 300); cy = 10; break;
-    case CTRL_EDIT: cx = 80; cy = 12; break;
+    case CTRL_STATIC:
+        cx = std::clamp(TextWidth(row.text) + 4, 12, 300);
+        cy = 10;
+        break;
+    case CTRL_EDIT:
+        cx = 80;
+        cy = 12;
+        break;
     case CTRL_BUTTON:
-    case CTRL_DEFPUSHBUTTON: cx = std::max(50, TextWidth(row.text) + 16); cy = 14; break;
+    case CTRL_DEFPUSHBUTTON:
+        cx = std::max(50, TextWidth(row.text) + 16);
+        cy = 14;
+        break;
     case CTRL_CHECKBOX:
-    case CTRL_RADIO: cx = std::min(300, TextWidth(row.text) + 14); cy = 10; break;
-    case CTRL_GROUPBOX: cx = 300; cy = 12; break;
-    case CTRL_COMBOBOX: cx = 120; cy = 12; break;
-    case CTRL_LISTBOX: cx = 200; cy = 60; break;
-    case CTRL_CUSTOM: cx = 200; cy = 100; break;
+    case CTRL_RADIO:
+        cx = std::min(300, TextWidth(row.text) + 14);
+        cy = 10;
+        break;
+    case CTRL_GROUPBOX:
+        cx = 300;
+        cy = 12;
+        break;
+    case CTRL_COMBOBOX:
+        cx = 120;
+        cy = 12;
+        break;
+    case CTRL_LISTBOX:
+        cx = 200;
+        cy = 60;
+        break;
+    case CTRL_CUSTOM:
+        cx = 200;
+        cy = 100;
+        break;
     }
 }
 
@@ -234,7 +301,14 @@ void KvLayoutTemplate(AFX_DLGTEMPLATE &tmpl, std::vector<AFX_DLGCONTROL> &contro
     bool lineOpen = false;
     for (int i = 0; i < nRows; ++i) {
         const KV_CTRLROW &row = rows[i];
-        AFX_DLGCONTROL c{static_cast<int>(row.nID), row.kind, row.text ? row.text : "", 0, 0, 0, 0, row.style,
+        AFX_DLGCONTROL c{static_cast<int>(row.nID),
+                         row.kind,
+                         row.text ? row.text : "",
+                         0,
+                         0,
+                         0,
+                         0,
+                         row.style,
                          row.windowClass};
         if (row.rect.cx > 0 || row.rect.cy > 0) {
             c.x = std::max(0, row.rect.x);
@@ -248,7 +322,8 @@ void KvLayoutTemplate(AFX_DLGTEMPLATE &tmpl, std::vector<AFX_DLGCONTROL> &contro
             const bool follows = lineOpen && row.kind != CTRL_STATIC && row.kind != CTRL_GROUPBOX &&
                                  lineX + c.cx <= kMaxLineWidth;
             if (!follows) {
-                if (lineOpen) lineTop += lineHeight + kLineGap;
+                if (lineOpen)
+                    lineTop += lineHeight + kLineGap;
                 lineTop = std::max(lineTop, bottom + (bottom ? kLineGap : kMargin));
                 lineX = kMargin;
                 lineHeight = 0;
@@ -265,8 +340,10 @@ void KvLayoutTemplate(AFX_DLGTEMPLATE &tmpl, std::vector<AFX_DLGCONTROL> &contro
     }
     // The dialog holds every control: it keeps its own size when that is enough, and otherwise
     // grows to the outermost control and a margin.
-    if (right > tmpl.cx) tmpl.cx = right + kMargin;
-    if (bottom > tmpl.cy) tmpl.cy = bottom + kMargin;
+    if (right > tmpl.cx)
+        tmpl.cx = right + kMargin;
+    if (bottom > tmpl.cy)
+        tmpl.cy = bottom + kMargin;
     tmpl.controls = controls.empty() ? nullptr : controls.data();
     tmpl.nControls = static_cast<int>(controls.size());
 }
@@ -308,7 +385,8 @@ bool KvTemplateFitsForm(UINT nIDTemplate, const CTaxData_Form *pData) {
     {
         std::lock_guard<std::mutex> lock(RegistryMutex());
         auto it = TemplateForms().find(nIDTemplate);
-        if (it == TemplateForms().end()) return true;
+        if (it == TemplateForms().end())
+            return true;
         check = it->second;
     }
     return pData && check && check(pData);
@@ -326,13 +404,15 @@ const KV_TEMPLATEROWS *KvFindTemplateRows(const AFX_DLGTEMPLATE *tmpl) {
 }
 
 void KvRegisterViewForm(const KV_VIEWFORM &entry) {
-    if (!entry.szClass) return;
+    if (!entry.szClass)
+        return;
     std::lock_guard<std::mutex> lock(RegistryMutex());
     ViewForms()[entry.szClass] = entry;
 }
 
 const KV_VIEWFORM *KvFindViewForm(const char *szClass) {
-    if (!szClass) return nullptr;
+    if (!szClass)
+        return nullptr;
     std::lock_guard<std::mutex> lock(RegistryMutex());
     auto it = ViewForms().find(szClass);
     return it == ViewForms().end() ? nullptr : &it->second;

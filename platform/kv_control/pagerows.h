@@ -1,19 +1,31 @@
 // Control rows: the one way a page or a worksheet dialog declares its controls.
 //
 // A row names one control of a dialog template: its ID, its template kind, text and style, where
-// it sits, and, for a control that shows or takes a field, the control object the page builds
-// for it, how it binds and the key of the field it binds. The same rows serve two ends:
+// it sits, and, for a control that shows or takes a field, the control object built for it, how
+// it binds and the key of the field it binds. The same rows serve both ends:
 //  - the layout builder (KV_TEMPLATE_INIT) turns a table of rows into the dialog template, sized
 //    so that every control lies inside it (a row without a place is placed by the builder);
-//  - the control set (CKvControlSet) builds one control object per bound row and binds the rows
-//    of a page or worksheet dialog by looking their key up in the data object: a key the form
-//    does not register, or a field of another kind than the binding needs, is a binding error
-//    that the page keeps and reports (GetBindingErrors).
+//  - the page base (CTaxFormView) and the worksheet base (CWorkSheetDlg) build one control object
+//    per bound row of their template (m_rowControls) and bind the rows by looking their key up
+//    in the data object: a key the form does not register, or a field of another kind than the
+//    binding needs, is a binding error that the window keeps and reports (GetBindingErrors).
 //
-// A row with a key is written by adding the binding to the template row:
-//     KvRow(11415, CTRL_EDIT, "", kKvEditStyle, {380, 40, 80, 12}).Bound(KvCtrl::Info, KvBind::Edit, "fld_101")
-// A row that only binds (a page whose template rows are shared by several pages) is written
-// with the binding columns first: {11415, KvCtrl::Info, 0, KvBind::Edit, "fld_101"}.
+// A new page declares its rows once, in its form folder's dialogs file:
+//     const KV_CTRLROW kMyPageRows[] = {
+//         KvRow(65535, CTRL_STATIC, "Line 101", kKvStaticStyle),
+//         KvRow(11415, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_101"),
+//         KvRow(11428, CTRL_CHECKBOX, "Apply", AFX_WS_VISIBLE | AFX_WS_TABSTOP)
+//             .Bound(KvCtrl::None, KvBind::Check, "fld_apply"),
+//     };
+//     const KV_TEMPLATE_INIT kMyPageInit(IDD_MY_PAGE, "", 480, 300, "Tahoma", 8, kMyPageRows);
+// and, beside the page class, the form its keys belong to and the form it opens on:
+//     IMPLEMENT_DYNCREATE(CMyPage, CTaxFormView)
+//     KV_PAGE_FORM(CMyPage, CMyForm);             // a worksheet: KV_WORKSHEET_FORM(CMyDlg, CMyForm)
+//     KV_TEMPLATE_FORM(IDD_MY_PAGE, CMyForm);
+// The page itself binds only what no row can say (a binding kind decided at run time, a control
+// of a class no KvCtrl names); it reaches the row controls through m_rowControls.Edit(nID).
+// A row that only binds (a kind decided at run time) is written with its binding columns only:
+//     {11415, KvCtrl::Info, 0, KvBind::Edit, "fld_101"}
 #pragma once
 
 #include "afx/afxwin.h"
@@ -65,16 +77,16 @@ struct KV_RECT {
 };
 
 struct KV_CTRLROW {
-    UINT nID;                            // 65535 for labels without an ID of their own
-    KvCtrl ctrl = KvCtrl::None;          // the control object built for the row
-    UINT nWorksheet = 0;                 // the worksheet behind a worksheet edit, else 0
-    KvBind bind = KvBind::None;          // how the row binds
-    const char *szField = nullptr;       // the key of the field bound, nullptr when none
-    AFX_CONTROL_KIND kind = CTRL_EDIT;   // the template control
+    UINT nID;                          // 65535 for labels without an ID of their own
+    KvCtrl ctrl = KvCtrl::None;        // the control object built for the row
+    UINT nWorksheet = 0;               // the worksheet behind a worksheet edit, else 0
+    KvBind bind = KvBind::None;        // how the row binds
+    const char *szField = nullptr;     // the key of the field bound, nullptr when none
+    AFX_CONTROL_KIND kind = CTRL_EDIT; // the template control
     const char *text = "";
     DWORD style = AFX_WS_VISIBLE;
     KV_RECT rect = {};
-    const char *windowClass = nullptr;   // CTRL_CUSTOM only
+    const char *windowClass = nullptr; // CTRL_CUSTOM only
 
     // The row with a binding added.
     constexpr KV_CTRLROW Bound(KvCtrl c, KvBind b, const char *key, UINT worksheet = 0) const {
@@ -162,7 +174,8 @@ struct KV_TEMPLATEROWS {
     // The row of that control ID (nullptr when the template has none).
     const KV_CTRLROW *Find(UINT nID) const {
         for (int i = 0; i < nRows; ++i)
-            if (rows[i].nID == nID) return &rows[i];
+            if (rows[i].nID == nID)
+                return &rows[i];
         return nullptr;
     }
 };
@@ -173,18 +186,18 @@ void KvRememberTemplateRows(const AFX_DLGTEMPLATE *tmpl, const KV_CTRLROW *rows,
 // whose code runs the registration (use at namespace scope, like AFX_RESOURCE_INIT).
 class KV_TEMPLATE_INIT {
 public:
-    __attribute__((visibility("hidden"))) KV_TEMPLATE_INIT(UINT nID, const char *caption, int cx, int cy,
-                                                            const char *font, int fontSize, const KV_CTRLROW *rows,
-                                                            int nRows) {
+    __attribute__((visibility("hidden")))
+    KV_TEMPLATE_INIT(UINT nID, const char *caption, int cx, int cy, const char *font, int fontSize,
+                     const KV_CTRLROW *rows, int nRows) {
         m_tmpl = AFX_DLGTEMPLATE{nID, caption, cx, cy, font, fontSize, nullptr, 0};
-        KvLayoutTemplate(m_tmpl, m_controls, rows, nRows);
+        KvLayoutTemplate(m_tmpl, *m_pControls, rows, nRows);
         KvRememberTemplateRows(&m_tmpl, rows, nRows);
         AfxModuleLocalResources().dialogs.push_back(&m_tmpl);
     }
     template <int N>
-    __attribute__((visibility("hidden"))) KV_TEMPLATE_INIT(UINT nID, const char *caption, int cx, int cy,
-                                                            const char *font, int fontSize,
-                                                            const KV_CTRLROW (&rows)[N])
+    __attribute__((visibility("hidden")))
+    KV_TEMPLATE_INIT(UINT nID, const char *caption, int cx, int cy, const char *font, int fontSize,
+                     const KV_CTRLROW (&rows)[N])
         : KV_TEMPLATE_INIT(nID, caption, cx, cy, font, fontSize, rows, N) {}
     KV_TEMPLATE_INIT(const KV_TEMPLATE_INIT &) = delete;
     KV_TEMPLATE_INIT &operator=(const KV_TEMPLATE_INIT &) = delete;
@@ -192,7 +205,9 @@ public:
 
 private:
     AFX_DLGTEMPLATE m_tmpl{};
-    std::vector<AFX_DLGCONTROL> m_controls;
+    // Never freed: the module's template list points at the controls until the library detaches,
+    // which happens after ordinary static objects are destroyed.
+    std::vector<AFX_DLGCONTROL> *m_pControls = new std::vector<AFX_DLGCONTROL>();
 };
 
 // ---- The form a template's rows belong to ---------------------------------------------------
@@ -213,17 +228,18 @@ struct KV_TEMPLATEFORM_INIT {
 #define KV_TEMPLATE_FORM_NAME2(a, b) a##b
 #define KV_TEMPLATE_FORM_NAME(a, b) KV_TEMPLATE_FORM_NAME2(a, b)
 // The rows of template template_id are keyed to fields of form_class.
-#define KV_TEMPLATE_FORM(template_id, form_class)                                                        \
-    static const KV_TEMPLATEFORM_INIT KV_TEMPLATE_FORM_NAME(_kvTemplateForm_, __LINE__)(                 \
-        (template_id), [](const CTaxData_Form *p) { return dynamic_cast<const form_class *>(p) != nullptr; })
+#define KV_TEMPLATE_FORM(template_id, form_class)                                                            \
+    static const KV_TEMPLATEFORM_INIT KV_TEMPLATE_FORM_NAME(_kvTemplateForm_, __LINE__)(                     \
+        (template_id),                                                                                       \
+        [](const CTaxData_Form *p) { return dynamic_cast<const form_class *>(p) != nullptr; })
 
 // ---- The forms pages and worksheet dialogs open on ------------------------------------------
 // Each page and worksheet dialog class names the data class it is opened on, so that a sweep
 // over the runtime classes can open every one of them on a suitable form.
 struct KV_VIEWFORM {
     const char *szClass;
-    CTaxData_Form *(*pfnNewForm)();                     // a new form object of the class
-    CWorkSheetDlg *(*pfnNewDialog)(CTaxData_Form *);    // worksheet dialogs: a new dialog on it
+    CTaxData_Form *(*pfnNewForm)();                  // a new form object of the class
+    CWorkSheetDlg *(*pfnNewDialog)(CTaxData_Form *); // worksheet dialogs: a new dialog on it
 };
 void KvRegisterViewForm(const KV_VIEWFORM &entry);
 const KV_VIEWFORM *KvFindViewForm(const char *szClass);
@@ -233,11 +249,11 @@ struct KV_VIEWFORM_INIT {
 };
 
 // A page class and the data class it shows.
-#define KV_PAGE_FORM(page_class, form_class)                                                             \
-    static const KV_VIEWFORM_INIT _kvViewForm_##page_class(                                             \
+#define KV_PAGE_FORM(page_class, form_class)                                                                 \
+    static const KV_VIEWFORM_INIT _kvViewForm_##page_class(                                                  \
         KV_VIEWFORM{#page_class, []() -> CTaxData_Form * { return new form_class; }, nullptr})
 // A worksheet dialog class (constructed on a data object) and the data class it works on.
-#define KV_WORKSHEET_FORM(dialog_class, form_class)                                                      \
-    static const KV_VIEWFORM_INIT _kvViewForm_##dialog_class(                                           \
-        KV_VIEWFORM{#dialog_class, []() -> CTaxData_Form * { return new form_class; },                   \
+#define KV_WORKSHEET_FORM(dialog_class, form_class)                                                          \
+    static const KV_VIEWFORM_INIT _kvViewForm_##dialog_class(                                                \
+        KV_VIEWFORM{#dialog_class, []() -> CTaxData_Form * { return new form_class; },                       \
                     [](CTaxData_Form *p) -> CWorkSheetDlg * { return new dialog_class(p); }})

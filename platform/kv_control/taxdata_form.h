@@ -182,8 +182,12 @@ class CSharableTaxData_Form : public CTaxData_Form {
 public:
     explicit CSharableTaxData_Form(ENUMTYPE_FORM eForm);
     explicit CSharableTaxData_Form(ENUMTYPE_SLIP eSlip);
+
+protected:
+    // Protected like the form base's: a form is copied only as its own class.
     CSharableTaxData_Form(const CSharableTaxData_Form &other);
 
+public:
     // The user keeps an ownership percentage of their own.
     CBoolField fld_bOverwritePercent;
 

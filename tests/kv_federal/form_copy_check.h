@@ -11,31 +11,33 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 namespace form_copy_check {
 
-// A value for field number i that differs from the field's default and from other fields'.
+// A value for field number i that differs from the field's value as built (its default, or
+// what the constructor set) and from other fields'.
 inline void SetNonDefault(CField &f, int i) {
     switch (f.GetKind()) {
     case FIELDKIND_FLOAT:
     case FIELDKIND_PERCENT: {
         auto &x = static_cast<CFloatField &>(f);
-        x.m_dValue = x.m_dDefault + 1000.25 + i;
+        x.m_dValue += 1000.25 + i;
         break;
     }
     case FIELDKIND_INT: {
         auto &x = static_cast<CIntField &>(f);
-        x.m_nValue = x.m_nDefault + 100 + i;
+        x.m_nValue += 100 + i;
         break;
     }
     case FIELDKIND_BOOL: {
         auto &x = static_cast<CBoolField &>(f);
-        x.m_nValue = x.m_nDefault ? 0 : 1;
+        x.m_nValue = x.m_nValue ? 0 : 1;
         break;
     }
     case FIELDKIND_STRING: {
         auto &x = static_cast<CStringField &>(f);
-        x.m_strValue = x.m_strDefault + CString("v") + CString(std::to_string(i).c_str());
+        x.m_strValue += CString("v") + CString(std::to_string(i).c_str());
         break;
     }
     case FIELDKIND_DATE:
@@ -101,6 +103,9 @@ template <class F> void ExpectSameFields(const F &g, const F &src, const F &fres
 // default; members(form) returns the form's plain-member aggregate, compared with ==.
 template <class F, class SetMembers, class Members>
 void Check(SetMembers setMembers, Members members, bool hasMembers = true) {
+    // The base's copy moves each field pointer by its offset in the object, which holds only when
+    // the form is copied as its own class: forms are final.
+    static_assert(std::is_final_v<F>);
     const F fresh;
     F src;
     src.m_dwHostTag = 41;

@@ -46,7 +46,8 @@ std::map<int, AFX_CONTROL_KIND> KindsOf(const AFX_DLGTEMPLATE &t) {
 }
 
 // Every bound ID is a control of the template of the kind its binding needs.
-void ExpectBound(const std::map<int, AFX_CONTROL_KIND> &kinds, UINT nID, AFX_CONTROL_KIND want, const char *what) {
+void ExpectBound(const std::map<int, AFX_CONTROL_KIND> &kinds, UINT nID, AFX_CONTROL_KIND want,
+                 const char *what) {
     auto it = kinds.find(static_cast<int>(nID));
     if (it == kinds.end()) {
         ADD_FAILURE() << what << " " << nID << " is bound but the template lacks it";
@@ -86,10 +87,10 @@ TEST(PageSweep, EveryTemplateHasItsOwnIdsAndHoldsEveryControl) {
             }
             EXPECT_GE(c.x, 0) << c.nID;
             EXPECT_GE(c.y, 0) << c.nID;
-            EXPECT_LE(c.x + c.cx, t->cx) << "control " << c.nID << " (" << (c.text ? c.text : "")
-                                         << ") lies outside the dialog";
-            EXPECT_LE(c.y + c.cy, t->cy) << "control " << c.nID << " (" << (c.text ? c.text : "")
-                                         << ") lies outside the dialog";
+            EXPECT_LE(c.x + c.cx, t->cx)
+                << "control " << c.nID << " (" << (c.text ? c.text : "") << ") lies outside the dialog";
+            EXPECT_LE(c.y + c.cy, t->cy)
+                << "control " << c.nID << " (" << (c.text ? c.text : "") << ") lies outside the dialog";
         }
         // A template built from rows binds only controls of the kind the binding needs, and names
         // the form its keys belong to.
@@ -102,7 +103,8 @@ TEST(PageSweep, EveryTemplateHasItsOwnIdsAndHoldsEveryControl) {
                 }
             }
             if (bound) {
-                EXPECT_TRUE(KvTemplateNamesForm(t->nID)) << "bound rows without their form (KV_TEMPLATE_FORM)";
+                EXPECT_TRUE(KvTemplateNamesForm(t->nID))
+                    << "bound rows without their form (KV_TEMPLATE_FORM)";
             }
         }
     }
@@ -121,7 +123,8 @@ TEST(PageSweep, EveryPageOpensOnItsFormWithEveryBindingInPlace) {
         CPageDriver drv(c->m_lpszClassName, form.get());
         ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
         CTaxFormView *page = drv.GetPage();
-        EXPECT_TRUE(page->GetBindingErrors().empty()) << "binding errors: " << Describe(page->GetBindingErrors());
+        EXPECT_TRUE(page->GetBindingErrors().empty())
+            << "binding errors: " << Describe(page->GetBindingErrors());
         const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(page->GetTemplateID());
         ASSERT_NE(t, nullptr);
         const auto kinds = KindsOf(*t);
@@ -156,7 +159,8 @@ TEST(PageSweep, EveryWorksheetDialogOpensOnItsFormWithEveryBindingInPlace) {
         bool opened = false;
         host.OnModal(dlg->GetTemplateID(), [&](CDialogDriver &d) {
             opened = true;
-            EXPECT_TRUE(dlg->GetBindingErrors().empty()) << "binding errors: " << Describe(dlg->GetBindingErrors());
+            EXPECT_TRUE(dlg->GetBindingErrors().empty())
+                << "binding errors: " << Describe(dlg->GetBindingErrors());
             const auto kinds = KindsOf(*t);
             ExpectEdits(kinds, dlg->m_mapIDToEdit, "typed entry");
             ExpectEdits(kinds, dlg->m_mapIDToBoundEdit, "shown entry");

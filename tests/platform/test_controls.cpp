@@ -92,6 +92,20 @@ TEST(AmountText, FormatsWithSeparatorsAndDecimals) {
     for (const Row &r : rows) EXPECT_EQ(CFloatEdit::FormatAmount(r.d, r.decimals), r.text) << r.d;
 }
 
+TEST_F(ControlTest, TextsAreCutAtCharactersAndRefusedWhenBroken) {
+    CFlatEdit e(true);
+    Use(e);
+    CStringField f("", 3);
+    e.SetWindowText("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");
+    EXPECT_TRUE(e.StoreField(f));
+    EXPECT_EQ(f.m_strValue, "\xC3\xA9\xC3\xA9\xC3\xA9");
+    for (const char *bad : {"a\x01", "A\xC3", "x\xEF\xBF\xBE"}) {
+        e.SetWindowText(bad);
+        EXPECT_FALSE(e.StoreField(f)) << bad;
+        EXPECT_EQ(f.m_strValue, "\xC3\xA9\xC3\xA9\xC3\xA9") << bad;
+    }
+}
+
 TEST_F(ControlTest, AmountEditsStoreTheTypedAmount) {
     CFloatEdit e(true);
     Use(e);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -421,4 +422,118 @@ TEST(Fields, NotEnteredDateIsTheZeroDateMarkedNotEntered) {
     ref.SetNotEntered();
     EXPECT_TRUE(d.SameValue(ref));
     EXPECT_EQ(d.m_dtDefault, ref.m_dtDefault);
+}
+
+// The rules every value keeps, one row per kind of break; "" where the value is held.
+TEST(FieldRules, EachKindKnowsWhatItHolds) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char *label;
+        std::function<std::unique_ptr<CField>()> make;
+        const char *broken; // part of the message, or "" when the value is held
+    };
+    auto amount = [](double v, bool nonNegative) {
+        return [=] {
+            auto f = std::make_unique<CFloatField>(nonNegative, 0.0, 1, false, FIELD_ATTR_NORMAL, 0, 0);
+            f->m_dValue = v;
+            return std::unique_ptr<CField>(std::move(f));
+        };
+    };
+    auto percent = [](double v) {
+        return [=] {
+            auto f = std::make_unique<CPercentField>(0.0, 0);
+            f->m_dValue = v;
+            return std::unique_ptr<CField>(std::move(f));
+        };
+    };
+    auto box = [](int v) {
+        return [=] {
+            auto f = std::make_unique<CBoolField>(0);
+            f->m_nValue = v;
+            return std::unique_ptr<CField>(std::move(f));
+        };
+    };
+    auto text = [](std::string v, int max) {
+        return [=] {
+            auto f = std::make_unique<CStringField>("", max);
+            f->m_strValue = CString(v);
+            return std::unique_ptr<CField>(std::move(f));
+        };
+    };
+    auto date = [](double day, COleDateTime::DateTimeStatus status) {
+        return [=] {
+            auto f = std::make_unique<CDateField>(FIELD_ATTR_NORMAL);
+            f->m_dtValue.m_dt = day;
+            f->m_dtValue.SetStatus(status);
+            return std::unique_ptr<CField>(std::move(f));
+        };
+    };
+    const Row rows[] = {
+        {"amount", amount(-5000, false), ""},
+        {"largest amount", amount(-kMaxFieldAmount, false), ""},
+        {"NaN", amount(nan, false), "not a finite number"},
+        {"infinity", amount(-inf, false), "not a finite number"},
+        {"too large", amount(1e13, false), "out of range"},
+        {"negative not allowed", amount(-0.01, true), "may not be negative, got -0.01"},
+        {"zero where not negative", amount(0, true), ""},
+        {"percent", percent(100), ""},
+        {"percent above 100", percent(100.5), "0 to 100"},
+        {"percent NaN", percent(nan), "not a finite number"},
+        {"box 1", box(1), ""},
+        {"box 7", box(7), "a check box takes 0 or 1, got 7"},
+        {"box -1", box(-1), "got -1"},
+        {"text", text("Trois-Rivi\xC3\xA8res", 14), ""},
+        {"text longer in characters", text("\xC3\xA9\xC3\xA9\xC3\xA9", 2), "longer than 2 characters (3)"},
+        {"four-byte character counts one", text("\xF0\x9F\x98\x80", 1), ""},
+        {"cut sequence", text("Ann\xC3", 40), "not valid UTF-8"},
+        {"overlong form", text("\xC0\xAF", 40), "not valid UTF-8"},
+        {"surrogate", text("\xED\xA0\x80", 40), "not valid UTF-8"},
+        {"above U+10FFFF", text("\xF4\x90\x80\x80", 40), "not valid UTF-8"},
+        {"tab", text("a\tb", 40), "control character"},
+        {"DEL", text("a\x7F", 40), "control character"},
+        {"C1 control", text("a\xC2\x85", 40), "control character"},
+        {"U+FFFE", text("a\xEF\xBF\xBE", 40), "(U+FFFE)"},
+        {"U+FFFF", text("a\xEF\xBF\xBF", 40), "(U+FFFF)"},
+        {"date", date(41000, COleDateTime::valid), ""},
+        {"date never entered", date(0, COleDateTime::invalid), ""},
+        {"date NaN", date(nan, COleDateTime::valid), "outside the calendar"},
+        {"date far away", date(1e9, COleDateTime::valid), "outside the calendar"},
+    };
+    for (const Row &r : rows) {
+        const std::string got = r.make()->CheckValue().str();
+        if (*r.broken == '\0')
+            EXPECT_EQ(got, "") << r.label;
+        else
+            EXPECT_NE(got.find(r.broken), std::string::npos) << r.label << ": " << got;
+    }
+}
+
+TEST(FieldRules, Utf8Helpers) {
+    EXPECT_EQ(Utf8Length("a\xC3\xA9\xF0\x9F\x98\x80", 7), 3);
+    EXPECT_EQ(Utf8Length("a\xC3", 2), -1);
+    EXPECT_EQ(Utf8Repaired("Caf\xE9!"), "Caf\xEF\xBF\xBD!");
+    EXPECT_EQ(Utf8Repaired("ok \xC3\xA9"), "ok \xC3\xA9");
+    EXPECT_EQ(Utf8Prefix("\xC3\xA9t\xC3\xA9", 2), "\xC3\xA9t");
+    EXPECT_EQ(Utf8Prefix("ab", 5), "ab");
+    CStringField f("", 40);
+    f.m_strValue = "Caf\xE9";
+    f.RepairEncoding();
+    EXPECT_EQ(f.m_strValue, "Caf\xEF\xBF\xBD");
+    EXPECT_EQ(f.CheckValue().str(), "");
+}
+
+TEST(FieldRules, StoredValuesMayHoldWhatTheCalculationsGive) {
+    CFloatField total(true, 0.0, 150, true, FIELD_ATTR_NORMAL, 0, 0); // calculated, not negative
+    total.m_dValue = -5.0;
+    EXPECT_NE(total.CheckValue().str(), "");
+    EXPECT_EQ(total.CheckValue(FieldValueSource::Stored).str(), "");
+    total.m_dValue = 2e12;
+    EXPECT_NE(total.CheckValue().str(), "");
+    EXPECT_EQ(total.CheckValue(FieldValueSource::Stored).str(), "");
+    total.m_dValue = 2e18;
+    EXPECT_NE(total.CheckValue(FieldValueSource::Stored).str(), "");
+    CFloatField entered(true, 0.0, 308, false, FIELD_ATTR_NORMAL, 0, 0);
+    entered.m_dValue = -5.0;
+    EXPECT_NE(entered.CheckValue(FieldValueSource::Stored).str(), "");
 }

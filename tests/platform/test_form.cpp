@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -361,6 +362,11 @@ bool Inside(const CTaxData_Form &form, size_t size, const CField *f) {
 }
 
 } // namespace
+
+// A bare form base cannot be copied out of a form (its copy would list the form's fields).
+static_assert(!std::is_copy_constructible_v<CTaxData_Form>);
+static_assert(!std::is_copy_constructible_v<CSharableTaxData_Form>);
+static_assert(std::is_copy_constructible_v<CTableTestForm>);
 
 TEST(FieldTable, RowsDeclareAndRegisterInOrder) {
     CTableTestForm f;

@@ -45,12 +45,15 @@ const KV_CTRLROW kRowsPageRows[] = {
     KvRow(65535, CTRL_STATIC, "Amount", kKvStaticStyle),
     KvRow(3001, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount"),
     KvRow(65535, CTRL_STATIC, "Total", kKvStaticStyle),
-    KvRow(3002, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_total"),
+    KvRow(3002, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY)
+        .Bound(KvCtrl::Float, KvBind::Float, "fld_total"),
     KvRow(65535, CTRL_STATIC, "Name", kKvStaticStyle),
     KvRow(3003, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Flat, KvBind::Text, "fld_name"),
-    KvRow(3004, CTRL_CHECKBOX, "Flag", AFX_WS_VISIBLE | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Check, "fld_bFlag"),
+    KvRow(3004, CTRL_CHECKBOX, "Flag", AFX_WS_VISIBLE | AFX_WS_TABSTOP)
+        .Bound(KvCtrl::None, KvBind::Check, "fld_bFlag"),
     KvRow(65535, CTRL_STATIC, "Choice", kKvStaticStyle),
-    KvRow(3005, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP).Bound(KvCtrl::None, KvBind::Radio, "fld_iChoice"),
+    KvRow(3005, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP)
+        .Bound(KvCtrl::None, KvBind::Radio, "fld_iChoice"),
     KvRow(3006, CTRL_RADIO, "No", AFX_WS_VISIBLE),
     KvRow(1, CTRL_BUTTON, "A button with a long text", AFX_WS_VISIBLE | AFX_WS_TABSTOP),
 };

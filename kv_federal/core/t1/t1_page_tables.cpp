@@ -1,4 +1,5 @@
-// Binding, information-text and forward-edit tables of the four T1 pages, in registration order.
+// Information-text, forward-edit and run-time binding tables of the four T1 pages, in
+// registration order.
 #include "kv_federal/core/t1/t1_page_tables.h"
 
 namespace t1pages {

@@ -1,11 +1,12 @@
-// The binding tables of the four T1 pages and the control set that realises them.
+// What the T1 pages keep beside the rows of their templates: information texts, forward-edit
+// targets, the province combo boxes, and the rows whose binding kind the province decides when
+// the page is set up (page 4).
 //
-// A page's bound controls are listed once, as control rows of (control ID, control class,
-// worksheet number, binding kind, field key); the page builds one control object of that class
-// per row in its constructor and registers the rows in its binding maps, in row order, when it
-// associates its data. A row names its field by key, so the tables read like the record's field
-// list; a key the data object lacks, or a field of another kind than the binding needs, is kept
-// among the page's binding errors and leaves that control unbound.
+// A page's bound controls are the bound rows of its template (dialogs_t1_pages.cpp), which the
+// page base builds and binds; a row names its field by key, and a key the data object lacks, or a
+// field of another kind than the binding needs, is kept among the page's binding errors and
+// leaves that control unbound. The rows kept here are of the same type and built into the same
+// control set (the page's m_rowControls).
 #pragma once
 
 #include "kv_control/controls.h"

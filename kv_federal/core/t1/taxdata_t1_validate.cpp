@@ -5,6 +5,7 @@
 #include "kv_control/checks.h"
 #include "kv_control/year2014.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/core/netfile.h"
 
 #include <cmath>
 
@@ -265,5 +266,6 @@ LONG CTaxData_T1::Validate(unsigned char mode, CStringList &messages) {
         if (Positive(fld_452))
             Add(messages, n, 62855);
     }
-    return n;
+    const LONG found = n;
+    return found + ValidateFiledAmounts(*this, messages);
 }

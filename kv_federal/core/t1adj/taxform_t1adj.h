@@ -5,8 +5,6 @@
 
 #include "kv_control/taxformview.h"
 
-class CTaxData_T1ADJ;
-
 class CTaxForm_T1ADJ : public CTaxFormView {
     DECLARE_DYNCREATE(CTaxForm_T1ADJ)
 
@@ -16,27 +14,16 @@ protected:
 public:
     ~CTaxForm_T1ADJ() override;
 
-    struct RowControls {
-        CFlatEdit edtLineNum{true};
-        CFlatEdit edtLineName{true};
-        CFloatEdit edtPrevious{true};
-        CFlatEdit edtSign{true};
-        CFloatEdit edtChange{true};
-        CFloatEdit edtRevised{true};
-    };
+    // The changed lines the template holds.
     static constexpr int kRows = 6;
 
     CMyStatic m_stcPartA; // 10506
     CMyStatic m_stcPartB; // 10514
     CMyStatic m_stcPartC; // 10518
     CMyStatic m_stcPartD; // 10560
-    RowControls m_rows[kRows];
 
     void DoDataExchange(CDataExchange *pDX) override;
     void AssociateFormData() override;
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    CTaxData_T1ADJ *Record() const;
 };

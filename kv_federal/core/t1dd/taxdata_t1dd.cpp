@@ -10,80 +10,13 @@ constexpr int kInstitutionDigits = 3;
 
 CTaxData_T1DD::CTaxData_T1DD() : CTaxData_Form(FORMTYPE_T1DD) {
     RegisterFields();
-    // The date of move starts as never entered.
-    fld_dateofmove.SetNotEntered();
-}
-
-CTaxData_T1DD::CTaxData_T1DD(const CTaxData_T1DD &o)
-    : CTaxData_Form(o), fld_firstname(o.fld_firstname), fld_lastname(o.fld_lastname), fld_SIN(o.fld_SIN),
-      fld_addr(o.fld_addr), fld_pobox(o.fld_pobox), fld_newaddr(o.fld_newaddr), fld_city(o.fld_city),
-      fld_prov(o.fld_prov), fld_postcode(o.fld_postcode), fld_dateofmove(o.fld_dateofmove),
-      fld_bRefund(o.fld_bRefund), fld_460(o.fld_460), fld_461(o.fld_461), fld_462(o.fld_462),
-      fld_bCCTB(o.fld_bCCTB), fld_iCCTSameAsRefund(o.fld_iCCTSameAsRefund), fld_471(o.fld_471),
-      fld_472(o.fld_472), fld_473(o.fld_473), fld_bUCCB(o.fld_bUCCB),
-      fld_iUCCBSameAsRefund(o.fld_iUCCBSameAsRefund), fld_493(o.fld_493), fld_494(o.fld_494),
-      fld_495(o.fld_495) {
-    RegisterFields();
-}
-
-CTaxData_T1DD &CTaxData_T1DD::operator=(const CTaxData_T1DD &o) {
-    if (this == &o)
-        return *this;
-    CTaxData_Form::operator=(o);
-    fld_firstname = o.fld_firstname;
-    fld_lastname = o.fld_lastname;
-    fld_SIN = o.fld_SIN;
-    fld_addr = o.fld_addr;
-    fld_pobox = o.fld_pobox;
-    fld_newaddr = o.fld_newaddr;
-    fld_city = o.fld_city;
-    fld_prov = o.fld_prov;
-    fld_postcode = o.fld_postcode;
-    fld_dateofmove = o.fld_dateofmove;
-    fld_bRefund = o.fld_bRefund;
-    fld_460 = o.fld_460;
-    fld_461 = o.fld_461;
-    fld_462 = o.fld_462;
-    fld_bCCTB = o.fld_bCCTB;
-    fld_iCCTSameAsRefund = o.fld_iCCTSameAsRefund;
-    fld_471 = o.fld_471;
-    fld_472 = o.fld_472;
-    fld_473 = o.fld_473;
-    fld_bUCCB = o.fld_bUCCB;
-    fld_iUCCBSameAsRefund = o.fld_iUCCBSameAsRefund;
-    fld_493 = o.fld_493;
-    fld_494 = o.fld_494;
-    fld_495 = o.fld_495;
-    return *this;
 }
 
 CTaxData_T1DD::~CTaxData_T1DD() = default;
 
 void CTaxData_T1DD::RegisterFields() {
-    RegisterField(fld_firstname, "fld_firstname");
-    RegisterField(fld_lastname, "fld_lastname");
-    RegisterField(fld_SIN, "fld_SIN");
-    RegisterField(fld_addr, "fld_addr");
-    RegisterField(fld_pobox, "fld_pobox");
-    RegisterField(fld_newaddr, "fld_newaddr");
-    RegisterField(fld_city, "fld_city");
-    RegisterField(fld_prov, "fld_prov");
-    RegisterField(fld_postcode, "fld_postcode");
-    RegisterField(fld_dateofmove, "fld_dateofmove");
-    RegisterField(fld_bRefund, "fld_bRefund");
-    RegisterField(fld_460, "fld_460");
-    RegisterField(fld_461, "fld_461");
-    RegisterField(fld_462, "fld_462");
-    RegisterField(fld_bCCTB, "fld_bCCTB");
-    RegisterField(fld_iCCTSameAsRefund, "fld_iCCTSameAsRefund");
-    RegisterField(fld_471, "fld_471");
-    RegisterField(fld_472, "fld_472");
-    RegisterField(fld_473, "fld_473");
-    RegisterField(fld_bUCCB, "fld_bUCCB");
-    RegisterField(fld_iUCCBSameAsRefund, "fld_iUCCBSameAsRefund");
-    RegisterField(fld_493, "fld_493");
-    RegisterField(fld_494, "fld_494");
-    RegisterField(fld_495, "fld_495");
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/core/t1dd/taxdata_t1dd_fields.def"
 }
 
 int CTaxData_T1DD::Calculate01() {

@@ -27,8 +27,7 @@ CTaxForm_Summary::CTaxForm_Summary()
     : CTaxFormView(IDD_TAXFORM_SUMMARY), m_stcIncomeChart(0, kHeadingBackground, kCaptionHeight, true, 0),
       m_stcTaxChart(0, kHeadingBackground, kCaptionHeight, true, 0),
       m_stcRatioChart(0, kHeadingBackground, kCaptionHeight, true, 0),
-      m_stcTitle(0, kHeadingBackground, kTitleHeight, true, 0), m_edt5801(true), m_edt5802(true),
-      m_edt5803(true), m_edt5806(true), m_edt5804(true), m_edt5805(true), m_edt5808(true), m_edt5807(true),
+      m_stcTitle(0, kHeadingBackground, kTitleHeight, true, 0), m_edt5804(true),
       m_edt5809(true) {}
 
 CTaxForm_Summary::~CTaxForm_Summary() = default;
@@ -64,15 +63,8 @@ void CTaxForm_Summary::AssociateFormData() {
                                   ks->field_137.m_dValue + ks->field_135.m_dValue;
     const double totalTax = ks->field_420.m_dValue + ks->field_428.m_dValue;
 
-    BindShown(5801, m_edt5801, ks->field_101);
-    BindShown(5802, m_edt5802, ks->field_104);
-    BindShown(5803, m_edt5803, ks->field_130);
-    BindShown(5806, m_edt5806, ks->field_126);
     m_edt5804.SetValue(selfEmployment);
     m_edt5804.EnableWindow(FALSE);
-    BindShown(5805, m_edt5805, ks->field_150);
-    BindShown(5808, m_edt5808, ks->field_420);
-    BindShown(5807, m_edt5807, ks->field_428);
     m_edt5809.SetValue(totalTax);
     m_edt5809.EnableWindow(FALSE);
 

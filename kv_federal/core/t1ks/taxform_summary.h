@@ -28,14 +28,7 @@ public:
     CMyStatic m_stcTaxChart;     // 1835
     CMyStatic m_stcRatioChart;   // 1836
     CMyStatic m_stcTitle;        // 1837
-    CFloatEdit m_edt5801;
-    CFloatEdit m_edt5802;
-    CFloatEdit m_edt5803;
-    CFloatEdit m_edt5806;
     CFloatEdit m_edt5804; // self-employment income, computed by the page
-    CFloatEdit m_edt5805;
-    CFloatEdit m_edt5808;
-    CFloatEdit m_edt5807;
     CFloatEdit m_edt5809; // total tax, computed by the page
 
     void DoDataExchange(CDataExchange *pDX) override;

@@ -33,11 +33,8 @@ void TaxData_Sch1::initTaxStairs() {
         m_taxStairs.addLevel(lv.threshold, lv.rate, lv.baseTax);
 }
 
-#define SCH1_FIELD(cls, key, args) key args,
-#define SCH1_WORK(name) name(0.0, 0),
 TaxData_Sch1::TaxData_Sch1()
     : CTaxData_Form(FORMTYPE_SCH1),
-#include "kv_federal/schedules/sch1/taxdata_sch1_fields.inc"
       m_disabilityTransfer{CWSDisabilityTransferAmtData(kDisabilityTransferVersion),
                            CWSDisabilityTransferAmtData(kDisabilityTransferVersion),
                            CWSDisabilityTransferAmtData(kDisabilityTransferVersion)},
@@ -49,70 +46,12 @@ TaxData_Sch1::TaxData_Sch1()
     RegisterFields();
     initTaxStairs();
 }
-#undef SCH1_FIELD
-#undef SCH1_WORK
-
-#define SCH1_FIELD(cls, key, args) key(other.key),
-#define SCH1_WORK(name) name(other.name),
-TaxData_Sch1::TaxData_Sch1(const TaxData_Sch1 &other)
-    : CTaxData_Form(other),
-#include "kv_federal/schedules/sch1/taxdata_sch1_fields.inc"
-      m_disabilityTransfer{other.m_disabilityTransfer[0], other.m_disabilityTransfer[1],
-                           other.m_disabilityTransfer[2]},
-      m_medExp(other.m_medExp), m_medExpAdjustment{other.m_medExpAdjustment[0], other.m_medExpAdjustment[1],
-                                                   other.m_medExpAdjustment[2]},
-      m_dSkipEILinesAmount(other.m_dSkipEILinesAmount), m_bSkipEILines(other.m_bSkipEILines),
-      m_dDaysForBasicAmounts(other.m_dDaysForBasicAmounts), m_dDaysResident(other.m_dDaysResident),
-      m_dDaysInReturnPeriod(other.m_dDaysInReturnPeriod), m_dDaysInYear(other.m_dDaysInYear),
-      m_bHigherAttendantCareLimit(other.m_bHigherAttendantCareLimit),
-      m_bAgeAmountEligible(other.m_bAgeAmountEligible), m_bUnder18AtYearEnd(other.m_bUnder18AtYearEnd),
-      m_bSpouseOrMaritalChange(other.m_bSpouseOrMaritalChange), m_nProvince(other.m_nProvince),
-      m_bUseCode308(other.m_bUseCode308), m_dNetIncome(other.m_dNetIncome) {
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-    initTaxStairs();
-}
-#undef SCH1_FIELD
-#undef SCH1_WORK
 
 TaxData_Sch1::~TaxData_Sch1() = default;
 
-void TaxData_Sch1::RegisterFields() {
-#define SCH1_FIELD(cls, key, args) RegisterField(key, #key);
-#define SCH1_WORK(name)
-#include "kv_federal/schedules/sch1/taxdata_sch1_fields.inc"
-#undef SCH1_FIELD
-#undef SCH1_WORK
-}
-
-TaxData_Sch1 &TaxData_Sch1::operator=(const TaxData_Sch1 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH1_FIELD(cls, key, args) key = other.key;
-#define SCH1_WORK(name) name = other.name;
-#include "kv_federal/schedules/sch1/taxdata_sch1_fields.inc"
-#undef SCH1_FIELD
-#undef SCH1_WORK
-    for (int i = 0; i < kDisabilityTransferCount; ++i)
-        m_disabilityTransfer[i] = other.m_disabilityTransfer[i];
-    m_medExp = other.m_medExp;
-    for (int i = 0; i < 3; ++i)
-        m_medExpAdjustment[i] = other.m_medExpAdjustment[i];
-    m_dSkipEILinesAmount = other.m_dSkipEILinesAmount;
-    m_bSkipEILines = other.m_bSkipEILines;
-    m_dDaysForBasicAmounts = other.m_dDaysForBasicAmounts;
-    m_dDaysResident = other.m_dDaysResident;
-    m_dDaysInReturnPeriod = other.m_dDaysInReturnPeriod;
-    m_dDaysInYear = other.m_dDaysInYear;
-    m_bHigherAttendantCareLimit = other.m_bHigherAttendantCareLimit;
-    m_bAgeAmountEligible = other.m_bAgeAmountEligible;
-    m_bUnder18AtYearEnd = other.m_bUnder18AtYearEnd;
-    m_bSpouseOrMaritalChange = other.m_bSpouseOrMaritalChange;
-    m_nProvince = other.m_nProvince;
-    m_bUseCode308 = other.m_bUseCode308;
-    m_dNetIncome = other.m_dNetIncome;
-    return *this;
+void TaxData_Sch1::RegisterFields(){
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch1/taxdata_sch1_fields.def"
 }
 
 CTaxData_Form &TaxData_Sch1::operator=(const CTaxData_Form &other) {

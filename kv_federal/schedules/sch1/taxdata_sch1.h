@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kv_control/disability.h"
+#include "kv_control/field_table.h"
 #include "kv_control/medexp.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_control/taxstairs.h"
@@ -10,14 +11,36 @@
 
 #include <list>
 
-class TaxData_Sch1 : public CTaxData_Form {
+// TaxData_Sch1's plain members (set by the host before it calculates; not saved). One aggregate, copied whole
+// with the form.
+struct TaxData_Sch1_Members {
+    double m_dSkipEILinesAmount = 0.0; // while 0.009 or more (in size), lines 312 and 317 are not filed
+    bool m_bSkipEILines = false;       // while true, lines 312 and 317 are not filed
+    double m_dDaysForBasicAmounts = 365.0;
+    double m_dDaysResident = 365.0;
+    double m_dDaysInReturnPeriod = 365.0;
+    double m_dDaysInYear = 365.0; // must not be 0 when a calculation runs
+    bool m_bHigherAttendantCareLimit = false;
+    bool m_bAgeAmountEligible = false;
+    bool m_bUnder18AtYearEnd = false;
+    bool m_bSpouseOrMaritalChange = false;
+    int m_nProvince = PROV_NONE; // ENUMTYPE_PROVINCE
+    bool m_bUseCode308 = true;
+    double m_dNetIncome = 0.0;
+
+    bool operator==(const TaxData_Sch1_Members &) const = default;
+};
+
+class TaxData_Sch1 final : public CTaxData_Form, public TaxData_Sch1_Members {
 public:
     TaxData_Sch1();
-    TaxData_Sch1(const TaxData_Sch1 &other);
+    // The copy and the assignment copy the form base, every field (the base's copy lists the
+    // copy's own fields) and every other member.
+    TaxData_Sch1(const TaxData_Sch1 &other) = default;
     ~TaxData_Sch1() override;
     // Member by member: the form base, every field (registered or working), the transfer and
     // adjustment objects, the medical-expense records and the plain members.
-    TaxData_Sch1 &operator=(const TaxData_Sch1 &other);
+    TaxData_Sch1 &operator=(const TaxData_Sch1 &other) = default;
 
     // Given a Schedule 1: its medical-expense records, then the values of the registered fields.
     // Working fields and plain members keep their values. A form of another class is ignored.
@@ -75,32 +98,18 @@ public:
     static const STRUCT_TAX_STAIRS_JURISDICTION &GetTaxStairs() { return m_taxStairs; }
 
     // Fields in return-file order, with the working fields between them.
-#define SCH1_FIELD(cls, key, args) cls key;
-#define SCH1_WORK(name) CFloatField name;
-#include "kv_federal/schedules/sch1/taxdata_sch1_fields.inc"
-#undef SCH1_FIELD
-#undef SCH1_WORK
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch1/taxdata_sch1_fields.def"
+
+    // Working fields: never registered, never saved.
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch1/taxdata_sch1_working_fields.def"
 
     // One per dependant page of the line-318 sheet.
     static constexpr int kDisabilityTransferCount = 3;
     CWSDisabilityTransferAmtData m_disabilityTransfer[kDisabilityTransferCount];
     _MedExpInfoStruct m_medExp;
     CWSMedicalExpAdjustmentData m_medExpAdjustment[3];
-
-    // Set by the host before it calculates; not saved.
-    double m_dSkipEILinesAmount = 0.0; // while 0.009 or more (in size), lines 312 and 317 are not filed
-    bool m_bSkipEILines = false;       // while true, lines 312 and 317 are not filed
-    double m_dDaysForBasicAmounts = 365.0;
-    double m_dDaysResident = 365.0;
-    double m_dDaysInReturnPeriod = 365.0;
-    double m_dDaysInYear = 365.0; // must not be 0 when a calculation runs
-    bool m_bHigherAttendantCareLimit = false;
-    bool m_bAgeAmountEligible = false;
-    bool m_bUnder18AtYearEnd = false;
-    bool m_bSpouseOrMaritalChange = false;
-    int m_nProvince = PROV_NONE; // ENUMTYPE_PROVINCE
-    bool m_bUseCode308 = true;
-    double m_dNetIncome = 0.0;
 
 private:
     void RegisterFields();

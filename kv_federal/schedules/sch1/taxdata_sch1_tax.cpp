@@ -1,5 +1,6 @@
 // Schedule 1 step 3 (lines 404 to 420), its filing records and its checks.
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
+#include "kv_federal/core/netfile.h"
 #include "kv_federal/schedules/common/amount_limits.h"
 
 #include <cmath>
@@ -148,5 +149,6 @@ LONG TaxData_Sch1::Validate(unsigned char byUnused, CStringList &messages) {
     if (m_nProvince == PROV_QC && Exceeds(fld_loggingtax, fld_loggingincome))
         checks.Add(IDS_SCH1_LOGGING_QC);
 
-    return checks.Count();
+    const LONG found = checks.Count();
+    return found + ValidateFiledAmounts(*this, messages);
 }

@@ -9,48 +9,17 @@ constexpr double kLine1Rate = year2014::SCH10_BASE_RATE;
 constexpr double kLine2Limit = year2014::SCH10_LIMIT;
 constexpr double kLine7Rate = year2014::SCH10_EXCESS_RATE;
 
-// Every field alike: not negative, default 0, no line, calculated, not filed.
-CFloatField MakeField() {
-    return CFloatField(true, 0.0, 0, true, FIELD_ATTR_NORMAL, 0, 0x10000);
-}
-
 } // namespace
 
-CTaxData_Schedule_10::CTaxData_Schedule_10()
-    : CTaxData_Form(FORMTYPE_SCH10), m_fldLine1Base(MakeField()), fld_1(MakeField()), fld_2(MakeField()),
-      m_fldLine3(MakeField()), m_fldLine4(MakeField()), fld_5(MakeField()), fld_6(MakeField()),
-      fld_7_a(MakeField()), fld_7(MakeField()), fld_8(MakeField()) {
+CTaxData_Schedule_10::CTaxData_Schedule_10() : CTaxData_Form(FORMTYPE_SCH10) {
     RegisterFields();
-}
-
-CTaxData_Schedule_10::CTaxData_Schedule_10(const CTaxData_Schedule_10 &other)
-    : CTaxData_Form(other), m_fldLine1Base(other.m_fldLine1Base), fld_1(other.fld_1), fld_2(other.fld_2),
-      m_fldLine3(other.m_fldLine3), m_fldLine4(other.m_fldLine4), fld_5(other.fld_5), fld_6(other.fld_6),
-      fld_7_a(other.fld_7_a), fld_7(other.fld_7), fld_8(other.fld_8) {
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-
-CTaxData_Schedule_10 &CTaxData_Schedule_10::operator=(const CTaxData_Schedule_10 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH10_ASSIGN(name) name = other.name;
-    SCH10_FIELDS(SCH10_ASSIGN)
-#undef SCH10_ASSIGN
-    return *this;
 }
 
 CTaxData_Schedule_10::~CTaxData_Schedule_10() = default;
 
 void CTaxData_Schedule_10::RegisterFields() {
-    RegisterField(fld_1, "fld_1");
-    RegisterField(fld_2, "fld_2");
-    RegisterField(fld_5, "fld_5");
-    RegisterField(fld_6, "fld_6");
-    RegisterField(fld_7_a, "fld_7_a");
-    RegisterField(fld_7, "fld_7");
-    RegisterField(fld_8, "fld_8");
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch10/taxdata_sch10_fields.def"
 }
 
 int CTaxData_Schedule_10::Calculate01() {

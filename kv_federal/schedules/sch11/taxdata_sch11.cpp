@@ -1,5 +1,6 @@
 // Schedule 11: construction, copy, calculation, filing records, checks and year change.
 #include "kv_federal/schedules/sch11/taxdata_sch11.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/common/amount_limits.h"
 
@@ -23,42 +24,15 @@ constexpr double kMaxTransfer = year2014::TUITION_TRANSFER_MAX;
 constexpr double (&Lesser)(double, double) = amounts::Cap;
 } // namespace
 
-// Each field's initialiser follows the base's, so the list is written with leading commas.
-#define SCH11_FIELD(cls, key, args) , key args
-TaxData_Sch11::TaxData_Sch11()
-    : CTaxData_Form(FORMTYPE_SCH11)
-#include "kv_federal/schedules/sch11/taxdata_sch11_fields.inc"
-{
+TaxData_Sch11::TaxData_Sch11() : CTaxData_Form(FORMTYPE_SCH11) {
     RegisterFields();
 }
-#undef SCH11_FIELD
-
-#define SCH11_FIELD(cls, key, args) , key(other.key)
-TaxData_Sch11::TaxData_Sch11(const TaxData_Sch11 &other)
-    : CTaxData_Form(other)
-#include "kv_federal/schedules/sch11/taxdata_sch11_fields.inc"
-{
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-#undef SCH11_FIELD
 
 TaxData_Sch11::~TaxData_Sch11() = default;
 
 void TaxData_Sch11::RegisterFields() {
-#define SCH11_FIELD(cls, key, args) RegisterField(key, #key);
-#include "kv_federal/schedules/sch11/taxdata_sch11_fields.inc"
-#undef SCH11_FIELD
-}
-
-TaxData_Sch11 &TaxData_Sch11::operator=(const TaxData_Sch11 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH11_FIELD(cls, key, args) key = other.key;
-#include "kv_federal/schedules/sch11/taxdata_sch11_fields.inc"
-#undef SCH11_FIELD
-    return *this;
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch11/taxdata_sch11_fields.def"
 }
 
 int TaxData_Sch11::Calculate01() {
@@ -120,7 +94,8 @@ LONG TaxData_Sch11::Validate(unsigned char, CStringList &messages) {
         checks.Add(IDS_SCH11_EDUCATION_MONTHS);
     if (fld_ColB_Txt_Month + fld_ColC_Txt_Month - kMaxMonths >= kTolerance)
         checks.Add(IDS_SCH11_TEXTBOOK_MONTHS);
-    return checks.Count();
+    const LONG found = checks.Count();
+    return found + ValidateFiledAmounts(*this, messages);
 }
 
 bool TaxData_Sch11::ShouldBeImported() const {

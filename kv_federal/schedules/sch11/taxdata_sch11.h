@@ -3,16 +3,19 @@
 // and the unused amount carried into next year's line 1.
 #pragma once
 
+#include "kv_control/field_table.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/core/netfile.h"
 
-class TaxData_Sch11 : public CTaxData_Form {
+class TaxData_Sch11 final : public CTaxData_Form {
 public:
     TaxData_Sch11();
-    TaxData_Sch11(const TaxData_Sch11 &other);
+    // The copy and the assignment copy the form base, every field (the base's copy lists the
+    // copy's own fields) and every other member.
+    TaxData_Sch11(const TaxData_Sch11 &other) = default;
     ~TaxData_Sch11() override;
     // The form base, then every field in declaration order.
-    TaxData_Sch11 &operator=(const TaxData_Sch11 &other);
+    TaxData_Sch11 &operator=(const TaxData_Sch11 &other) = default;
 
     // True when a carry-forward (line 25) of 0.009 or more is left for next year.
     bool ShouldBeImported() const override;
@@ -24,9 +27,8 @@ public:
     // The whole schedule; fld_7 and fld_8 must be set by the host first. Returns 0.
     int Calculate01();
 
-#define SCH11_FIELD(cls, key, args) cls key;
-#include "kv_federal/schedules/sch11/taxdata_sch11_fields.inc"
-#undef SCH11_FIELD
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch11/taxdata_sch11_fields.def"
 
 private:
     void RegisterFields();

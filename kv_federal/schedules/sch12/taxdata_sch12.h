@@ -3,30 +3,30 @@
 // family members claim, giving the home renovation expenses amount (fld_credit).
 #pragma once
 
+#include "kv_control/field_table.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_control/year2014.h"
 #include "kv_federal/core/netfile.h"
 
-// The fields of expense entry k: date, supplier or contractor, GST/HST number, description and
-// amount paid.
-#define SCH12_ENTRY_MEMBERS(k)                                                                              \
-    CDateField fld_SaleDate_##k;                                                                            \
-    CStringField fld_ContractorName_##k;                                                                    \
-    CStringField fld_ContractorGSTNum_##k;                                                                  \
-    CStringField fld_Description_##k;                                                                       \
-    CFloatField fld_Amount_##k;
-
-class CTaxData_Schedule_12 : public CTaxData_Form {
+class CTaxData_Schedule_12 final : public CTaxData_Form {
 public:
     static constexpr int kEntryCount = 32;
     static constexpr double kExpenseCap = year2014::HOME_RENOVATION_EXPENSE_CAP;
     static constexpr double kBaseAmount = year2014::HOME_RENOVATION_BASE_AMOUNT;
+    // Text lengths of an entry, and the version from which entries 17 to 32 exist.
+    static constexpr int kNameLength = 80;
+    static constexpr int kGSTNumberLength = 20;
+    static constexpr int kDescriptionLength = 80;
+    static constexpr unsigned kVersionEntries17To32 = 0x10186;
+    // Registered fields per entry; the entries are the first kEntryCount * kEntryFields fields.
+    static constexpr int kEntryFields = 5;
 
     CTaxData_Schedule_12();
-    CTaxData_Schedule_12(const CTaxData_Schedule_12 &other);
+    // The copy and the assignment copy the form base (whose copy lists the copy's own fields),
+    // the 32 entries and the seven totals.
+    CTaxData_Schedule_12(const CTaxData_Schedule_12 &other) = default;
     ~CTaxData_Schedule_12() override;
-    // The form base, the 32 entries and the seven totals.
-    CTaxData_Schedule_12 &operator=(CTaxData_Schedule_12 &other);
+    CTaxData_Schedule_12 &operator=(CTaxData_Schedule_12 &other) = default;
 
     // The schedule has no checks and files no lines.
     LONG Validate(unsigned char byUnused, CStringList &messages) override;
@@ -42,21 +42,11 @@ public:
     CStringField *Description(int k);
     CFloatField *Amount(int k);
 
-#define SCH12_ENTRY_SHORT(k) SCH12_ENTRY_MEMBERS(k)
-#define SCH12_ENTRY_LONG(k) SCH12_ENTRY_MEMBERS(k)
-#define SCH12_TOTAL(key) CFloatField key;
-#include "kv_federal/schedules/sch12/taxdata_sch12_fields.inc"
-#undef SCH12_ENTRY_SHORT
-#undef SCH12_ENTRY_LONG
-#undef SCH12_TOTAL
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch12/taxdata_sch12_fields.def"
 
 private:
-    struct Entry {
-        CDateField *date;
-        CStringField *name, *gst, *description;
-        CFloatField *amount;
-    };
     void RegisterFields();
-    void BuildEntryTable();
-    Entry m_entries[kEntryCount];
+    // Registered field f (0 to 4) of entry k (1 to 32), or nullptr outside those ranges.
+    CField *EntryField(int k, int f) const;
 };

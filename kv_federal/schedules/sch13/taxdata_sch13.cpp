@@ -1,5 +1,6 @@
 // Schedule 13: construction, copy, calculation and filing.
 #include "kv_federal/schedules/sch13/taxdata_sch13.h"
+#include "kv_federal/core/netfile.h"
 #include "kv_federal/schedules/common/amount_limits.h"
 
 namespace {
@@ -8,42 +9,15 @@ constexpr double kMaxInsurableEarnings2014 = year2014::EI_MAX_INSURABLE_EARNINGS
 constexpr double kPremiumRate2014 = year2014::EI_SELF_EMPLOYED_PREMIUM_RATE;
 } // namespace
 
-#define SCH13_FIELD(cls, key, args) key args,
-TaxData_Sch13::TaxData_Sch13()
-    : CTaxData_Form(FORMTYPE_SCH13),
-#include "kv_federal/schedules/sch13/taxdata_sch13_fields.inc"
-      m_dTotalSelfEmploymentIncome(0.0) {
+TaxData_Sch13::TaxData_Sch13() : CTaxData_Form(FORMTYPE_SCH13) {
     RegisterFields();
 }
-#undef SCH13_FIELD
-
-#define SCH13_FIELD(cls, key, args) key(other.key),
-TaxData_Sch13::TaxData_Sch13(const TaxData_Sch13 &other)
-    : CTaxData_Form(other),
-#include "kv_federal/schedules/sch13/taxdata_sch13_fields.inc"
-      m_dTotalSelfEmploymentIncome(other.m_dTotalSelfEmploymentIncome) {
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-#undef SCH13_FIELD
 
 TaxData_Sch13::~TaxData_Sch13() = default;
 
 void TaxData_Sch13::RegisterFields() {
-#define SCH13_FIELD(cls, key, args) RegisterField(key, #key);
-#include "kv_federal/schedules/sch13/taxdata_sch13_fields.inc"
-#undef SCH13_FIELD
-}
-
-TaxData_Sch13 &TaxData_Sch13::operator=(TaxData_Sch13 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH13_FIELD(cls, key, args) key = other.key;
-#include "kv_federal/schedules/sch13/taxdata_sch13_fields.inc"
-#undef SCH13_FIELD
-    m_dTotalSelfEmploymentIncome = other.m_dTotalSelfEmploymentIncome;
-    return *this;
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch13/taxdata_sch13_fields.def"
 }
 
 int TaxData_Sch13::Calculate() {
@@ -62,7 +36,7 @@ int TaxData_Sch13::Calculate() {
 LONG TaxData_Sch13::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
     (void)messages;
-    return 0;
+    return ValidateFiledAmounts(*this, messages);
 }
 
 void TaxData_Sch13::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {

@@ -4,16 +4,27 @@
 // is a fixed rate of it.
 #pragma once
 
+#include "kv_control/field_table.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/core/netfile.h"
 
-class TaxData_Sch13 : public CTaxData_Form {
+// TaxData_Sch13's plain members (set by the host: the total self-employment income line 1 starts from; not
+// saved). One aggregate, copied whole with the form.
+struct TaxData_Sch13_Members {
+    double m_dTotalSelfEmploymentIncome = 0.0;
+
+    bool operator==(const TaxData_Sch13_Members &) const = default;
+};
+
+class TaxData_Sch13 final : public CTaxData_Form, public TaxData_Sch13_Members {
 public:
     TaxData_Sch13();
-    TaxData_Sch13(const TaxData_Sch13 &other);
+    // The copy and the assignment copy the form base, every field (the base's copy lists the
+    // copy's own fields) and every other member.
+    TaxData_Sch13(const TaxData_Sch13 &other) = default;
     ~TaxData_Sch13() override;
     // The form base, every field and the host's self-employment income.
-    TaxData_Sch13 &operator=(TaxData_Sch13 &other);
+    TaxData_Sch13 &operator=(TaxData_Sch13 &other) = default;
 
     // Nothing to report: returns 0 and leaves the list as it is.
     LONG Validate(unsigned char byUnused, CStringList &messages) override;
@@ -22,12 +33,8 @@ public:
     int Calculate();
 
     // Fields in return-file order.
-#define SCH13_FIELD(cls, key, args) cls key;
-#include "kv_federal/schedules/sch13/taxdata_sch13_fields.inc"
-#undef SCH13_FIELD
-
-    // Set by the host: the total self-employment income line 1 starts from; not saved.
-    double m_dTotalSelfEmploymentIncome = 0.0;
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch13/taxdata_sch13_fields.def"
 
 private:
     void RegisterFields();

@@ -1,5 +1,6 @@
 // Schedule 1-A: construction, copy, the calculation, the filing records and the checks.
 #include "kv_federal/schedules/sch1a/taxdata_sch1a.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/common/amount_limits.h"
 #include "kv_federal/schedules/sch1/federal_brackets.h"
@@ -98,42 +99,15 @@ double RunChart3(bool bClaimedFCA, CFloatField &line1, CFloatField &line2, CFloa
 
 } // namespace
 
-#define SCH1A_FIELD(cls, key, args) key args,
-TaxData_Sch1A::TaxData_Sch1A()
-    : CTaxData_Form(FORMTYPE_SCH1A),
-#include "kv_federal/schedules/sch1a/taxdata_sch1a_fields.inc"
-      m_bF303ClaimedFCA(false) {
+TaxData_Sch1A::TaxData_Sch1A() : CTaxData_Form(FORMTYPE_SCH1A) {
     RegisterFields();
 }
-#undef SCH1A_FIELD
-
-#define SCH1A_FIELD(cls, key, args) key(other.key),
-TaxData_Sch1A::TaxData_Sch1A(const TaxData_Sch1A &other)
-    : CTaxData_Form(other),
-#include "kv_federal/schedules/sch1a/taxdata_sch1a_fields.inc"
-      m_bF303ClaimedFCA(other.m_bF303ClaimedFCA) {
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-#undef SCH1A_FIELD
 
 TaxData_Sch1A::~TaxData_Sch1A() = default;
 
 void TaxData_Sch1A::RegisterFields() {
-#define SCH1A_FIELD(cls, key, args) RegisterField(key, #key);
-#include "kv_federal/schedules/sch1a/taxdata_sch1a_fields.inc"
-#undef SCH1A_FIELD
-}
-
-TaxData_Sch1A &TaxData_Sch1A::operator=(const TaxData_Sch1A &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH1A_FIELD(cls, key, args) key = other.key;
-#include "kv_federal/schedules/sch1a/taxdata_sch1a_fields.inc"
-#undef SCH1A_FIELD
-    m_bF303ClaimedFCA = other.m_bF303ClaimedFCA;
-    return *this;
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch1a/taxdata_sch1a_fields.def"
 }
 
 int TaxData_Sch1A::CalculateSpouseAmt303FCA() {
@@ -270,5 +244,6 @@ LONG TaxData_Sch1A::Validate(unsigned char byUnused, CStringList &messages) {
         s.Format(IDS_SCH1A_CANNOT_BE_ZERO, "Field 496");
         checks.Add(s);
     }
-    return checks.Count();
+    const LONG found = checks.Count();
+    return found + ValidateFiledAmounts(*this, messages);
 }

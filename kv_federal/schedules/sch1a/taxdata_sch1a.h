@@ -5,16 +5,27 @@
 // the spouse or common-law partner.
 #pragma once
 
+#include "kv_control/field_table.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/core/netfile.h"
 
-class TaxData_Sch1A : public CTaxData_Form {
+// TaxData_Sch1A's plain members (set by the host, not saved: the taxpayer's own line 303 includes the family
+// caregiver amount). One aggregate, copied whole with the form.
+struct TaxData_Sch1A_Members {
+    bool m_bF303ClaimedFCA = false;
+
+    bool operator==(const TaxData_Sch1A_Members &) const = default;
+};
+
+class TaxData_Sch1A final : public CTaxData_Form, public TaxData_Sch1A_Members {
 public:
     TaxData_Sch1A();
-    TaxData_Sch1A(const TaxData_Sch1A &other);
+    // The copy and the assignment copy the form base, every field (the base's copy lists the
+    // copy's own fields) and every other member.
+    TaxData_Sch1A(const TaxData_Sch1A &other) = default;
     ~TaxData_Sch1A() override;
     // The form base, every field in return-file order and the plain member.
-    TaxData_Sch1A &operator=(const TaxData_Sch1A &other);
+    TaxData_Sch1A &operator=(const TaxData_Sch1A &other) = default;
 
     LONG Warning() override;
     LONG Validate(unsigned char byUnused, CStringList &messages) override;
@@ -28,12 +39,8 @@ public:
     int Calculate01();
 
     // Fields in return-file order.
-#define SCH1A_FIELD(cls, key, args) cls key;
-#include "kv_federal/schedules/sch1a/taxdata_sch1a_fields.inc"
-#undef SCH1A_FIELD
-
-    // Set by the host, not saved: the taxpayer's own line 303 includes the family caregiver amount.
-    bool m_bF303ClaimedFCA = false;
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch1a/taxdata_sch1a_fields.def"
 
 private:
     void RegisterFields();

@@ -1,5 +1,6 @@
 // Schedule 2: construction, copy, the calculation, the filing records and the checks.
 #include "kv_federal/schedules/sch2/taxdata_sch2.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/common/amount_limits.h"
 #include "kv_federal/schedules/common/schedule_warnings.h"
@@ -31,52 +32,18 @@ void Limit(CFloatField &f, double limit) {
 
 } // namespace
 
-#define SCH2_FIELD(cls, key, args) key args,
-TaxData_Sch2::TaxData_Sch2()
-    : CTaxData_Form(FORMTYPE_SCH2),
-#include "kv_federal/schedules/sch2/taxdata_sch2_fields.inc"
-      m_bTransferApplies(false) {
+TaxData_Sch2::TaxData_Sch2() : CTaxData_Form(FORMTYPE_SCH2) {
     RegisterFields();
     // The age-amount check box starts ticked; its field's own default stays 0.
     fld_bClaimAgeAmount.m_nValue = 1;
     m_dAgeAmount = 0.0;
 }
-#undef SCH2_FIELD
-
-#define SCH2_FIELD(cls, key, args) key(other.key),
-TaxData_Sch2::TaxData_Sch2(const TaxData_Sch2 &other)
-    : CTaxData_Form(other),
-#include "kv_federal/schedules/sch2/taxdata_sch2_fields.inc"
-      m_bTransferApplies(other.m_bTransferApplies), m_bHostFlag(other.m_bHostFlag),
-      m_bDisabilityBaseOnly(other.m_bDisabilityBaseOnly), m_dAgeAmount(other.m_dAgeAmount),
-      m_nDaysInYear(other.m_nDaysInYear), m_nDaysCounted(other.m_nDaysCounted) {
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-#undef SCH2_FIELD
 
 TaxData_Sch2::~TaxData_Sch2() = default;
 
 void TaxData_Sch2::RegisterFields() {
-#define SCH2_FIELD(cls, key, args) RegisterField(key, #key);
-#include "kv_federal/schedules/sch2/taxdata_sch2_fields.inc"
-#undef SCH2_FIELD
-}
-
-TaxData_Sch2 &TaxData_Sch2::operator=(const TaxData_Sch2 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH2_FIELD(cls, key, args) key = other.key;
-#include "kv_federal/schedules/sch2/taxdata_sch2_fields.inc"
-#undef SCH2_FIELD
-    m_bTransferApplies = other.m_bTransferApplies;
-    m_bHostFlag = other.m_bHostFlag;
-    m_bDisabilityBaseOnly = other.m_bDisabilityBaseOnly;
-    m_dAgeAmount = other.m_dAgeAmount;
-    m_nDaysInYear = other.m_nDaysInYear;
-    m_nDaysCounted = other.m_nDaysCounted;
-    return *this;
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch2/taxdata_sch2_fields.def"
 }
 
 int TaxData_Sch2::Calculate01() {
@@ -145,5 +112,6 @@ LONG TaxData_Sch2::Validate(unsigned char byUnused, CStringList &messages) {
         checks.Add(IDS_SCH2_CONFIRM_T2201);
     if (Exceeds(fld_360.m_dValue, kMaxTuitionAmount))
         checks.Add(IDS_SCH2_360_LIMIT);
-    return checks.Count();
+    const LONG found = checks.Count();
+    return found + ValidateFiledAmounts(*this, messages);
 }

@@ -4,16 +4,32 @@
 // the amount transferred that the host carries to line 326 of Schedule 1.
 #pragma once
 
+#include "kv_control/field_table.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/core/netfile.h"
 
-class TaxData_Sch2 : public CTaxData_Form {
+// Schedule 2's plain members: set by the host before it calculates; not saved. One aggregate,
+// copied whole with the form.
+struct TaxData_Sch2_Members {
+    bool m_bTransferApplies = false; // false: every amount of the schedule is 0
+    bool m_bHostFlag = false;        // the host's own; copied with the object, never read here
+    bool m_bDisabilityBaseOnly =
+        false;                 // line 357 limited to the base amount rather than base plus supplement
+    double m_dAgeAmount = 0.0; // the spouse's age amount as the host works it out
+    int m_nDaysInYear = 365;   // divisor of the day proration of lines 353 and 361
+    int m_nDaysCounted = 365;  // multiplier of that proration
+
+    bool operator==(const TaxData_Sch2_Members &) const = default;
+};
+
+class TaxData_Sch2 final : public CTaxData_Form, public TaxData_Sch2_Members {
 public:
     TaxData_Sch2();
-    TaxData_Sch2(const TaxData_Sch2 &other);
+    // The copy and the assignment copy the form base, every field in return-file order (the
+    // base's copy lists the copy's own fields) and the plain members.
+    TaxData_Sch2(const TaxData_Sch2 &other) = default;
     ~TaxData_Sch2() override;
-    // The form base, every field in return-file order and the six plain members.
-    TaxData_Sch2 &operator=(const TaxData_Sch2 &other);
+    TaxData_Sch2 &operator=(const TaxData_Sch2 &other) = default;
 
     LONG Warning() override;
     LONG Validate(unsigned char byUnused, CStringList &messages) override;
@@ -23,18 +39,8 @@ public:
     int Calculate01();
 
     // Fields in return-file order.
-#define SCH2_FIELD(cls, key, args) cls key;
-#include "kv_federal/schedules/sch2/taxdata_sch2_fields.inc"
-#undef SCH2_FIELD
-
-    // Set by the host before it calculates; not saved.
-    bool m_bTransferApplies = false; // false: every amount of the schedule is 0
-    bool m_bHostFlag = false;        // the host's own; copied with the object, never read here
-    bool m_bDisabilityBaseOnly =
-        false;                 // line 357 limited to the base amount rather than base plus supplement
-    double m_dAgeAmount = 0.0; // the spouse's age amount as the host works it out
-    int m_nDaysInYear = 365;   // divisor of the day proration of lines 353 and 361
-    int m_nDaysCounted = 365;  // multiplier of that proration
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch2/taxdata_sch2_fields.def"
 
 private:
     void RegisterFields();

@@ -1,5 +1,6 @@
 // Schedule 4: construction, copy, totals, filing records and the check of line 221.
 #include "kv_federal/schedules/sch4/taxdata_sch4.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/common/amount_limits.h"
 
@@ -12,53 +13,18 @@ constexpr UINT IDS_SCH4_REVIEW_221 = 62728;
 constexpr double kTolerance = amounts::ZERO_TOLERANCE;
 } // namespace
 
-// Each field's initialiser follows the base's, so the list is written with leading commas.
-#define SCH4_FIELD(cls, key, args) , key args
-TaxData_Sch4::TaxData_Sch4()
-    : CTaxData_Form(FORMTYPE_SCH4)
-#include "kv_federal/schedules/sch4/taxdata_sch4_fields.inc"
-{
+TaxData_Sch4::TaxData_Sch4() : CTaxData_Form(FORMTYPE_SCH4) {
     RegisterFields();
     fld_noneligible_dividend_specify_5 = CString("Non-eligible dividends from other tax slips");
     fld_dividend_specify_11 = CString("Eligible dividends from other tax slips");
     fld_dividend_specify_other = CString("Other dividend income");
 }
-#undef SCH4_FIELD
-
-#define SCH4_FIELD(cls, key, args) , key(other.key)
-TaxData_Sch4::TaxData_Sch4(const TaxData_Sch4 &other)
-    : CTaxData_Form(other)
-#include "kv_federal/schedules/sch4/taxdata_sch4_fields.inc"
-      ,
-      m_dInterest9909(other.m_dInterest9909), m_dInterest9910(other.m_dInterest9910),
-      m_dInterest9911(other.m_dInterest9911), m_dInterest9912(other.m_dInterest9912),
-      m_dInterest9911Extra(other.m_dInterest9911Extra) {
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-#undef SCH4_FIELD
 
 TaxData_Sch4::~TaxData_Sch4() = default;
 
 void TaxData_Sch4::RegisterFields() {
-#define SCH4_FIELD(cls, key, args) RegisterField(key, #key);
-#include "kv_federal/schedules/sch4/taxdata_sch4_fields.inc"
-#undef SCH4_FIELD
-}
-
-TaxData_Sch4 &TaxData_Sch4::operator=(const TaxData_Sch4 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH4_FIELD(cls, key, args) key = other.key;
-#include "kv_federal/schedules/sch4/taxdata_sch4_fields.inc"
-#undef SCH4_FIELD
-    m_dInterest9909 = other.m_dInterest9909;
-    m_dInterest9910 = other.m_dInterest9910;
-    m_dInterest9911 = other.m_dInterest9911;
-    m_dInterest9912 = other.m_dInterest9912;
-    m_dInterest9911Extra = other.m_dInterest9911Extra;
-    return *this;
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch4/taxdata_sch4_fields.def"
 }
 
 int TaxData_Sch4::CalculateLine121Interest2ByWorkSheet() {
@@ -122,5 +88,5 @@ LONG TaxData_Sch4::Validate(unsigned char, CStringList &messages) {
         schedule_amounts::AppendMessage(messages, IDS_SCH4_REVIEW_221);
         return 1;
     }
-    return 0;
+    return ValidateFiledAmounts(*this, messages);
 }

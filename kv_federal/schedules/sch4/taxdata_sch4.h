@@ -3,16 +3,32 @@
 // interest expenses (line 221), with the worksheet totals behind three of their rows.
 #pragma once
 
+#include "kv_control/field_table.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/core/netfile.h"
 
-class TaxData_Sch4 : public CTaxData_Form {
+// TaxData_Sch4's plain members (interest from the host's slips, added to the worksheet part of the same kind
+// when the). One aggregate, copied whole with the form.
+struct TaxData_Sch4_Members {
+    // interest codes are filed; not saved.
+    double m_dInterest9909 = 0.0;
+    double m_dInterest9910 = 0.0;
+    double m_dInterest9911 = 0.0;
+    double m_dInterest9912 = 0.0;
+    double m_dInterest9911Extra = 0.0;
+
+    bool operator==(const TaxData_Sch4_Members &) const = default;
+};
+
+class TaxData_Sch4 final : public CTaxData_Form, public TaxData_Sch4_Members {
 public:
     TaxData_Sch4();
-    TaxData_Sch4(const TaxData_Sch4 &other);
+    // The copy and the assignment copy the form base, every field (the base's copy lists the
+    // copy's own fields) and every other member.
+    TaxData_Sch4(const TaxData_Sch4 &other) = default;
     ~TaxData_Sch4() override;
     // The form base, every field (those of older layouts included) and the plain members.
-    TaxData_Sch4 &operator=(const TaxData_Sch4 &other);
+    TaxData_Sch4 &operator=(const TaxData_Sch4 &other) = default;
 
     LONG Validate(unsigned char byUnused, CStringList &messages) override;
     void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
@@ -24,17 +40,8 @@ public:
     int CalculateForeignSourceByWorkSheet();
     int CalculateLine221CarryingChargeByWorkSheet();
 
-#define SCH4_FIELD(cls, key, args) cls key;
-#include "kv_federal/schedules/sch4/taxdata_sch4_fields.inc"
-#undef SCH4_FIELD
-
-    // Interest from the host's slips, added to the worksheet part of the same kind when the
-    // interest codes are filed; not saved.
-    double m_dInterest9909 = 0.0;
-    double m_dInterest9910 = 0.0;
-    double m_dInterest9911 = 0.0;
-    double m_dInterest9912 = 0.0;
-    double m_dInterest9911Extra = 0.0;
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch4/taxdata_sch4_fields.def"
 
 private:
     void RegisterFields();

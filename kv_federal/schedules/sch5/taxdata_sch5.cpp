@@ -30,51 +30,15 @@ COleDateTime EmptyDate() {
 
 } // namespace
 
-#define SCH5_FIELD(cls, key, args) key args,
-TaxData_Sch5::TaxData_Sch5()
-    : CTaxData_Form(FORMTYPE_SCH5),
-#include "kv_federal/schedules/sch5/taxdata_sch5_fields.inc"
-      m_dSpare(0.0) {
+TaxData_Sch5::TaxData_Sch5() : CTaxData_Form(FORMTYPE_SCH5) {
     RegisterFields();
 }
-#undef SCH5_FIELD
-
-#define SCH5_FIELD(cls, key, args) key(other.key),
-TaxData_Sch5::TaxData_Sch5(const TaxData_Sch5 &other)
-    : CTaxData_Form(other),
-#include "kv_federal/schedules/sch5/taxdata_sch5_fields.inc"
-      m_dSpare(other.m_dSpare), m_dAmountNumerator(other.m_dAmountNumerator),
-      m_dClaimNumerator(other.m_dClaimNumerator), m_dDenominator(other.m_dDenominator),
-      m_bMaritalStatusChanged(other.m_bMaritalStatusChanged), m_bMarriedOrCommonLaw(other.m_bMarriedOrCommonLaw),
-      m_bSpouseAmountAllowed(other.m_bSpouseAmountAllowed) {
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-#undef SCH5_FIELD
 
 TaxData_Sch5::~TaxData_Sch5() = default;
 
 void TaxData_Sch5::RegisterFields() {
-#define SCH5_FIELD(cls, key, args) RegisterField(key, #key);
-#include "kv_federal/schedules/sch5/taxdata_sch5_fields.inc"
-#undef SCH5_FIELD
-}
-
-TaxData_Sch5 &TaxData_Sch5::operator=(const TaxData_Sch5 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH5_FIELD(cls, key, args) key = other.key;
-#include "kv_federal/schedules/sch5/taxdata_sch5_fields.inc"
-#undef SCH5_FIELD
-    m_dSpare = other.m_dSpare;
-    m_dAmountNumerator = other.m_dAmountNumerator;
-    m_dClaimNumerator = other.m_dClaimNumerator;
-    m_dDenominator = other.m_dDenominator;
-    m_bMaritalStatusChanged = other.m_bMaritalStatusChanged;
-    m_bMarriedOrCommonLaw = other.m_bMarriedOrCommonLaw;
-    m_bSpouseAmountAllowed = other.m_bSpouseAmountAllowed;
-    return *this;
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch5/taxdata_sch5_fields.def"
 }
 
 const _OneDependantInfoStru *TaxData_Sch5::Dependant(int pos) const {

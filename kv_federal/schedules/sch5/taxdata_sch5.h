@@ -5,16 +5,33 @@
 // dependants' particulars into the schedule's fields so that they are saved and shown with it.
 #pragma once
 
+#include "kv_control/field_table.h"
 #include "kv_control/medexp.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/core/netfile.h"
 
-class TaxData_Sch5 : public CTaxData_Form {
+// TaxData_Sch5's plain members (set by the host before it calls any operation; not saved). One aggregate,
+// copied whole with the form.
+struct TaxData_Sch5_Members {
+    double m_dSpare = 0.0;
+    double m_dAmountNumerator = 365.0; // base amounts and income limits: amount / denominator x this
+    double m_dClaimNumerator = 365.0;  // the claims: x this / denominator
+    double m_dDenominator = 365.0;     // must be positive
+    bool m_bMaritalStatusChanged = false;
+    bool m_bMarriedOrCommonLaw = false;
+    bool m_bSpouseAmountAllowed = false;
+
+    bool operator==(const TaxData_Sch5_Members &) const = default;
+};
+
+class TaxData_Sch5 final : public CTaxData_Form, public TaxData_Sch5_Members {
 public:
     TaxData_Sch5();
-    TaxData_Sch5(const TaxData_Sch5 &other);
+    // The copy and the assignment copy the form base, every field (the base's copy lists the
+    // copy's own fields) and every other member.
+    TaxData_Sch5(const TaxData_Sch5 &other) = default;
     // Member by member: the form base, every field, then the plain members.
-    TaxData_Sch5 &operator=(const TaxData_Sch5 &other);
+    TaxData_Sch5 &operator=(const TaxData_Sch5 &other) = default;
     ~TaxData_Sch5() override;
 
     // Copies the picked dependants in, then computes lines 303, 305, 306 and 315 with their
@@ -45,18 +62,8 @@ public:
     // to dependant j of the list. A null record set only clears the rows.
     void UpdateMedExpInfo(const _MedExpInfoStruct *p);
 
-#define SCH5_FIELD(cls, key, args) cls key;
-#include "kv_federal/schedules/sch5/taxdata_sch5_fields.inc"
-#undef SCH5_FIELD
-
-    // Set by the host before it calls any operation; not saved.
-    double m_dSpare = 0.0;
-    double m_dAmountNumerator = 365.0; // base amounts and income limits: amount / denominator x this
-    double m_dClaimNumerator = 365.0;  // the claims: x this / denominator
-    double m_dDenominator = 365.0;     // must be positive
-    bool m_bMaritalStatusChanged = false;
-    bool m_bMarriedOrCommonLaw = false;
-    bool m_bSpouseAmountAllowed = false;
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch5/taxdata_sch5_fields.def"
 
 private:
     void RegisterFields();

@@ -1,5 +1,6 @@
 // Schedule 5: filing records, warnings and checks.
 #include "kv_federal/schedules/sch5/taxdata_sch5.h"
+#include "kv_federal/core/netfile.h"
 #include "kv_federal/schedules/sch5/taxdata_sch5_slots.h"
 
 #include "kv_control/t1yesno.h"
@@ -153,5 +154,6 @@ LONG TaxData_Sch5::Validate(unsigned char byUnused, CStringList &messages) {
                 same306And315 = true;
     if (same306And315)
         AddMessage(messages, IDS_SCH5_306_AND_315_SAME);
-    return messages.GetCount() - before;
+    const LONG found = messages.GetCount() - before;
+    return found + ValidateFiledAmounts(*this, messages);
 }

@@ -1,4 +1,4 @@
-// Binding and information-text tables of the Schedule 6 pages, in registration order.
+// The information texts of Schedule 6 page 1 and the row of British Columbia's line 26.
 #include "kv_federal/schedules/sch6/sch6_page_tables.h"
 
 namespace sch6pages {

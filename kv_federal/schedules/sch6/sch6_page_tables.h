@@ -1,6 +1,5 @@
-// Binding and information-text tables of the Schedule 6 pages, in registration order, in the
-// row form the T1 pages use. Page 2 has one table for the general template and one for the
-// three provincial templates, whose control IDs are those of the general one less 48.
+// The information texts of Schedule 6 page 1 and the row of British Columbia's line 26, which
+// the page binds to an edit of its own; every other control binds from the rows of its template.
 #pragma once
 
 #include "kv_federal/core/t1/t1_page_tables.h"

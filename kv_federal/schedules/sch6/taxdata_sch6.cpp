@@ -31,46 +31,15 @@ const WitbParameters &ParametersFor(int province) {
 
 } // namespace
 
-#define SCH6_FIELD(cls, key, args) key args,
-TaxData_Sch6::TaxData_Sch6()
-    : CTaxData_Form(FORMTYPE_SCH6),
-#include "kv_federal/schedules/sch6/taxdata_sch6_fields.inc"
-      m_bNoEligibleSpouse(false), m_bHostFlag(false) {
+TaxData_Sch6::TaxData_Sch6() : CTaxData_Form(FORMTYPE_SCH6) {
     RegisterFields();
 }
-#undef SCH6_FIELD
-
-#define SCH6_FIELD(cls, key, args) key(other.key),
-TaxData_Sch6::TaxData_Sch6(const TaxData_Sch6 &other)
-    : CTaxData_Form(other),
-#include "kv_federal/schedules/sch6/taxdata_sch6_fields.inc"
-      m_nProvince(other.m_nProvince), m_nMaritalStatus(other.m_nMaritalStatus),
-      m_bNoEligibleSpouse(other.m_bNoEligibleSpouse), m_bHostFlag(other.m_bHostFlag) {
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-#undef SCH6_FIELD
 
 TaxData_Sch6::~TaxData_Sch6() = default;
 
 void TaxData_Sch6::RegisterFields() {
-#define SCH6_FIELD(cls, key, args) RegisterField(key, #key);
-#include "kv_federal/schedules/sch6/taxdata_sch6_fields.inc"
-#undef SCH6_FIELD
-}
-
-TaxData_Sch6 &TaxData_Sch6::operator=(const TaxData_Sch6 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH6_FIELD(cls, key, args) key = other.key;
-#include "kv_federal/schedules/sch6/taxdata_sch6_fields.inc"
-#undef SCH6_FIELD
-    m_nProvince = other.m_nProvince;
-    m_nMaritalStatus = other.m_nMaritalStatus;
-    m_bNoEligibleSpouse = other.m_bNoEligibleSpouse;
-    m_bHostFlag = other.m_bHostFlag;
-    return *this;
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch6/taxdata_sch6_fields.def"
 }
 
 int TaxData_Sch6::Calculate01() {

@@ -5,20 +5,33 @@
 // residence. fld_WITB is the amount of line 453 of the return.
 #pragma once
 
+#include "kv_control/field_table.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/core/netfile.h"
 
+// TaxData_Sch6's plain members (set by the host; not saved). One aggregate, copied whole with the form.
+struct TaxData_Sch6_Members {
+    int m_nProvince = PROV_NONE; // ENUMTYPE_PROVINCE: chooses the parameter set
+    int m_nMaritalStatus = 5;    // the T1 page's radio index (0 married ... 5 single); read by Validate
+    unsigned char m_bNoEligibleSpouse = false; // set: question 382 is answered No before calculating
+    unsigned char m_bHostFlag = false;         // the host's own; copied with the object
+
+    bool operator==(const TaxData_Sch6_Members &) const = default;
+};
+
 // Question fields hold the chosen radio button: 0 Yes, 1 No, -1 not answered.
-class TaxData_Sch6 : public CTaxData_Form {
+class TaxData_Sch6 final : public CTaxData_Form, public TaxData_Sch6_Members {
 public:
     static constexpr int kAnswerYes = 0;
     static constexpr int kAnswerNo = 1;
     static constexpr int kNotAnswered = -1;
 
     TaxData_Sch6();
-    TaxData_Sch6(const TaxData_Sch6 &other);
+    // The copy and the assignment copy the form base, every field (the base's copy lists the
+    // copy's own fields) and every other member.
+    TaxData_Sch6(const TaxData_Sch6 &other) = default;
     // The form base, every field in declaration order, then the four plain members.
-    TaxData_Sch6 &operator=(const TaxData_Sch6 &other);
+    TaxData_Sch6 &operator=(const TaxData_Sch6 &other) = default;
     ~TaxData_Sch6() override;
 
     // The whole calculation of lines 7 to 42; always returns 0.
@@ -29,15 +42,8 @@ public:
     void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
 
     // Fields in return-file order.
-#define SCH6_FIELD(cls, key, args) cls key;
-#include "kv_federal/schedules/sch6/taxdata_sch6_fields.inc"
-#undef SCH6_FIELD
-
-    // Set by the host; not saved.
-    int m_nProvince = PROV_NONE; // ENUMTYPE_PROVINCE: chooses the parameter set
-    int m_nMaritalStatus = 5;    // the T1 page's radio index (0 married ... 5 single); read by Validate
-    unsigned char m_bNoEligibleSpouse = false; // set: question 382 is answered No before calculating
-    unsigned char m_bHostFlag = false;         // the host's own; copied with the object
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch6/taxdata_sch6_fields.def"
 
 private:
     void RegisterFields();

@@ -1,5 +1,6 @@
 // Schedule 6: filing records and checks. Both read the fields as the last calculation left them.
 #include "kv_federal/schedules/sch6/taxdata_sch6.h"
+#include "kv_federal/core/netfile.h"
 #include "kv_federal/schedules/common/amount_limits.h"
 
 #include <cmath>
@@ -86,5 +87,6 @@ LONG TaxData_Sch6::Validate(unsigned char byUnused, CStringList &messages) {
     if (unanswered(fld_391) || unanswered(fld_392) || unanswered(fld_394))
         checks.Add(IDS_SCH6_ANSWER_391_392_394);
 
-    return checks.Count();
+    const LONG found = checks.Count();
+    return found + ValidateFiledAmounts(*this, messages);
 }

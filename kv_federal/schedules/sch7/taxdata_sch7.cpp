@@ -1,5 +1,6 @@
 // Schedule 7: construction, copy, calculation, filing records, checks and year change.
 #include "kv_federal/schedules/sch7/taxdata_sch7.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/common/amount_limits.h"
 
@@ -12,42 +13,15 @@ constexpr UINT IDS_SCH7_REPAYMENTS_ABOVE_LINE5 = 62689;
 constexpr double kTolerance = amounts::ZERO_TOLERANCE;
 } // namespace
 
-// Each field's initialiser follows the base's, so the list is written with leading commas.
-#define SCH7_FIELD(cls, key, args) , key args
-TaxData_Sch7::TaxData_Sch7()
-    : CTaxData_Form(FORMTYPE_SCH7)
-#include "kv_federal/schedules/sch7/taxdata_sch7_fields.inc"
-{
+TaxData_Sch7::TaxData_Sch7() : CTaxData_Form(FORMTYPE_SCH7) {
     RegisterFields();
 }
-#undef SCH7_FIELD
-
-#define SCH7_FIELD(cls, key, args) , key(other.key)
-TaxData_Sch7::TaxData_Sch7(const TaxData_Sch7 &other)
-    : CTaxData_Form(other)
-#include "kv_federal/schedules/sch7/taxdata_sch7_fields.inc"
-{
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-#undef SCH7_FIELD
 
 TaxData_Sch7::~TaxData_Sch7() = default;
 
 void TaxData_Sch7::RegisterFields() {
-#define SCH7_FIELD(cls, key, args) RegisterField(key, #key);
-#include "kv_federal/schedules/sch7/taxdata_sch7_fields.inc"
-#undef SCH7_FIELD
-}
-
-TaxData_Sch7 &TaxData_Sch7::operator=(const TaxData_Sch7 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH7_FIELD(cls, key, args) key = other.key;
-#include "kv_federal/schedules/sch7/taxdata_sch7_fields.inc"
-#undef SCH7_FIELD
-    return *this;
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch7/taxdata_sch7_fields.def"
 }
 
 int TaxData_Sch7::Calculate01() {
@@ -120,7 +94,8 @@ LONG TaxData_Sch7::Validate(unsigned char, CStringList &messages) {
         checks.Add(IDS_SCH7_240_ABOVE_208);
     if (fld_8 - fld_5 >= kTolerance)
         checks.Add(IDS_SCH7_REPAYMENTS_ABOVE_LINE5);
-    return checks.Count();
+    const LONG found = checks.Count();
+    return found + ValidateFiledAmounts(*this, messages);
 }
 
 bool TaxData_Sch7::ShouldBeImported() const {

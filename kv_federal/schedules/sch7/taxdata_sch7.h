@@ -3,16 +3,19 @@
 // contributions carried into next year's line 1.
 #pragma once
 
+#include "kv_control/field_table.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/core/netfile.h"
 
-class TaxData_Sch7 : public CTaxData_Form {
+class TaxData_Sch7 final : public CTaxData_Form {
 public:
     TaxData_Sch7();
-    TaxData_Sch7(const TaxData_Sch7 &other);
+    // The copy and the assignment copy the form base, every field (the base's copy lists the
+    // copy's own fields) and every other member.
+    TaxData_Sch7(const TaxData_Sch7 &other) = default;
     ~TaxData_Sch7() override;
     // The form base, then every field in declaration order.
-    TaxData_Sch7 &operator=(const TaxData_Sch7 &other);
+    TaxData_Sch7 &operator=(const TaxData_Sch7 &other) = default;
 
     // True when unused contributions (line 17) of 0.009 or more are left for next year.
     bool ShouldBeImported() const override;
@@ -26,9 +29,8 @@ public:
     // Offered to the host for repayment adjustments; changes nothing and returns 0.
     int adjustHBPLLPRepayment(double dHBP, double dLLP);
 
-#define SCH7_FIELD(cls, key, args) cls key;
-#include "kv_federal/schedules/sch7/taxdata_sch7_fields.inc"
-#undef SCH7_FIELD
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch7/taxdata_sch7_fields.def"
 
 private:
     void RegisterFields();

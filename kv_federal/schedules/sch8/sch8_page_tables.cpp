@@ -1,4 +1,4 @@
-// Binding tables of the Schedule 8 pages, in template order of their controls.
+// The headings of the Schedule 8 pages (their controls bind from the rows of their templates).
 #include "kv_federal/schedules/sch8/sch8_page_tables.h"
 
 namespace sch8pages {

@@ -1,6 +1,7 @@
 // Schedule 8, older layout: construction, copy, the months, the calculation of every line, its
 // filing records and its checks.
 #include "kv_federal/schedules/sch8/taxdata_sch8.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/sch8/sch8_common.h"
 
@@ -23,61 +24,17 @@ constexpr UINT IDS_CPT30_ANSWER_MISSING = 62945;
 
 } // namespace
 
-#define SCH8_FIELD(cls, key, args) key args,
-TaxData_Sch8::TaxData_Sch8()
-    : CTaxData_Form(FORMTYPE_SCH8),
-#include "kv_federal/schedules/sch8/taxdata_sch8_fields.inc"
-      m_bCase01(false) {
+TaxData_Sch8::TaxData_Sch8() : CTaxData_Form(FORMTYPE_SCH8) {
     RegisterFields();
     m_PartYearInfo.nMonthEnd = 0;
     m_PartYearInfo.dMaxPensionable = kMaxPensionable;
 }
-#undef SCH8_FIELD
-
-#define SCH8_FIELD(cls, key, args) key(other.key),
-TaxData_Sch8::TaxData_Sch8(const TaxData_Sch8 &other)
-    : CTaxData_Form(other),
-#include "kv_federal/schedules/sch8/taxdata_sch8_fields.inc"
-      m_bCase01(other.m_bCase01), m_nCPPMonths(other.m_nCPPMonths), m_nEligibleMonths(other.m_nEligibleMonths),
-      m_nProvince(other.m_nProvince), m_dSelfEmpIncome(other.m_dSelfEmpIncome),
-      m_dCase01Employment(other.m_dCase01Employment), m_dCase01Extra(other.m_dCase01Extra),
-      m_bNoProration(other.m_bNoProration), m_bCPT30InT2204(other.m_bCPT30InT2204),
-      m_bCPT30Applies(other.m_bCPT30Applies), m_bStopAllowed(other.m_bStopAllowed),
-      m_bRevokeAllowed(other.m_bRevokeAllowed), m_PartYearInfo(other.m_PartYearInfo) {
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-#undef SCH8_FIELD
 
 TaxData_Sch8::~TaxData_Sch8() = default;
 
 void TaxData_Sch8::RegisterFields() {
-#define SCH8_FIELD(cls, key, args) RegisterField(key, #key);
-#include "kv_federal/schedules/sch8/taxdata_sch8_fields.inc"
-#undef SCH8_FIELD
-}
-
-TaxData_Sch8 &TaxData_Sch8::operator=(const TaxData_Sch8 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH8_FIELD(cls, key, args) key = other.key;
-#include "kv_federal/schedules/sch8/taxdata_sch8_fields.inc"
-#undef SCH8_FIELD
-    m_bCase01 = other.m_bCase01;
-    m_nCPPMonths = other.m_nCPPMonths;
-    m_nEligibleMonths = other.m_nEligibleMonths;
-    m_nProvince = other.m_nProvince;
-    m_dSelfEmpIncome = other.m_dSelfEmpIncome;
-    m_dCase01Employment = other.m_dCase01Employment;
-    m_dCase01Extra = other.m_dCase01Extra;
-    m_bNoProration = other.m_bNoProration;
-    m_bCPT30InT2204 = other.m_bCPT30InT2204;
-    m_bCPT30Applies = other.m_bCPT30Applies;
-    m_bStopAllowed = other.m_bStopAllowed;
-    m_bRevokeAllowed = other.m_bRevokeAllowed;
-    m_PartYearInfo = other.m_PartYearInfo;
-    return *this;
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch8/taxdata_sch8_fields.def"
 }
 
 const double *TaxData_Sch8::MonthRow() const {
@@ -245,7 +202,8 @@ sch8::ElectionState Elections(const TaxData_Sch8 &f) {
 } // namespace
 
 LONG TaxData_Sch8::Validate(unsigned char, CStringList &messages) {
-    return sch8::ValidateElections(Elections(*this), messages);
+    const LONG found = sch8::ValidateElections(Elections(*this), messages);
+    return found + ValidateFiledAmounts(*this, messages);
 }
 
 LONG TaxData_Sch8::Warning() {

@@ -2,34 +2,14 @@
 // 11, the Quebec pension plan lines, the CPT30 answers and election boxes 372 and 374.
 #pragma once
 
+#include "kv_control/field_table.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/core/netfile.h"
 #include "kv_federal/schedules/sch8/cpp_part_year.h"
 
-class TaxData_Sch8 : public CTaxData_Form {
-public:
-    TaxData_Sch8();
-    TaxData_Sch8(const TaxData_Sch8 &other);
-    ~TaxData_Sch8() override;
-    // The form base, every field in order, then the plain members and the part-year record.
-    TaxData_Sch8 &operator=(const TaxData_Sch8 &other);
-
-    LONG Warning() override;
-    LONG Validate(unsigned char byUnused, CStringList &messages) override;
-    void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
-
-    // Clamps the month boxes and derives m_nCPPMonths (at most the host's count); returns it.
-    int mockCPPMonthIfNeeded();
-    // Every line; returns 0.
-    int Calculate01();
-    // Line 1 from the worksheet: self-employment income plus the adjustment. Returns 0.
-    int CalculateLine371ByWorkSheet();
-
-#define SCH8_FIELD(cls, key, args) cls key;
-#include "kv_federal/schedules/sch8/taxdata_sch8_fields.inc"
-#undef SCH8_FIELD
-
-    // Set by the host before it calculates; not saved.
+// TaxData_Sch8's plain members (set by the host before it calculates; not saved). One aggregate, copied whole
+// with the form.
+struct TaxData_Sch8_Members {
     bool m_bCase01 = false;
     int m_nCPPMonths = 0; // written by mockCPPMonthIfNeeded
     int m_nEligibleMonths = 0;
@@ -42,6 +22,34 @@ public:
     bool m_bCPT30Applies = false;
     bool m_bStopAllowed = false;
     bool m_bRevokeAllowed = false;
+
+    bool operator==(const TaxData_Sch8_Members &) const = default;
+};
+
+class TaxData_Sch8 final : public CTaxData_Form, public TaxData_Sch8_Members {
+public:
+    TaxData_Sch8();
+    // The copy and the assignment copy the form base, every field (the base's copy lists the
+    // copy's own fields) and every other member.
+    TaxData_Sch8(const TaxData_Sch8 &other) = default;
+    ~TaxData_Sch8() override;
+    // The form base, every field in order, then the plain members and the part-year record.
+    TaxData_Sch8 &operator=(const TaxData_Sch8 &other) = default;
+
+    LONG Warning() override;
+    LONG Validate(unsigned char byUnused, CStringList &messages) override;
+    void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+
+    // Clamps the month boxes and derives m_nCPPMonths (at most the host's count); returns it.
+    int mockCPPMonthIfNeeded();
+    // Every line; returns 0.
+    int Calculate01();
+    // Line 1 from the worksheet: self-employment income plus the adjustment. Returns 0.
+    int CalculateLine371ByWorkSheet();
+
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch8/taxdata_sch8_fields.def"
+
     _CPPPartYearInfoStru m_PartYearInfo;
 
 private:

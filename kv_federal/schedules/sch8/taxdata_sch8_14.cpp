@@ -1,6 +1,7 @@
 // Schedule 8, 2014 layout: construction, copy, the months, the calculation of Parts 3 to 5, the
 // amounts the return takes over, its filing records and its checks.
 #include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
+#include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/sch8/sch8_common.h"
 
@@ -26,62 +27,16 @@ constexpr UINT IDS_CPT30_ANSWER_MISSING = 62938;
 
 } // namespace
 
-#define SCH8_14_FIELD(cls, key, args) key args,
-TaxData_Sch8_14::TaxData_Sch8_14()
-    : CTaxData_Form(FORMTYPE_SCH8_14),
-#include "kv_federal/schedules/sch8/taxdata_sch8_14_fields.inc"
-      m_nProvince(0) {
+TaxData_Sch8_14::TaxData_Sch8_14() : CTaxData_Form(FORMTYPE_SCH8_14) {
     RegisterFields();
     fld_A.m_dValue = kFullYearMonths;
 }
-#undef SCH8_14_FIELD
-
-#define SCH8_14_FIELD(cls, key, args) key(other.key),
-TaxData_Sch8_14::TaxData_Sch8_14(const TaxData_Sch8_14 &other)
-    : CTaxData_Form(other),
-#include "kv_federal/schedules/sch8/taxdata_sch8_14_fields.inc"
-      m_nProvince(other.m_nProvince), m_bNoProration(other.m_bNoProration),
-      m_dSelfEmpIncome(other.m_dSelfEmpIncome), m_dSelfEmpAdjustment(other.m_dSelfEmpAdjustment),
-      m_bPayUnderDeduction(other.m_bPayUnderDeduction), m_dLine373Amount(other.m_dLine373Amount),
-      m_dLine399Amount(other.m_dLine399Amount), m_nEmploymentCount1(other.m_nEmploymentCount1),
-      m_nEmploymentCount2(other.m_nEmploymentCount2), m_nEligibleMonths(other.m_nEligibleMonths),
-      m_nSelfEmpMonths(other.m_nSelfEmpMonths), m_bCPT30Applies(other.m_bCPT30Applies),
-      m_bStopAllowed(other.m_bStopAllowed), m_bRevokeAllowed(other.m_bRevokeAllowed) {
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-#undef SCH8_14_FIELD
 
 TaxData_Sch8_14::~TaxData_Sch8_14() = default;
 
 void TaxData_Sch8_14::RegisterFields() {
-#define SCH8_14_FIELD(cls, key, args) RegisterField(key, #key);
-#include "kv_federal/schedules/sch8/taxdata_sch8_14_fields.inc"
-#undef SCH8_14_FIELD
-}
-
-TaxData_Sch8_14 &TaxData_Sch8_14::operator=(const TaxData_Sch8_14 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH8_14_FIELD(cls, key, args) key = other.key;
-#include "kv_federal/schedules/sch8/taxdata_sch8_14_fields.inc"
-#undef SCH8_14_FIELD
-    m_nProvince = other.m_nProvince;
-    m_bNoProration = other.m_bNoProration;
-    m_dSelfEmpIncome = other.m_dSelfEmpIncome;
-    m_dSelfEmpAdjustment = other.m_dSelfEmpAdjustment;
-    m_bPayUnderDeduction = other.m_bPayUnderDeduction;
-    m_dLine373Amount = other.m_dLine373Amount;
-    m_dLine399Amount = other.m_dLine399Amount;
-    m_nEmploymentCount1 = other.m_nEmploymentCount1;
-    m_nEmploymentCount2 = other.m_nEmploymentCount2;
-    m_nEligibleMonths = other.m_nEligibleMonths;
-    m_nSelfEmpMonths = other.m_nSelfEmpMonths;
-    m_bCPT30Applies = other.m_bCPT30Applies;
-    m_bStopAllowed = other.m_bStopAllowed;
-    m_bRevokeAllowed = other.m_bRevokeAllowed;
-    return *this;
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch8/taxdata_sch8_14_fields.def"
 }
 
 bool TaxData_Sch8_14::doWeUsePart5() const {
@@ -289,7 +244,8 @@ sch8::ElectionState Elections(const TaxData_Sch8_14 &f) {
 } // namespace
 
 LONG TaxData_Sch8_14::Validate(unsigned char, CStringList &messages) {
-    return sch8::ValidateElections(Elections(*this), messages);
+    const LONG found = sch8::ValidateElections(Elections(*this), messages);
+    return found + ValidateFiledAmounts(*this, messages);
 }
 
 LONG TaxData_Sch8_14::Warning() {

@@ -4,16 +4,40 @@
 // self-employment with employment income.
 #pragma once
 
+#include "kv_control/field_table.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/core/netfile.h"
 
-class TaxData_Sch8_14 : public CTaxData_Form {
+// TaxData_Sch8_14's plain members (set by the host before it calculates; not saved). One aggregate, copied
+// whole with the form.
+struct TaxData_Sch8_14_Members {
+    int m_nProvince = 0; // ENUMTYPE_PROVINCE
+    bool m_bNoProration = false;
+    double m_dSelfEmpIncome = 0.0;
+    double m_dSelfEmpAdjustment = 0.0;
+    bool m_bPayUnderDeduction = false;
+    double m_dLine373Amount = 0.0;
+    double m_dLine399Amount = 0.0;
+    int m_nEmploymentCount1 = 0;
+    int m_nEmploymentCount2 = 0;
+    int m_nEligibleMonths = 0;
+    int m_nSelfEmpMonths = 0; // written by mockCPPQPPMonthIfNeeded
+    bool m_bCPT30Applies = false;
+    bool m_bStopAllowed = false;
+    bool m_bRevokeAllowed = false;
+
+    bool operator==(const TaxData_Sch8_14_Members &) const = default;
+};
+
+class TaxData_Sch8_14 final : public CTaxData_Form, public TaxData_Sch8_14_Members {
 public:
     TaxData_Sch8_14();
-    TaxData_Sch8_14(const TaxData_Sch8_14 &other);
+    // The copy and the assignment copy the form base, every field (the base's copy lists the
+    // copy's own fields) and every other member.
+    TaxData_Sch8_14(const TaxData_Sch8_14 &other) = default;
     ~TaxData_Sch8_14() override;
     // The form base, every field in order, then the plain members.
-    TaxData_Sch8_14 &operator=(const TaxData_Sch8_14 &other);
+    TaxData_Sch8_14 &operator=(const TaxData_Sch8_14 &other) = default;
 
     LONG Warning() override;
     LONG Validate(unsigned char byUnused, CStringList &messages) override;
@@ -32,25 +56,8 @@ public:
     void getCPPRelatedAmounts(double &claimed, double &overpayment, double &deduction, double &credit,
                               double &payable) const;
 
-#define SCH8_14_FIELD(cls, key, args) cls key;
-#include "kv_federal/schedules/sch8/taxdata_sch8_14_fields.inc"
-#undef SCH8_14_FIELD
-
-    // Set by the host before it calculates; not saved.
-    int m_nProvince = 0; // ENUMTYPE_PROVINCE
-    bool m_bNoProration = false;
-    double m_dSelfEmpIncome = 0.0;
-    double m_dSelfEmpAdjustment = 0.0;
-    bool m_bPayUnderDeduction = false;
-    double m_dLine373Amount = 0.0;
-    double m_dLine399Amount = 0.0;
-    int m_nEmploymentCount1 = 0;
-    int m_nEmploymentCount2 = 0;
-    int m_nEligibleMonths = 0;
-    int m_nSelfEmpMonths = 0; // written by mockCPPQPPMonthIfNeeded
-    bool m_bCPT30Applies = false;
-    bool m_bStopAllowed = false;
-    bool m_bRevokeAllowed = false;
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch8/taxdata_sch8_14_fields.def"
 
 private:
     void RegisterFields();

@@ -1,5 +1,6 @@
 // Schedule 9: construction, copy, calculation, checks, filing and year change.
 #include "kv_federal/schedules/sch9/taxdata_sch9.h"
+#include "kv_federal/core/netfile.h"
 #include "kv_federal/schedules/common/amount_limits.h"
 
 #include <cmath>
@@ -24,45 +25,18 @@ constexpr UINT IDS_SCH9_333_334_ABOVE_340 = 62039;
 
 } // namespace
 
-#define SCH9_FIELD(cls, key, args) key args,
-TaxData_Sch9::TaxData_Sch9()
-    : CTaxData_Form(FORMTYPE_SCH9),
-#include "kv_federal/schedules/sch9/taxdata_sch9_fields.inc"
-      m_dHostDonation(0.0) {
+TaxData_Sch9::TaxData_Sch9() : CTaxData_Form(FORMTYPE_SCH9) {
     RegisterFields();
     // An assignment through the form base copies the base part only; TaxData_Sch9's own
     // assignment copies the fields.
     CopyBasePartOnlyOnBaseAssignment();
 }
-#undef SCH9_FIELD
-
-#define SCH9_FIELD(cls, key, args) key(other.key),
-TaxData_Sch9::TaxData_Sch9(const TaxData_Sch9 &other)
-    : CTaxData_Form(other),
-#include "kv_federal/schedules/sch9/taxdata_sch9_fields.inc"
-      m_dHostDonation(other.m_dHostDonation) {
-    // The base copy leaves the field list empty: the copy lists its own fields.
-    RegisterFields();
-}
-#undef SCH9_FIELD
 
 TaxData_Sch9::~TaxData_Sch9() = default;
 
 void TaxData_Sch9::RegisterFields() {
-#define SCH9_FIELD(cls, key, args) RegisterField(key, #key);
-#include "kv_federal/schedules/sch9/taxdata_sch9_fields.inc"
-#undef SCH9_FIELD
-}
-
-TaxData_Sch9 &TaxData_Sch9::operator=(TaxData_Sch9 &other) {
-    if (this == &other)
-        return *this;
-    CTaxData_Form::operator=(other);
-#define SCH9_FIELD(cls, key, args) key = other.key;
-#include "kv_federal/schedules/sch9/taxdata_sch9_fields.inc"
-#undef SCH9_FIELD
-    m_dHostDonation = other.m_dHostDonation;
-    return *this;
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/schedules/sch9/taxdata_sch9_fields.def"
 }
 
 int TaxData_Sch9::CalculateField1() {
@@ -130,7 +104,7 @@ LONG TaxData_Sch9::Validate(unsigned char byUnused, CStringList &messages) {
         schedule_amounts::AppendMessage(messages, IDS_SCH9_333_334_ABOVE_340);
         return 1;
     }
-    return 0;
+    return ValidateFiledAmounts(*this, messages);
 }
 
 void TaxData_Sch9::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {

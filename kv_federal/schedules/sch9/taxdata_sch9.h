@@ -4,16 +4,27 @@
 // first-time donor's super credit, and the unused donations carried to next year.
 #pragma once
 
+#include "kv_control/field_table.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/core/netfile.h"
 
-class TaxData_Sch9 : public CTaxData_Form {
+// TaxData_Sch9's plain members (set by the host; added into line 1; not saved). One aggregate, copied whole
+// with the form.
+struct TaxData_Sch9_Members {
+    double m_dHostDonation = 0.0;
+
+    bool operator==(const TaxData_Sch9_Members &) const = default;
+};
+
+class TaxData_Sch9 final : public CTaxData_Form, public TaxData_Sch9_Members {
 public:
     TaxData_Sch9();
-    TaxData_Sch9(const TaxData_Sch9 &other);
+    // The copy and the assignment copy the form base, every field (the base's copy lists the
+    // copy's own fields) and every other member.
+    TaxData_Sch9(const TaxData_Sch9 &other) = default;
     ~TaxData_Sch9() override;
     // The form base, every field and the host's donation.
-    TaxData_Sch9 &operator=(TaxData_Sch9 &other);
+    TaxData_Sch9 &operator=(TaxData_Sch9 &other) = default;
 
     // The schedule is carried into next year when it has unused donations (0.009 or more).
     bool ShouldBeImported() const override;
@@ -33,12 +44,8 @@ public:
     int CalculateF339ByWorksheet();
 
     // Fields in return-file order.
-#define SCH9_FIELD(cls, key, args) cls key;
-#include "kv_federal/schedules/sch9/taxdata_sch9_fields.inc"
-#undef SCH9_FIELD
-
-    // Set by the host; added into line 1; not saved.
-    double m_dHostDonation = 0.0;
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/schedules/sch9/taxdata_sch9_fields.def"
 
 private:
     void RegisterFields();

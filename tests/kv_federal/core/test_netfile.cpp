@@ -200,6 +200,14 @@ const TextCase kTextCases[] = {
     {"xml reserved escaped", "a&b<c>\"d'", 0, "TIA*10**a&b<c>\"d'!", "a&amp;b&lt;c&gt;&quot;d&apos;",
      "a&b<c>\"d'"},
     {"null text", nullptr, 0, "TIA*10**!", "", ""},
+    {"width cut between characters", "\xC3\xA9t\xC3\xA9", 2, "TIA*10**\xC3\xA9t!", "\xC3\xA9t", "\xC3\xA9t"},
+    {"width padded in characters", "\xC3\xA9", 3, "TIA*10**  \xC3\xA9!", "  \xC3\xA9", "\xC3\xA9"},
+    {"map cut before a character it cannot hold whole", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xC3\xA9", 0,
+     "TIA*10**aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xC3\xA9!", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xC3\xA9",
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+    {"xml leaves out what it cannot hold", "A\x01" "B\xEF\xBF\xBE", 0, "TIA*10**A\x01" "B\xEF\xBF\xBE!", "AB",
+     "A\x01" "B\xEF\xBF\xBE"},
+    {"xml replaces bytes that are not UTF-8", "A\xC3", 0, "TIA*10**A\xC3!", "A\xEF\xBF\xBD", "A\xC3"},
 };
 
 void PrintTo(const TextCase &c, std::ostream *os) {
@@ -326,6 +334,58 @@ TEST(NetfileText, EscapeAndDelimiterHelpers) {
     EXPECT_EQ(TextRecordSafe("a*b!c"), "abc");
     EXPECT_EQ(TextRecordSafe(nullptr), "");
     EXPECT_EQ(TextRecordSafe("**!!"), "");
+}
+
+// A form filing one amount in cents and one in dollars, for the checks of filed values.
+class TwoLineForm : public CTaxData_Form {
+public:
+    TwoLineForm() : CTaxData_Form(FORMTYPE_SCH9) {}
+    double cents = 0, dollars = 0;
+    void WriteNetfile(unsigned char, NetfileGenObjParamStru &param) override {
+        CNetfileWriter w(param);
+        w.Cents(485, cents);
+        w.Dollars(150, dollars);
+    }
+};
+
+TEST(NetfileLimits, NonFiniteAmountsAreRefusedAndValuesBeyond32BitsReported) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (double bad : {nan, -nan, inf, -inf}) {
+        Capture cap;
+        std::vector<NetfileProblem> problems;
+        cap.param.pProblems = &problems;
+        CNetfileWriter w(cap.param);
+        EXPECT_FALSE(w.Dollars(300, bad));
+        w.CentsAlways(301, bad);
+        w.CountAlways(302, bad);
+        w.TruncatedDollarsOrPresent(303, bad);
+        EXPECT_EQ(cap.Edi(), "");
+        EXPECT_EQ(cap.count, 0);
+        EXPECT_TRUE(cap.map.empty());
+        ASSERT_EQ(problems.size(), 4u);
+        for (const NetfileProblem &p : problems)
+            EXPECT_EQ(p.kind, NetfileProblem::NotFinite);
+    }
+    TwoLineForm form;
+    CStringList messages;
+    form.cents = 21474836.47;
+    form.dollars = 2147483647.0;
+    EXPECT_EQ(ValidateFiledAmounts(form, messages), 0);
+    form.cents = 21474836.48;
+    form.dollars = 2147483647.5;
+    EXPECT_EQ(ValidateFiledAmounts(form, messages), 2);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages.front().str().rfind("Line 485: the amount is too large to be filed", 0), 0u);
+    EXPECT_EQ(messages.back().str().rfind("Line 150: the amount is too large to be filed", 0), 0u);
+    // The writer still files the nearest limit.
+    Capture cap;
+    form.WriteNetfile(0, cap.param);
+    EXPECT_EQ(cap.Edi(), "TIA*485*2147483647!TIA*150*2147483647!");
+    form.cents = nan;
+    form.dollars = 0;
+    messages.clear();
+    EXPECT_EQ(ValidateFiledAmounts(form, messages), 1);
+    EXPECT_EQ(messages.front().str().rfind("Line 485: the amount is not a finite number", 0), 0u);
 }
 
 } // namespace
