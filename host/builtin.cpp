@@ -2,6 +2,7 @@
 // the order of calculation and the summary. A new form plugs in here: one registry entry, its members, its
 // copy rows and its steps.
 #include "host_config.h"
+#include "slips_host.h"
 
 #include "kv_control/amounts.h"
 #include "kv_control/year2014.h"
@@ -601,6 +602,7 @@ HostConfig Build() {
         {"Refund (line 484)", "T1", "fld_484", "result"},
         {"Balance owing (line 485)", "T1", "fld_485", "result"},
     };
+    RegisterSlips(c);
     return c;
 }
 
