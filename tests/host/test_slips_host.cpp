@@ -195,10 +195,16 @@ TEST(SlipsInTheHost, SlipsAreSavedLoadedAndRolledOver) {
     ASSERT_NE(t4, nullptr);
     EXPECT_FALSE(*t4->form != *r.Find("T4", 0, FormFamily::Slip)->form);
     EXPECT_STREQ(t4->form->GetDisplayName().GetString(), "Northern Works Ltd.");
-    // Next year's return keeps the slips' names and clears their amounts.
+    // Next year's return keeps the slips' names and clears their amounts; no slip carries an
+    // amount forward.
     RollOver(loaded);
     FormInstance *next = loaded.Find("T4", 0, FormFamily::Slip);
-    if (next) {
-        EXPECT_DOUBLE_EQ(static_cast<CFloatField *>(next->Field("box_14"))->m_dValue, 0.0);
-    }
+    ASSERT_NE(next, nullptr);
+    EXPECT_DOUBLE_EQ(static_cast<CFloatField *>(next->Field("box_14"))->m_dValue, 0.0);
+    EXPECT_STREQ(static_cast<CStringField *>(next->Field("box_name"))->m_strValue.GetString(),
+                 "Northern Works Ltd.");
+    for (auto &fi : loaded.Forms())
+        if (fi->def->family == FormFamily::Slip) {
+            EXPECT_FALSE(fi->form->ChangeToNewYearData(false)) << fi->Label();
+        }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 TEST(T4ABox28Worksheet, BindsTheThreeAmountsAsTypedEntries) {
     TaxData_Slip_T4A t4a;
     CWorkSheet_T4ASlip_Box28 ws(&t4a);
@@ -77,4 +79,24 @@ TEST(T4ABox28Worksheet, RunsModallyAndKeepsOnlyWhatOkAccepts) {
     EXPECT_TRUE(stayed);
     EXPECT_FALSE(host.GetMessageTexts().empty());
     EXPECT_DOUBLE_EQ(t4a.box_28.m_dValue, 0.0);
+}
+
+TEST(T4ABox28Worksheet, OpensThroughTheFormItNamesWithEveryBindingInPlace) {
+    const KV_VIEWFORM *entry = KvFindViewForm("CWorkSheet_T4ASlip_Box28");
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<CTaxData_Form> form(entry->pfnNewForm());
+    ASSERT_NE(dynamic_cast<TaxData_Slip_T4A *>(form.get()), nullptr);
+    std::unique_ptr<CWorkSheetDlg> dlg(entry->pfnNewDialog(form.get()));
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_STREQ(dlg->GetRuntimeClass()->m_lpszClassName, "CWorkSheet_T4ASlip_Box28");
+    EXPECT_TRUE(KvTemplateNamesForm(443));
+    CScriptedHostUI host;
+    bool opened = false;
+    host.OnModal(443, [&](CDialogDriver &d) {
+        opened = true;
+        EXPECT_TRUE(dlg->GetBindingErrors().empty());
+        d.PressCancel();
+    });
+    dlg->DoModal();
+    EXPECT_TRUE(opened);
 }
