@@ -200,13 +200,13 @@ void RegisterSlips(HostConfig &c) {
 
     // The slips recalculate first, then fill their lines, before any form reads them.
     std::vector<CalcStep> steps = {
-        Recalc<CSlipData_T4>("T4"),         Recalc<TaxData_Slip_T4A>("T4A"),
-        Recalc<CSlipData_T4AP>("T4AP"),     Recalc<TaxData_Slip_T4RSP>("T4RSP"),
-        Recalc<CSlipData_T4E>("T4E"),       Recalc<CSlipData_T4AOAS>("T4AOAS"),
-        Recalc<CSlipData_T4RIF>("T4RIF"),   Recalc<CSlipData_T5>("T5"),
-        Recalc<CSlipData_T3>("T3"),         Recalc<CSlipData_T5003>("T5003"),
-        Recalc<CSlipData_T5007>("T5007"),   Recalc<TaxData_Slip_T5013>("T5013"),
-        Recalc<TaxData_Slip_T4PS>("T4PS"),  Recalc<TaxData_Slip_T4ARCA>("T4ARCA"),
+        Recalc<CSlipData_T4>("T4"),          Recalc<TaxData_Slip_T4A>("T4A"),
+        Recalc<CSlipData_T4AP>("T4AP"),      Recalc<TaxData_Slip_T4RSP>("T4RSP"),
+        Recalc<CSlipData_T4E>("T4E"),        Recalc<CSlipData_T4AOAS>("T4AOAS"),
+        Recalc<CSlipData_T4RIF>("T4RIF"),    Recalc<CSlipData_T5>("T5"),
+        Recalc<CSlipData_T3>("T3"),          Recalc<CSlipData_T5003>("T5003"),
+        Recalc<CSlipData_T5007>("T5007"),    Recalc<TaxData_Slip_T5013>("T5013"),
+        Recalc<TaxData_Slip_T4PS>("T4PS"),   Recalc<TaxData_Slip_T4ARCA>("T4ARCA"),
         Recalc<TaxData_Slip_T5006>("T5006"), Recalc<TaxData_Slip_RC62>("RC62"),
         Recalc<CSlipData_RC210>("RC210"),
     };

@@ -14,10 +14,10 @@ namespace kvtax {
 // without saving, its member name) and the form and field of the line: the line itself, or,
 // where the form computes the line from its parts, the part that holds the slips' amounts.
 struct SlipLineRow {
-    const char *slip;     // the slip's registry name
-    const char *box;      // field key, or "m_..." member of the slip
-    const char *toForm;   // the form of the line
-    const char *toField;  // the line's field key
+    const char *slip;    // the slip's registry name
+    const char *box;     // field key, or "m_..." member of the slip
+    const char *toForm;  // the form of the line
+    const char *toField; // the line's field key
 };
 
 // The rows, in the order the host adds them.

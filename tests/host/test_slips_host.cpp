@@ -100,8 +100,8 @@ TaxReturn WithSlip(const SlipLineRow &row, const Json &slip) {
 } // namespace
 
 TEST(SlipsInTheHost, EveryTypeIsARepeatingSlipOfTheRegistry) {
-    for (const char *name : {"T4", "T4A", "T4AP", "T4RSP", "T4E", "T4AOAS", "T4RIF", "T5", "T3", "T5003", "T5007",
-                             "T5013", "T4PS", "T4ARCA", "T5006", "RC62", "RC210"}) {
+    for (const char *name : {"T4", "T4A", "T4AP", "T4RSP", "T4E", "T4AOAS", "T4RIF", "T5", "T3", "T5003",
+                             "T5007", "T5013", "T4PS", "T4ARCA", "T5006", "RC62", "RC210"}) {
         const FormDef *def = Config().registry.FindSlip(name);
         ASSERT_NE(def, nullptr) << name;
         EXPECT_TRUE(def->Repeats()) << name;
@@ -129,8 +129,9 @@ TEST(SlipsInTheHost, OneSlipWithOneBoxChangesExactlyTheLineItNames) {
             // A box that its slip prints beside two lines (eligible dividends) feeds both.
             bool alsoNamed = false;
             for (const SlipLineRow &other : SlipLineRows())
-                alsoNamed = alsoNamed || (std::string(other.slip) == row.slip && TypedBoxOfRow(other) == typed &&
-                                          other.toForm == line.first && other.toField == line.second);
+                alsoNamed =
+                    alsoNamed || (std::string(other.slip) == row.slip && TypedBoxOfRow(other) == typed &&
+                                  other.toForm == line.first && other.toField == line.second);
             if (alsoNamed)
                 continue;
             EXPECT_DOUBLE_EQ(Line(r, line.first, line.second), Line(base, line.first, line.second))

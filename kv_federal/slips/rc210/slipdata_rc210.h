@@ -11,7 +11,6 @@ public:
     CSlipData_RC210 &operator=(const CSlipData_RC210 &) = default;
     ~CSlipData_RC210() override;
 
-
     // The boxes of the slip, in the order of its record.
 #define KV_FIELD KV_FIELD_DECLARE
 #include "kv_federal/slips/rc210/slipdata_rc210_fields.def"

@@ -9,10 +9,14 @@
 namespace {
 
 const AFX_STRING_ENTRY kT4Strings[] = {
-    {62940, "You entered code 11 in box 29 of T4 slip, however, you didn't enter the total related self-employment income in the T4 slip."},
-    {62941, "Code 12 was entered in box 29 of T4 slip, however, the related total self-employment income wasn't reported in the T4 slip."},
-    {62942, "Code 13 was entered in box 29 of T4 slip, however, the related total self-employment income wasn't reported in the T4 slip."},
-    {62943, "PPIP amount in box 55 of T4 slip can NOT be claimed if the EI is exempted and the tax payer doesn't own more than 40 percent voting share of the company."},
+    {62940, "You entered code 11 in box 29 of T4 slip, however, you didn't enter the total related "
+            "self-employment income in the T4 slip."},
+    {62941, "Code 12 was entered in box 29 of T4 slip, however, the related total self-employment income "
+            "wasn't reported in the T4 slip."},
+    {62942, "Code 13 was entered in box 29 of T4 slip, however, the related total self-employment income "
+            "wasn't reported in the T4 slip."},
+    {62943, "PPIP amount in box 55 of T4 slip can NOT be claimed if the EI is exempted and the tax payer "
+            "doesn't own more than 40 percent voting share of the company."},
 };
 AFX_RESOURCE_INIT g_t4Strings(kT4Strings, static_cast<int>(sizeof(kT4Strings) / sizeof(kT4Strings[0])));
 
@@ -96,9 +100,9 @@ int CSlipData_T4::Calculate02() {
         box29_code13_grossincome = 0.0;
     }
 
-    for (CFloatField *f : {&box_14, &box_16, &box_18, &box_20, &box_22, &box_24, &box_30, &box_31, &box_37,
-                           &box_39, &box_40, &box_41, &box_42, &box_43, &box_44, &box_46, &box_52, &box_53,
-                           &box_55, &box_17, &box_26, &box_tax_quebec, &box_77})
+    for (CFloatField *f : {&box_14, &box_16, &box_18, &box_20, &box_22, &box_24,         &box_30, &box_31,
+                           &box_37, &box_39, &box_40, &box_41, &box_42, &box_43,         &box_44, &box_46,
+                           &box_52, &box_53, &box_55, &box_17, &box_26, &box_tax_quebec, &box_77})
         amounts::FloorAtZero(*f);
 
     amounts::CapAt(box_24, year2014::EI_MAX_INSURABLE_EARNINGS);

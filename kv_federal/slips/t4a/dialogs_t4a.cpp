@@ -3,7 +3,8 @@
 
 namespace {
 
-constexpr DWORD kAmountStyle = AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT;
+constexpr DWORD kAmountStyle =
+    AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT;
 
 // clang-format off
 const KV_CTRLROW kCWorkSheetT4ASlipBox28Rows[] = {
@@ -18,7 +19,7 @@ const KV_CTRLROW kCWorkSheetT4ASlipBox28Rows[] = {
     KvRow(2, CTRL_BUTTON, "Cancel", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {268, 86, 50, 14}),
 };
 // clang-format on
-const KV_TEMPLATE_INIT kCWorkSheetT4ASlipBox28Init(443, "Other Income - box 28 in T4A slip", 326, 108, "Tahoma", 8,
-                                                   kCWorkSheetT4ASlipBox28Rows);
+const KV_TEMPLATE_INIT kCWorkSheetT4ASlipBox28Init(443, "Other Income - box 28 in T4A slip", 326, 108,
+                                                   "Tahoma", 8, kCWorkSheetT4ASlipBox28Rows);
 
 } // namespace

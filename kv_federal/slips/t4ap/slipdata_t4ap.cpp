@@ -8,10 +8,13 @@
 namespace {
 
 const AFX_STRING_ENTRY kT4APStrings[] = {
-    {62964, "Please confirm the number of months for retirement benefits in box 23 of T4A(P) tax slip is zero."},
-    {62965, "Please confirm the number of months for disability benefits in box 21 of T4A(P) tax slip is zero."},
+    {62964,
+     "Please confirm the number of months for retirement benefits in box 23 of T4A(P) tax slip is zero."},
+    {62965,
+     "Please confirm the number of months for disability benefits in box 21 of T4A(P) tax slip is zero."},
 };
-AFX_RESOURCE_INIT g_t4apStrings(kT4APStrings, static_cast<int>(sizeof(kT4APStrings) / sizeof(kT4APStrings[0])));
+AFX_RESOURCE_INIT g_t4apStrings(kT4APStrings,
+                                static_cast<int>(sizeof(kT4APStrings) / sizeof(kT4APStrings[0])));
 
 constexpr double MONTHS_IN_YEAR = 12.0;
 

@@ -17,7 +17,8 @@ CString TaxData_Slip_T4RSP::GetDisplayName() const {
 
 int TaxData_Slip_T4RSP::Calculate02() {
     // Box 40 is kept as typed.
-    for (CFloatField *f : {&box_16, &box_18, &box_20, &box_22, &box_25, &box_26, &box_27, &box_28, &box_30, &box_34})
+    for (CFloatField *f :
+         {&box_16, &box_18, &box_20, &box_22, &box_25, &box_26, &box_27, &box_28, &box_30, &box_34})
         amounts::FloorAtZero(*f);
     return 0;
 }

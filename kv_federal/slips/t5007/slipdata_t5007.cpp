@@ -10,7 +10,8 @@ namespace {
 const AFX_STRING_ENTRY kT5007Strings[] = {
     {62954, "please select the province where this T5007 slip was issued from."},
 };
-AFX_RESOURCE_INIT g_t5007Strings(kT5007Strings, static_cast<int>(sizeof(kT5007Strings) / sizeof(kT5007Strings[0])));
+AFX_RESOURCE_INIT g_t5007Strings(kT5007Strings,
+                                 static_cast<int>(sizeof(kT5007Strings) / sizeof(kT5007Strings[0])));
 
 } // namespace
 

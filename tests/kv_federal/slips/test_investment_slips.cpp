@@ -172,7 +172,8 @@ TEST(Statements, T5007KeepsBox14InsideZeroToOneAndAsksForItsProvince) {
     CStringList messages;
     EXPECT_EQ(s.Validate(0, messages), 1);
     ASSERT_EQ(messages.GetCount(), 1);
-    EXPECT_STREQ(messages.front().GetString(), "please select the province where this T5007 slip was issued from.");
+    EXPECT_STREQ(messages.front().GetString(),
+                 "please select the province where this T5007 slip was issued from.");
     for (int prov : {static_cast<int>(PROV_SK), -1}) {
         s.prov = prov;
         CStringList none;
@@ -226,12 +227,14 @@ TEST(SlipNames, DisplayNameIsTheSlipsOwnNameWhenItHasOne) {
     TaxData_Slip_T5006 t5006;
     CSlipData_T5006 t5006old;
     const Case cases[] = {
-        {&t4, &t4.box_name},       {&t4a, &t4a.box_title},     {&t4ap, &t4ap.box_title},
-        {&t4rsp, &t4rsp.box_title}, {&t4e, &t4e.box_title},     {&t4aoas, &t4aoas.box_title},
-        {&t4rif, &t4rif.box_title}, {&t5, &t5.box_name},        {&t3, &t3.box_name},
-        {&t5003, &t5003.box_title}, {&t5007, &t5007.box_title}, {&t5013, &t5013.box_name},
-        {&t4ps, &t4ps.box_name},    {&t4arca, &t4arca.box_name}, {&t5006, &t5006.box_name},
-        {&t5006old, &t5006old.box_name},
+        {&t4, &t4.box_name},        {&t4a, &t4a.box_title},
+        {&t4ap, &t4ap.box_title},   {&t4rsp, &t4rsp.box_title},
+        {&t4e, &t4e.box_title},     {&t4aoas, &t4aoas.box_title},
+        {&t4rif, &t4rif.box_title}, {&t5, &t5.box_name},
+        {&t3, &t3.box_name},        {&t5003, &t5003.box_title},
+        {&t5007, &t5007.box_title}, {&t5013, &t5013.box_name},
+        {&t4ps, &t4ps.box_name},    {&t4arca, &t4arca.box_name},
+        {&t5006, &t5006.box_name},  {&t5006old, &t5006old.box_name},
     };
     const CTaxData_Form base(SLIPTYPE_T4);
     for (const Case &c : cases) {

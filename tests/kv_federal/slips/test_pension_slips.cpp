@@ -61,8 +61,8 @@ TEST(T4ASlips, T4APWarningAsksForTheEmptyMonthCounts) {
         const auto boxes = host.GetCalls(CScriptedHostUI::Call::messageBox);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].nType, MB_OKCANCEL | MB_ICONEXCLAMATION);
-        EXPECT_STREQ(boxes[0].text.GetString(),
-                     "Please confirm the number of months for disability benefits in box 21 of T4A(P) tax slip is zero.");
+        EXPECT_STREQ(boxes[0].text.GetString(), "Please confirm the number of months for disability benefits "
+                                                "in box 21 of T4A(P) tax slip is zero.");
     }
     // OK goes on to the retirement question; OK again goes on to the end.
     {
@@ -75,8 +75,8 @@ TEST(T4ASlips, T4APWarningAsksForTheEmptyMonthCounts) {
         EXPECT_EQ(p.Warning(), 100);
         const auto texts = host.GetMessageTexts();
         ASSERT_EQ(texts.size(), 2u);
-        EXPECT_STREQ(texts[1].GetString(),
-                     "Please confirm the number of months for retirement benefits in box 23 of T4A(P) tax slip is zero.");
+        EXPECT_STREQ(texts[1].GetString(), "Please confirm the number of months for retirement benefits in "
+                                           "box 23 of T4A(P) tax slip is zero.");
     }
     // Retirement answered No (anything but OK) stops.
     {

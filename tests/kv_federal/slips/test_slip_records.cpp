@@ -155,9 +155,9 @@ TEST(SlipRecords, AT4EOfAnOlderFileGetsBox15FromItsOtherBoxes) {
         double box17;
         double want15;
     } cases[] = {
-        {0x101D7, 100.0, 825.0},  // 1,000 - 100 - 50 - 25
-        {0x101D7, 2000.0, 0.0},   // below zero: 0
-        {0x101D8, 100.0, 333.0},  // from 0x101D8 the saved box 15 stays
+        {0x101D7, 100.0, 825.0}, // 1,000 - 100 - 50 - 25
+        {0x101D7, 2000.0, 0.0},  // below zero: 0
+        {0x101D8, 100.0, 333.0}, // from 0x101D8 the saved box 15 stays
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);

@@ -202,7 +202,7 @@ TEST(T4Slip, ValidateReportsTheCodesWithoutIncomeAndPpipWhileEiExempt) {
         LONG want;
         UINT firstID;
     } cases[] = {
-        {0, false, 0.0, 1, 62940}, {1, false, 0.0, 1, 62941}, {2, false, 0.0, 1, 62942},
+        {0, false, 0.0, 1, 62940},  {1, false, 0.0, 1, 62941},   {2, false, 0.0, 1, 62942},
         {0, true, 300.0, 2, 62940}, {-1, true, 300.0, 1, 62943}, {3, false, 0.0, 0, 0},
     };
     for (const Case &c : cases) {
