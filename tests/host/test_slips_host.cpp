@@ -5,7 +5,7 @@
 #include "description.h"
 #include "host_config.h"
 #include "return_file.h"
-#include "slips_host.h"
+#include "subsystems/slips.h"
 
 #include <gtest/gtest.h>
 

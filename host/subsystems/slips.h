@@ -3,7 +3,7 @@
 // prints beside them.
 #pragma once
 
-#include "host_config.h"
+#include "host_entries.h"
 
 #include <string>
 #include <vector>
@@ -22,10 +22,6 @@ struct SlipLineRow {
 
 // The rows, in the order the host adds them.
 const std::vector<SlipLineRow> &SlipLineRows();
-
-// Registers the slip types, their recalculation and the step that fills the lines from the
-// slips' boxes, which runs right after the host's facts and before any form reads those lines.
-void RegisterSlips(HostConfig &c);
 
 // Fills every line a slip box feeds: the line becomes the total of its boxes over every slip of
 // the types that feed it, but only when the return holds at least one slip of those types; a

@@ -1,5 +1,8 @@
-// The information slips as kvtax drives them: registration, recalculation and the slip lines.
-#include "slips_host.h"
+// The information slips as kvtax drives them (subsystem 4): registration, recalculation and the
+// lines the slips fill.
+#include "subsystems/slips.h"
+
+#include "subsystems/subsystems.h"
 
 #include "kv_federal/slips/rc210/slipdata_rc210.h"
 #include "kv_federal/slips/rc62/taxdata_slip_rc62.h"
@@ -19,7 +22,6 @@
 #include "kv_federal/slips/t5007/slipdata_t5007.h"
 #include "kv_federal/slips/t5013/taxdata_slip_t5013.h"
 
-#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -175,50 +177,56 @@ void FillLinesFromSlips(TaxReturn &ret) {
     }
 }
 
-void RegisterSlips(HostConfig &c) {
-    FormRegistry &r = c.registry;
-    r.Add(MakeSlip<CSlipData_T4>("T4", SLIPTYPE_T4));
-    r.Add(MakeSlip<TaxData_Slip_T4A>("T4A", SLIPTYPE_T4A));
-    r.Add(MakeSlip<CSlipData_T4AP>("T4AP", SLIPTYPE_T4AP));
-    r.Add(MakeSlip<TaxData_Slip_T4RSP>("T4RSP", SLIPTYPE_T4RSP));
-    r.Add(MakeSlip<CSlipData_T4E>("T4E", SLIPTYPE_T4E));
-    r.Add(MakeSlip<CSlipData_T4AOAS>("T4AOAS", SLIPTYPE_T4AOAS));
-    r.Add(MakeSlip<CSlipData_T4RIF>("T4RIF", SLIPTYPE_T4RIF));
+void RegisterSlips(HostEntries &e) {
+    e.Subsystem("slips");
+    auto add = [&e](FormDef def) { e.Form(std::move(def), FileOrder::Schedules); };
+    add(MakeSlip<CSlipData_T4>("T4", SLIPTYPE_T4));
+    add(MakeSlip<TaxData_Slip_T4A>("T4A", SLIPTYPE_T4A));
+    add(MakeSlip<CSlipData_T4AP>("T4AP", SLIPTYPE_T4AP));
+    add(MakeSlip<TaxData_Slip_T4RSP>("T4RSP", SLIPTYPE_T4RSP));
+    add(MakeSlip<CSlipData_T4E>("T4E", SLIPTYPE_T4E));
+    add(MakeSlip<CSlipData_T4AOAS>("T4AOAS", SLIPTYPE_T4AOAS));
+    add(MakeSlip<CSlipData_T4RIF>("T4RIF", SLIPTYPE_T4RIF));
     FormDef t5 = MakeSlip<CSlipData_T5>("T5", SLIPTYPE_T5);
     t5.members = T5Shares();
-    r.Add(std::move(t5));
-    r.Add(MakeSlip<CSlipData_T3>("T3", SLIPTYPE_T3));
-    r.Add(MakeSlip<CSlipData_T5003>("T5003", SLIPTYPE_T5003));
-    r.Add(MakeSlip<CSlipData_T5007>("T5007", SLIPTYPE_T5007));
-    r.Add(MakeSlip<TaxData_Slip_T5013>("T5013", SLIPTYPE_T5013));
-    r.Add(MakeSlip<TaxData_Slip_T4PS>("T4PS", SLIPTYPE_T4PS));
-    r.Add(MakeSlip<TaxData_Slip_T4ARCA>("T4ARCA", SLIPTYPE_T4ARCA));
+    add(std::move(t5));
+    add(MakeSlip<CSlipData_T3>("T3", SLIPTYPE_T3));
+    add(MakeSlip<CSlipData_T5003>("T5003", SLIPTYPE_T5003));
+    add(MakeSlip<CSlipData_T5007>("T5007", SLIPTYPE_T5007));
+    add(MakeSlip<TaxData_Slip_T5013>("T5013", SLIPTYPE_T5013));
+    add(MakeSlip<TaxData_Slip_T4PS>("T4PS", SLIPTYPE_T4PS));
+    add(MakeSlip<TaxData_Slip_T4ARCA>("T4ARCA", SLIPTYPE_T4ARCA));
     // A T5006 slip is built as the class with the statement's page, box numbers and box 11.
-    r.Add(MakeSlip<TaxData_Slip_T5006>("T5006", SLIPTYPE_T5006));
-    r.Add(MakeSlip<TaxData_Slip_RC62>("RC62", SLIPTYPE_RC62));
-    r.Add(MakeSlip<CSlipData_RC210>("RC210", SLIPTYPE_RC210));
+    add(MakeSlip<TaxData_Slip_T5006>("T5006", SLIPTYPE_T5006));
+    add(MakeSlip<TaxData_Slip_RC62>("RC62", SLIPTYPE_RC62));
+    add(MakeSlip<CSlipData_RC210>("RC210", SLIPTYPE_RC210));
 
-    // The slips recalculate first, then fill their lines, before any form reads them.
-    std::vector<CalcStep> steps = {
-        Recalc<CSlipData_T4>("T4"),          Recalc<TaxData_Slip_T4A>("T4A"),
-        Recalc<CSlipData_T4AP>("T4AP"),      Recalc<TaxData_Slip_T4RSP>("T4RSP"),
-        Recalc<CSlipData_T4E>("T4E"),        Recalc<CSlipData_T4AOAS>("T4AOAS"),
-        Recalc<CSlipData_T4RIF>("T4RIF"),    Recalc<CSlipData_T5>("T5"),
-        Recalc<CSlipData_T3>("T3"),          Recalc<CSlipData_T5003>("T5003"),
-        Recalc<CSlipData_T5007>("T5007"),    Recalc<TaxData_Slip_T5013>("T5013"),
-        Recalc<TaxData_Slip_T4PS>("T4PS"),   Recalc<TaxData_Slip_T4ARCA>("T4ARCA"),
-        Recalc<TaxData_Slip_T5006>("T5006"), Recalc<TaxData_Slip_RC62>("RC62"),
-        Recalc<CSlipData_RC210>("RC210"),
-    };
-    CalcStep fill;
-    fill.kind = CalcStep::Host;
-    fill.name = "slip-lines";
-    fill.host = FillLinesFromSlips;
-    steps.push_back(std::move(fill));
-    auto &plan = c.calc.plan;
-    auto at = std::find_if(plan.begin(), plan.end(),
-                           [](const CalcStep &s) { return s.kind == CalcStep::Host && s.name == "facts"; });
-    plan.insert(at == plan.end() ? plan.begin() : at + 1, steps.begin(), steps.end());
+    // The slips recalculate first, then fill their lines, among the facts: before any form reads
+    // those lines.
+    for (CalcStep s : {
+             Recalc<CSlipData_T4>("T4"),
+             Recalc<TaxData_Slip_T4A>("T4A"),
+             Recalc<CSlipData_T4AP>("T4AP"),
+             Recalc<TaxData_Slip_T4RSP>("T4RSP"),
+             Recalc<CSlipData_T4E>("T4E"),
+             Recalc<CSlipData_T4AOAS>("T4AOAS"),
+             Recalc<CSlipData_T4RIF>("T4RIF"),
+             Recalc<CSlipData_T5>("T5"),
+             Recalc<CSlipData_T3>("T3"),
+             Recalc<CSlipData_T5003>("T5003"),
+             Recalc<CSlipData_T5007>("T5007"),
+             Recalc<TaxData_Slip_T5013>("T5013"),
+             Recalc<TaxData_Slip_T4PS>("T4PS"),
+             Recalc<TaxData_Slip_T4ARCA>("T4ARCA"),
+             Recalc<TaxData_Slip_T5006>("T5006"),
+             Recalc<TaxData_Slip_RC62>("RC62"),
+             Recalc<CSlipData_RC210>("RC210"),
+         })
+        e.Step(Phase::Facts, s);
+    std::vector<std::string> reads;
+    for (const SlipLineRow &row : SlipLineRows())
+        reads.push_back(std::string(row.slip) + "." + row.box);
+    e.Step(Phase::Facts, Host("slip-lines", FillLinesFromSlips, reads));
 }
 
 } // namespace kvtax
