@@ -10,5 +10,7 @@ namespace kvtax {
 void RegisterCore(HostEntries &entries);
 // Federal schedules (schedules.cpp): Schedules 1 to 13 and the province's module.
 void RegisterSchedules(HostEntries &entries);
+// Credit forms (forms.cpp): minimum tax, provincial minimum tax and the foreign tax credits.
+void RegisterForms(HostEntries &entries);
 
 } // namespace kvtax
