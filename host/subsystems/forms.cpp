@@ -67,8 +67,9 @@ void RegisterForms(HostEntries &e) {
     }
     e.Form(std::move(t691), FileOrder::Schedules);
     e.Form(MakeForm<CTaxData_T1219>(FORMTYPE_T1219, false), FileOrder::Schedules);
-    FormDef t2209 = MakeFormDef<TaxData_T2209_2036>(FormTypeName(FORMTYPE_T2209_2036), FormFamily::Form,
-                                                    FORMTYPE_T2209_2036, false, TaxData_T2209_2036::kMaxCopies);
+    FormDef t2209 =
+        MakeFormDef<TaxData_T2209_2036>(FormTypeName(FORMTYPE_T2209_2036), FormFamily::Form,
+                                        FORMTYPE_T2209_2036, false, TaxData_T2209_2036::kMaxCopies);
     t2209.members = {Member("m_dForeignTaxOver15Percent", &TaxData_T2209_2036::m_dForeignTaxOver15Percent)};
     e.Form(std::move(t2209), FileOrder::Schedules);
     e.Form(MakeForm<CTaxData_T2036>(FORMTYPE_T2036, false), FileOrder::Schedules);

@@ -589,7 +589,8 @@ void RegisterSchedules(HostEntries &e) {
     e.OnValidate([](TaxReturn &ret, CStringList &messages) {
         FamilyTaxCutMessages(ret, messages);
         ret.Provincial().Validate(messages, ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),
-                                  nullptr, nullptr, nullptr, nullptr, ret.Get<TaxData_T691New>("T691"), nullptr);
+                                  nullptr, nullptr, nullptr, nullptr, ret.Get<TaxData_T691New>("T691"),
+                                  nullptr);
     });
     e.BeforeFiling([](TaxReturn &ret) {
         return ret.Provincial().AnyMsgBeforeNetfile(ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),

@@ -37,13 +37,14 @@ public:
         }
     }
     void CalcProvTax_AfterExchData(CTaxData_T1 *, TaxData_Sch1 *, TaxData_Sch2 *, CTaxData_Schedule_3 *,
-                                   TaxData_Sch9 *, CTaxData_T1206 *, const T2209List &, TaxData_T691New *pT691,
-                                   CTaxData_T1219 *pT1219, TaxData_T2017New *) override {
+                                   TaxData_Sch9 *, CTaxData_T1206 *, const T2209List &,
+                                   TaxData_T691New *pT691, CTaxData_T1219 *pT1219,
+                                   TaxData_T2017New *) override {
         minimumTaxAfter = pT691 ? pT691->fld_95.m_dValue : -2.0;
         provincialMinimumTax = pT1219 ? pT1219->ResultForProvince(PROV_AB) : -2.0;
     }
-    void Validate(CStringList &, CTaxData_T1 *, TaxData_Sch1 *, TaxData_Sch2 *, TaxData_Sch5 *, TaxData_Sch9 *,
-                  TaxData_Sch11 *, TaxData_T691New *pT691, CTaxData_T1206 *) override {
+    void Validate(CStringList &, CTaxData_T1 *, TaxData_Sch1 *, TaxData_Sch2 *, TaxData_Sch5 *,
+                  TaxData_Sch9 *, TaxData_Sch11 *, TaxData_T691New *pT691, CTaxData_T1206 *) override {
         line95Validated = pT691 ? pT691->fld_95.m_dValue : -2.0;
     }
 };
@@ -69,8 +70,8 @@ TEST(ProvinceReceivesCreditForms, ThroughTheBaseOperations) {
     manager.CalcProvCredit(nullptr, nullptr, list);
     manager.CalcProvTax_BeforeExchData(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                        nullptr, list, &t691, &t1219);
-    manager.CalcProvTax_AfterExchData(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, list, &t691, &t1219,
-                                      nullptr);
+    manager.CalcProvTax_AfterExchData(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, list, &t691,
+                                      &t1219, nullptr);
     CStringList messages;
     manager.Validate(messages, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &t691, nullptr);
 

@@ -68,11 +68,11 @@ TEST(T2209Calc, FifteenPercentRule) {
         double tax, income;
         double excess, line1, line2a;
     } cases[] = {
-        {0, 200.0, 1000.0, 0.0, 200.0, 1000.0},  // flag clear: only the sums
+        {0, 200.0, 1000.0, 0.0, 200.0, 1000.0}, // flag clear: only the sums
         {1, 200.0, 1000.0, 50.0, 150.0, 950.0},
-        {1, 150.0, 1000.0, 0.0, 150.0, 1000.0},  // exactly 15 %: nothing changes
+        {1, 150.0, 1000.0, 0.0, 150.0, 1000.0}, // exactly 15 %: nothing changes
         {1, 100.0, 50.0, 92.5, 7.5, -42.5},
-        {1, 0.005, 0.0, 0.0, 0.005, 0.0},       // a tax below 0.009: no adjustment
+        {1, 0.005, 0.0, 0.0, 0.005, 0.0}, // a tax below 0.009: no adjustment
     };
     for (const Case &c : cases) {
         TaxData_T2209_2036 t;
@@ -212,10 +212,14 @@ TEST(T2209Netfile, CopyCodesByteForByte) {
     t.WriteNetfile(0, cap.param);
     EXPECT_EQ(cap.Edi(), "TIA*5278*12345!TIA*5274*1!TIA*5281*-3!TIA*5283*1000!");
     EXPECT_EQ(cap.count, 4);
-    EXPECT_EQ(cap.Xml(), "<comm:ReturnLine>\n<comm:FieldCode>5278</comm:FieldCode>\n<comm:FieldValue>12345</comm:FieldValue>\n</comm:ReturnLine>\n"
-                         "<comm:ReturnLine>\n<comm:FieldCode>5274</comm:FieldCode>\n<comm:FieldValue>1</comm:FieldValue>\n</comm:ReturnLine>\n"
-                         "<comm:ReturnLine>\n<comm:FieldCode>5281</comm:FieldCode>\n<comm:FieldValue>-3</comm:FieldValue>\n</comm:ReturnLine>\n"
-                         "<comm:ReturnLine>\n<comm:FieldCode>5283</comm:FieldCode>\n<comm:FieldValue>1000</comm:FieldValue>\n</comm:ReturnLine>\n");
+    EXPECT_EQ(cap.Xml(), "<comm:ReturnLine>\n<comm:FieldCode>5278</comm:FieldCode>\n<comm:FieldValue>12345</"
+                         "comm:FieldValue>\n</comm:ReturnLine>\n"
+                         "<comm:ReturnLine>\n<comm:FieldCode>5274</comm:FieldCode>\n<comm:FieldValue>1</"
+                         "comm:FieldValue>\n</comm:ReturnLine>\n"
+                         "<comm:ReturnLine>\n<comm:FieldCode>5281</comm:FieldCode>\n<comm:FieldValue>-3</"
+                         "comm:FieldValue>\n</comm:ReturnLine>\n"
+                         "<comm:ReturnLine>\n<comm:FieldCode>5283</comm:FieldCode>\n<comm:FieldValue>1000</"
+                         "comm:FieldValue>\n</comm:ReturnLine>\n");
     EXPECT_EQ(cap.map.at(5278).nType, TIA_FIELD_CENTS);
     EXPECT_EQ(cap.map.at(5278).dValue, 123.456);
     EXPECT_EQ(cap.map.at(5274).nType, TIA_FIELD_DOLLARS);
@@ -236,7 +240,8 @@ TEST(T2209Netfile, TwoCopiesIntoOneStream) {
     first.WriteNetfile(0, cap.param);
     cap.param.nCopyIndex = 1;
     second.WriteNetfile(0, cap.param);
-    EXPECT_EQ(cap.Edi(), "TIA*5277*15000!TIA*5273*1000!TIA*5278*4550!TIA*5274*303!TIA*5281*400!TIA*5283*6000!");
+    EXPECT_EQ(cap.Edi(),
+              "TIA*5277*15000!TIA*5273*1000!TIA*5278*4550!TIA*5274*303!TIA*5281*400!TIA*5283*6000!");
     EXPECT_EQ(cap.count, 6);
     EXPECT_EQ(cap.map.size(), 6u);
 
@@ -284,7 +289,10 @@ TEST(T2209Checks, IncompletePairs) {
         {0.005, 100.0, 0, 0, {"Please enter both foreign non-business income and its tax paid."}},
         {0, 0, 0, 0, {}},
         {0, 0, 50.0, 0, {"Please enter both foreign business income and its tax paid."}},
-        {10, 0, 0, 10,
+        {10,
+         0,
+         0,
+         10,
          {"Please enter both foreign non-business income and its tax paid.",
           "Please enter both foreign business income and its tax paid."}},
     };
@@ -333,7 +341,8 @@ TEST(T1219, RecordAndBlocks) {
     CTaxData_T1219 t;
     EXPECT_EQ(t.m_wFormType, FORMTYPE_T1219);
     ASSERT_EQ(t.GetFields().size(), 39u);
-    const char *const firstKeys[] = {"fld_nl_1", "fld_nl_a", "fld_pe_1", "fld_pe_b", "fld_ns_1", "fld_ns_c", "fld_nb_1"};
+    const char *const firstKeys[] = {"fld_nl_1", "fld_nl_a", "fld_pe_1", "fld_pe_b",
+                                     "fld_ns_1", "fld_ns_c", "fld_nb_1"};
     for (size_t i = 0; i < std::size(firstKeys); ++i)
         EXPECT_STREQ(t.GetFields()[i]->m_strName.GetString(), firstKeys[i]);
     EXPECT_STREQ(t.GetFields()[38]->m_strName.GetString(), "fld_nu_l");

@@ -72,7 +72,7 @@ TEST(T2209Pages, WorksheetsReturnTheirNumberOnlyWhenConfirmed) {
             CPageDriver drv("TaxForm_T2209_2036_tab1", &t);
             ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
             EXPECT_EQ(drv.AskWorksheet(c.nID), ok ? static_cast<int>(c.nWorksheet) : 0);
-            const double total = c.nWorksheet == 431 ? t.fld_1.m_dValue
+            const double total = c.nWorksheet == 431   ? t.fld_1.m_dValue
                                  : c.nWorksheet == 433 ? t.fld_2a.m_dValue
                                                        : t.fld_4.m_dValue;
             EXPECT_DOUBLE_EQ(total, ok ? 100.0 : 0.0);

@@ -108,15 +108,15 @@ TEST(T691Calc, AllZeroInputsLeaveOnlyTheConstants) {
 
 TEST(T691Calc, NonTaxableCapitalGainsAddedBack) {
     struct Case {
-        double gains; // line 17 from the host
-        double b;     // line 127 of the return
+        double gains;      // line 17 from the host
+        double b;          // line 127 of the return
         double deductions; // line 18
         double line24;
     } cases[] = {
-        {1000.0, 0.0, 0.0, 300.0},    // 30 % of line 23
-        {-0.009, 0.0, 0.0, 0.0},      // a loss of 0.009 or more: line 24 is 0
-        {-0.005, 0.0, 0.0, -0.0015},  // a smaller one leaves line 24 as computed
-        {100.0, 50.0, 400.0, -90.0},  // line 23 negative: fld_a unless fld_b is smaller
+        {1000.0, 0.0, 0.0, 300.0},   // 30 % of line 23
+        {-0.009, 0.0, 0.0, 0.0},     // a loss of 0.009 or more: line 24 is 0
+        {-0.005, 0.0, 0.0, -0.0015}, // a smaller one leaves line 24 as computed
+        {100.0, 50.0, 400.0, -90.0}, // line 23 negative: fld_a unless fld_b is smaller
         {100.0, -200.0, 400.0, -200.0},
     };
     for (const Case &c : cases) {
@@ -140,12 +140,12 @@ TEST(T691Calc, NonTaxableCapitalGainsAddedBack) {
 
 TEST(T691Calc, MinimumAmountFromAdjustedTaxableIncome) {
     TaxData_T691New t;
-    t.fld_1 = 100000.0;     // taxable income
-    t.fld_2 = 5000.0;       // film property CCA, income 1000: line 4 = 4000
+    t.fld_1 = 100000.0; // taxable income
+    t.fld_2 = 5000.0;   // film property CCA, income 1000: line 4 = 4000
     t.fld_3 = 1000.0;
-    t.fld_29 = 10000.0;     // security options deduction, gifts 2000
-    t.fld_5570 = 2000.0;    // line 32 = 8000, 33 = 3200, 34 = 5200, 35 = 4800
-    t.fld_37 = 1000.0;      // line 39 = 1000, 40 = 600
+    t.fld_29 = 10000.0;  // security options deduction, gifts 2000
+    t.fld_5570 = 2000.0; // line 32 = 8000, 33 = 3200, 34 = 5200, 35 = 4800
+    t.fld_37 = 1000.0;   // line 39 = 1000, 40 = 600
     t.fld_from_F120 = 2000.0;
     t.fld_from_F180 = 1180.0; // gross-ups 180.0 (rounded constants) and 820 x 0.275362
     t.fld_54 = 8000.0;        // Schedule 1 line 350
@@ -169,7 +169,7 @@ TEST(T691Calc, CarryoverClaimIsCutToWhatIsAvailable) {
     struct Case {
         double available, claimed, expected;
     } cases[] = {
-        {500.0, 800.0, 500.0},   // more than line 118
+        {500.0, 800.0, 500.0},    // more than line 118
         {5000.0, 3000.0, 2000.0}, // more than line 123 (regular tax 2000 over minimum amount 0)
         {5000.0, -100.0, -100.0}, // a negative claim is not raised
         {-50.0, 10.0, 0.0},       // a negative carryover counts as none
@@ -306,11 +306,8 @@ TEST(T691Calc, Line6784MarkerOrLine11) {
         double support[3];
         double expected;
     } cases[] = {
-        {5.0, 0.0, {0, 0, 250}, 1.0},
-        {5.0, 0.0, {0.005, 0, -0.008}, 0.0},
-        {5.0, 0.005, {0, 250, 0}, 1.0},
-        {5.0, 0.009, {250, 0, 0}, 0.009},
-        {0.0, 0.0, {250, 0, 0}, 0.0},
+        {5.0, 0.0, {0, 0, 250}, 1.0},     {5.0, 0.0, {0.005, 0, -0.008}, 0.0}, {5.0, 0.005, {0, 250, 0}, 1.0},
+        {5.0, 0.009, {250, 0, 0}, 0.009}, {0.0, 0.0, {250, 0, 0}, 0.0},
     };
     for (const Case &c : cases) {
         TaxData_T691New t;
@@ -379,7 +376,7 @@ TEST(T691Netfile, RoundsHalfAwayFromZero) {
     struct Case {
         double v;
         const char *text;
-    } cases[] = {{0.4, "TIA*6788*1!"}, {-0.4, "TIA*6788*-1!"}, {2.5, "TIA*6788*3!"},
+    } cases[] = {{0.4, "TIA*6788*1!"},   {-0.4, "TIA*6788*-1!"},      {2.5, "TIA*6788*3!"},
                  {-2.5, "TIA*6788*-3!"}, {1234.49, "TIA*6788*1234!"}, {0.0091, "TIA*6788*1!"}};
     for (const Case &c : cases) {
         TaxData_T691New t;

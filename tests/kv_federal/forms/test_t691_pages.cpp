@@ -21,8 +21,12 @@ const Binding kBindings[] = {
 #include "t691_page_bindings.inc"
 };
 
-const char *const kPages[] = {"", "TaxForm_T691New_tab1", "TaxForm_T691New_tab2", "TaxForm_T691New_tab3",
-                              "TaxForm_T691New_tab4", "TaxForm_T691New_tab5"};
+const char *const kPages[] = {"",
+                              "TaxForm_T691New_tab1",
+                              "TaxForm_T691New_tab2",
+                              "TaxForm_T691New_tab3",
+                              "TaxForm_T691New_tab4",
+                              "TaxForm_T691New_tab5"};
 
 // Every amount of the form a value of its own; every check box set.
 void FillDistinct(TaxData_T691New &t) {
@@ -65,7 +69,8 @@ TEST(T691Pages, EveryControlShowsItsField) {
                 EXPECT_EQ(drv.ReadCheck(b.control), 1) << b.control;
                 continue;
             }
-            const bool rate = std::string(b.key) == "fld_66ratefor67" || std::string(b.key) == "fld_102ratefor104";
+            const bool rate =
+                std::string(b.key) == "fld_66ratefor67" || std::string(b.key) == "fld_102ratefor104";
             EXPECT_EQ(std::string(drv.ReadText(b.control).GetString()),
                       Shown(static_cast<const CFloatField *>(f)->m_dValue, rate ? 4 : 2))
                 << b.control << " " << b.key;

@@ -1,7 +1,7 @@
 #include "kv_federal/forms/credits/t1219/taxform_t1219.h"
 
-#include "kv_federal/forms/credits/t1219/taxdata_t1219.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/forms/credits/t1219/taxdata_t1219.h"
 
 namespace {
 // The province headings' background.
@@ -19,7 +19,10 @@ BEGIN_MESSAGE_MAP(CTaxForm_T1219_Part1, CTaxFormView)
 END_MESSAGE_MAP()
 
 CTaxForm_T1219_Part1::CTaxForm_T1219_Part1()
-    : CTaxFormView(IDD_TAXFORM_T1219_PART1), m_stc10026(0, kHeadingBackground, 16, true, 0), m_stc10029(0, kHeadingBackground, 16, true, 0), m_stc10031(0, kHeadingBackground, 16, true, 0), m_stc10046(0, kHeadingBackground, 16, true, 0), m_stc10047(0, kHeadingBackground, 16, true, 0), m_stc10048(0, kHeadingBackground, 16, true, 0), m_edt10052(4, true), m_edt10059(4, true) {}
+    : CTaxFormView(IDD_TAXFORM_T1219_PART1), m_stc10026(0, kHeadingBackground, 16, true, 0),
+      m_stc10029(0, kHeadingBackground, 16, true, 0), m_stc10031(0, kHeadingBackground, 16, true, 0),
+      m_stc10046(0, kHeadingBackground, 16, true, 0), m_stc10047(0, kHeadingBackground, 16, true, 0),
+      m_stc10048(0, kHeadingBackground, 16, true, 0), m_edt10052(4, true), m_edt10059(4, true) {}
 
 CTaxForm_T1219_Part1::~CTaxForm_T1219_Part1() = default;
 
@@ -52,7 +55,11 @@ BEGIN_MESSAGE_MAP(CTaxForm_T1219_Part2, CTaxFormView)
 END_MESSAGE_MAP()
 
 CTaxForm_T1219_Part2::CTaxForm_T1219_Part2()
-    : CTaxFormView(IDD_TAXFORM_T1219_PART2), m_stc10047(0, kHeadingBackground, 16, true, 0), m_stc10033(0, kHeadingBackground, 16, true, 0), m_stc10041(0, kHeadingBackground, 16, true, 0), m_stc10039(0, kHeadingBackground, 16, true, 0), m_stc10053(0, kHeadingBackground, 16, true, 0), m_stc10055(0, kHeadingBackground, 16, true, 0), m_edt10050(4, true), m_edt10036(4, true), m_edt10044(4, true) {}
+    : CTaxFormView(IDD_TAXFORM_T1219_PART2), m_stc10047(0, kHeadingBackground, 16, true, 0),
+      m_stc10033(0, kHeadingBackground, 16, true, 0), m_stc10041(0, kHeadingBackground, 16, true, 0),
+      m_stc10039(0, kHeadingBackground, 16, true, 0), m_stc10053(0, kHeadingBackground, 16, true, 0),
+      m_stc10055(0, kHeadingBackground, 16, true, 0), m_edt10050(4, true), m_edt10036(4, true),
+      m_edt10044(4, true) {}
 
 CTaxForm_T1219_Part2::~CTaxForm_T1219_Part2() = default;
 

@@ -8,6 +8,7 @@ const AFX_STRING_ENTRY kT2209Strings[] = {
     {62939, "Please enter both foreign business income and its tax paid."},
 };
 
-AFX_RESOURCE_INIT g_t2209Strings(kT2209Strings, static_cast<int>(sizeof(kT2209Strings) / sizeof(kT2209Strings[0])));
+AFX_RESOURCE_INIT g_t2209Strings(kT2209Strings,
+                                 static_cast<int>(sizeof(kT2209Strings) / sizeof(kT2209Strings[0])));
 
 } // namespace

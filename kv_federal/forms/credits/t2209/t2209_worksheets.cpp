@@ -1,9 +1,9 @@
 // Construction and recalculation of the Form T2209 worksheet dialogs.
 #include "kv_federal/forms/credits/t2209/t2209_worksheets.h"
 
+#include "kv_control/pagerows.h"
 #include "kv_federal/forms/credits/t2209/taxdata_t2209.h"
 #include "kv_federal/schedules/common/schedule_worksheet_common.h"
-#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T2209_NBTax, CWorkSheetDlg)
 KV_WORKSHEET_FORM(CWorkSheet_T2209_NBTax, TaxData_T2209_2036);

@@ -1,9 +1,9 @@
 #include "kv_federal/forms/credits/t2209/taxform_t2209.h"
 
+#include "kv_control/pagerows.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/forms/credits/t2209/t2209_worksheets.h"
 #include "kv_federal/forms/credits/t2209/taxdata_t2209.h"
-#include "kv_control/pagerows.h"
 
 namespace {
 constexpr UINT IDD_TAXFORM_T2209_2036_TAB1 = 320;

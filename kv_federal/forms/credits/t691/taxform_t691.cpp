@@ -1,7 +1,7 @@
 #include "kv_federal/forms/credits/t691/taxform_t691.h"
 
-#include "kv_federal/forms/credits/t691/taxdata_t691.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/forms/credits/t691/taxdata_t691.h"
 
 namespace {
 constexpr UINT IDD_TAXFORM_T691NEW_TAB1 = 381;
@@ -14,7 +14,9 @@ BEGIN_MESSAGE_MAP(TaxForm_T691New_tab1, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_T691New_tab1::TaxForm_T691New_tab1()
-    : CTaxFormView(IDD_TAXFORM_T691NEW_TAB1), m_stc11330(0, m_clrBackground, 18, true, 0), m_stc11332(0, m_clrBackground, 14, true, 0), m_stc11337(0, m_clrBackground, 14, true, 0), m_stc11342(0, m_clrBackground, 14, true, 0), m_stc11356(0, m_clrBackground, 14, true, 0) {}
+    : CTaxFormView(IDD_TAXFORM_T691NEW_TAB1), m_stc11330(0, m_clrBackground, 18, true, 0),
+      m_stc11332(0, m_clrBackground, 14, true, 0), m_stc11337(0, m_clrBackground, 14, true, 0),
+      m_stc11342(0, m_clrBackground, 14, true, 0), m_stc11356(0, m_clrBackground, 14, true, 0) {}
 
 TaxForm_T691New_tab1::~TaxForm_T691New_tab1() = default;
 
@@ -27,8 +29,7 @@ void TaxForm_T691New_tab1::DoDataExchange(CDataExchange *pDX) {
     DDX_Control(pDX, 11356, m_stc11356);
 }
 
-void TaxForm_T691New_tab1::AssociateFormData() {
-}
+void TaxForm_T691New_tab1::AssociateFormData() {}
 
 void TaxForm_T691New_tab1::GetDataFromDoc() {
     CTaxFormView::GetDataFromDoc();
@@ -49,7 +50,9 @@ BEGIN_MESSAGE_MAP(TaxForm_T691New_tab2, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_T691New_tab2::TaxForm_T691New_tab2()
-    : CTaxFormView(IDD_TAXFORM_T691NEW_TAB2), m_stc11371(0, m_clrBackground, 18, true, 0), m_stc11388(0, m_clrBackground, 14, true, 0), m_stc11408(0, m_clrBackground, 14, true, 1), m_stc11411(0, m_clrBackground, 14, true, 1) {}
+    : CTaxFormView(IDD_TAXFORM_T691NEW_TAB2), m_stc11371(0, m_clrBackground, 18, true, 0),
+      m_stc11388(0, m_clrBackground, 14, true, 0), m_stc11408(0, m_clrBackground, 14, true, 1),
+      m_stc11411(0, m_clrBackground, 14, true, 1) {}
 
 TaxForm_T691New_tab2::~TaxForm_T691New_tab2() = default;
 
@@ -61,8 +64,7 @@ void TaxForm_T691New_tab2::DoDataExchange(CDataExchange *pDX) {
     DDX_Control(pDX, 11411, m_stc11411);
 }
 
-void TaxForm_T691New_tab2::AssociateFormData() {
-}
+void TaxForm_T691New_tab2::AssociateFormData() {}
 
 void TaxForm_T691New_tab2::GetDataFromDoc() {
     CTaxFormView::GetDataFromDoc();
@@ -83,7 +85,11 @@ BEGIN_MESSAGE_MAP(TaxForm_T691New_tab3, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_T691New_tab3::TaxForm_T691New_tab3()
-    : CTaxFormView(IDD_TAXFORM_T691NEW_TAB3), m_stc11413(0, m_clrBackground, 18, true, 0), m_stc11424(0, m_clrBackground, 14, true, 1), m_stc11426(0, m_clrBackground, 18, true, 0), m_stc11437(0, m_clrBackground, 18, true, 0), m_stc11454(0, m_clrBackground, 14, true, 1), m_stc11456(0, m_clrBackground, 18, true, 0), m_stc11467(0, m_clrBackground, 14, true, 1), m_edt11440(4, true) {}
+    : CTaxFormView(IDD_TAXFORM_T691NEW_TAB3), m_stc11413(0, m_clrBackground, 18, true, 0),
+      m_stc11424(0, m_clrBackground, 14, true, 1), m_stc11426(0, m_clrBackground, 18, true, 0),
+      m_stc11437(0, m_clrBackground, 18, true, 0), m_stc11454(0, m_clrBackground, 14, true, 1),
+      m_stc11456(0, m_clrBackground, 18, true, 0), m_stc11467(0, m_clrBackground, 14, true, 1),
+      m_edt11440(4, true) {}
 
 TaxForm_T691New_tab3::~TaxForm_T691New_tab3() = default;
 
@@ -124,7 +130,9 @@ BEGIN_MESSAGE_MAP(TaxForm_T691New_tab4, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_T691New_tab4::TaxForm_T691New_tab4()
-    : CTaxFormView(IDD_TAXFORM_T691NEW_TAB4), m_stc11469(0, m_clrBackground, 18, true, 0), m_stc11478(0, m_clrBackground, 18, true, 0), m_stc11494(0, m_clrBackground, 18, true, 0), m_stc11505(0, m_clrBackground, 14, true, 1), m_edt11489(4, true) {}
+    : CTaxFormView(IDD_TAXFORM_T691NEW_TAB4), m_stc11469(0, m_clrBackground, 18, true, 0),
+      m_stc11478(0, m_clrBackground, 18, true, 0), m_stc11494(0, m_clrBackground, 18, true, 0),
+      m_stc11505(0, m_clrBackground, 14, true, 1), m_edt11489(4, true) {}
 
 TaxForm_T691New_tab4::~TaxForm_T691New_tab4() = default;
 
@@ -162,7 +170,8 @@ BEGIN_MESSAGE_MAP(TaxForm_T691New_tab5, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_T691New_tab5::TaxForm_T691New_tab5()
-    : CTaxFormView(IDD_TAXFORM_T691NEW_TAB5), m_stc11507(0, m_clrBackground, 18, true, 0), m_stc11520(0, m_clrBackground, 18, true, 0), m_stc11560(0, m_clrBackground, 14, true, 1) {}
+    : CTaxFormView(IDD_TAXFORM_T691NEW_TAB5), m_stc11507(0, m_clrBackground, 18, true, 0),
+      m_stc11520(0, m_clrBackground, 18, true, 0), m_stc11560(0, m_clrBackground, 14, true, 1) {}
 
 TaxForm_T691New_tab5::~TaxForm_T691New_tab5() = default;
 
@@ -173,8 +182,7 @@ void TaxForm_T691New_tab5::DoDataExchange(CDataExchange *pDX) {
     DDX_Control(pDX, 11560, m_stc11560);
 }
 
-void TaxForm_T691New_tab5::AssociateFormData() {
-}
+void TaxForm_T691New_tab5::AssociateFormData() {}
 
 void TaxForm_T691New_tab5::GetDataFromDoc() {
     CTaxFormView::GetDataFromDoc();
