@@ -20,6 +20,7 @@ const Subsystem kSubsystems[] = {
     {"schedules", RegisterSchedules},
     {"slips", RegisterSlips},
     {"capital_gains", RegisterCapitalGains},
+    {"forms", RegisterForms},
 };
 
 HostConfig Build() {

@@ -6,6 +6,9 @@
 
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1ks/taxdata_t1ks.h"
+#include "kv_federal/forms/credits/t1219/taxdata_t1219.h"
+#include "kv_federal/forms/credits/t2209/taxdata_t2209.h"
+#include "kv_federal/forms/credits/t691/taxdata_t691.h"
 #include "kv_federal/schedules/provincial/provincial_tax_manager.h"
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 #include "kv_federal/schedules/sch10/taxdata_sch10.h"
@@ -224,14 +227,25 @@ void ProvincialBeforeCalculation(TaxReturn &ret) {
                                             ret.Get<TaxData_Sch1>("SCH1"));
 }
 
+// Every copy of the foreign tax credit form the return holds, in copy order.
+T2209List ForeignTaxCredits(TaxReturn &ret) {
+    T2209List list;
+    for (FormInstance *fi : ret.FindAll("T2209_2036"))
+        if (auto *t = dynamic_cast<TaxData_T2209_2036 *>(fi->form.get()))
+            list.push_back(t);
+    return list;
+}
+
 void ProvincialTax(TaxReturn &ret) {
     auto *t1 = ret.Get<CTaxData_T1>("T1");
     auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
-    const T2209List none;
+    auto *t691 = ret.Get<TaxData_T691New>("T691");
+    auto *t1219 = ret.Get<CTaxData_T1219>("T1219");
+    const T2209List t2209 = ForeignTaxCredits(ret);
     CProvincialTaxManager &m = ret.Provincial();
-    m.CalcProvTax_BeforeExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, none,
-                                 nullptr, nullptr);
-    m.CalcProvTax_AfterExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, none, nullptr, nullptr, nullptr);
+    m.CalcProvTax_BeforeExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, t2209,
+                                 t691, t1219);
+    m.CalcProvTax_AfterExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, t2209, t691, t1219, nullptr);
 }
 
 void ProvincialSummary(TaxReturn &ret) {
@@ -575,7 +589,8 @@ void RegisterSchedules(HostEntries &e) {
     e.OnValidate([](TaxReturn &ret, CStringList &messages) {
         FamilyTaxCutMessages(ret, messages);
         ret.Provincial().Validate(messages, ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),
-                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+                                  nullptr, nullptr, nullptr, nullptr, ret.Get<TaxData_T691New>("T691"),
+                                  nullptr);
     });
     e.BeforeFiling([](TaxReturn &ret) {
         return ret.Provincial().AnyMsgBeforeNetfile(ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),

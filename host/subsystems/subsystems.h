@@ -14,5 +14,7 @@ void RegisterSchedules(HostEntries &entries);
 void RegisterSlips(HostEntries &entries);
 // Capital gains (capital_gains.cpp): Schedule 3 and its extra equity entries.
 void RegisterCapitalGains(HostEntries &entries);
+// Credit forms (forms.cpp): minimum tax, provincial minimum tax and the foreign tax credits.
+void RegisterForms(HostEntries &entries);
 
 } // namespace kvtax
