@@ -144,6 +144,9 @@ inline constexpr double CPP_CONTRIBUTION_TO_EARNINGS = 20.202;
 // (1 / 5.175%, as the form rounds it).
 inline constexpr double QPP_EMPLOYEE_RATE = 0.05175;
 inline constexpr double QPP_CONTRIBUTION_TO_EARNINGS = 19.3237;
+// The same two turned back by the CPT20 election at full precision (1 / 4.95% and 1 / 5.175%).
+inline constexpr double CPT20_CPP_CONTRIBUTION_TO_EARNINGS = 20.2020202020202;
+inline constexpr double CPT20_QPP_CONTRIBUTION_TO_EARNINGS = 19.32367149758454;
 
 // ---- Employment insurance -------------------------------------------------------------------
 // Schedule 13: the premiums of self-employed people who opted in.
