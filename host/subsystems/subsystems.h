@@ -10,5 +10,7 @@ namespace kvtax {
 void RegisterCore(HostEntries &entries);
 // Federal schedules (schedules.cpp): Schedules 1 to 13 and the province's module.
 void RegisterSchedules(HostEntries &entries);
+// The RC forms (rc_forms.cpp): GST370, RC381 and CPT20.
+void RegisterRCForms(HostEntries &entries);
 
 } // namespace kvtax
