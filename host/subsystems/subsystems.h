@@ -10,6 +10,8 @@ namespace kvtax {
 void RegisterCore(HostEntries &entries);
 // Federal schedules (schedules.cpp): Schedules 1 to 13 and the province's module.
 void RegisterSchedules(HostEntries &entries);
+// Capital gains (capital_gains.cpp): Schedule 3 and its extra equity entries.
+void RegisterCapitalGains(HostEntries &entries);
 // The RC forms (rc_forms.cpp): GST370, RC381 and CPT20.
 void RegisterRCForms(HostEntries &entries);
 
