@@ -21,6 +21,7 @@ const Subsystem kSubsystems[] = {
     {"slips", RegisterSlips},
     {"capital_gains", RegisterCapitalGains},
     {"forms", RegisterForms},
+    {"forms/rc", RegisterRCForms},
 };
 
 HostConfig Build() {

@@ -16,5 +16,7 @@ void RegisterSlips(HostEntries &entries);
 void RegisterCapitalGains(HostEntries &entries);
 // Credit forms (forms.cpp): minimum tax, provincial minimum tax and the foreign tax credits.
 void RegisterForms(HostEntries &entries);
+// The RC forms (rc_forms.cpp): GST370, RC381 and CPT20.
+void RegisterRCForms(HostEntries &entries);
 
 } // namespace kvtax

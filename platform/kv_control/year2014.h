@@ -169,6 +169,13 @@ inline constexpr double CPP_EMPLOYEE_RATE = 0.0495;
 inline constexpr double CPP_SELF_EMPLOYED_RATE = 0.099;
 // Employee contributions paid turned back into the earnings they cover (1 / 4.95%).
 inline constexpr double CPP_CONTRIBUTION_TO_EARNINGS = 20.202;
+// Quebec Pension Plan (RC381): the employee rate and contributions turned back into earnings
+// (1 / 5.175%, as the form rounds it).
+inline constexpr double QPP_EMPLOYEE_RATE = 0.05175;
+inline constexpr double QPP_CONTRIBUTION_TO_EARNINGS = 19.3237;
+// The same two turned back by the CPT20 election at full precision (1 / 4.95% and 1 / 5.175%).
+inline constexpr double CPT20_CPP_CONTRIBUTION_TO_EARNINGS = 20.2020202020202;
+inline constexpr double CPT20_QPP_CONTRIBUTION_TO_EARNINGS = 19.32367149758454;
 
 // ---- Employment insurance -------------------------------------------------------------------
 // Schedule 13: the premiums of self-employed people who opted in.

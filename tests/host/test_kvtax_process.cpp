@@ -144,11 +144,21 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Net federal tax (line 420): 5633.77", "Refund (line 484): 1966.23"},
                                   {"TIA*208*5000!", "TIA*245*5000!", "TIA*323*4860!", "TIA*322*1860!",
                                    "TIA*320*3000!", "TIA*340*1200!", "TIA*349*320!", "TIA*350*3390!",
-                                   "TIA*484*196622!"}}));
+                                   "TIA*484*196622!"}},
+                      // The single employee with CPP earnings of 30,000 and QPP earnings of 20,000 (RC381): CPP
+                      // 1,381.05 and QPP 962.55 due, 1,300 + 900 = 2,200 deducted, so line 308 is 2,200
+                      // instead of 2,425.50; Schedule 1 credits 15% of 15,378.29 = 2,306.7435 and line 420 =
+                      // 7,923.34 - 2,306.7435 = 5,616.5965. GST370: 1,200 - 150 = 1,050 of expenses, 5/105 of it
+                      // = 50 on line 457, so the refund is 9,000 + 50 - 2,400 - 5,616.5965.
+                      ExampleCase{"rc_forms.json",
+                                  {"Net federal tax (line 420): 5616.60", "Refund (line 484): 1033.40"},
+                                  {"TIA*308*220000!", "TIA*457*5000!", "TIA*484*103340!", "TIA*6485*1050!",
+                                   "TIA*5034*130000!TIA*5549*30000!TIA*5033*90000!TIA*5548*20000!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :
-         {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json"}) {
+         {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
+          "rc_forms.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
