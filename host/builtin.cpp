@@ -18,6 +18,7 @@ struct Subsystem {
 const Subsystem kSubsystems[] = {
     {"core", RegisterCore},
     {"schedules", RegisterSchedules},
+    {"credit-forms-2", RegisterCreditForms2},
 };
 
 HostConfig Build() {

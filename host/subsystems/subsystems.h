@@ -10,5 +10,7 @@ namespace kvtax {
 void RegisterCore(HostEntries &entries);
 // Federal schedules (schedules.cpp): Schedules 1 to 13 and the province's module.
 void RegisterSchedules(HostEntries &entries);
+// Credit forms II (credit_forms_2.cpp): T1032, T1206, T2204, T936 and T1212.
+void RegisterCreditForms2(HostEntries &entries);
 
 } // namespace kvtax
