@@ -144,11 +144,26 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Net federal tax (line 420): 5633.77", "Refund (line 484): 1966.23"},
                                   {"TIA*208*5000!", "TIA*245*5000!", "TIA*323*4860!", "TIA*322*1860!",
                                    "TIA*320*3000!", "TIA*340*1200!", "TIA*349*320!", "TIA*350*3390!",
-                                   "TIA*484*196622!"}}));
+                                   "TIA*484*196622!"}},
+                      // Two employers: CPP 3,118.50 against 2,425.50 (line 448 693.00) and EI 1,316.00
+                      // against 913.68 (line 450 402.32). Tax on 70,000 = 6,593 + 22% of 26,047, less 15% of
+                      // 15,604.18; refund 14,000 + 693 + 402.32 - 3,500 - 9,982.71.
+                      ExampleCase{"two_employers.json",
+                                  {"Net federal tax (line 420): 9982.71", "Refund (line 484): 1612.61"},
+                                  {"TIA*448*69300!", "TIA*450*40232!", "TIA*5478*48600!", "TIA*5028*131600!"}},
+                      // The pensioner splits half of 24,000 (line 210 12,000, net income 26,765) and gives up
+                      // 12,000 / 24,000 of the 3,000 deducted: line 437 3,500. Tax 15% of 26,765 less 15% of
+                      // 11,138 + 6,916 + 2,000; refund 3,500 - 1,500 - 1,006.65.
+                      ExampleCase{"pension_split.json",
+                                  {"Net income (line 236): 26765.00", "Net federal tax (line 420): 1006.65",
+                                   "Refund (line 484): 993.35"},
+                                  {"TIA*210*12000!", "TIA*437*350000!", "TIA*6802*24000!", "TIA*6804*300000!",
+                                   "TIA*6805*150000!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :
-         {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json"}) {
+         {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
+          "two_employers.json", "pension_split.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
