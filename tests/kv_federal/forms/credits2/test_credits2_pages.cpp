@@ -2,6 +2,7 @@
 // every page opens with no binding error, shows its lines, and follows its enabling rules.
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
+#include "kv_control/pagerows.h"
 #include "kv_federal/forms/credits/t1032/taxdata_t1032.h"
 #include "kv_federal/forms/credits/t1032/taxform_t1032.h"
 #include "kv_federal/forms/credits/t1206/taxdata_t1206.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <tuple>
 #include <string>
 
 namespace {
@@ -194,4 +197,41 @@ TEST(T1212Pages, TypedAndShownLines) {
     ASSERT_TRUE(drv.Type(5184, "1000"));
     EXPECT_DOUBLE_EQ(t.fld_1.m_dValue, 1000.0);
     EXPECT_STREQ(drv.ReadText(5186), "1,500.00");
+}
+
+namespace {
+
+struct ExpectedBinding {
+    UINT nTemplate;
+    UINT nID;
+    const char *key;
+    KvBind bind;
+};
+const ExpectedBinding kExpectedBindings[] = {
+#include "page_bindings_expected.inc"
+};
+
+} // namespace
+
+// Every bound row of the eleven templates against an independent reading of the binding tables:
+// the same controls, keys and kinds, nothing more (the T1206 ratio and its three four-decimal rates
+// are bound by their pages, not by rows).
+TEST(Credits2Pages, TemplateBindingsMatchTheTables) {
+    const std::set<UINT> ours = {316, 317, 411, 333, 334, 483, 217, 218, 227, 228, 225};
+    std::set<std::tuple<UINT, UINT, std::string, int>> expected, actual;
+    for (const ExpectedBinding &b : kExpectedBindings)
+        expected.insert({b.nTemplate, b.nID, b.key, static_cast<int>(b.bind)});
+    std::set<UINT> seen;
+    for (const AFX_DLGTEMPLATE *t : AfxGetChainDialogTemplates()) {
+        if (!ours.count(t->nID))
+            continue;
+        seen.insert(t->nID);
+        const KV_TEMPLATEROWS *rows = KvFindTemplateRows(t);
+        ASSERT_NE(rows, nullptr) << t->nID;
+        for (int i = 0; i < rows->nRows; ++i)
+            if (rows->rows[i].IsBound())
+                actual.insert({t->nID, rows->rows[i].nID, rows->rows[i].szField, static_cast<int>(rows->rows[i].bind)});
+    }
+    EXPECT_EQ(seen, ours);
+    EXPECT_EQ(actual, expected);
 }
