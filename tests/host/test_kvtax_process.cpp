@@ -158,12 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Net income (line 236): 26765.00", "Net federal tax (line 420): 1006.65",
                                    "Refund (line 484): 993.35"},
                                   {"TIA*210*12000!", "TIA*437*350000!", "TIA*6802*24000!", "TIA*6804*300000!",
-                                   "TIA*6805*150000!"}}));
+                                   "TIA*6805*150000!"}},
+                      // 1,000 of split income on the single employee's return: 29% of it, 290, is Schedule 1's
+                      // line 424 and adds to the federal tax (5,582.77 + 290); the refund falls by as much.
+                      ExampleCase{"split_income.json",
+                                  {"Net federal tax (line 420): 5872.77", "Refund (line 484): 727.23"},
+                                  {"TIA*424*29000!", "TIA*6836*1000!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :
          {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
-          "two_employers.json", "pension_split.json"}) {
+          "two_employers.json", "pension_split.json", "split_income.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
