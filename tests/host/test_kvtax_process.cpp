@@ -163,12 +163,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // line 424 and adds to the federal tax (5,582.77 + 290); the refund falls by as much.
                       ExampleCase{"split_income.json",
                                   {"Net federal tax (line 420): 5872.77", "Refund (line 484): 727.23"},
-                                  {"TIA*424*29000!", "TIA*6836*1000!"}}));
+                                  {"TIA*424*29000!", "TIA*6836*1000!"}},
+                      // Deferred option benefits: 1,000 + 500 deferred, 300 no longer deferrable, 1,200 carried;
+                      // the investment loss files its typed expenses.
+                      ExampleCase{"deferred_options.json",
+                                  {"Refund (line 484): 1017.23"},
+                                  {"TIA*6521*300!", "TIA*6522*1200!", "TIA*6808*150!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :
          {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
-          "two_employers.json", "pension_split.json", "split_income.json"}) {
+          "two_employers.json", "pension_split.json", "split_income.json", "deferred_options.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
@@ -226,6 +231,19 @@ TEST_F(KvtaxProcess, RolloverWritesNextYearsReturn) {
     Result d = Kvtax("dump '" + dir + "/next.kvr'");
     ASSERT_EQ(d.code, 0) << d.err;
     EXPECT_NE(d.out.find("\"fld_101\": 0.0"), std::string::npos);
+}
+
+// Next year's return opens the deferred option benefits at this year's closing balance.
+TEST_F(KvtaxProcess, RolloverCarriesTheDeferredOptionBalance) {
+    ASSERT_EQ(Kvtax("compute '" + Example("deferred_options.json") + "' --out '" + dir + "/out'").code, 0);
+    Result r = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("T1212"), std::string::npos) << r.out;
+    Result d = Kvtax("dump '" + dir + "/next.kvr'");
+    ASSERT_EQ(d.code, 0) << d.err;
+    const size_t at = d.out.find("\"T1212\"");
+    ASSERT_NE(at, std::string::npos) << d.out;
+    EXPECT_NE(d.out.find("\"fld_1\": 1200.0", at), std::string::npos) << d.out.substr(at, 200);
 }
 
 struct ErrorCase {
