@@ -22,6 +22,7 @@ const Subsystem kSubsystems[] = {
     {"capital_gains", RegisterCapitalGains},
     {"forms", RegisterForms},
     {"forms/rc", RegisterRCForms},
+    {"credit-forms-2", RegisterCreditForms2},
 };
 
 HostConfig Build() {

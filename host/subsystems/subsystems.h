@@ -18,5 +18,7 @@ void RegisterCapitalGains(HostEntries &entries);
 void RegisterForms(HostEntries &entries);
 // The RC forms (rc_forms.cpp): GST370, RC381 and CPT20.
 void RegisterRCForms(HostEntries &entries);
+// Credit forms II (credit_forms_2.cpp): T1032, T1206, T2204, T936 and T1212.
+void RegisterCreditForms2(HostEntries &entries);
 
 } // namespace kvtax

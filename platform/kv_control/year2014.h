@@ -183,6 +183,17 @@ inline constexpr double EI_MAX_INSURABLE_EARNINGS = 48600.0;
 inline constexpr double EI_SELF_EMPLOYED_PREMIUM_RATE = 0.0188;
 // Line 235: net income above this makes regular benefits repayable.
 inline constexpr double EI_REPAYMENT_BASE = 60750.0;
+// T2204: the employee premium (outside Quebec and in Quebec), its most for a year, and the
+// insurable earnings below which premiums are refunded in full.
+inline constexpr double EI_EMPLOYEE_PREMIUM_RATE = 0.0188;
+inline constexpr double EI_MAX_EMPLOYEE_PREMIUM = 913.6800000000001;
+inline constexpr double EI_QC_EMPLOYEE_PREMIUM_RATE = 0.0153;
+inline constexpr double EI_QC_MAX_EMPLOYEE_PREMIUM = 743.58;
+inline constexpr double EI_REFUND_EARNINGS_THRESHOLD = 2000.0;
+// T1032: the limit on retirement compensation arrangement payments added to line C.
+inline constexpr double PENSION_SPLIT_RCA_LIMIT = 96950.0;
+// T1206: the federal rate on split income.
+inline constexpr double SPLIT_INCOME_FEDERAL_RATE = 0.29;
 
 // ---- Social benefits repayment (line 235) ---------------------------------------------------
 inline constexpr double OAS_RECOVERY_THRESHOLD = 71592.0;

@@ -153,12 +153,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ExampleCase{"rc_forms.json",
                                   {"Net federal tax (line 420): 5616.60", "Refund (line 484): 1033.40"},
                                   {"TIA*308*220000!", "TIA*457*5000!", "TIA*484*103340!", "TIA*6485*1050!",
-                                   "TIA*5034*130000!TIA*5549*30000!TIA*5033*90000!TIA*5548*20000!"}}));
+                                   "TIA*5034*130000!TIA*5549*30000!TIA*5033*90000!TIA*5548*20000!"}},
+                      // Two employers: CPP 3,118.50 against 2,425.50 (line 448 693.00) and EI 1,316.00
+                      // against 913.68 (line 450 402.32). Tax on 70,000 = 6,593 + 22% of 26,047, less 15% of
+                      // 15,604.18; refund 14,000 + 693 + 402.32 - 3,500 - 9,982.71.
+                      ExampleCase{"two_employers.json",
+                                  {"Net federal tax (line 420): 9982.71", "Refund (line 484): 1612.61"},
+                                  {"TIA*448*69300!", "TIA*450*40232!", "TIA*5478*48600!", "TIA*5028*131600!"}},
+                      // The pensioner splits half of 24,000 (line 210 12,000, net income 26,765) and gives up
+                      // 12,000 / 24,000 of the 3,000 deducted: line 437 3,500. Tax 15% of 26,765 less 15% of
+                      // 11,138 + 6,916 + 2,000; refund 3,500 - 1,500 - 1,006.65.
+                      ExampleCase{"pension_split.json",
+                                  {"Net income (line 236): 26765.00", "Net federal tax (line 420): 1006.65",
+                                   "Refund (line 484): 993.35"},
+                                  {"TIA*210*12000!", "TIA*437*350000!", "TIA*6802*24000!", "TIA*6804*300000!",
+                                   "TIA*6805*150000!"}},
+                      // 1,000 of split income on the single employee's return: 29% of it, 290, is Schedule 1's
+                      // line 424 and adds to the federal tax (5,582.77 + 290); the refund falls by as much.
+                      ExampleCase{"split_income.json",
+                                  {"Net federal tax (line 420): 5872.77", "Refund (line 484): 727.23"},
+                                  {"TIA*424*29000!", "TIA*6836*1000!"}},
+                      // Deferred option benefits: 1,000 + 500 deferred, 300 no longer deferrable, 1,200 carried;
+                      // the investment loss files its typed expenses.
+                      ExampleCase{"deferred_options.json",
+                                  {"Refund (line 484): 1017.23"},
+                                  {"TIA*6521*300!", "TIA*6522*1200!", "TIA*6808*150!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :
          {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
-          "rc_forms.json"}) {
+          "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json", "deferred_options.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
@@ -216,6 +240,19 @@ TEST_F(KvtaxProcess, RolloverWritesNextYearsReturn) {
     Result d = Kvtax("dump '" + dir + "/next.kvr'");
     ASSERT_EQ(d.code, 0) << d.err;
     EXPECT_NE(d.out.find("\"fld_101\": 0.0"), std::string::npos);
+}
+
+// Next year's return opens the deferred option benefits at this year's closing balance.
+TEST_F(KvtaxProcess, RolloverCarriesTheDeferredOptionBalance) {
+    ASSERT_EQ(Kvtax("compute '" + Example("deferred_options.json") + "' --out '" + dir + "/out'").code, 0);
+    Result r = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("T1212"), std::string::npos) << r.out;
+    Result d = Kvtax("dump '" + dir + "/next.kvr'");
+    ASSERT_EQ(d.code, 0) << d.err;
+    const size_t at = d.out.find("\"T1212\"");
+    ASSERT_NE(at, std::string::npos) << d.out;
+    EXPECT_NE(d.out.find("\"fld_1\": 1200.0", at), std::string::npos) << d.out.substr(at, 200);
 }
 
 struct ErrorCase {
