@@ -76,6 +76,13 @@ public:
     // less sets fld_extra_cca to 0 and keeps the rows it holds. The rows are never stored.
     void Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar) override;
 
+    // The statement's one calculation, the same for both form types: gross income, cost of
+    // goods sold, expenses, the taxpayer's and the co-owners' shares, business use of home, the
+    // vehicle charts, the CCA areas, the T1139 lines and the print flags. Returns 0.
+    int Calculate01();
+    // Line A of a business statement is the business-income worksheet's total. Returns 0.
+    int CalculateBusinessFee();
+
     // The statement's extra CCA rows (read only: only Serialize creates them).
     const CT2125ExtraCCARows &ExtraCCA() const { return m_pExtraCCA; }
 
@@ -85,6 +92,19 @@ public:
 private:
     // Releases the extra CCA rows, if any, and sets fld_extra_cca_count to 0.
     void FreeExtraCCA();
+
+    // The steps of Calculate01, in its order.
+    void CalcChartB();
+    void CalcChartC();
+    void CalcChartA();
+    void CalcAreasBToE();
+    void CalcAreaA();
+    void CalcIncomeAndNet();
+    void CalcUseOfHome();
+    void CalcT1139();
+    // Sets fld_printMoreCCA: 1 when a class number stands in area A beyond row 4, 2 when one
+    // stands in areas B to E beyond row 2, 3 for both.
+    void calcIfPrintExtraPages();
 
     CT2125ExtraCCARows m_pExtraCCA;
 };
