@@ -2,6 +2,7 @@
 #include "calculation.h"
 
 #include <cstring>
+#include <map>
 #include <set>
 
 namespace kvtax {
@@ -227,18 +228,271 @@ void RunCopyStage(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::s
             RunRow(ret, row);
 }
 
-void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
+void RunStep(TaxReturn &ret, const Calculation &calc, const CalcStep &step) {
+    switch (step.kind) {
+    case CalcStep::Call:
+        if (const FormDef *def = ResolveDef(ret.Registry(), step.form.c_str()))
+            for (FormInstance *fi : ret.FindAll(def->name, def->family))
+                step.call(ret, *fi);
+        break;
+    case CalcStep::Copy:
+        RunCopyStage(ret, calc.copies, step.name);
+        break;
+    case CalcStep::Host:
+        step.host(ret);
+        break;
+    }
+}
+
+namespace {
+
+// ---- The plan bound to one return ------------------------------------------------------------
+// Every copy row resolved once into direct copies between the return's field objects and members,
+// and every call into the form objects it runs on, so that a run builds no key and looks nothing
+// up by name.
+
+struct BoundEnd {
+    BoundEnd() = default;
+    BoundEnd(FormInstance *f, CField *fld, const MemberDef *m)
+        : fi(f), field(fld), member(m), fieldKind(fld ? fld->GetKind() : FIELDKIND_FLOAT) {}
+    FormInstance *fi = nullptr;
+    CField *field = nullptr;
+    const MemberDef *member = nullptr;
+    int fieldKind = FIELDKIND_FLOAT; // the field's kind, asked once
+};
+
+struct BoundCopy {
+    ValueKind kind = ValueKind::Number;
+    CopyRow::Op op = CopyRow::Set;
+    BoundEnd target;
+    std::vector<BoundEnd> sources; // numbers add up every source; texts and dates take the first
+};
+
+struct BoundPlan : TaxReturn::Binding {
+    std::vector<std::vector<BoundCopy>> copies;       // per plan step (Copy steps)
+    std::vector<std::vector<FormInstance *>> targets; // per plan step (Call steps)
+    std::vector<BoundCopy> summary;
+    std::vector<const CField *> feedback;
+    size_t rows = 0; // the copy and summary rows bound
+};
+
+BoundEnd BindEnd(FormInstance &fi, const std::string &name, const CopyRow &row) {
+    Endpoint e = Resolve(fi, name, row);
+    return {e.fi, e.field, e.member};
+}
+
+double ReadNumber(const BoundEnd &e) {
+    if (e.member)
+        return e.member->get(*e.fi->form, 0);
+    switch (e.fieldKind) {
+    case FIELDKIND_FLOAT:
+    case FIELDKIND_PERCENT:
+        return static_cast<const CFloatField *>(e.field)->m_dValue;
+    default:
+        return static_cast<const CIntField *>(e.field)->m_nValue;
+    }
+}
+
+void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
+    if (e.member) {
+        // The user's value of a member holds over the host's copies.
+        if (!e.fi->userMembers.empty() && e.fi->IsUserMember(e.member->name))
+            return;
+        e.member->set(*e.fi->form, 0, op == CopyRow::Add ? e.member->get(*e.fi->form, 0) + v : v);
+        return;
+    }
+    switch (e.fieldKind) {
+    case FIELDKIND_FLOAT:
+    case FIELDKIND_PERCENT: {
+        auto *f = static_cast<CFloatField *>(e.field);
+        f->m_dValue = op == CopyRow::Add ? f->m_dValue + v : v;
+        break;
+    }
+    case FIELDKIND_INT: {
+        auto *f = static_cast<CIntField *>(e.field);
+        f->m_nValue = SaturatingInt(op == CopyRow::Add ? f->m_nValue + v : v);
+        break;
+    }
+    case FIELDKIND_BOOL:
+        static_cast<CIntField *>(e.field)->m_nValue = v != 0.0 ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void RunBound(const BoundCopy &c) {
+    switch (c.kind) {
+    case ValueKind::Number: {
+        double v = 0.0;
+        for (const BoundEnd &s : c.sources)
+            v += ReadNumber(s);
+        WriteNumber(c.target, v, c.op);
+        break;
+    }
+    case ValueKind::Text: {
+        // A text longer than the target's maximum is not the same line: the target keeps its
+        // value rather than hold more than its form allows.
+        const CString &from = static_cast<const CStringField *>(c.sources.front().field)->m_strValue;
+        auto *to = static_cast<CStringField *>(c.target.field);
+        if (to->m_nMaxLength <= 0 || from.GetLength() <= to->m_nMaxLength)
+            to->m_strValue = from;
+        break;
+    }
+    case ValueKind::Date:
+        static_cast<CDateField *>(c.target.field)->m_dtValue =
+            static_cast<const CDateField *>(c.sources.front().field)->m_dtValue;
+        break;
+    }
+}
+
+void BindRow(TaxReturn &ret, const CopyRow &row, std::vector<BoundCopy> &out) {
+    const FormRegistry &reg = ret.Registry();
+    const FormDef *fromDef = ResolveDef(reg, row.fromForm);
+    const FormDef *toDef = ResolveDef(reg, row.toForm);
+    if (!fromDef || !toDef)
+        return; // the form is not built: its amounts come from the description
+    std::vector<FormInstance *> sources = ret.FindAll(fromDef->name, fromDef->family);
+    std::vector<FormInstance *> targets = ret.FindAll(toDef->name, toDef->family);
+    if (sources.empty() || targets.empty())
+        return;
+    if (std::strchr(row.from, '*')) {
+        std::string fp, fs, tp, ts;
+        SplitPattern(row.from, fp, fs);
+        SplitPattern(row.to, tp, ts);
+        for (FormInstance *dst : targets)
+            for (CField *f : sources.front()->form->GetFields()) {
+                const std::string &key = f->m_strName.str();
+                if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
+                    key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
+                    continue;
+                CField *t = dst->Field(tp + key.substr(fp.size(), key.size() - fp.size() - fs.size()) + ts);
+                if (!t || KindOfField(*t) != KindOfField(*f))
+                    continue;
+                BoundCopy c;
+                c.kind = KindOfField(*f);
+                c.op = row.op;
+                c.target = {dst, t, nullptr};
+                c.sources.push_back({sources.front(), f, nullptr});
+                out.push_back(std::move(c));
+            }
+        return;
+    }
+    for (FormInstance *dst : targets) {
+        BoundCopy c;
+        c.target = BindEnd(*dst, row.to, row);
+        c.op = row.op;
+        c.sources.push_back(BindEnd(*sources.front(), row.from, row));
+        const BoundEnd &first = c.sources.front();
+        c.kind = first.field ? KindOfField(*first.field) : ValueKind::Number;
+        if (c.kind == ValueKind::Number)
+            for (size_t i = 1; i < sources.size(); ++i)
+                c.sources.push_back(BindEnd(*sources[i], row.from, row));
+        out.push_back(std::move(c));
+    }
+}
+
+BoundEnd CompiledEnd(FormInstance &fi, int field, const MemberDef *member) {
+    return {&fi, member ? nullptr : fi.form->GetFields()[field], member};
+}
+
+// A row resolved once for the registry: only the return's objects are looked up.
+void BindCompiledRow(TaxReturn &ret, const CopyRow &row, const CompiledRow &c, std::vector<BoundCopy> &out) {
+    if (!c.from || !c.to)
+        return;
+    std::vector<FormInstance *> sources = ret.FindAll(c.from);
+    std::vector<FormInstance *> targets = ret.FindAll(c.to);
+    if (sources.empty() || targets.empty())
+        return;
+    if (c.pattern) {
+        const auto &from = sources.front()->form->GetFields();
+        for (FormInstance *dst : targets) {
+            const auto &to = dst->form->GetFields();
+            for (auto [s, t] : c.pairs) {
+                BoundCopy b;
+                b.kind = KindOfField(*from[s]);
+                b.op = row.op;
+                b.target = {dst, to[t], nullptr};
+                b.sources.push_back({sources.front(), from[s], nullptr});
+                out.push_back(std::move(b));
+            }
+        }
+        return;
+    }
+    for (FormInstance *dst : targets) {
+        BoundCopy b;
+        b.target = CompiledEnd(*dst, c.toField, c.toMember);
+        b.op = row.op;
+        b.sources.push_back(CompiledEnd(*sources.front(), c.fromField, c.fromMember));
+        const BoundEnd &first = b.sources.front();
+        b.kind = first.field ? KindOfField(*first.field) : ValueKind::Number;
+        if (b.kind == ValueKind::Number)
+            for (size_t i = 1; i < sources.size(); ++i)
+                b.sources.push_back(CompiledEnd(*sources[i], c.fromField, c.fromMember));
+        out.push_back(std::move(b));
+    }
+}
+
+void BindRows(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::vector<CompiledRow> &compiled,
+              const std::string *stage, std::vector<BoundCopy> &out) {
+    const bool useCompiled = compiled.size() == rows.size();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (stage && *stage != rows[i].stage)
+            continue;
+        if (useCompiled)
+            BindCompiledRow(ret, rows[i], compiled[i], out);
+        else
+            BindRow(ret, rows[i], out);
+    }
+}
+
+const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
+    if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation()) {
+        const auto &bound = static_cast<const BoundPlan &>(*ret.binding);
+        // A plan changed since (a test's) keeps no stale binding.
+        if (bound.copies.size() == calc.plan.size() &&
+            bound.rows == calc.copies.size() + calc.summaryCopies.size())
+            return bound;
+    }
+    auto plan = std::make_unique<BoundPlan>();
+    plan->calculation = &calc;
+    plan->generation = ret.Generation();
+    plan->rows = calc.copies.size() + calc.summaryCopies.size();
+    plan->copies.resize(calc.plan.size());
+    plan->targets.resize(calc.plan.size());
+    for (size_t i = 0; i < calc.plan.size(); ++i) {
+        const CalcStep &step = calc.plan[i];
+        if (step.kind == CalcStep::Copy) {
+            BindRows(ret, calc.copies, calc.compiledCopies, &step.name, plan->copies[i]);
+        } else if (step.kind == CalcStep::Call) {
+            if (const FormDef *def = ResolveDef(ret.Registry(), step.form.c_str()))
+                plan->targets[i] = ret.FindAll(def->name, def->family);
+        }
+    }
+    BindRows(ret, calc.summaryCopies, calc.compiledSummary, nullptr, plan->summary);
+    for (const FieldRef &f : calc.feedback)
+        if (const FormDef *def = ResolveDef(ret.Registry(), f.form.c_str()))
+            for (FormInstance *fi : ret.FindAll(def->name, def->family))
+                if (const CField *field = fi->Field(f.key))
+                    plan->feedback.push_back(field);
+    ret.binding = std::move(plan);
+    return static_cast<const BoundPlan &>(*ret.binding);
+}
+
+void RunBoundPlan(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound) {
     for (auto &fi : ret.Forms())
-        ApplyUserMembers(*fi);
-    for (const CalcStep &step : calc.plan) {
+        if (!fi->userMembers.empty())
+            ApplyUserMembers(*fi);
+    for (size_t i = 0; i < calc.plan.size(); ++i) {
+        const CalcStep &step = calc.plan[i];
         switch (step.kind) {
         case CalcStep::Call:
-            if (const FormDef *def = ResolveDef(ret.Registry(), step.form.c_str()))
-                for (FormInstance *fi : ret.FindAll(def->name, def->family))
-                    step.call(ret, *fi);
+            for (FormInstance *fi : bound.targets[i])
+                step.call(ret, *fi);
             break;
         case CalcStep::Copy:
-            RunCopyStage(ret, calc.copies, step.name);
+            for (const BoundCopy &c : bound.copies[i])
+                RunBound(c);
             break;
         case CalcStep::Host:
             step.host(ret);
@@ -247,18 +501,151 @@ void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
     }
 }
 
+// The values of the amounts that feed back from a later phase to an earlier one.
+void TakeFeedback(const BoundPlan &bound, std::vector<double> &out) {
+    out.clear();
+    for (const CField *f : bound.feedback)
+        out.push_back(f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT
+                          ? static_cast<const CFloatField *>(f)->m_dValue
+                          : static_cast<double>(static_cast<const CIntField *>(f)->m_nValue));
+}
+
+} // namespace
+
+void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
+    RunBoundPlan(ret, calc, Bind(ret, calc));
+}
+
 int Recalculate(TaxReturn &ret, const Calculation &calc) {
+    const BoundPlan &bound = Bind(ret, calc);
     int runs = 0;
-    Snapshot before = Take(ret);
-    while (runs < calc.maxRuns) {
-        RunPlanOnce(ret, calc);
-        ++runs;
-        Snapshot after = Take(ret);
-        if (after == before)
-            break;
-        before = std::move(after);
+    // A plan that names no feedback amounts is settled when no registered field changes.
+    if (calc.settleByEveryField || calc.feedback.empty()) {
+        Snapshot before = Take(ret);
+        while (runs < calc.maxRuns) {
+            RunBoundPlan(ret, calc, bound);
+            ++runs;
+            Snapshot after = Take(ret);
+            if (after == before)
+                break;
+            before = std::move(after);
+        }
+    } else {
+        // A run reads the feedback amounts as the run before left them: once a run leaves them as it
+        // found them, the next would compute the same again.
+        std::vector<double> before, after;
+        TakeFeedback(bound, before);
+        while (runs < calc.maxRuns) {
+            RunBoundPlan(ret, calc, bound);
+            ++runs;
+            TakeFeedback(bound, after);
+            if (after == before)
+                break;
+            std::swap(before, after);
+        }
     }
+    CollectSummary(ret, calc);
     return runs;
+}
+
+void CollectSummary(TaxReturn &ret, const Calculation &calc) {
+    for (const BoundCopy &c : Bind(ret, calc).summary)
+        RunBound(c);
+    for (const auto &fn : calc.afterSummary)
+        fn(ret);
+}
+
+std::vector<ExpandedCopy> ExpandCopyRows(const FormRegistry &registry, const std::vector<CopyRow> &rows) {
+    std::vector<ExpandedCopy> out;
+    TaxReturn probe(registry);
+    std::map<const FormDef *, FormInstance *> made;
+    auto instance = [&](const FormDef *def) {
+        auto it = made.find(def);
+        if (it == made.end())
+            it = made.emplace(def, &probe.Add(*def)).first;
+        return it->second;
+    };
+    for (const CopyRow &row : rows) {
+        const FormDef *fs = ResolveDef(registry, row.fromForm);
+        const FormDef *ts = ResolveDef(registry, row.toForm);
+        if (!fs || !ts)
+            continue;
+        if (!std::strchr(row.from, '*')) {
+            out.push_back({&row, {fs->name, row.from}, {ts->name, row.to}});
+            continue;
+        }
+        std::string fp, fsuf, tp, tsuf;
+        SplitPattern(row.from, fp, fsuf);
+        SplitPattern(row.to, tp, tsuf);
+        FormInstance *src = instance(fs);
+        FormInstance *dst = instance(ts);
+        for (CField *f : src->form->GetFields()) {
+            const std::string &key = f->m_strName.str();
+            if (key.size() < fp.size() + fsuf.size() || key.compare(0, fp.size(), fp) != 0 ||
+                key.compare(key.size() - fsuf.size(), fsuf.size(), fsuf) != 0)
+                continue;
+            std::string target = tp + key.substr(fp.size(), key.size() - fp.size() - fsuf.size()) + tsuf;
+            CField *t = dst->Field(target);
+            if (!t || KindOfField(*t) != KindOfField(*f))
+                continue;
+            out.push_back({&row, {fs->name, key}, {ts->name, target}});
+        }
+    }
+    return out;
+}
+
+namespace {
+CompiledRow CompileRow(const FormRegistry &registry, const CopyRow &row) {
+    CompiledRow c;
+    c.from = ResolveDef(registry, row.fromForm);
+    c.to = ResolveDef(registry, row.toForm);
+    if (!c.from || !c.to)
+        return c;
+    const std::string where = std::string("copy table (stage ") + row.stage + "): ";
+    auto resolve = [&](const FormDef *def, const char *name, int &field, const MemberDef *&member) {
+        if (IsMemberName(name)) {
+            member = def->FindMember(name);
+            if (!member)
+                throw HostError(where + def->name + " has no settable member '" + name + "'");
+        } else {
+            field = def->FieldIndex(name);
+            if (field < 0)
+                throw HostError(where + def->name + " has no field '" + name + "'");
+        }
+    };
+    if (!std::strchr(row.from, '*')) {
+        resolve(c.from, row.from, c.fromField, c.fromMember);
+        resolve(c.to, row.to, c.toField, c.toMember);
+        return c;
+    }
+    c.pattern = true;
+    std::string fp, fs, tp, ts;
+    SplitPattern(row.from, fp, fs);
+    SplitPattern(row.to, tp, ts);
+    std::unique_ptr<CTaxData_Form> src = c.from->create(), dst = c.to->create();
+    const auto &from = src->GetFields();
+    const auto &to = dst->GetFields();
+    for (size_t i = 0; i < from.size(); ++i) {
+        const std::string &key = from[i]->m_strName.str();
+        if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
+            key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
+            continue;
+        const int t = c.to->FieldIndex(tp + key.substr(fp.size(), key.size() - fp.size() - fs.size()) + ts);
+        if (t < 0 || KindOfField(*to[t]) != KindOfField(*from[i]))
+            continue;
+        c.pairs.emplace_back(static_cast<int>(i), t);
+    }
+    return c;
+}
+} // namespace
+
+void CompileCopyRows(const FormRegistry &registry, Calculation &calc) {
+    calc.compiledCopies.clear();
+    for (const CopyRow &row : calc.copies)
+        calc.compiledCopies.push_back(CompileRow(registry, row));
+    calc.compiledSummary.clear();
+    for (const CopyRow &row : calc.summaryCopies)
+        calc.compiledSummary.push_back(CompileRow(registry, row));
 }
 
 void CheckCopyTable(const FormRegistry &registry, const Calculation &calc) {
@@ -266,7 +653,10 @@ void CheckCopyTable(const FormRegistry &registry, const Calculation &calc) {
     for (const CalcStep &s : calc.plan)
         if (s.kind == CalcStep::Copy)
             stages.insert(s.name);
-    for (const CopyRow &row : calc.copies) {
+    stages.insert("summary");
+    std::vector<CopyRow> rows = calc.copies;
+    rows.insert(rows.end(), calc.summaryCopies.begin(), calc.summaryCopies.end());
+    for (const CopyRow &row : rows) {
         std::string what = std::string("copy table row ") + row.fromForm + " " + row.from + " -> " +
                            row.toForm + " " + row.to;
         if (!stages.count(row.stage))

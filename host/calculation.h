@@ -35,6 +35,15 @@ struct CalcStep {
     std::string name; // Call: the operation's name; Copy: the stage; Host: what it derives
     std::function<void(TaxReturn &, FormInstance &)> call; // Call
     std::function<void(TaxReturn &)> host;                 // Host
+    int phase = 0;                                         // its place in the plan (Phase)
+    // Host: the fields of other forms it reads, "FORM.key" ("FORM.*" for every field).
+    std::vector<std::string> reads;
+};
+
+// A field of a form by name.
+struct FieldRef {
+    std::string form;
+    std::string key;
 };
 
 // A line of the summary: a label and the field that holds it.
@@ -44,22 +53,66 @@ struct SummaryLine {
     std::string key;
 };
 
+// A copy row resolved against the registry once: its forms, and the positions of its fields in
+// their forms' field lists (a pattern row: every pair it copies) or its members.
+struct CompiledRow {
+    const FormDef *from = nullptr; // nullptr: a form not registered, the row copies nothing
+    const FormDef *to = nullptr;
+    bool pattern = false;
+    std::vector<std::pair<int, int>> pairs; // pattern: source and target field positions
+    int fromField = -1, toField = -1;
+    const MemberDef *fromMember = nullptr, *toMember = nullptr;
+};
+
 struct Calculation {
     std::vector<CopyRow> copies;
     std::vector<CalcStep> plan;
-    // How many times the plan runs at most: a run may raise amounts (carried-forward losses)
-    // that show in earlier lines only at the next run, so the host repeats it until no
-    // registered field changes.
+    // The return summary: rows (of stage "summary") copied once the plan has settled, then the
+    // work that completes it. Nothing in the plan reads the summary.
+    std::vector<CopyRow> summaryCopies;
+    std::vector<std::function<void(TaxReturn &)>> afterSummary;
+    // The amounts a step reads before a later phase of the same run writes them.
+    std::vector<FieldRef> feedback;
+    // The rows resolved once (CompileCopyRows), parallel to copies and summaryCopies; empty: each
+    // return resolves the rows by name when it is bound.
+    std::vector<CompiledRow> compiledCopies;
+    std::vector<CompiledRow> compiledSummary;
+    // How many times the plan runs at most: a run may raise amounts (carried-forward losses,
+    // tuition limits) that show in earlier lines only at the next run, so the host repeats it
+    // until the feedback amounts stop changing.
     int maxRuns = 4;
+    // Decide "settled" by comparing every registered field instead of the feedback amounts (for
+    // tests that check the feedback list is complete).
+    bool settleByEveryField = false;
 };
 
 // Runs the copy rows of one stage.
 void RunCopyStage(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::string &stage);
-// Runs the plan once.
+// Runs the plan once. The copy rows and calls are bound to the return's objects at the first run
+// and again only after a form is added.
 void RunPlanOnce(TaxReturn &ret, const Calculation &calc);
-// Runs the plan until the registered fields stop changing (at most calc.maxRuns times);
-// returns the number of runs.
+// Runs the plan until the feedback amounts stop changing (at most calc.maxRuns times), then
+// collects the summary; returns the number of runs.
 int Recalculate(TaxReturn &ret, const Calculation &calc);
+// Copies the summary rows and completes the summary.
+void CollectSummary(TaxReturn &ret, const Calculation &calc);
+
+// One copy row made concrete: a source field or member and a target, by name.
+struct ExpandedCopy {
+    const CopyRow *row;
+    FieldRef from;
+    FieldRef to;
+};
+// Every concrete copy of the rows, patterns expanded against freshly created forms (a pattern
+// copies only into target fields that exist and are of the same kind), in the rows' order.
+std::vector<ExpandedCopy> ExpandCopyRows(const FormRegistry &registry, const std::vector<CopyRow> &rows);
+
+// Resolves the copy rows and summary rows against the registry's forms (throws HostError for a
+// row that names a field or member its form does not have).
+void CompileCopyRows(const FormRegistry &registry, Calculation &calc);
+
+// Runs one step of a plan.
+void RunStep(TaxReturn &ret, const Calculation &calc, const CalcStep &step);
 
 // Checks that every row names registered forms and, on freshly created forms, existing fields
 // and members of kinds that can be copied, and that every stage a row names is run by the plan.

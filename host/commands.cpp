@@ -233,9 +233,11 @@ TaxReturn OpenReturn(const std::string &path, const HostConfig &config) {
 std::vector<std::string> RollOver(TaxReturn &ret) {
     std::vector<std::string> carried;
     for (auto &fi : ret.Forms()) {
-        if (fi->form->ChangeToNewYearData(false))
+        const bool carries = fi->def->carriesForward && fi->def->carriesForward(*fi->form);
+        if (fi->form->ChangeToNewYearData(false) || carries)
             carried.push_back(fi->Label());
         fi->userMembers.clear();
+        fi->typedEntries.clear();
     }
     return carried;
 }

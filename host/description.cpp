@@ -4,6 +4,8 @@
 #include "return_file.h"
 
 #include <cerrno>
+#include "medical_expenses.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -274,7 +276,8 @@ TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
     TaxReturn ret(registry);
     RequireObject(description, "the return description");
     for (const auto &[key, value] : description.items())
-        if (key != "province" && key != "forms" && key != "slips" && key != "members")
+        if (key != "province" && key != "forms" && key != "slips" && key != "members" &&
+            key != "medical_expenses")
             throw HostError("unknown entry '" + key + "' in the return description");
 
     ret.AddAlwaysPresentForms();
@@ -299,6 +302,8 @@ TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
         ReadFamily(ret, description["slips"], FormFamily::Slip, "slips");
     if (description.contains("members"))
         ReadMembers(ret, description["members"]);
+    if (description.contains("medical_expenses"))
+        ReadMedicalExpenses(ret, description["medical_expenses"]);
     return ret;
 }
 
@@ -405,6 +410,9 @@ Json DumpReturn(const TaxReturn &ret) {
     }
     if (!members.empty())
         out["members"] = members;
+    Json medical = DumpMedicalExpenses(ret);
+    if (!medical.is_null())
+        out["medical_expenses"] = medical;
     return out;
 }
 

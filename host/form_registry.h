@@ -11,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kvtax {
@@ -106,11 +108,19 @@ struct FormDef {
     int type = 0;        // the ENUMTYPE_FORM or ENUMTYPE_SLIP value
     bool always = false; // every return holds one, whether the description names it or not
     int maxCopies = 1;   // above 1: the form repeats and the description gives a list
+    int fileOrder = 0;   // the registry keeps its forms in this order (ties: the order they register)
     std::function<std::unique_ptr<CTaxData_Form>()> create;
     std::vector<MemberDef> members;
+    // Whether the form's year change carries an amount into next year, asked before the change;
+    // unset: what the form's ChangeToNewYearData returns.
+    std::function<bool(const CTaxData_Form &)> carriesForward;
 
     bool Repeats() const { return maxCopies > 1; }
-    const MemberDef *FindMember(const std::string &member) const;
+    const MemberDef *FindMember(std::string_view member) const;
+    // The position of the registered field with this key in every object of the form (a form's
+    // field list is fixed by its class), or -1. Filled when the form is registered.
+    int FieldIndex(const std::string &key) const;
+    std::unordered_map<std::string, int> fieldIndex;
 };
 
 // The definition of form class F: its name, family and type, whether every return holds one, how
@@ -131,7 +141,8 @@ FormDef MakeFormDef(const char *name, FormFamily family, int type, bool always, 
 // them.
 class FormRegistry {
 public:
-    // Adds a form or slip; a second entry with the same family and name is refused.
+    // Adds a form or slip after the last entry of the same or a lower fileOrder; a second entry
+    // with the same family and name is refused.
     FormDef &Add(FormDef def);
     const FormDef *FindForm(const std::string &name) const;
     const FormDef *FindSlip(const std::string &name) const;
@@ -146,6 +157,9 @@ private:
 // error can tell a misspelt name from a form this library does not build yet.
 bool IsKnownFormTypeName(const std::string &name);
 bool IsKnownSlipTypeName(const std::string &name);
+// The name of an ENUMTYPE_FORM value ("SCH1" for FORMTYPE_SCH1), or nullptr for a value that is no
+// form type.
+const char *FormTypeName(int type);
 const char *FormFamilyName(FormFamily family);
 
 } // namespace kvtax

@@ -13,11 +13,21 @@ std::string FormInstance::Label() const {
 }
 
 CField *FormInstance::Field(const std::string &key) const {
+    // The form's class fixes its field list: the registry's index of the class serves every object.
+    if (!def->fieldIndex.empty()) {
+        const int i = def->FieldIndex(key);
+        const auto &fields = form->GetFields();
+        return i >= 0 && static_cast<size_t>(i) < fields.size() ? fields[i] : nullptr;
+    }
     if (m_index.empty())
         for (CField *f : form->GetFields())
             m_index.emplace(f->m_strName.str(), f);
     auto it = m_index.find(key);
     return it == m_index.end() ? nullptr : it->second;
+}
+
+double FormInstance::TypedEntry(const std::string &key, double current) {
+    return typedEntries.emplace(key, current).first->second;
 }
 
 TaxReturn::TaxReturn(const FormRegistry &registry)
@@ -53,6 +63,7 @@ FormInstance &TaxReturn::Add(const FormDef &def) {
     if (!fi->form)
         throw HostError("cannot create " + def.name);
     fi->form->SetDepInfo(m_deps.get());
+    ++m_generation;
 
     // Keep the registry's order, copies in order: insert after the last instance that sorts
     // before or with this one.
@@ -79,6 +90,14 @@ const FormInstance *TaxReturn::Find(const std::string &name, int copy, FormFamil
     return const_cast<TaxReturn *>(this)->Find(name, copy, family);
 }
 
+std::vector<FormInstance *> TaxReturn::FindAll(const FormDef *def) {
+    std::vector<FormInstance *> out;
+    for (auto &f : m_forms)
+        if (f->def == def)
+            out.push_back(f.get());
+    return out;
+}
+
 std::vector<FormInstance *> TaxReturn::FindAll(const std::string &name, FormFamily family) {
     std::vector<FormInstance *> out;
     for (auto &f : m_forms)
@@ -88,26 +107,26 @@ std::vector<FormInstance *> TaxReturn::FindAll(const std::string &name, FormFami
 }
 
 namespace {
-const MemberDef &RequireMember(const FormInstance &fi, const std::string &member, int index) {
+const MemberDef &RequireMember(const FormInstance &fi, std::string_view member, int index) {
     const MemberDef *m = fi.def->FindMember(member);
     if (!m)
         throw HostError(std::string(FormFamilyName(fi.def->family)) + " " + fi.def->name +
-                        " has no settable member '" + member + "'");
+                        " has no settable member '" + std::string(member) + "'");
     if (index < 0 || index >= m->count)
-        throw HostError("member " + member + " of " + fi.def->name + " has no element " +
+        throw HostError("member " + std::string(member) + " of " + fi.def->name + " has no element " +
                         std::to_string(index));
     return *m;
 }
 } // namespace
 
-void HostSetMember(FormInstance &fi, const std::string &member, double value, int index) {
+void HostSetMember(FormInstance &fi, std::string_view member, double value, int index) {
     const MemberDef &m = RequireMember(fi, member, index);
-    if (fi.IsUserMember(member))
+    if (!fi.userMembers.empty() && fi.IsUserMember(member))
         return;
     m.set(*fi.form, index, value);
 }
 
-double GetMember(const FormInstance &fi, const std::string &member, int index) {
+double GetMember(const FormInstance &fi, std::string_view member, int index) {
     const MemberDef &m = RequireMember(fi, member, index);
     return m.get(*fi.form, index);
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,14 +23,20 @@ struct FormInstance {
     std::unique_ptr<CTaxData_Form> form;
     // Plain members set by the user (description or return file), by name. The host's own
     // derivations and copies never overwrite them.
-    std::map<std::string, std::vector<double>> userMembers;
+    std::map<std::string, std::vector<double>, std::less<>> userMembers;
 
     // "T1", or "T4[2]" for the third copy of a repeating form.
     std::string Label() const;
-    bool IsUserMember(const std::string &name) const { return userMembers.count(name) != 0; }
+    bool IsUserMember(std::string_view name) const { return userMembers.find(name) != userMembers.end(); }
     // The registered field with this key, or nullptr. The form's field list is fixed at
     // construction, so the index is built once.
     CField *Field(const std::string &key) const;
+    // An entry of the user that the form's calculation limits in place (the amount typed on a
+    // line the calculation caps): the value it held the first time the host asks, kept for every
+    // later run, so that a limit of an early run cannot lose it.
+    double TypedEntry(const std::string &key, double current);
+
+    std::map<std::string, double> typedEntries;
 
 private:
     mutable std::unordered_map<std::string, CField *> m_index;
@@ -55,6 +62,8 @@ public:
     const FormInstance *Find(const std::string &name, int copy = 0,
                              FormFamily family = FormFamily::Form) const;
     std::vector<FormInstance *> FindAll(const std::string &name, FormFamily family = FormFamily::Form);
+    // Every copy of the form of this definition, in order.
+    std::vector<FormInstance *> FindAll(const FormDef *def);
     std::vector<std::unique_ptr<FormInstance>> &Forms() { return m_forms; }
     const std::vector<std::unique_ptr<FormInstance>> &Forms() const { return m_forms; }
 
@@ -64,6 +73,17 @@ public:
         return fi ? dynamic_cast<F *>(fi->form.get()) : nullptr;
     }
 
+    // The host's plan bound to this return's objects (calculation.cpp), kept between runs and
+    // rebuilt once a form is added.
+    struct Binding {
+        virtual ~Binding() = default;
+        const void *calculation = nullptr;
+        unsigned generation = 0;
+    };
+    std::unique_ptr<Binding> binding;
+    // Counts the forms added, so that a binding knows when it is stale.
+    unsigned Generation() const { return m_generation; }
+
     _DependantInfoStruct &Dependants() { return *m_deps; }
     // The province's manager, through which a provincial module takes part; it holds the
     // return's dependants.
@@ -71,6 +91,7 @@ public:
 
 private:
     const FormRegistry *m_registry;
+    unsigned m_generation = 0;
     std::vector<std::unique_ptr<FormInstance>> m_forms;
     std::unique_ptr<_DependantInfoStruct> m_deps;
     std::unique_ptr<CProvincialTaxManager> m_provincial;
@@ -78,8 +99,8 @@ private:
 
 // Sets a plain member by name for the host: does nothing when the user set that member (the
 // user's value holds). Throws HostError when the form has no such member.
-void HostSetMember(FormInstance &fi, const std::string &member, double value, int index = 0);
-double GetMember(const FormInstance &fi, const std::string &member, int index = 0);
+void HostSetMember(FormInstance &fi, std::string_view member, double value, int index = 0);
+double GetMember(const FormInstance &fi, std::string_view member, int index = 0);
 // Writes the user's members into the form objects.
 void ApplyUserMembers(FormInstance &fi);
 

@@ -5,7 +5,9 @@
 #include "kv_federal/core/netfile.h"
 #include "kv_control/amounts.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -194,12 +196,45 @@ int32_t CNetfileWriter::Fitted(int32_t code, double filed) {
     return TruncateToInt32(filed);
 }
 
-// Writes "TIA*code*value!" (or the text form given) and the matching XML return line.
-void CNetfileWriter::WriteAmountRecord(int32_t code, int32_t value, const char *textForm) {
-    if (m_param.pEDIFile)
-        std::fprintf(m_param.pEDIFile, textForm, code, value);
-    if (m_param.pXMLFile)
-        WriteXmlReturnLine(m_param.pXMLFile, std::to_string(code).c_str(), std::to_string(value).c_str());
+// Writes "TIA*code*value!" (separator "*"; "**" for a count or integer) and the matching XML return
+// line, each formatted into one buffer and written at once.
+void CNetfileWriter::WriteAmountRecord(int32_t code, int32_t value, const char *separator) {
+    char codeText[16], valueText[16];
+    const size_t codeLen =
+        static_cast<size_t>(std::to_chars(codeText, codeText + sizeof codeText, code).ptr - codeText);
+    const size_t valueLen =
+        static_cast<size_t>(std::to_chars(valueText, valueText + sizeof valueText, value).ptr - valueText);
+    if (m_param.pEDIFile) {
+        char record[64];
+        size_t n = 0;
+        auto put = [&](const char *p, size_t len) {
+            std::memcpy(record + n, p, len);
+            n += len;
+        };
+        put("TIA*", 4);
+        put(codeText, codeLen);
+        put(separator, std::strlen(separator));
+        put(valueText, valueLen);
+        put("!", 1);
+        std::fwrite(record, 1, n, m_param.pEDIFile);
+    }
+    if (m_param.pXMLFile) {
+        static constexpr char kOpen[] = "<comm:ReturnLine>\n<comm:FieldCode>";
+        static constexpr char kMiddle[] = "</comm:FieldCode>\n<comm:FieldValue>";
+        static constexpr char kClose[] = "</comm:FieldValue>\n</comm:ReturnLine>\n";
+        char line[160];
+        size_t n = 0;
+        auto put = [&](const char *p, size_t len) {
+            std::memcpy(line + n, p, len);
+            n += len;
+        };
+        put(kOpen, sizeof kOpen - 1);
+        put(codeText, codeLen);
+        put(kMiddle, sizeof kMiddle - 1);
+        put(valueText, valueLen);
+        put(kClose, sizeof kClose - 1);
+        std::fwrite(line, 1, n, m_param.pXMLFile);
+    }
 }
 
 // Writes "TIA*code**value!" and the matching XML return line, the value escaped there.
@@ -229,7 +264,7 @@ void CNetfileWriter::DollarsAlways(int32_t code, double v) {
         return;
     Fitted(code, v < 0 && -v >= kFilingThreshold ? v - 0.5 : v + 0.5);
     const int32_t r = FiledDollars(v);
-    WriteAmountRecord(code, r, "TIA*%d*%d!");
+    WriteAmountRecord(code, r, "*");
     Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, static_cast<double>(r)));
     Count();
 }
@@ -244,7 +279,7 @@ void CNetfileWriter::CentsAlways(int32_t code, double v) {
     if (Refused(code, v))
         return;
     Fitted(code, NudgeAwayFromZero(v) * 100.0);
-    WriteAmountRecord(code, FiledCents(v), "TIA*%d*%d!");
+    WriteAmountRecord(code, FiledCents(v), "*");
     Insert(code, DoubleEntry(TIA_FIELD_CENTS, v));
     Count();
 }
@@ -254,7 +289,7 @@ bool CNetfileWriter::TruncatedDollars(int32_t code, double v) {
         return true; // reported, not filed; not "absent" either
     if (!(std::fabs(v) > kTruncatedThreshold))
         return false;
-    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v)), "TIA*%d*%d!");
+    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v)), "*");
     Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, v));
     Count();
     return true;
@@ -266,7 +301,7 @@ void CNetfileWriter::TruncatedDollarsOrPresent(int32_t code, double v) {
 }
 
 void CNetfileWriter::Present(int32_t code) {
-    WriteAmountRecord(code, 1, "TIA*%d*%d!");
+    WriteAmountRecord(code, 1, "*");
     Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, 1.0));
     Count();
 }
@@ -280,13 +315,13 @@ bool CNetfileWriter::Count(int32_t code, double v) {
 void CNetfileWriter::CountAlways(int32_t code, double v) {
     if (Refused(code, v))
         return;
-    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v)), "TIA*%d**%d!");
+    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v)), "**");
     Insert(code, IntegerEntry(TruncateToInt32(v)));
     Count();
 }
 
 void CNetfileWriter::Integer(int32_t code, int32_t n) {
-    WriteAmountRecord(code, n, "TIA*%d**%d!");
+    WriteAmountRecord(code, n, "**");
     Insert(code, IntegerEntry(n));
     Count();
 }

@@ -105,7 +105,7 @@ public:
     NetfileGenObjParamStru &Param() { return m_param; }
 
 private:
-    void WriteAmountRecord(int32_t code, int32_t value, const char *textForm);
+    void WriteAmountRecord(int32_t code, int32_t value, const char *separator);
     void WriteTextRecord(int32_t code, const std::string &value);
     bool AboveThresholdThen(void (CNetfileWriter::*always)(int32_t, double), int32_t code, double v);
     void Insert(int32_t code, const STRUCT_NETFILE_TIA_FIELD_TYPE &entry);

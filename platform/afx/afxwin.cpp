@@ -786,8 +786,10 @@ void DDX_CBIndex(CDataExchange *pDX, int nIDC, int &index) {
 // ---------------------------------------------------------------------------------------------
 // The host interface.
 namespace {
+// Per thread, as the host interface in use: returns checked on different threads record and
+// answer their own questions.
 std::vector<AfxUnansweredCall> &Unanswered() {
-    static std::vector<AfxUnansweredCall> v;
+    thread_local std::vector<AfxUnansweredCall> v;
     return v;
 }
 
@@ -815,8 +817,10 @@ public:
     }
 };
 
+// The interface in use on this thread: a host answering for one return installs its own, so that
+// independent returns on independent threads never answer each other's questions.
 IHostUI *&CurrentUI() {
-    static IHostUI *p = nullptr;
+    thread_local IHostUI *p = nullptr;
     return p;
 }
 } // namespace

@@ -456,8 +456,9 @@ public:
     virtual int Confirm(const CString &text, UINT nStringID) = 0;
 };
 
-// Sets the interface in use and returns the one set before (nullptr: the default, which answers
-// Cancel to everything); nullptr restores the default.
+// Sets the interface in use on the calling thread and returns the one set before (nullptr: the
+// default, which answers Cancel to everything); nullptr restores the default. Each thread has its
+// own, so independent returns on independent threads ask their own.
 IHostUI *AfxSetHostUI(IHostUI *pUI);
 IHostUI *AfxGetHostUI();
 

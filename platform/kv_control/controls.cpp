@@ -284,7 +284,12 @@ CString CFloatEdit::FormatAmount(double d, int nDecimals) {
         if (digits.size() < static_cast<size_t>(nDecimals) + 1)
             digits.insert(0, static_cast<size_t>(nDecimals) + 1 - digits.size(), '0');
         intPart = digits.substr(0, digits.size() - static_cast<size_t>(nDecimals));
-        if (nDecimals > 0) frac = "." + digits.substr(digits.size() - static_cast<size_t>(nDecimals));
+        // Appended piece by piece: GCC 12 at -O3 reports a false overlap (-Wrestrict) for
+        // "." + digits.substr(...).
+        if (nDecimals > 0) {
+            frac.assign(1, '.');
+            frac.append(digits, digits.size() - static_cast<size_t>(nDecimals), std::string::npos);
+        }
     } else {
         snprintf(buf, sizeof buf, "%.*f", nDecimals, std::fabs(d));
         std::string t(buf);

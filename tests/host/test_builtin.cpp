@@ -352,6 +352,10 @@ TEST(BuiltIn, FamilyTaxCutReachesLine423) {
     d["forms"]["SCH1A"]["fld_TaxInc_spouse"] = 0;
     d["forms"]["SCH1A"]["fld_Tax46_spouse"] = 0;
     d["forms"]["SCH1A"]["fld_NonRefCredit_spouse"] = 1670.70;
+    // The return qualifies: living together, not in prison, a child under 18.
+    d["forms"]["SCH1A"]["fld_separate90"] = 1;
+    d["forms"]["SCH1A"]["fld_prison90"] = 1;
+    d["forms"]["SCH1A"]["fld_child18"] = 0;
     TaxReturn r = ReadDescription(d, Config().registry);
     Recalculate(r, Config().calc);
     EXPECT_DOUBLE_EQ(Value(r, "SCH1A", "fld_TaxInc"), 90000.0);

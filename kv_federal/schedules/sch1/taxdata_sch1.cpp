@@ -4,6 +4,8 @@
 
 #include "kv_federal/schedules/sch1/federal_brackets.h"
 
+#include <mutex>
+
 namespace {
 
 // Upper bounds of chart columns 1 to 3: the starts of the next brackets; a bound belongs to the
@@ -23,14 +25,18 @@ constexpr unsigned kDisabilityTransferVersion = 0x100f2;
 
 } // namespace
 
-// Constructed empty at load, destroyed at unload; the first Schedule 1 constructor fills it.
+// Constructed empty at load, destroyed at unload; the first Schedule 1 constructor fills it, exactly
+// once however many threads construct their first Schedule 1 at the same time.
 STRUCT_TAX_STAIRS_JURISDICTION TaxData_Sch1::m_taxStairs;
 
 void TaxData_Sch1::initTaxStairs() {
-    if (!m_taxStairs.IsEmpty())
-        return;
-    for (const federal_brackets::Bracket &lv : federal_brackets::k2014)
-        m_taxStairs.addLevel(lv.threshold, lv.rate, lv.baseTax);
+    static std::once_flag filled;
+    std::call_once(filled, [] {
+        if (!m_taxStairs.IsEmpty())
+            return;
+        for (const federal_brackets::Bracket &lv : federal_brackets::k2014)
+            m_taxStairs.addLevel(lv.threshold, lv.rate, lv.baseTax);
+    });
 }
 
 TaxData_Sch1::TaxData_Sch1()

@@ -132,5 +132,10 @@ int TaxData_Sch6::Calculate01() {
     const bool student = fld_student_13weeks.m_nValue == kAnswerYes && fld_381.m_nValue == kAnswerNo;
     if (student || fld_inprison.m_nValue == kAnswerYes)
         fld_WITB.m_dValue = 0.0;
+    // Under 19 at the end of the year, only a taxpayer with an eligible spouse or dependant is
+    // entitled.
+    const bool under19 = m_nAgeAtYearEnd >= 0 && m_nAgeAtYearEnd < kMinimumAgeAlone;
+    if (under19 && fld_381.m_nValue != kAnswerYes && fld_382.m_nValue != kAnswerYes)
+        fld_WITB.m_dValue = 0.0;
     return 0;
 }

@@ -15,6 +15,9 @@ struct TaxData_Sch6_Members {
     int m_nMaritalStatus = 5;    // the T1 page's radio index (0 married ... 5 single); read by Validate
     unsigned char m_bNoEligibleSpouse = false; // set: question 382 is answered No before calculating
     unsigned char m_bHostFlag = false;         // the host's own; copied with the object
+    // The taxpayer's age at the end of the year, -1 when unknown: under 19 without an eligible
+    // spouse or dependant gives no benefit.
+    int m_nAgeAtYearEnd = -1;
 
     bool operator==(const TaxData_Sch6_Members &) const = default;
 };
@@ -23,6 +26,8 @@ struct TaxData_Sch6_Members {
 class TaxData_Sch6 final : public CTaxData_Form, public TaxData_Sch6_Members {
 public:
     static constexpr int kAnswerYes = 0;
+    // The age from which a taxpayer without an eligible spouse or dependant may receive the benefit.
+    static constexpr int kMinimumAgeAlone = 19;
     static constexpr int kAnswerNo = 1;
     static constexpr int kNotAnswered = -1;
 
@@ -30,7 +35,7 @@ public:
     // The copy and the assignment copy the form base, every field (the base's copy lists the
     // copy's own fields) and every other member.
     TaxData_Sch6(const TaxData_Sch6 &other) = default;
-    // The form base, every field in declaration order, then the four plain members.
+    // The form base, every field in declaration order, then the plain members.
     TaxData_Sch6 &operator=(const TaxData_Sch6 &other) = default;
     ~TaxData_Sch6() override;
 

@@ -1,0 +1,157 @@
+// The host entries of the subsystems, put together into one registry, copy table and plan.
+#include "host_entries.h"
+
+#include "kv_control/amounts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kvtax {
+
+const char *PhaseName(Phase phase) {
+    switch (phase) {
+    case Phase::Facts:
+        return "facts";
+    case Phase::InvestmentIncome:
+        return "investment-income";
+    case Phase::TotalIncome:
+        return "total-income";
+    case Phase::Deductions:
+        return "deductions";
+    case Phase::NetIncome:
+        return "net-income";
+    case Phase::Credits:
+        return "credits";
+    case Phase::FederalTax:
+        return "federal-tax";
+    case Phase::ProvincialTax:
+        return "provincial-tax";
+    case Phase::Benefits:
+        return "benefits";
+    case Phase::Balance:
+        return "balance";
+    case Phase::Count:
+        break;
+    }
+    return "?";
+}
+
+HostEntries::HostEntries(HostConfig &config) : m_config(config) {}
+
+FormDef &HostEntries::Form(FormDef def, FileOrder order) {
+    def.fileOrder = static_cast<int>(order);
+    return m_config.registry.Add(std::move(def));
+}
+
+void HostEntries::Copies(std::initializer_list<CopyRow> rows) {
+    m_config.calc.copies.insert(m_config.calc.copies.end(), rows.begin(), rows.end());
+}
+
+void HostEntries::SummaryCopies(std::initializer_list<CopyRow> rows) {
+    m_config.calc.summaryCopies.insert(m_config.calc.summaryCopies.end(), rows.begin(), rows.end());
+}
+
+void HostEntries::Step(Phase phase, CalcStep step) {
+    step.phase = static_cast<int>(phase);
+    m_steps.push_back({phase, std::move(step), m_subsystem});
+}
+
+void HostEntries::Feedback(const char *form, const char *key) {
+    m_config.calc.feedback.push_back({form, key});
+}
+
+void HostEntries::AfterSummary(std::function<void(TaxReturn &)> fn) {
+    m_config.calc.afterSummary.push_back(std::move(fn));
+}
+
+void HostEntries::SummaryLine(HostConfig::Line line) {
+    m_config.summary.push_back(std::move(line));
+}
+
+void HostEntries::OnNewReturn(std::function<void(TaxReturn &)> fn) {
+    m_onNewReturn.push_back(std::move(fn));
+}
+void HostEntries::OnLoaded(std::function<void(TaxReturn &, unsigned)> fn) {
+    m_onLoaded.push_back(std::move(fn));
+}
+void HostEntries::OnValidate(std::function<void(TaxReturn &, CStringList &)> fn) {
+    m_onValidate.push_back(std::move(fn));
+}
+void HostEntries::BeforeFiling(std::function<bool(TaxReturn &)> fn) {
+    m_beforeFiling.push_back(std::move(fn));
+}
+
+void HostEntries::Finish() {
+    std::stable_sort(m_steps.begin(), m_steps.end(),
+                     [](const PhasedStep &a, const PhasedStep &b) { return a.phase < b.phase; });
+    m_config.calc.plan.clear();
+    for (const PhasedStep &s : m_steps)
+        m_config.calc.plan.push_back(s.step);
+    CompileCopyRows(m_config.registry, m_config.calc);
+
+    auto onNew = m_onNewReturn;
+    if (!onNew.empty())
+        m_config.onNewReturn = [onNew](TaxReturn &ret) {
+            for (const auto &fn : onNew)
+                fn(ret);
+        };
+    auto onLoaded = m_onLoaded;
+    if (!onLoaded.empty())
+        m_config.onLoaded = [onLoaded](TaxReturn &ret, unsigned version) {
+            for (const auto &fn : onLoaded)
+                fn(ret, version);
+        };
+    auto onValidate = m_onValidate;
+    if (!onValidate.empty())
+        m_config.onValidate = [onValidate](TaxReturn &ret, CStringList &messages) {
+            for (const auto &fn : onValidate)
+                fn(ret, messages);
+        };
+    auto beforeFiling = m_beforeFiling;
+    if (!beforeFiling.empty())
+        m_config.beforeFiling = [beforeFiling](TaxReturn &ret) {
+            for (const auto &fn : beforeFiling)
+                if (!fn(ret))
+                    return false;
+            return true;
+        };
+}
+
+MemberDef Days(MemberDef m) {
+    return Range(std::move(m), 0, 366);
+}
+
+MemberDef Range(MemberDef m, double minValue, double maxValue) {
+    m.minValue = minValue;
+    m.maxValue = maxValue;
+    return m;
+}
+
+double Amount(const FormInstance &fi, const char *key) {
+    const CField *f = fi.Field(key);
+    return f && (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT)
+               ? static_cast<const CFloatField *>(f)->m_dValue
+               : 0.0;
+}
+
+bool IsZeroAmount(double d) {
+    return amounts::IsZeroAmount(d);
+}
+
+CalcStep Copy(const char *stage) {
+    CalcStep s;
+    s.kind = CalcStep::Copy;
+    s.name = stage;
+    return s;
+}
+
+CalcStep Host(const char *name, std::function<void(TaxReturn &)> fn, std::vector<std::string> reads) {
+    CalcStep s;
+    s.kind = CalcStep::Host;
+    s.name = name;
+    s.host = std::move(fn);
+    s.reads = std::move(reads);
+    return s;
+}
+
+} // namespace kvtax

@@ -1,0 +1,156 @@
+// How a subsystem adds its forms, copy rows and calculation points to the host. Each subsystem has
+// one file under subsystems/ with one registration function that receives a HostEntries and
+//   - registers its forms (Form), each at a place in the return's order (FileOrder),
+//   - adds its copy rows (Copies) under a stage name that one of its Copy steps runs,
+//   - adds its steps (Step) to the named phases of the plan, and
+//   - names the amounts its steps read before a later phase writes them (Feedback): the plan
+//     repeats until these settle.
+// The plan is every phase in order; inside a phase, the steps of each subsystem in the order the
+// subsystems register (core first), each subsystem's in the order it adds them.
+#pragma once
+
+#include "host_config.h"
+#include "kv_control/year2014.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kvtax {
+
+// The phases of one run of the plan, in order. A step reads what earlier phases (and earlier steps
+// of its own phase) wrote; what it reads from a later phase is a declared feedback.
+enum class Phase {
+    Facts,            // what the host derives for the forms from the T1's facts and the province
+    InvestmentIncome, // schedules that feed the T1's income lines
+    TotalIncome,      // the T1 to line 150
+    Deductions,       // schedules that feed the T1's deductions
+    NetIncome,        // the T1 to taxable income (line 260)
+    Credits,          // schedules that feed Schedule 1's credits
+    FederalTax,       // Schedule 1 and what feeds its tax lines, back into the T1
+    ProvincialTax,    // the province's module
+    Benefits,         // refundable benefits into the T1
+    Balance,          // the T1 to the refund or balance owing, and the requests that follow from it
+    Count
+};
+const char *PhaseName(Phase phase);
+
+// A form's place in the return: the order in which the host builds, calculates, checks, files
+// and saves the forms (and so the order of the return file). Forms of one place keep the order in
+// which they register.
+enum class FileOrder {
+    Return = 100,       // the T1 General
+    MainSchedule = 200, // Schedule 1
+    Requests = 300,     // direct deposit, adjustment request
+    Schedules = 500,    // every other schedule, form and slip
+    Summary = 900,      // the return summary record, built from all the others
+};
+
+// A copy, a call or a host derivation, as CalcStep says, placed in a phase.
+struct PhasedStep {
+    Phase phase;
+    CalcStep step;
+    std::string subsystem;
+};
+
+class HostEntries {
+public:
+    explicit HostEntries(HostConfig &config);
+
+    // The subsystem that the following entries belong to (named in errors and in the plan's
+    // listing).
+    void Subsystem(const char *name) { m_subsystem = name; }
+
+    // Registers a form at its place in the return.
+    FormDef &Form(FormDef def, FileOrder order);
+    // Copy rows; each row's stage must be run by a Copy step of some phase.
+    void Copies(std::initializer_list<CopyRow> rows);
+    // Rows of the return summary record, collected once after the plan has settled.
+    void SummaryCopies(std::initializer_list<CopyRow> rows);
+    void Step(Phase phase, CalcStep step);
+    // A field ("SCH1", "fld_after_basetax") that a step reads before a later phase of the same
+    // run writes it.
+    void Feedback(const char *form, const char *key);
+    // Work on the return summary once the plan has settled (after its rows are copied).
+    void AfterSummary(std::function<void(TaxReturn &)> fn);
+    // The printed summary lines, in order.
+    void SummaryLine(HostConfig::Line line);
+
+    // Hooks, called in the order the subsystems add them.
+    void OnNewReturn(std::function<void(TaxReturn &)> fn);
+    void OnLoaded(std::function<void(TaxReturn &, unsigned)> fn);
+    void OnValidate(std::function<void(TaxReturn &, CStringList &)> fn);
+    // All must agree before a return is filed.
+    void BeforeFiling(std::function<bool(TaxReturn &)> fn);
+
+    // Puts the plan together in phase order and installs the hooks.
+    void Finish();
+
+    const std::vector<PhasedStep> &Steps() const { return m_steps; }
+
+private:
+    HostConfig &m_config;
+    std::string m_subsystem;
+    std::vector<PhasedStep> m_steps;
+    std::vector<std::function<void(TaxReturn &)>> m_onNewReturn;
+    std::vector<std::function<void(TaxReturn &, unsigned)>> m_onLoaded;
+    std::vector<std::function<void(TaxReturn &, CStringList &)>> m_onValidate;
+    std::vector<std::function<bool(TaxReturn &)>> m_beforeFiling;
+};
+
+// The built-in plan with the phase and subsystem of every step, in plan order (builtin.cpp).
+std::vector<PhasedStep> BuiltInPhasedPlan();
+
+// ---- Helpers the subsystems' files share -------------------------------------------------------
+
+constexpr int kTaxYear = year2014::TAX_YEAR;
+
+// The definition of form class F under its form type's name (the enumerator without FORMTYPE_).
+template <class F> FormDef MakeForm(ENUMTYPE_FORM type, bool always) {
+    const char *name = FormTypeName(type);
+    if (!name)
+        throw HostError("form type " + std::to_string(static_cast<int>(type)) + " has no name");
+    return MakeFormDef<F>(name, FormFamily::Form, type, always);
+}
+
+// A day count: every proration divides by the days of the year, so none may be 0.
+MemberDef Days(MemberDef m);
+MemberDef Range(MemberDef m, double minValue, double maxValue);
+
+// The amount of a field of the form (0 for a field that is no amount or does not exist).
+double Amount(const FormInstance &fi, const char *key);
+bool IsZeroAmount(double d);
+
+// Calls an operation of form class F on every copy of the form.
+template <class F, class R> CalcStep Call(const char *form, const char *name, R (F::*op)()) {
+    CalcStep s;
+    s.kind = CalcStep::Call;
+    s.form = form;
+    s.name = name;
+    s.call = [op](TaxReturn &, FormInstance &fi) {
+        if (auto *f = dynamic_cast<F *>(fi.form.get()))
+            (f->*op)();
+    };
+    return s;
+}
+
+template <class F, class R, class A> CalcStep Call(const char *form, const char *name, R (F::*op)(A), A arg) {
+    CalcStep s;
+    s.kind = CalcStep::Call;
+    s.form = form;
+    s.name = name;
+    s.call = [op, arg](TaxReturn &, FormInstance &fi) {
+        if (auto *f = dynamic_cast<F *>(fi.form.get()))
+            (f->*op)(arg);
+    };
+    return s;
+}
+
+// Runs the copy rows of a stage.
+CalcStep Copy(const char *stage);
+
+// A derivation of the host's. `reads` names the fields ("FORM.key") it reads from other forms, so
+// that the plan's order can be checked.
+CalcStep Host(const char *name, std::function<void(TaxReturn &)> fn, std::vector<std::string> reads = {});
+
+} // namespace kvtax

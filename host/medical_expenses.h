@@ -1,0 +1,20 @@
+// The "medical_expenses" entry of a return description:
+//   "medical_expenses": { "taxpayer": { "other": 3000, "attendant_care": 0, "van_adaptation": 0,
+//                                       "moving": 0 },
+//                         "spouse": { ... }, "dependants": [ { ... } ], "no_limit": 0 }
+// Amounts go into Schedule 1's medical-expense records (the records the interview fills and the
+// return file keeps), from which Schedule 1 works out lines 330 and 331. Dependant record i
+// belongs to dependant i of the return's dependant list.
+#pragma once
+
+#include "description.h"
+
+namespace kvtax {
+
+// Throws HostError naming the entry for anything unknown, negative or of the wrong kind; the
+// records change only when the whole entry is read.
+void ReadMedicalExpenses(TaxReturn &ret, const Json &section);
+// The records in the same shape, or null when every amount is zero.
+Json DumpMedicalExpenses(const TaxReturn &ret);
+
+} // namespace kvtax

@@ -1,0 +1,145 @@
+// The T1 return core in the host: the T1 General, the direct-deposit and adjustment requests and the
+// return summary record; the T1's own steps in the plan, the summary rows and the printed summary.
+#include "subsystems/subsystems.h"
+
+#include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/core/t1adj/taxdata_t1adj.h"
+#include "kv_federal/core/t1dd/taxdata_t1dd.h"
+#include "kv_federal/core/t1ks/taxdata_t1ks.h"
+
+namespace kvtax {
+
+namespace {
+
+// Plain members of the T1 General that the host sets: amounts and flags copied from other forms. The province
+// has its own entry in the description and is not among them.
+std::vector<MemberDef> T1Members() {
+    using T = CTaxData_T1;
+    return {
+        Member("m_bFile5363", &T::m_bFile5363),
+        Member("m_d5363", &T::m_d5363),
+        Member("m_d5344Part", &T::m_d5344Part),
+        Member("m_dEIRepayableBenefits", &T::m_dEIRepayableBenefits),
+        Member("m_d5569", &T::m_d5569),
+        Member("m_dSch1Line332", &T::m_dSch1Line332),
+        Member("m_d5345", &T::m_d5345),
+        Member("m_d5507", &T::m_d5507),
+        Member("m_dLPLossCarryForward", &T::m_dLPLossCarryForward),
+        Member("m_bFile9900", &T::m_bFile9900),
+        Member("m_d9900", &T::m_d9900),
+        Member("m_d9901", &T::m_d9901),
+        Member("m_dBasicFederalTax", &T::m_dBasicFederalTax),
+        Member("m_dNetIncomeExclusionA", &T::m_dNetIncomeExclusionA),
+        Member("m_dNetIncomeExclusionB", &T::m_dNetIncomeExclusionB),
+        Member("m_dAgeNetIncomeReduction", &T::m_dAgeNetIncomeReduction),
+        Member("m_dActualFarmLoss", &T::m_dActualFarmLoss),
+        Member("m_dQuebecAbatementBase", &T::m_dQuebecAbatementBase),
+        Member("m_anSelfEmploymentCounts", &T::m_anSelfEmploymentCounts),
+        Member("m_bCPT30ExtraAnswers", &T::m_bCPT30ExtraAnswers),
+    };
+}
+
+// The T1's province from the return's.
+void T1Facts(TaxReturn &ret) {
+    if (auto *t1 = ret.Get<CTaxData_T1>("T1"))
+        t1->m_eProvince =
+            static_cast<ENUMTYPE_PROVINCE>(IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
+}
+
+// Lines 101, 119 and 229 are totals of worksheet inputs that only the host recalculates. A line typed
+// directly while its worksheet is empty (a description gives line 101 itself while no slip fills its
+// worksheet) is taken as the worksheet's own entry, so the worksheet keeps it.
+CalcStep T1Worksheet(const char *name, const char *line, const char *entry,
+                     std::initializer_list<const char *> sources, int (CTaxData_T1::*op)()) {
+    CalcStep s;
+    s.kind = CalcStep::Call;
+    s.form = "T1";
+    s.name = name;
+    std::vector<const char *> src(sources);
+    s.call = [line, entry, src, op](TaxReturn &, FormInstance &fi) {
+        auto *t1 = dynamic_cast<CTaxData_T1 *>(fi.form.get());
+        if (!t1)
+            return;
+        bool empty = true;
+        for (const char *k : src)
+            empty = empty && IsZeroAmount(Amount(fi, k));
+        const double typed = Amount(fi, line);
+        if (empty && !IsZeroAmount(typed))
+            if (auto *f = dynamic_cast<CFloatField *>(fi.Field(entry)))
+                f->m_dValue = typed;
+        (t1->*op)();
+    };
+    return s;
+}
+
+} // namespace
+
+void RegisterCore(HostEntries &e) {
+    e.Subsystem("core");
+    FormDef t1 = MakeForm<CTaxData_T1>(FORMTYPE_T1, true);
+    t1.members = T1Members();
+    e.Form(std::move(t1), FileOrder::Return);
+    e.Form(MakeForm<CTaxData_T1DD>(FORMTYPE_T1DD, false), FileOrder::Requests);
+    e.Form(MakeForm<CTaxData_T1ADJ>(FORMTYPE_T1ADJ, false), FileOrder::Requests);
+    e.Form(MakeForm<CTaxData_T1KS>(FORMTYPE_T1KS, true), FileOrder::Summary);
+
+    using T = CTaxData_T1;
+    e.Step(Phase::Facts, Host("t1-facts", T1Facts));
+    for (CalcStep s : {
+             T1Worksheet("CalculateLine101ByWorkSheet", "fld_101", "fld_ws_101", {"fld_ws_101"},
+                         &T::CalculateLine101ByWorkSheet),
+             Call("T1", "CalculateLine114ByWorkSheet", &T::CalculateLine114ByWorkSheet),
+             T1Worksheet("CalculateLine119ByWorkSheet", "fld_119", "fld_ws_119", {"fld_ws_119"},
+                         &T::CalculateLine119ByWorkSheet),
+             Call("T1", "CalculateTotalIncome", &T::CalculateTotalIncome, false),
+         })
+        e.Step(Phase::TotalIncome, s);
+    for (CalcStep s : {
+             T1Worksheet("CalculateLine229ByWorkSheet", "fld_229", "fld_ws_229_other",
+                         {"fld_ws_229_other", "fld_ws_229_fromslip"}, &T::CalculateLine229ByWorkSheet),
+             Call("T1", "CalculateNetIncomeBeforeCCT", &T::CalculateNetIncomeBeforeCCT),
+             Call("T1", "CalculateLine235ByWorkSheet", &T::CalculateLine235ByWorkSheet),
+             Call("T1", "CalculateNetIncomeAfterCCT", &T::CalculateNetIncomeAfterCCT, false),
+             Call("T1", "CalculateTaxableIncome", &T::CalculateTaxableIncome, false),
+         })
+        e.Step(Phase::NetIncome, s);
+    for (CalcStep s : {
+             // Line 440 is kept current before the balance: the Quebec abatement, elsewhere capped at basic
+             // federal tax.
+             Call("T1", "CalculateLine440ByWorkSheet", &T::CalculateLine440ByWorkSheet),
+             Call("T1", "CalculateBeforeLine437", &T::CalculateBeforeLine437, false),
+             Call("T1", "CalculateBalance", &T::CalculateBalance, false),
+             Call("T1DD", "Calculate01", &CTaxData_T1DD::Calculate01),
+             Call("T1ADJ", "Calculate01", &CTaxData_T1ADJ::Calculate01),
+         })
+        e.Step(Phase::Balance, s);
+    // A loss carried forward from earlier years is claimed from the net income of the same run, so its
+    // claim shows in taxable income at the next run.
+    e.Feedback("T1", "fld_253");
+    e.Feedback("T1", "fld_ws_5496");
+
+    // The return summary record: every line under the key it shares with its form, the T1 lines under
+    // "field_" keys and the identification under the keys without "fld_".
+    e.SummaryCopies({
+        {"summary", "T1", "*", "T1KS", "*"},
+        {"summary", "T1", "fld_*", "T1KS", "field_*"},
+        {"summary", "T1", "fld_*", "T1KS", "*"},
+        {"summary", "T1DD", "*", "T1KS", "*"},
+        {"summary", "T1", "fld_484", "T1KS", "TaxRefund"},
+        {"summary", "T1", "fld_485", "T1KS", "TaxBalanceDue"},
+    });
+    e.AfterSummary([](TaxReturn &ret) {
+        for (FormInstance *fi : ret.FindAll("T1KS"))
+            if (auto *ks = dynamic_cast<CTaxData_T1KS *>(fi->form.get()))
+                ks->Calculate01();
+    });
+
+    e.SummaryLine({"Total income (line 150)", "T1", "fld_150", ""});
+    e.SummaryLine({"Net income (line 236)", "T1", "fld_236", ""});
+    e.SummaryLine({"Taxable income (line 260)", "T1", "fld_260", ""});
+    e.SummaryLine({"Net federal tax (line 420)", "T1", "fld_420", ""});
+    e.SummaryLine({"Refund (line 484)", "T1", "fld_484", "result"});
+    e.SummaryLine({"Balance owing (line 485)", "T1", "fld_485", "result"});
+}
+
+} // namespace kvtax

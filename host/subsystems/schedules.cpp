@@ -1,0 +1,586 @@
+// The federal schedules in the host: Schedules 1 to 13 with the members the host sets, the facts it derives
+// for them, their copy rows and steps, and the province's module at the host's fixed points.
+#include "subsystems/subsystems.h"
+
+#include "kv_control/year2014.h"
+
+#include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/core/t1ks/taxdata_t1ks.h"
+#include "kv_federal/schedules/provincial/provincial_tax_manager.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
+#include "kv_federal/schedules/sch10/taxdata_sch10.h"
+#include "kv_federal/schedules/sch11/taxdata_sch11.h"
+#include "kv_federal/schedules/sch12/taxdata_sch12.h"
+#include "kv_federal/schedules/sch13/taxdata_sch13.h"
+#include "kv_federal/schedules/sch1a/taxdata_sch1a.h"
+#include "kv_federal/schedules/sch2/taxdata_sch2.h"
+#include "kv_federal/schedules/sch4/taxdata_sch4.h"
+#include "kv_federal/schedules/sch5/taxdata_sch5.h"
+#include "kv_federal/schedules/sch6/taxdata_sch6.h"
+#include "kv_federal/schedules/sch7/taxdata_sch7.h"
+#include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
+#include "kv_federal/schedules/sch9/taxdata_sch9.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+namespace kvtax {
+
+namespace {
+
+// Plain members and host-filled worksheet lines of Schedule 1.
+std::vector<MemberDef> Sch1Members() {
+    using S = TaxData_Sch1;
+    MemberDef province = Member("m_nProvince", &S::m_nProvince);
+    province.minValue = PROV_NONE;
+    province.maxValue = PROV_COUNT - 1;
+    MemberDef daysInYear = Member("m_dDaysInYear", &S::m_dDaysInYear);
+    daysInYear.minValue = 365;
+    daysInYear.maxValue = 366;
+    return {
+        Member("m_dSkipEILinesAmount", &S::m_dSkipEILinesAmount),
+        Member("m_bSkipEILines", &S::m_bSkipEILines),
+        Days(Member("m_dDaysForBasicAmounts", &S::m_dDaysForBasicAmounts)),
+        Days(Member("m_dDaysResident", &S::m_dDaysResident)),
+        Days(Member("m_dDaysInReturnPeriod", &S::m_dDaysInReturnPeriod)),
+        daysInYear,
+        Member("m_bHigherAttendantCareLimit", &S::m_bHigherAttendantCareLimit),
+        Member("m_bAgeAmountEligible", &S::m_bAgeAmountEligible),
+        Member("m_bUnder18AtYearEnd", &S::m_bUnder18AtYearEnd),
+        Member("m_bSpouseOrMaritalChange", &S::m_bSpouseOrMaritalChange),
+        province,
+        Member("m_bUseCode308", &S::m_bUseCode308),
+        Member("m_dNetIncome", &S::m_dNetIncome),
+        Member("m_ws301Line2", &S::m_ws301Line2),
+        Member("m_ws314Line1", &S::m_ws314Line1),
+        Member("m_ws314Line3", &S::m_ws314Line3),
+    };
+}
+
+// Days of 2014 the taxpayer lived in Canada, from the dates of entry and departure.
+int DaysResident(const CTaxData_T1 &t1) {
+    const int days = GetDaysInYear(kTaxYear);
+    int first = 1, last = days;
+    if (t1.IsImmigrant())
+        first = t1.fld_DOEntry.m_dtValue.GetDayOfYear();
+    if (t1.IsEmmigrant())
+        last = t1.fld_DODepart.m_dtValue.GetDayOfYear();
+    if (first < 1)
+        first = 1;
+    if (last > days)
+        last = days;
+    return last >= first ? last - first + 1 : 0;
+}
+
+// The facts of the T1 that Schedule 1 takes, before each calculation.
+void DeriveFacts(TaxReturn &ret) {
+    auto *t1 = ret.Get<CTaxData_T1>("T1");
+    for (FormInstance *s1 : ret.FindAll("SCH1")) {
+        const int daysInYear = GetDaysInYear(kTaxYear);
+        HostSetMember(*s1, "m_nProvince", ret.province);
+        HostSetMember(*s1, "m_dDaysInYear", daysInYear);
+        if (!t1)
+            continue;
+        const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
+        HostSetMember(*s1, "m_dDaysResident", resident);
+        HostSetMember(*s1, "m_dDaysForBasicAmounts", resident);
+        HostSetMember(*s1, "m_dDaysInReturnPeriod", t1->GetPreBankruptDaysInTaxYear());
+        HostSetMember(*s1, "m_bAgeAmountEligible", t1->IsAgeNotUnder65());
+        HostSetMember(*s1, "m_bUnder18AtYearEnd", t1->GetAge() >= 0 && t1->IsAgeUnder18());
+        HostSetMember(*s1, "m_bSpouseOrMaritalChange", t1->CanClaimSpouse());
+    }
+}
+
+// 2014 age amount: its maximum, the net income from which it is reduced, and the rate of the reduction.
+constexpr double kAgeAmountMax = year2014::AGE_AMOUNT_MAX;
+constexpr double kAgeAmountThreshold = year2014::AGE_AMOUNT_THRESHOLD;
+constexpr double kAgeAmountRate = year2014::AGE_AMOUNT_REDUCTION_RATE;
+constexpr int kAgeAmountAge = 65;
+
+double SpouseAgeAmount(const CTaxData_T1 &t1) {
+    if (t1.GetSpouseAge() < kAgeAmountAge)
+        return 0.0;
+    const double over = t1.fld_SpouseIncomeLine236.m_dValue - kAgeAmountThreshold;
+    const double amount = kAgeAmountMax - (over > 0.0 ? over * kAgeAmountRate : 0.0);
+    return amount > 0.0 ? amount : 0.0;
+}
+
+// Schedule 2 applies while the taxpayer has a spouse; its two amounts prorate by the days of residence.
+// Schedule 6 takes the province and the marital status of the T1.
+void DeriveScheduleFacts(TaxReturn &ret) {
+    const auto *t1 = ret.Get<CTaxData_T1>("T1");
+    const int daysInYear = GetDaysInYear(kTaxYear);
+    for (FormInstance *s2 : ret.FindAll("SCH2")) {
+        HostSetMember(*s2, "m_nDaysInYear", daysInYear);
+        if (!t1)
+            continue;
+        HostSetMember(*s2, "m_bTransferApplies", t1->CanClaimSpouse());
+        HostSetMember(*s2, "m_nDaysCounted", t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear);
+    }
+    // Schedule 5 prorates its amounts and claims by the days of residence; the host holds no dependant list,
+    // so only the spouse's line takes a claim.
+    for (FormInstance *s5 : ret.FindAll("SCH5")) {
+        HostSetMember(*s5, "m_dDenominator", daysInYear);
+        if (!t1)
+            continue;
+        const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
+        HostSetMember(*s5, "m_dAmountNumerator", resident);
+        HostSetMember(*s5, "m_dClaimNumerator", resident);
+        HostSetMember(*s5, "m_bMaritalStatusChanged", t1->HasMaritalChange());
+        HostSetMember(*s5, "m_bMarriedOrCommonLaw", t1->HasSpouse());
+        HostSetMember(*s5, "m_bSpouseAmountAllowed", t1->CanClaimSpouse());
+    }
+    for (FormInstance *s6 : ret.FindAll("SCH6")) {
+        HostSetMember(*s6, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
+        if (!t1)
+            continue;
+        HostSetMember(*s6, "m_nMaritalStatus", t1->fld_nMaritalStatus.m_nValue);
+        HostSetMember(*s6, "m_nAgeAtYearEnd", t1->GetAge());
+    }
+    // The spouse's age amount: the full amount at 65 or older, less 15% of the spouse's net income above the
+    // threshold.
+    for (FormInstance *s2 : ret.FindAll("SCH2"))
+        if (t1)
+            HostSetMember(*s2, "m_dAgeAmount", SpouseAgeAmount(*t1));
+}
+
+// Self-employment as Schedules 8 and 13 see it, from the T1's lines 122 and 135 to 143: the counts of the
+// kinds of self-employment on the T1, the CPP earnings (net of placement-agency income, partnership income
+// included), the EI earnings of Schedule 13, and whether there is employment income (line 101 or the
+// pensionable employment earnings of Schedule 8), which makes Schedule 8 credit the contributions already
+// deducted.
+void DeriveSelfEmployment(TaxReturn &ret) {
+    FormInstance *t1i = ret.Find("T1");
+    auto *t1 = t1i ? dynamic_cast<CTaxData_T1 *>(t1i->form.get()) : nullptr;
+    if (!t1)
+        return;
+    const CFloatField *lines[] = {&t1->fld_135, &t1->fld_137, &t1->fld_139, &t1->fld_141, &t1->fld_143};
+    double selfEmployment = 0.0;
+    for (int i = 0; i < 5; ++i) {
+        HostSetMember(*t1i, "m_anSelfEmploymentCounts", IsZeroAmount(lines[i]->m_dValue) ? 0 : 1, i + 1);
+        selfEmployment += lines[i]->m_dValue;
+    }
+    double cppSelf = 0.0, cppPartnership = 0.0;
+    t1->getSelfEmploymentIncomeForCPP(cppSelf, cppPartnership);
+    const double cppEarnings = cppSelf + cppPartnership;
+    for (FormInstance *s8 : ret.FindAll("SCH8_14")) {
+        HostSetMember(*s8, "m_dSelfEmpIncome", cppEarnings > 0.0 ? cppEarnings : 0.0);
+        const bool employed = !IsZeroAmount(t1->fld_101.m_dValue) || !IsZeroAmount(Amount(*s8, "fld_5549"));
+        HostSetMember(*s8, "m_nEmploymentCount1", employed ? 1 : 0);
+    }
+    for (FormInstance *s13 : ret.FindAll("SCH13"))
+        HostSetMember(*s13, "m_dTotalSelfEmploymentIncome", selfEmployment > 0.0 ? selfEmployment : 0.0);
+}
+
+// Schedule 8: the months and province before its calculation, then the amounts it hands the return: CPP
+// claimed (Schedule 1 line 308), the overpayment (line 448), the deduction (line 222), the credit (Schedule 1
+// line 310) and the contributions payable (line 421). The last three keep the lines' own values when the
+// schedule has none of them.
+void CppContributions(TaxReturn &ret) {
+    auto *t1 = ret.Find("T1");
+    auto *s1 = ret.Find("SCH1");
+    for (FormInstance *fi : ret.FindAll("SCH8_14")) {
+        auto *s8 = dynamic_cast<TaxData_Sch8_14 *>(fi->form.get());
+        if (!s8)
+            continue;
+        HostSetMember(*fi, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
+        HostSetMember(*fi, "m_nEligibleMonths", 12);
+        s8->mockCPPQPPMonthIfNeeded();
+        s8->Calculate01();
+        auto *f308 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_308")) : nullptr;
+        auto *f310 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_310")) : nullptr;
+        auto *f222 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_222")) : nullptr;
+        auto *f421 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_421")) : nullptr;
+        auto *f448 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_448")) : nullptr;
+        double claimed = 0.0, overpayment = 0.0;
+        double deduction = f222 ? f222->m_dValue : 0.0;
+        double credit = f310 ? f310->m_dValue : 0.0;
+        double payable = f421 ? f421->m_dValue : 0.0;
+        s8->getCPPRelatedAmounts(claimed, overpayment, deduction, credit, payable);
+        for (auto [field, value] :
+             {std::pair{f308, claimed}, std::pair{f448, overpayment}, std::pair{f222, deduction},
+              std::pair{f310, credit}, std::pair{f421, payable}})
+            if (field)
+                field->m_dValue = value;
+    }
+}
+
+// The net income the age amount is reduced by: the T1's own rule.
+void DeriveAgeAmountIncome(TaxReturn &ret) {
+    auto *t1 = ret.Get<CTaxData_T1>("T1");
+    if (!t1)
+        return;
+    for (FormInstance *s1 : ret.FindAll("SCH1"))
+        HostSetMember(*s1, "m_ws301Line2", t1->getNetIncForAgeAmt());
+}
+
+// The province's manager at the host's fixed points. A province that overrides nothing changes nothing here.
+// Its provincial-credit hook is not called: its default clears line 479, which the description gives while no
+// provincial module computes it.
+void ProvincialBeforeCalculation(TaxReturn &ret) {
+    ret.Provincial().ExchangeDataBeforeCalc(false, 0, ret.Get<CTaxData_T1>("T1"),
+                                            ret.Get<TaxData_Sch1>("SCH1"));
+}
+
+void ProvincialTax(TaxReturn &ret) {
+    auto *t1 = ret.Get<CTaxData_T1>("T1");
+    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
+    const T2209List none;
+    CProvincialTaxManager &m = ret.Provincial();
+    m.CalcProvTax_BeforeExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, none,
+                                 nullptr, nullptr);
+    m.CalcProvTax_AfterExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, none, nullptr, nullptr, nullptr);
+}
+
+void ProvincialSummary(TaxReturn &ret) {
+    auto *ks = ret.Get<CTaxData_T1KS>("T1KS");
+    if (!ks)
+        return;
+    ret.Provincial().UpdateT1KS(ks);
+    ret.Provincial().CalcBenefit(ret.Get<CTaxData_T1>("T1"), ks);
+}
+
+// Schedule 11's income limit (line 11) and the other credits it comes after (line 12). The limit is taxable
+// income up to the top of the first bracket, above it the income whose 15% credit equals the tax on taxable
+// income. The other credits are lines 1 to 4 and 7 to 24 of Schedule 1, the credit amounts before line 319:
+// the interest on student loans (line 319) applies after tuition, which can carry forward and transfer.
+// The amount the user transfers (line 24) is kept as typed and limited anew at every run, so a low limit of
+// an early run cannot lose it.
+constexpr double kFirstBracketTop = year2014::FEDERAL_BRACKETS[1].threshold;
+constexpr double kLowestRate = year2014::FEDERAL_BRACKETS[0].rate;
+
+// Schedule 1's credit amounts of lines 1 to 4 and 7 to 24.
+const char *const kCreditsBeforeTuition[] = {
+    "fld_300", "fld_301",         "fld_303",         "fld_305", "fld_367", "fld_306",
+    "fld_308", "fld_308_rc269",   "fld_310",         "fld_312", "fld_317", "fld_362",
+    "fld_395", "fld_CAN_emp_amt", "fld_transit_amt", "fld_365", "fld_370", "fld_369",
+    "fld_313", "fld_314",         "fld_315",         "fld_316", "fld_318",
+};
+
+// What the tuition limits read: Schedule 1's tax on taxable income and its credits before tuition, which
+// Schedule 1 computes later in the same run, and the T1's taxable income.
+std::vector<std::string> TuitionLimitReads() {
+    std::vector<std::string> reads = {"T1.fld_260", "SCH1.fld_after_basetax"};
+    for (const char *key : kCreditsBeforeTuition)
+        reads.push_back(std::string("SCH1.") + key);
+    return reads;
+}
+
+void DeriveTuitionLimits(TaxReturn &ret) {
+    FormInstance *s1 = ret.Find("SCH1");
+    const FormInstance *t1 = ret.Find("T1");
+    if (!s1 || !t1)
+        return;
+    const double taxable = Amount(*t1, "fld_260");
+    const double limit =
+        taxable <= kFirstBracketTop ? taxable : Amount(*s1, "fld_after_basetax") / kLowestRate;
+    double others = 0.0;
+    for (const char *key : kCreditsBeforeTuition)
+        others += Amount(*s1, key);
+    for (FormInstance *s11 : ret.FindAll("SCH11")) {
+        if (auto *f = dynamic_cast<CFloatField *>(s11->Field("fld_transferamt")))
+            f->m_dValue = s11->TypedEntry("fld_transferamt", f->m_dValue);
+        if (auto *f = dynamic_cast<CFloatField *>(s11->Field("fld_7")))
+            f->m_dValue = limit;
+        if (auto *f = dynamic_cast<CFloatField *>(s11->Field("fld_8")))
+            f->m_dValue = others;
+    }
+}
+
+// Schedule 1-A computes the family tax cut whatever its answers; the cut reaches line 423 only when the
+// return qualifies: a spouse or common-law partner at the end of the year, not living apart for 90 days or
+// more, not in prison for 90 days or more, and a child under 18. FamilyTaxCutRefusal says why a return does
+// not.
+const char *FamilyTaxCutRefusal(const CTaxData_T1 *t1, const TaxData_Sch1A &s1a) {
+    if (!t1 || !t1->HasSpouse())
+        return "you had no spouse or common-law partner at the end of the year";
+    if (s1a.fld_separate90.m_nValue < 0 || s1a.fld_prison90.m_nValue < 0 || s1a.fld_child18.m_nValue < 0)
+        return "a question on page 1 of Schedule 1-A is not answered";
+    if (s1a.fld_separate90.m_nValue == 0)
+        return "you lived apart from your spouse for 90 days or more";
+    if (s1a.fld_prison90.m_nValue == 0)
+        return "you were confined in prison for 90 days or more";
+    if (s1a.fld_child18.m_nValue != 0)
+        return "you had no child under 18 at the end of the year";
+    return nullptr;
+}
+
+void FamilyTaxCutClaim(TaxReturn &ret) {
+    auto *s1a = ret.Get<TaxData_Sch1A>("SCH1A");
+    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
+    if (!s1a || !s1)
+        return;
+    s1->fld_423.m_dValue =
+        FamilyTaxCutRefusal(ret.Get<CTaxData_T1>("T1"), *s1a) ? 0.0 : s1a->fld_TaxCut.m_dValue;
+}
+
+void FamilyTaxCutMessages(TaxReturn &ret, CStringList &messages) {
+    auto *s1a = ret.Get<TaxData_Sch1A>("SCH1A");
+    if (!s1a || IsZeroAmount(s1a->fld_TaxCut.m_dValue))
+        return;
+    if (const char *why = FamilyTaxCutRefusal(ret.Get<CTaxData_T1>("T1"), *s1a)) {
+        char amount[32];
+        std::snprintf(amount, sizeof amount, "%.2f", s1a->fld_TaxCut.m_dValue);
+        messages.AddTail(CString((std::string("The family tax cut of ") + amount +
+                                  " from Schedule 1-A is not claimed on line 423: " + why + ".")
+                                     .c_str()));
+    }
+}
+
+} // namespace
+
+void RegisterSchedules(HostEntries &e) {
+    e.Subsystem("schedules");
+    FormDef sch1 = MakeForm<TaxData_Sch1>(FORMTYPE_SCH1, true);
+    sch1.members = Sch1Members();
+    e.Form(std::move(sch1), FileOrder::MainSchedule);
+    FormDef sch4 = MakeForm<TaxData_Sch4>(FORMTYPE_SCH4, false);
+    sch4.members = {
+        Member("m_dInterest9909", &TaxData_Sch4::m_dInterest9909),
+        Member("m_dInterest9910", &TaxData_Sch4::m_dInterest9910),
+        Member("m_dInterest9911", &TaxData_Sch4::m_dInterest9911),
+        Member("m_dInterest9912", &TaxData_Sch4::m_dInterest9912),
+        Member("m_dInterest9911Extra", &TaxData_Sch4::m_dInterest9911Extra),
+    };
+    e.Form(std::move(sch4), FileOrder::Schedules);
+    FormDef sch7 = MakeForm<TaxData_Sch7>(FORMTYPE_SCH7, false);
+    sch7.carriesForward = [](const CTaxData_Form &f) { return f.ShouldBeImported(); };
+    e.Form(std::move(sch7), FileOrder::Schedules);
+    FormDef sch8 = MakeForm<TaxData_Sch8_14>(FORMTYPE_SCH8_14, false);
+    {
+        using S8 = TaxData_Sch8_14;
+        sch8.members = {
+            Range(Member("m_nProvince", &S8::m_nProvince), PROV_NONE, PROV_COUNT - 1),
+            Member("m_bNoProration", &S8::m_bNoProration),
+            Member("m_dSelfEmpIncome", &S8::m_dSelfEmpIncome),
+            Member("m_dSelfEmpAdjustment", &S8::m_dSelfEmpAdjustment),
+            Member("m_bPayUnderDeduction", &S8::m_bPayUnderDeduction),
+            Member("m_dLine373Amount", &S8::m_dLine373Amount),
+            Member("m_dLine399Amount", &S8::m_dLine399Amount),
+            Member("m_nEmploymentCount1", &S8::m_nEmploymentCount1),
+            Member("m_nEmploymentCount2", &S8::m_nEmploymentCount2),
+            Range(Member("m_nEligibleMonths", &S8::m_nEligibleMonths), 0, 12),
+            Member("m_bCPT30Applies", &S8::m_bCPT30Applies),
+            Member("m_bStopAllowed", &S8::m_bStopAllowed),
+            Member("m_bRevokeAllowed", &S8::m_bRevokeAllowed),
+        };
+    }
+    e.Form(std::move(sch8), FileOrder::Schedules);
+    FormDef sch9 = MakeForm<TaxData_Sch9>(FORMTYPE_SCH9, false);
+    sch9.members = {Member("m_dHostDonation", &TaxData_Sch9::m_dHostDonation)};
+    e.Form(std::move(sch9), FileOrder::Schedules);
+    FormDef sch11 = MakeForm<TaxData_Sch11>(FORMTYPE_SCH11, false);
+    sch11.carriesForward = [](const CTaxData_Form &f) { return f.ShouldBeImported(); };
+    e.Form(std::move(sch11), FileOrder::Schedules);
+    FormDef sch5 = MakeForm<TaxData_Sch5>(FORMTYPE_SCH5, false);
+    {
+        using S5 = TaxData_Sch5;
+        sch5.members = {
+            Member("m_dSpare", &S5::m_dSpare),
+            Days(Member("m_dAmountNumerator", &S5::m_dAmountNumerator)),
+            Days(Member("m_dClaimNumerator", &S5::m_dClaimNumerator)),
+            Range(Member("m_dDenominator", &S5::m_dDenominator), 365, 366),
+            Member("m_bMaritalStatusChanged", &S5::m_bMaritalStatusChanged),
+            Member("m_bMarriedOrCommonLaw", &S5::m_bMarriedOrCommonLaw),
+            Member("m_bSpouseAmountAllowed", &S5::m_bSpouseAmountAllowed),
+        };
+    }
+    e.Form(std::move(sch5), FileOrder::Schedules);
+    FormDef sch13 = MakeForm<TaxData_Sch13>(FORMTYPE_SCH13, false);
+    sch13.members = {Member("m_dTotalSelfEmploymentIncome", &TaxData_Sch13::m_dTotalSelfEmploymentIncome)};
+    e.Form(std::move(sch13), FileOrder::Schedules);
+    // Schedule 12's amount is entered on a Schedule 1 line this return does not have, and Schedule 10's
+    // result goes to no line of these forms: both are built, calculated, checked, filed and saved, and feed
+    // nothing.
+    e.Form(MakeForm<CTaxData_Schedule_12>(FORMTYPE_SCH12, false), FileOrder::Schedules);
+    FormDef sch10 = MakeForm<CTaxData_Schedule_10>(FORMTYPE_SCH10, false);
+    sch10.members = {
+        Member("m_fldLine1Base", &CTaxData_Schedule_10::m_fldLine1Base),
+        Member("m_fldLine3", &CTaxData_Schedule_10::m_fldLine3),
+        Member("m_fldLine4", &CTaxData_Schedule_10::m_fldLine4),
+    };
+    e.Form(std::move(sch10), FileOrder::Schedules);
+    FormDef sch1a = MakeForm<TaxData_Sch1A>(FORMTYPE_SCH1A, false);
+    sch1a.members = {Member("m_bF303ClaimedFCA", &TaxData_Sch1A::m_bF303ClaimedFCA)};
+    e.Form(std::move(sch1a), FileOrder::Schedules);
+    FormDef sch2 = MakeForm<TaxData_Sch2>(FORMTYPE_SCH2, false);
+    sch2.members = {
+        Member("m_bTransferApplies", &TaxData_Sch2::m_bTransferApplies),
+        Member("m_bHostFlag", &TaxData_Sch2::m_bHostFlag),
+        Member("m_bDisabilityBaseOnly", &TaxData_Sch2::m_bDisabilityBaseOnly),
+        Member("m_dAgeAmount", &TaxData_Sch2::m_dAgeAmount),
+        Range(Member("m_nDaysInYear", &TaxData_Sch2::m_nDaysInYear), 365, 366),
+        Days(Member("m_nDaysCounted", &TaxData_Sch2::m_nDaysCounted)),
+    };
+    e.Form(std::move(sch2), FileOrder::Schedules);
+    FormDef sch6 = MakeForm<TaxData_Sch6>(FORMTYPE_SCH6, false);
+    sch6.members = {
+        Range(Member("m_nProvince", &TaxData_Sch6::m_nProvince), PROV_NONE, PROV_COUNT - 1),
+        Range(Member("m_nMaritalStatus", &TaxData_Sch6::m_nMaritalStatus), 0, 5),
+        Member("m_bNoEligibleSpouse", &TaxData_Sch6::m_bNoEligibleSpouse),
+        Member("m_bHostFlag", &TaxData_Sch6::m_bHostFlag),
+        Range(Member("m_nAgeAtYearEnd", &TaxData_Sch6::m_nAgeAtYearEnd), -1, 200),
+    };
+    e.Form(std::move(sch6), FileOrder::Schedules);
+
+    // One row per copy: stage, source form and name, target form and name.
+    e.Copies({
+        // The schedules that feed the T1's income and deductions, from the T1 lines they read.
+        {"investment-income", "SCH4", "fld_Line180", "T1", "fld_180"},
+        {"investment-income", "SCH4", "fld_dividend", "T1", "fld_120"},
+        {"investment-income", "SCH4", "fld_interest", "T1", "fld_121"},
+        {"investment-income", "SCH4", "fld_charge", "T1", "fld_221"},
+        {"deductions", "T1", "fld_205", "SCH7", "fld_PRPPAmt"},
+        {"deductions-back", "SCH7", "fld_208", "T1", "fld_208"},
+        // Taxable income and the T1 lines Schedule 1 reads.
+        {"taxable-income", "T1", "fld_260", "SCH1", "fld_T1F260"},
+        {"taxable-income", "T1", "fld_236", "SCH1", "m_dNetIncome"},
+        {"taxable-income", "T1", "fld_120", "SCH1", "fld_Line120T1"},
+        {"taxable-income", "T1", "fld_180", "SCH1", "fld_Line180T1"},
+        {"taxable-income", "T1", "fld_115", "SCH1", "m_ws314Line1"},
+        {"taxable-income", "T1", "fld_236", "SCH9", "fld_236fromT1"},
+        // The schedules' credits into Schedule 1.
+        {"taxable-income", "T1", "fld_SpouseIncomeLine236", "SCH5", "fld_SpouseIncomeLine236"},
+        {"credits", "SCH5", "fld_303_claim", "SCH1", "fld_303"},
+        {"credits", "SCH5", "fld_eqspouse_claim", "SCH1", "fld_305"},
+        {"credits", "SCH5", "fld_InfirmDep_claim", "SCH1", "fld_306"},
+        {"credits", "SCH5", "fld_caregive_claim", "SCH1", "fld_315"},
+        {"credits", "SCH9", "fld_9", "SCH1", "fld_349"},
+        {"credits", "SCH2", "fld_after_351", "SCH1", "fld_326"},
+        // The EI premium on self-employment is both a credit and a tax.
+        {"credits", "SCH13", "fld_10", "SCH1", "fld_317"},
+        {"credits", "SCH13", "fld_10", "T1", "fld_430"},
+        {"credits", "SCH11", "fld_educlaim_amt", "SCH1", "fld_323"},
+        // The taxpayer's T1 lines the working income tax benefit reads, and the benefit into line 453.
+        {"benefit", "T1", "fld_101", "SCH6", "fld_101and104"},
+        {"benefit", "T1", "fld_104", "SCH6", "fld_101and104", CopyRow::Add},
+        {"benefit", "T1", "fld_236", "SCH6", "fld_236"},
+        {"benefit", "T1", "fld_213", "SCH6", "fld_213"},
+        {"benefit", "T1", "fld_UUCB", "SCH6", "fld_117"},
+        {"benefit", "T1", "fld_125", "SCH6", "fld_117", CopyRow::Add},
+        {"benefit-back", "SCH6", "fld_WITB", "T1", "fld_453"},
+        // The taxpayer's column of the family tax cut; the cut reaches line 423 through the host's check of
+        // the answers.
+        {"family-tax-cut", "SCH1", "fld_after_basetax", "SCH1A", "fld_Tax46"},
+        {"family-tax-cut", "SCH1", "fld_350", "SCH1A", "fld_NonRefCredit"},
+        {"family-tax-cut", "T1", "fld_260", "SCH1A", "fld_TaxInc"},
+        {"family-tax-cut", "SCH1", "fld_326", "SCH1A", "fld_TempF326"},
+        {"family-tax-cut", "SCH1", "fld_303", "SCH1A", "fld_ch3line1"},
+        // Schedule 1's results back into the T1.
+        {"federal-tax", "SCH1", "fld_fedtax", "T1", "fld_420"},
+        {"federal-tax", "SCH1", "fld_429", "T1", "m_dBasicFederalTax"},
+        {"federal-tax", "SCH1", "fld_332", "T1", "m_dSch1Line332"},
+        // The refundable Quebec abatement is 16.5% of basic federal tax.
+        {"federal-tax", "SCH1", "fld_429", "T1", "m_dQuebecAbatementBase"},
+    });
+    // Schedule 1's lines in the return summary record, under the keys they share.
+    e.SummaryCopies({
+        {"summary", "SCH1", "*", "T1KS", "*"},
+        // The other schedules' lines the summary record holds under the same keys.
+        {"summary", "SCH2", "fld_351", "T1KS", "fld_351"},
+        {"summary", "SCH2", "fld_353", "T1KS", "fld_353"},
+        {"summary", "SCH2", "fld_355", "T1KS", "fld_355"},
+        {"summary", "SCH2", "fld_357", "T1KS", "fld_357"},
+        {"summary", "SCH2", "fld_360", "T1KS", "fld_360"},
+        {"summary", "SCH2", "fld_361", "T1KS", "fld_361"},
+        {"summary", "SCH4", "fld_6784", "T1KS", "fld_6784"},
+        {"summary", "SCH7", "fld_240", "T1KS", "fld_240"},
+        {"summary", "SCH7", "fld_245", "T1KS", "fld_245"},
+        {"summary", "SCH7", "fld_246", "T1KS", "fld_246"},
+        {"summary", "SCH7", "fld_247", "T1KS", "fld_247"},
+        {"summary", "SCH7", "fld_259", "T1KS", "fld_259"},
+        {"summary", "SCH7", "fld_262", "T1KS", "fld_262"},
+        {"summary", "SCH7", "fld_263", "T1KS", "fld_263"},
+        {"summary", "SCH7", "fld_264", "T1KS", "fld_264"},
+        // The amounts carried to next year.
+        {"summary", "SCH7", "fld_14", "T1KS", "fld_unused_RRSP"},
+        {"summary", "SCH11", "fld_carryforward", "T1KS", "fld_Tuition_Unused_Fed"},
+        {"summary", "SCH8_14", "fld_373", "T1KS", "fld_373"},
+        {"summary", "SCH9", "fld_337", "T1KS", "fld_337"},
+        {"summary", "SCH9", "fld_339", "T1KS", "fld_339"},
+        {"summary", "SCH9", "fld_340", "T1KS", "fld_340"},
+        {"summary", "SCH9", "fld_342", "T1KS", "fld_342"},
+        {"summary", "SCH11", "fld_2", "T1KS", "fld_320"},
+        {"summary", "SCH11", "fld_321", "T1KS", "fld_321"},
+        {"summary", "SCH11", "fld_322", "T1KS", "fld_322"},
+        {"summary", "SCH11", "fld_transferamt", "T1KS", "fld_327"},
+    });
+
+    using S = TaxData_Sch1;
+    // The T1's facts: marital status, birth dates, residence and bankruptcy, as the user entered them.
+    const std::vector<std::string> t1Facts = {
+        "T1.fld_nMaritalStatus", "T1.fld_m_bMarritalChange", "T1.fld_DOB",       "T1.fld_DOBSpouse",
+        "T1.fld_DOEntry",        "T1.fld_DODepart",          "T1.fld_bBankrupt", "T1.fld_SpouseIncomeLine236",
+    };
+    e.Step(Phase::Facts, Host("schedule1-facts", DeriveFacts, t1Facts));
+    e.Step(Phase::Facts, Host("schedule-facts", DeriveScheduleFacts, t1Facts));
+    e.Step(Phase::Facts, Host("provincial-before-calculation", ProvincialBeforeCalculation));
+    e.Step(Phase::InvestmentIncome, Call("SCH4", "Calculate01", &TaxData_Sch4::Calculate01));
+    e.Step(Phase::InvestmentIncome, Copy("investment-income"));
+    for (CalcStep s : {
+             Host("self-employment", DeriveSelfEmployment,
+                  {"T1.fld_101", "T1.fld_122", "T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141",
+                   "T1.fld_143", "T1.fld_PlacementAgency_Income"}),
+             Host("cpp-contributions", CppContributions),
+             Copy("deductions"),
+             Call("SCH7", "Calculate01", &TaxData_Sch7::Calculate01),
+             Copy("deductions-back"),
+         })
+        e.Step(Phase::Deductions, s);
+    for (CalcStep s : {
+             Copy("taxable-income"),
+             Host("age-amount-income", DeriveAgeAmountIncome, {"T1.fld_236"}),
+             Call("SCH9", "Calculate01", &TaxData_Sch9::Calculate01),
+             Call("SCH5", "Calculate01", &TaxData_Sch5::Calculate01),
+             Call("SCH2", "Calculate01", &TaxData_Sch2::Calculate01),
+             Call("SCH13", "Calculate", &TaxData_Sch13::Calculate),
+             Call("SCH12", "Calculate", &CTaxData_Schedule_12::Calculate),
+             Call("SCH10", "Calculate01", &CTaxData_Schedule_10::Calculate01),
+             // Tuition comes after the credits it is limited by; its limits are those of the last run, so the
+             // plan's repetition settles them.
+             Host("tuition-limits", DeriveTuitionLimits, TuitionLimitReads()),
+             Call("SCH11", "Calculate01", &TaxData_Sch11::Calculate01),
+             Copy("credits"),
+         })
+        e.Step(Phase::Credits, s);
+    for (const std::string &read : TuitionLimitReads())
+        if (read.compare(0, 5, "SCH1.") == 0)
+            e.Feedback("SCH1", read.c_str() + 5);
+    for (CalcStep s : {
+             Call("SCH1", "CalculateField350AndField410_414", &S::CalculateField350AndField410_414),
+             Copy("family-tax-cut"),
+             Call("SCH1A", "Calculate01", &TaxData_Sch1A::Calculate01),
+             Host("family-tax-cut-claim", FamilyTaxCutClaim, {"T1.fld_nMaritalStatus"}),
+             Call("SCH1", "CalculateField404", &S::CalculateField404),
+             Call("SCH1", "CalculateField429", &S::CalculateField429),
+             Call("SCH1", "CalculateField406", &S::CalculateField406),
+             Call("SCH1", "CalculateField417", &S::CalculateField417, false),
+             Call("SCH1", "CalculateFedTax", &S::CalculateFedTax),
+             Copy("federal-tax"),
+         })
+        e.Step(Phase::FederalTax, s);
+    e.Step(Phase::ProvincialTax, Host("provincial-tax", ProvincialTax));
+    e.Step(Phase::Benefits, Copy("benefit"));
+    e.Step(Phase::Benefits, Call("SCH6", "Calculate01", &TaxData_Sch6::Calculate01));
+    e.Step(Phase::Benefits, Copy("benefit-back"));
+    e.AfterSummary(ProvincialSummary);
+
+    e.OnNewReturn([](TaxReturn &ret) {
+        ret.Provincial().SetTaxReturnDefaultValues(ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),
+                                                   nullptr);
+    });
+    e.OnLoaded([](TaxReturn &ret, unsigned version) { ret.Provincial().DoSthAfterReading(version, 0); });
+    e.OnValidate([](TaxReturn &ret, CStringList &messages) {
+        FamilyTaxCutMessages(ret, messages);
+        ret.Provincial().Validate(messages, ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    });
+    e.BeforeFiling([](TaxReturn &ret) {
+        return ret.Provincial().AnyMsgBeforeNetfile(ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),
+                                                    nullptr);
+    });
+}
+
+} // namespace kvtax

@@ -1,0 +1,80 @@
+// Independent returns on independent threads from a cold start: eight threads each build their first
+// Schedule 1 (the first in the process, which fills the shared bracket table), compute a return, check it
+// with their own answers and file it, at the same time. Run as its own process so that nothing was built
+// before; under ThreadSanitizer (KV_TSAN) it must give no report.
+#include "checks.h"
+#include "description.h"
+#include "host_config.h"
+
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace kvtax;
+
+namespace {
+
+// A married taxpayer whose family tax cut asks to confirm the spouse's zero income: a question each
+// thread answers for itself.
+const char kReturn[] = R"({
+  "province": "ON",
+  "forms": {
+    "T1": { "fld_FirstName": "Ann", "fld_LastName": "Example", "fld_DOB": "1980-01-01",
+            "fld_nMaritalStatus": 0, "fld_101": 90000, "fld_428": 2400 },
+    "SCH1": { "fld_308": 2425.50, "fld_312": 913.29, "fld_CAN_emp_amt": 1127 },
+    "SCH1A": { "fld_separate90": 1, "fld_prison90": 1, "fld_child18": 0,
+               "fld_NonRefCredit_spouse": 1670.70 }
+  }
+})";
+
+struct Outcome {
+    double basicTax = 0.0;
+    double cut = 0.0;
+    bool stopped = false;
+    size_t filedRecords = 0;
+};
+
+TEST(ColdStart, EightThreadsBuildTheirFirstScheduleOneAndComputeIndependently) {
+    ASSERT_TRUE(TaxData_Sch1::GetTaxStairs().IsEmpty()) << "a Schedule 1 was built before the threads";
+    constexpr int kThreads = 8;
+    const Json description = Json::parse(kReturn);
+    std::vector<Outcome> outcomes(kThreads);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            ++ready;
+            while (ready.load() < kThreads)
+                std::this_thread::yield();
+            const HostConfig &config = BuiltInConfig();
+            TaxReturn ret = ReadDescription(description, config.registry, config.onNewReturn);
+            Recalculate(ret, config.calc);
+            // Even threads confirm every question, odd ones refuse: each return's own answers.
+            CheckResult checks = RunChecks(ret, config, i % 2 == 0);
+            FilingResult filing = WriteFiling(ret, config);
+            auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
+            outcomes[i] = {s1->fld_429.m_dValue, s1->fld_423.m_dValue, checks.stopped, filing.text.size()};
+        });
+    for (std::thread &t : threads)
+        t.join();
+
+    // The same return computed alone, now that everything is warm.
+    const HostConfig &config = BuiltInConfig();
+    TaxReturn alone = ReadDescription(description, config.registry, config.onNewReturn);
+    Recalculate(alone, config.calc);
+    const double basicTax = alone.Get<TaxData_Sch1>("SCH1")->fld_429.m_dValue;
+    ASSERT_GT(basicTax, 0.0);
+    EXPECT_EQ(TaxData_Sch1::GetTaxStairs().GetLevelCount(), 4);
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_DOUBLE_EQ(outcomes[i].basicTax, basicTax) << "thread " << i;
+        EXPECT_GT(outcomes[i].cut, 0.0) << "thread " << i;
+        EXPECT_EQ(outcomes[i].stopped, i % 2 != 0) << "thread " << i;
+        EXPECT_EQ(outcomes[i].filedRecords, outcomes[0].filedRecords) << "thread " << i;
+    }
+}
+
+} // namespace
