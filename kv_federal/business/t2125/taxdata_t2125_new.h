@@ -76,6 +76,18 @@ public:
     // less sets fld_extra_cca to 0 and keeps the rows it holds. The rows are never stored.
     void Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar) override;
 
+    // Rolls the statement into next year as the form base does; with bClearAll false, each area A
+    // row's UCC at the end of the year becomes next year's UCC at the start. Returns whether a
+    // balance is carried so.
+    bool ChangeToNewYearData(bool bClearAll) override;
+    // The own percentage of ownership, which sharing with the spouse's copy keeps or completes.
+    double GetOwnPercent() const override { return fld_percentowner.m_dValue; }
+    void SetOwnPercent(double d) override { fld_percentowner.m_dValue = d; }
+    // Takes the spouse's copy of the same statement (the sharable base's sharing), keeping this
+    // statement's first partner (on a shared statement, the spouse) as it was. Another class of
+    // form, null or this statement itself: changes nothing. Returns 0.
+    int SyncSharedData(CTaxData_Form *pOther) override;
+
     // The statement's one calculation, the same for both form types: gross income, cost of
     // goods sold, expenses, the taxpayer's and the co-owners' shares, business use of home, the
     // vehicle charts, the CCA areas, the T1139 lines and the print flags. Returns 0.
