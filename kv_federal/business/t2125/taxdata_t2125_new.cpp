@@ -107,3 +107,9 @@ int TaxData_T2125_New::SyncSharedData(CTaxData_Form *pOther) {
     fld_coowner_percent_1.m_dValue = percent;
     return 0;
 }
+
+CString TaxData_T2125_New::GetDisplayName() const {
+    if (!fld_businessname.m_strValue.IsEmpty())
+        return fld_businessname.m_strValue;
+    return CSharableTaxData_Form::GetDisplayName();
+}

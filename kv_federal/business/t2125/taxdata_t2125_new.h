@@ -88,6 +88,9 @@ public:
     // form, null or this statement itself: changes nothing. Returns 0.
     int SyncSharedData(CTaxData_Form *pOther) override;
 
+    // The business name, blanks included, when it holds a character; else the form base's name.
+    CString GetDisplayName() const override;
+
     // The statement's one calculation, the same for both form types: gross income, cost of
     // goods sold, expenses, the taxpayer's and the co-owners' shares, business use of home, the
     // vehicle charts, the CCA areas, the T1139 lines and the print flags. Returns 0.

@@ -91,3 +91,12 @@ TEST(T2125YearChange, ClosingUCCBecomesNextYearsOpeningUCC) {
     TaxData_T2125_New empty;
     EXPECT_FALSE(empty.ChangeToNewYearData(false));
 }
+
+TEST(T2125DisplayName, TheBusinessNameWhenThereIsOne) {
+    TaxData_T2125_New s;
+    EXPECT_STREQ(s.GetDisplayName().GetString(), CTaxData_Form(FORMTYPE_T2125).GetDisplayName().GetString());
+    s.fld_businessname.m_strValue = "  ";
+    EXPECT_STREQ(s.GetDisplayName().GetString(), "  ");
+    s.fld_businessname.m_strValue = "Example Repairs";
+    EXPECT_STREQ(s.GetDisplayName().GetString(), "Example Repairs");
+}
