@@ -30,7 +30,7 @@ TEST(T2125Calc, NothingChosenGivesNoLine8000AndClearsTheCostOfGoodsSold) {
     EXPECT_EQ(s.fld_8500.m_dValue, 0.0);
     EXPECT_DOUBLE_EQ(s.fld_8518.m_dValue, 40.0); // computed before the lines were cleared
     EXPECT_DOUBLE_EQ(s.fld_grossprofit_b4_expense.m_dValue, 500.0);
-    EXPECT_DOUBLE_EQ(s.fld_busi_sales.m_dValue, 5000.0); // Part 1 kept as it was
+    EXPECT_DOUBLE_EQ(s.fld_busi_sales.m_dValue, 5000.0); // the business-income lines keep their value
     s.Calculate01();
     EXPECT_EQ(s.fld_8518.m_dValue, 0.0);
     EXPECT_DOUBLE_EQ(s.fld_8519.m_dValue, 500.0);
