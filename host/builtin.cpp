@@ -18,6 +18,7 @@ struct Subsystem {
 const Subsystem kSubsystems[] = {
     {"core", RegisterCore},
     {"schedules", RegisterSchedules},
+    {"capital_gains", RegisterCapitalGains},
     {"business", RegisterBusiness},
 };
 

@@ -10,6 +10,8 @@ namespace kvtax {
 void RegisterCore(HostEntries &entries);
 // Federal schedules (schedules.cpp): Schedules 1 to 13 and the province's module.
 void RegisterSchedules(HostEntries &entries);
+// Capital gains (capital_gains.cpp): Schedule 3 and its extra equity entries.
+void RegisterCapitalGains(HostEntries &entries);
 // Business and professional income (business.cpp): the statements of business or professional
 // activities.
 void RegisterBusiness(HostEntries &entries);

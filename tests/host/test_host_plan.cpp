@@ -188,7 +188,7 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
         }
         subsystems.insert(steps[i].subsystem);
     }
-    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "business"}));
+    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "capital_gains", "business"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {
