@@ -189,7 +189,8 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
         }
         subsystems.insert(steps[i].subsystem);
     }
-    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms", "credit-forms-2"}));
+    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms",
+                                                 "credit-forms-2", "business"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {

@@ -1,6 +1,7 @@
 // kvtax run as a process on the examples: summaries, filing records, the XML document, the return file round
 // trip, refusal of damaged files, and clear errors.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -177,12 +178,22 @@ INSTANTIATE_TEST_SUITE_P(
                       // the investment loss files its typed expenses.
                       ExampleCase{"deferred_options.json",
                                   {"Refund (line 484): 1017.23"},
-                                  {"TIA*6521*300!", "TIA*6522*1200!", "TIA*6808*150!"}}));
+                                  {"TIA*6521*300!", "TIA*6522*1200!", "TIA*6808*150!"}},
+                      // A sole proprietor: sales 60,000; office 1,200 and fees 800; vehicle expenses 5,000
+                      // for 12,000 of 20,000 km give 3,000 (line 9281); CCA 30% of a class-10 UCC of 15,000
+                      // (4,500) and 20% of half a class-8 addition of 2,000 (200): 4,700 (line 9936).
+                      // Net income 60,000 - 9,700 = 50,300 on line 135. Tax 6,593 + 22% of (50,300 -
+                      // 43,953) = 7,989.34, less 15% of 11,138 = 6,318.64, all owing.
+                      ExampleCase{"sole_proprietor.json",
+                                  {"Total income (line 150): 50300.00", "Net income (line 236): 50300.00",
+                                   "Net federal tax (line 420): 6318.64", "Balance owing (line 485): 6318.64"},
+                                  {"TIA*150*50300!", "TIA*485*631864!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :
          {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
-          "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json", "deferred_options.json"}) {
+          "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json", "deferred_options.json",
+          "sole_proprietor.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
@@ -317,3 +328,32 @@ TEST_F(KvtaxProcess, AnUnconfirmedQuestionStopsBeforeAnythingIsFiled) {
 }
 
 } // namespace
+
+// The business statement reaches the T1 by its activity, is saved and loaded, and rolls its closing
+// balances of capital cost into next year's opening balances.
+TEST_F(KvtaxProcess, BusinessStatementFeedsTheT1AndRollsItsCCAOver) {
+    ASSERT_EQ(Kvtax("compute '" + Example("sole_proprietor.json") + "' --out '" + dir + "/out'").code, 0);
+    Result dumped = Kvtax("dump '" + dir + "/out/return.kvr'");
+    ASSERT_EQ(dumped.code, 0) << dumped.err;
+    const auto json = nlohmann::json::parse(dumped.out);
+    EXPECT_EQ(json["forms"]["T1"]["fld_135"], 50300.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_162"], 60000.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_137"], 0.0);
+    const auto &t2125 = json["forms"]["T2125"][0];
+    EXPECT_EQ(t2125["fld_exp_9281"], 3000.0);
+    EXPECT_EQ(t2125["fld_cca"], 4700.0);
+    EXPECT_EQ(t2125["fld_9925"], 2000.0);
+    EXPECT_EQ(t2125["fld_9946"], 50300.0);
+    EXPECT_EQ(t2125["fld_a_10_1"], 10500.0);
+
+    Result rolled = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(rolled.code, 0) << rolled.err;
+    EXPECT_NE(rolled.out.find("T2125"), std::string::npos) << rolled.out;
+    const auto next = nlohmann::json::parse(Kvtax("dump '" + dir + "/next.kvr'").out);
+    const auto &nextYear = next["forms"]["T2125"][0];
+    EXPECT_EQ(nextYear["fld_a_2_1"], 10500.0);
+    EXPECT_EQ(nextYear["fld_a_2_2"], 1800.0);
+    EXPECT_EQ(nextYear["fld_a_1_2"], 8.0);
+    EXPECT_EQ(nextYear["fld_a_3_2"], 0.0);
+    EXPECT_EQ(nextYear["fld_businessname"], "Example Repairs");
+}
