@@ -313,9 +313,11 @@ bool AfxWriteFileAtomic(const char *path, const std::vector<BYTE> &data);
 std::string AfxWriteFileAtomicError(const char *path, const std::vector<BYTE> &data);
 
 // Files replaced together, all or none. Stage writes each file's bytes into a temporary beside
-// its target (the target's own name with ".tmp." and six characters) and flushes it to disk;
-// Commit then renames every temporary over its target, and when one rename fails puts back the
-// targets already replaced. Temporaries not committed are removed when the set is destroyed.
+// its target (the target's own name with ".tmp." and six characters); Commit flushes every
+// temporary to disk at once (one flush of each file system for a set of several files, not one
+// per file), then renames every temporary over its target, and when one rename fails puts back
+// the targets already replaced; then it flushes each target's folder once, so the renames last.
+// Temporaries not committed are removed when the set is destroyed.
 //   - A new file is created readable and writable by its owner only; an existing one keeps its
 //     permission bits.
 //   - A symbolic link is followed: its final target is replaced, the link stays.
@@ -337,6 +339,7 @@ private:
         std::string target; // the file replaced (a link's final target)
         std::string temp;
         std::string backup; // a second name of the old target while committing, or ""
+        int fd = -1;        // the temporary, open until Commit has flushed it
     };
     std::vector<Entry> m_entries;
 };

@@ -5,6 +5,7 @@
 // COleDateTime as its double then its status as int32.
 #include "afx/afx.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -399,6 +400,8 @@ void AfxSetWriteFaultForTesting(std::function<int(const char *path, int step)> f
 
 CAtomicFileSet::~CAtomicFileSet() {
     for (const Entry &e : m_entries) {
+        if (e.fd >= 0)
+            ::close(e.fd);
         if (!e.temp.empty())
             ::unlink(e.temp.c_str());
         if (!e.backup.empty())
@@ -445,21 +448,104 @@ std::string CAtomicFileSet::Stage(const char *path, const std::vector<BYTE> &dat
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
+    // The bytes reach the disk in Commit, once for the whole set; the temporary stays open until
+    // then. Past a bound of open temporaries a file is flushed and closed here, by itself.
+    constexpr size_t kMaxOpen = 256;
+    size_t open = 0;
+    for (const Entry &e : m_entries)
+        open += e.fd >= 0;
+    const bool keepOpen = open < kMaxOpen;
     if (error == 0 && ::fchmod(fd, mode) != 0)
         error = errno;
-    if (::close(fd) != 0 && error == 0)
+    if (error == 0 && !keepOpen && ::fsync(fd) != 0)
+        error = errno;
+    if (!keepOpen && ::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0) {
+        if (keepOpen)
+            ::close(fd);
         ::unlink(entry.temp.c_str());
         return Why("cannot write " + target, error);
     }
+    entry.fd = keepOpen ? fd : -1;
     m_entries.push_back(entry);
     return std::string();
 }
 
+namespace {
+// Flushes the file systems that hold the given open files, each once (a single file: that file
+// alone); where the system cannot flush a file system whole, or reports an error doing so, each
+// file is flushed by itself, so that the failing one is named. Returns "" or why a file could
+// not be written.
+std::string SyncFiles(const std::vector<int> &fds, const std::vector<std::string> &targets) {
+    if (fds.size() > 1) {
+        std::vector<dev_t> done;
+        bool all = true;
+        for (int fd : fds) {
+            struct stat st {};
+            if (::fstat(fd, &st) != 0) {
+                all = false;
+                break;
+            }
+            if (std::find(done.begin(), done.end(), st.st_dev) != done.end())
+                continue;
+            if (::syncfs(fd) != 0) {
+                all = false;
+                break;
+            }
+            done.push_back(st.st_dev);
+        }
+        if (all)
+            return std::string();
+    }
+    for (size_t i = 0; i < fds.size(); ++i)
+        if (::fsync(fds[i]) != 0)
+            return Why("cannot write " + targets[i], errno);
+    return std::string();
+}
+
+// Flushes each folder once, so that the renames into it last.
+void SyncFolders(const std::vector<std::string> &targets) {
+    std::vector<std::string> folders;
+    for (const std::string &t : targets) {
+        std::string folder = FolderOf(t);
+        if (std::find(folders.begin(), folders.end(), folder) != folders.end())
+            continue;
+        folders.push_back(folder);
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+}
+} // namespace
+
 std::string CAtomicFileSet::Commit() {
+    // Every temporary on disk first, with one flush for the set, so that no target is replaced by
+    // bytes that could still be lost.
+    {
+        std::vector<int> fds;
+        std::vector<std::string> targets;
+        for (const Entry &e : m_entries)
+            if (e.fd >= 0) {
+                fds.push_back(e.fd);
+                targets.push_back(e.target);
+            }
+        std::string error = SyncFiles(fds, targets);
+        if (!error.empty())
+            return error;
+        for (Entry &e : m_entries) {
+            if (e.fd < 0)
+                continue;
+            const int closed = ::close(e.fd);
+            e.fd = -1;
+            if (closed != 0 && error.empty())
+                error = Why("cannot write " + e.target, errno);
+        }
+        if (!error.empty())
+            return error;
+    }
     // A second name for each target that exists, so a target already replaced can be put back.
     for (Entry &e : m_entries) {
         struct stat st {};
@@ -501,6 +587,10 @@ std::string CAtomicFileSet::Commit() {
             }
         }
     }
+    std::vector<std::string> targets;
+    for (const Entry &e : m_entries)
+        targets.push_back(e.target);
+    SyncFolders(targets);
     return failure;
 }
 
