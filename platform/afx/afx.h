@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <cstring>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------------
@@ -259,9 +260,24 @@ public:
     size_t BytesLeft() const;
     size_t Position() const { return m_pos; }
 
-    void Write(const void *p, size_t n);
+    void Write(const void *p, size_t n) {
+        if (m_mode == store && n != 0) {
+            const BYTE *b = static_cast<const BYTE *>(p);
+            m_buf->insert(m_buf->end(), b, b + n);
+            m_pos += n;
+            return;
+        }
+        WriteChecked(p, n);
+    }
     // Reads exactly n bytes or throws.
-    void Read(void *p, size_t n);
+    void Read(void *p, size_t n) {
+        if (m_mode == load && n != 0 && m_pos <= m_buf->size() && n <= m_buf->size() - m_pos) {
+            std::memcpy(p, m_buf->data() + m_pos, n);
+            m_pos += n;
+            return;
+        }
+        ReadChecked(p, n);
+    }
     // Reads a count (uint32) and checks that count * elementSize bytes remain (an element size
     // of 0 is checked as 1); throws CArchiveException(endOfFile) when they do not.
     uint32_t ReadCount(size_t elementSize);
@@ -295,6 +311,10 @@ public:
     CArchive &operator>>(COleDateTime &v);
 
 private:
+    // The full checks of Write and Read (the wrong mode, past the end), out of line.
+    void WriteChecked(const void *p, size_t n);
+    void ReadChecked(void *p, size_t n);
+
     std::vector<BYTE> *m_buf;
     Mode m_mode;
     size_t m_pos = 0;

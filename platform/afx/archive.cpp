@@ -6,6 +6,7 @@
 #include "afx/afx.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,6 +43,10 @@ const char *CauseName(int cause) {
 }
 
 template <typename T> void PutLE(CArchive &ar, T v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        ar.Write(&v, sizeof v); // the stored order is the machine's own
+        return;
+    }
     using U = std::make_unsigned_t<T>;
     U u = static_cast<U>(v);
     BYTE b[sizeof(T)];
@@ -51,6 +56,11 @@ template <typename T> void PutLE(CArchive &ar, T v) {
 }
 
 template <typename T> T GetLE(CArchive &ar) {
+    if constexpr (std::endian::native == std::endian::little) {
+        T v;
+        ar.Read(&v, sizeof v);
+        return v;
+    }
     using U = std::make_unsigned_t<T>;
     BYTE b[sizeof(T)];
     ar.Read(b, sizeof b);
@@ -81,7 +91,7 @@ size_t CArchive::BytesLeft() const {
     return m_pos < m_buf->size() ? m_buf->size() - m_pos : 0;
 }
 
-void CArchive::Write(const void *p, size_t n) {
+void CArchive::WriteChecked(const void *p, size_t n) {
     if (m_mode != store)
         throw CArchiveException(CArchiveException::readOnly);
     if (n == 0)
@@ -91,7 +101,7 @@ void CArchive::Write(const void *p, size_t n) {
     m_pos += n;
 }
 
-void CArchive::Read(void *p, size_t n) {
+void CArchive::ReadChecked(void *p, size_t n) {
     if (m_mode != load)
         throw CArchiveException(CArchiveException::writeOnly);
     if (n > BytesLeft())
@@ -232,9 +242,9 @@ CArchive &CArchive::operator>>(double &v) {
 
 CArchive &CArchive::operator>>(CString &v) {
     uint32_t n = ReadCount(1);
-    std::string s(reinterpret_cast<const char *>(m_buf->data() + m_pos), n);
+    // Into the text's own storage: a text loaded over one of its size allocates nothing.
+    v.str().assign(reinterpret_cast<const char *>(m_buf->data() + m_pos), n);
     m_pos += n;
-    v = CString(std::move(s));
     return *this;
 }
 
