@@ -451,7 +451,6 @@ void BindCompiledRow(const FormsByDef &forms, const CopyRow &row, const Compiled
     FormInstance &first = forms.At(sFirst);
     if (c.pattern) {
         const auto &from = first.form->GetFields();
-        out.reserve(out.size() + (tLast - tFirst) * c.pairs.size());
         for (size_t d = tFirst; d < tLast; ++d) {
             FormInstance &dst = forms.At(d);
             const auto &to = dst.form->GetFields();
