@@ -18,6 +18,7 @@ struct Subsystem {
 const Subsystem kSubsystems[] = {
     {"core", RegisterCore},
     {"schedules", RegisterSchedules},
+    {"interview", RegisterInterview},
 };
 
 HostConfig Build() {

@@ -184,7 +184,7 @@ int Dump(const Options &o, std::ostream &out, std::ostream &, const HostConfig &
 
 int Rollover(const Options &o, std::ostream &out, std::ostream &, const HostConfig &config) {
     TaxReturn ret = LoadReturnFile(o.positional[0], config.registry, config.onLoaded);
-    std::vector<std::string> carried = RollOver(ret);
+    std::vector<std::string> carried = RollOver(ret, &config);
     SaveReturnFile(ret, o.positional[1]);
     out << "Rolled " << ret.Forms().size() << " forms into next year; saved " << o.positional[1] << "\n";
     out << "Carried forward:";
@@ -230,7 +230,12 @@ TaxReturn OpenReturn(const std::string &path, const HostConfig &config) {
     return ret;
 }
 
-std::vector<std::string> RollOver(TaxReturn &ret) {
+std::vector<std::string> RollOver(TaxReturn &ret, const HostConfig *config) {
+    std::vector<std::function<void(TaxReturn &)>> after;
+    if (config)
+        for (const auto &hook : config->beforeYearChange)
+            if (hook)
+                after.push_back(hook(ret));
     std::vector<std::string> carried;
     for (auto &fi : ret.Forms()) {
         const bool carries = fi->def->carriesForward && fi->def->carriesForward(*fi->form);
@@ -239,6 +244,9 @@ std::vector<std::string> RollOver(TaxReturn &ret) {
         fi->userMembers.clear();
         fi->typedEntries.clear();
     }
+    for (const auto &fn : after)
+        if (fn)
+            fn(ret);
     return carried;
 }
 

@@ -10,5 +10,8 @@ namespace kvtax {
 void RegisterCore(HostEntries &entries);
 // Federal schedules (schedules.cpp): Schedules 1 to 13 and the province's module.
 void RegisterSchedules(HostEntries &entries);
+// Slips, notes and interview (interview.cpp): the interview answers, last-year amounts, RRSP
+// contributions and general notes.
+void RegisterInterview(HostEntries &entries);
 
 } // namespace kvtax

@@ -188,7 +188,7 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
         }
         subsystems.insert(steps[i].subsystem);
     }
-    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules"}));
+    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "interview"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {
