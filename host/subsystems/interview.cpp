@@ -66,6 +66,16 @@ std::function<void(TaxReturn &)> FillNextYearAmounts(TaxReturn &ret) {
     };
 }
 
+// The dependants stay with the return; their net incomes are this year's and start next year at 0.
+std::function<void(TaxReturn &)> ClearDependantIncomes(TaxReturn &) {
+    return [](TaxReturn &next) {
+        _DependantInfoStruct &list = next.Dependants();
+        for (int pos = 1; pos <= MAX_DEPENDANTS; ++pos)
+            if (list.GetByPosition(pos))
+                list.aDependants[pos - 1].dNetIncome = 0.0;
+    };
+}
+
 } // namespace
 
 void RegisterInterview(HostEntries &e) {
@@ -97,6 +107,7 @@ void RegisterInterview(HostEntries &e) {
     e.Step(Phase::Facts, Copy("interview"));
 
     e.BeforeYearChange(FillNextYearAmounts);
+    e.BeforeYearChange(ClearDependantIncomes);
 }
 
 } // namespace kvtax

@@ -222,6 +222,13 @@ TEST(InterviewHost, RolloverFillsNextYearsLastYearAmounts) {
     const FormInstance *added = s7only.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview);
     ASSERT_NE(added, nullptr);
     EXPECT_DOUBLE_EQ(Amount(*added, "fld_RRSP_Unused"), 3000.0);
+    // The dependants stay, their net incomes start again at 0.
+    TaxReturn family = Read(kTwo);
+    RollOver(family, &Config());
+    ASSERT_EQ(family.Dependants().nCount, 2);
+    EXPECT_STREQ(family.Dependants().aDependants[1].szFirstName, "Walter");
+    EXPECT_EQ(family.Dependants().aDependants[1].dNetIncome, 0.0);
+
     // Without a configuration the hooks do not run.
     TaxReturn plain = Read(R"({"province": "ON", "interview": {"LASTYEARAMOUNTS": {"fld_NetCapitalLoss": 1500}}})");
     RollOver(plain);
