@@ -63,7 +63,9 @@ int Infirmity(const Json &v, const std::string &where) {
     throw HostError(where + ": expected \"none\", \"infirm\" or \"disabled\", got " + v.dump());
 }
 
-bool IsEmptyExpense(const _MedExpOneInfoStru &p) { return p == _MedExpOneInfoStru{}; }
+bool IsEmptyExpense(const _MedExpOneInfoStru &p) {
+    return p == _MedExpOneInfoStru{};
+}
 
 } // namespace
 
@@ -79,7 +81,8 @@ void CopyInterviewToDependants(const CWizData_Dependant &interview, _DependantIn
         PutText(d.szInfirmNature, sizeof d.szInfirmNature, r.m_fldInfirmityNature.m_strValue);
         d.dtBirth = r.m_fldBirthDate.m_dtValue;
         // A list position the interview did not choose (-1) or that no relationship has is none.
-        d.nRelationship = r.m_nRelationship >= 0 && r.m_nRelationship < globalRelationshipsCount ? r.m_nRelationship : -1;
+        d.nRelationship =
+            r.m_nRelationship >= 0 && r.m_nRelationship < globalRelationshipsCount ? r.m_nRelationship : -1;
         d.nInfirm = r.m_nHealthStatus >= 0 && r.m_nHealthStatus < kInfirmityCount ? r.m_nHealthStatus : 0;
         d.dNetIncome = r.m_fldNetIncome.m_dValue < 0.0 ? 0.0 : r.m_fldNetIncome.m_dValue;
     }
@@ -185,7 +188,8 @@ Json DumpDependants(const TaxReturn &ret) {
         one["birth_date"] = FieldToJson(r.m_fldBirthDate);
         if (r.m_nRelationship >= 0 && r.m_nRelationship < globalRelationshipsCount)
             one["relationship"] = globalRelationships[r.m_nRelationship].szName;
-        one["infirmity"] = kInfirmity[r.m_nHealthStatus >= 0 && r.m_nHealthStatus < kInfirmityCount ? r.m_nHealthStatus : 0];
+        one["infirmity"] =
+            kInfirmity[r.m_nHealthStatus >= 0 && r.m_nHealthStatus < kInfirmityCount ? r.m_nHealthStatus : 0];
         if (!r.m_fldInfirmityNature.m_strValue.IsEmpty())
             one["infirmity_nature"] = r.m_fldInfirmityNature.m_strValue.str();
         one["net_income"] = r.m_fldNetIncome.m_dValue;
@@ -225,7 +229,8 @@ void LoadDependants(_DependantInfoStruct &list, CArchive &ar) {
         ar >> d.dtBirth;
         ar >> relationship >> d.dNetIncome >> infirm;
         ar >> address >> nature;
-        if (!PutText(d.szFirstName, sizeof d.szFirstName, first) || !PutText(d.szLastName, sizeof d.szLastName, last) ||
+        if (!PutText(d.szFirstName, sizeof d.szFirstName, first) ||
+            !PutText(d.szLastName, sizeof d.szLastName, last) ||
             !PutText(d.szAddress, sizeof d.szAddress, address) ||
             !PutText(d.szInfirmNature, sizeof d.szInfirmNature, nature))
             throw HostError(at + " has a text too long");

@@ -311,8 +311,10 @@ TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
         // A dependant's medical expenses are given in one place: with the dependant, or in the
         // medical-expense records.
         const Json &deps = description["dependants"];
-        if (deps.is_array() && description.contains("medical_expenses") &&
-            description["medical_expenses"].is_object() && description["medical_expenses"].contains("dependants"))
+        const bool medicalDependants = description.contains("medical_expenses") &&
+                                       description["medical_expenses"].is_object() &&
+                                       description["medical_expenses"].contains("dependants");
+        if (deps.is_array() && medicalDependants)
             for (const Json &d : deps)
                 if (d.is_object() && d.contains("medical_expenses"))
                     throw HostError("dependants: medical expenses are given both with a dependant and in "

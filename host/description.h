@@ -8,8 +8,9 @@
 //     "interview": { "GENERAL": { "fld_language": 0 }, "LASTYEARAMOUNTS": { ... }, "NOTE": [ ... ] } }
 // Forms by their ENUMTYPE_FORM name without FORMTYPE_, slips by their ENUMTYPE_SLIP name without
 // SLIPTYPE_, the interview's saved answers by their ENUMTYPE_TAXWIZARD name without WIZARDTYPE_
-// (and the general notes as NOTE); a form that repeats is a list. Fields by key: numbers for amounts, choices and check
-// boxes, strings for texts, "YYYY-MM-DD" for dates ("" for a date never entered).
+// (and the general notes as NOTE); a form that repeats is a list. Fields by key: numbers for
+// amounts, choices and check boxes, strings for texts, "YYYY-MM-DD" for dates ("" for a date never
+// entered).
 #pragma once
 
 #include "tax_return.h"

@@ -194,7 +194,9 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
             ar >> family >> name >> type >> copy >> members;
             if (family > 2)
                 throw HostError("the file is corrupted: bad form entry " + std::to_string(i));
-            const FormFamily fam = family == 1 ? FormFamily::Slip : family == 2 ? FormFamily::Interview : FormFamily::Form;
+            const FormFamily fam = family == 1   ? FormFamily::Slip
+                                   : family == 2 ? FormFamily::Interview
+                                                 : FormFamily::Form;
             const FormDef *def = registry.Find(fam, name.str());
             if (!def)
                 throw HostError(std::string("the file holds ") + FormFamilyName(fam) + " " + name.str() +

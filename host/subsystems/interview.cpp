@@ -82,11 +82,12 @@ void RegisterInterview(HostEntries &e) {
     e.Subsystem("interview");
     e.Form(MakeFormDef<TaxData_Wizard_General>("GENERAL", FormFamily::Interview, WIZARDTYPE_GENERAL, false),
            FileOrder::Schedules);
-    e.Form(MakeFormDef<TaxData_LastYearAmounts>("LASTYEARAMOUNTS", FormFamily::Interview, WIZARDTYPE_LASTYEARAMOUNTS,
-                                                false),
+    e.Form(MakeFormDef<TaxData_LastYearAmounts>("LASTYEARAMOUNTS", FormFamily::Interview,
+                                                WIZARDTYPE_LASTYEARAMOUNTS, false),
            FileOrder::Schedules);
-    e.Form(MakeFormDef<TaxData_RRSPContrib>("RRSPCONTRIB", FormFamily::Interview, WIZARDTYPE_RRSPCONTRIB, false),
-           FileOrder::Schedules);
+    e.Form(
+        MakeFormDef<TaxData_RRSPContrib>("RRSPCONTRIB", FormFamily::Interview, WIZARDTYPE_RRSPCONTRIB, false),
+        FileOrder::Schedules);
     e.Form(MakeFormDef<CNoteData_General>("NOTE", FormFamily::Interview, FORMTYPE_NONE, false, kMaxNotes),
            FileOrder::Schedules);
 

@@ -21,7 +21,9 @@ using namespace kvtax;
 
 namespace {
 
-const HostConfig &Config() { return BuiltInConfig(); }
+const HostConfig &Config() {
+    return BuiltInConfig();
+}
 
 TaxReturn Read(const std::string &json) {
     TaxReturn r = ReadDescription(Json::parse(json), Config().registry, Config().onNewReturn);
@@ -104,15 +106,18 @@ TEST(InterviewHost, BadDependantEntriesAreRefusedByName) {
         const char *error;
     } cases[] = {
         {R"({"dependants": {}})", "dependants: expected a list"},
-        {R"({"dependants": [{"first_name": "A", "relationship": "Cousin"}]})", "unknown relationship 'Cousin'"},
+        {R"({"dependants": [{"first_name": "A", "relationship": "Cousin"}]})",
+         "unknown relationship 'Cousin'"},
         {R"({"dependants": [{"first_name": "A", "relationship": 15}]})", "expected a relationship name"},
         {R"({"dependants": [{"relationship": "Son"}]})", "needs a first_name"},
         {R"({"dependants": [{"first_name": "A"}]})", "needs a relationship"},
         {R"({"dependants": [{"first_name": "A", "relationship": "Son", "net_income": -5}]})", "out of range"},
-        {R"({"dependants": [{"first_name": "A", "relationship": "Son", "infirmity": "sick"}]})", "\"infirm\""},
+        {R"({"dependants": [{"first_name": "A", "relationship": "Son", "infirmity": "sick"}]})",
+         "\"infirm\""},
         {R"({"dependants": [{"first_name": "A", "relationship": "Son", "age": 3}]})", "unknown entry 'age'"},
         {R"({"dependants": [{"first_name": "A", "relationship": "Son", "medical_expenses": {"other": 1}}],
-             "medical_expenses": {"dependants": [{"other": 2}]}})", "give them in one place"},
+             "medical_expenses": {"dependants": [{"other": 2}]}})",
+         "give them in one place"},
         {R"({"dependants": [{"first_name": "A", "relationship": "Son", "birth_date": "2014-02-30"}]})",
          "is not a date"},
     };
@@ -124,7 +129,8 @@ TEST(InterviewHost, BadDependantEntriesAreRefusedByName) {
     many += "]}";
     EXPECT_NE(ErrorOf(many).find("at most 12"), std::string::npos);
     // A text longer than the interview keeps.
-    EXPECT_NE(ErrorOf(R"({"dependants": [{"first_name": ")" + std::string(81, 'x') + R"(", "relationship": "Son"}]})")
+    EXPECT_NE(ErrorOf(R"({"dependants": [{"first_name": ")" + std::string(81, 'x') +
+                      R"(", "relationship": "Son"}]})")
                   .find("first_name"),
               std::string::npos);
 }
@@ -205,19 +211,22 @@ TEST(InterviewHost, RolloverFillsNextYearsLastYearAmounts) {
     TaxReturn r = Read(R"({"province": "ON",
         "forms": {"T1": {"fld_101": 40000}, "SCH7": {"fld_1": 3000}},
         "interview": {"LASTYEARAMOUNTS": {"fld_NetCapitalLoss": 1500, "fld_RRSP_limit": 8640}}})");
-    const double unused = r.Find("SCH7")->form->FindField("fld_14") != nullptr
-                              ? static_cast<CFloatField *>(r.Find("SCH7")->form->FindField("fld_14"))->m_dValue
-                              : 0.0;
+    const double unused =
+        r.Find("SCH7")->form->FindField("fld_14") != nullptr
+            ? static_cast<CFloatField *>(r.Find("SCH7")->form->FindField("fld_14"))->m_dValue
+            : 0.0;
     ASSERT_DOUBLE_EQ(unused, 3000.0); // nothing deducted: all of it is carried
     RollOver(r, &Config());
-    auto *lya = dynamic_cast<TaxData_LastYearAmounts *>(r.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview)->form.get());
+    auto *lya = dynamic_cast<TaxData_LastYearAmounts *>(
+        r.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview)->form.get());
     ASSERT_NE(lya, nullptr);
     EXPECT_DOUBLE_EQ(lya->fld_NetCapitalLoss.m_dValue, 1500.0); // none claimed on line 253
     EXPECT_DOUBLE_EQ(lya->fld_RRSP_Unused.m_dValue, unused);
     EXPECT_EQ(lya->fld_RRSP_limit.m_dValue, 0.0); // next year's limit comes from next year's notice
 
     // A return without the interview form gets one when it carries something.
-    TaxReturn s7only = Read(R"({"province": "ON", "forms": {"T1": {"fld_101": 40000}, "SCH7": {"fld_1": 3000}}})");
+    TaxReturn s7only =
+        Read(R"({"province": "ON", "forms": {"T1": {"fld_101": 40000}, "SCH7": {"fld_1": 3000}}})");
     RollOver(s7only, &Config());
     const FormInstance *added = s7only.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview);
     ASSERT_NE(added, nullptr);
@@ -230,7 +239,8 @@ TEST(InterviewHost, RolloverFillsNextYearsLastYearAmounts) {
     EXPECT_EQ(family.Dependants().aDependants[1].dNetIncome, 0.0);
 
     // Without a configuration the hooks do not run.
-    TaxReturn plain = Read(R"({"province": "ON", "interview": {"LASTYEARAMOUNTS": {"fld_NetCapitalLoss": 1500}}})");
+    TaxReturn plain =
+        Read(R"({"province": "ON", "interview": {"LASTYEARAMOUNTS": {"fld_NetCapitalLoss": 1500}}})");
     RollOver(plain);
     EXPECT_EQ(Amount(*plain.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview), "fld_NetCapitalLoss"), 0.0);
 }

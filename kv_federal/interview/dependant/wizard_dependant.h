@@ -38,7 +38,8 @@ public:
 
     // Control IDs of row i (1 to 12).
     struct RowIDs {
-        UINT heading, firstName, lastName, relationship, birthDate, netIncome, healthStatus, infirmityNature, address;
+        UINT heading, firstName, lastName, relationship, birthDate, netIncome, healthStatus, infirmityNature,
+            address;
     };
     static RowIDs IDsOfRow(int i);
 

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-TaxData_LastYearAmounts::TaxData_LastYearAmounts() : CTaxData_Form(WIZARDTYPE_LASTYEARAMOUNTS) { RegisterFields(); }
+TaxData_LastYearAmounts::TaxData_LastYearAmounts() : CTaxData_Form(WIZARDTYPE_LASTYEARAMOUNTS) {
+    RegisterFields();
+}
 
 TaxData_LastYearAmounts::~TaxData_LastYearAmounts() = default;
 
@@ -13,7 +15,9 @@ void TaxData_LastYearAmounts::RegisterFields() {
 #include "kv_federal/interview/lastyearamounts/taxdata_lastyearamounts_fields.def"
 }
 
-int TaxData_LastYearAmounts::Calculate01() { return 0; }
+int TaxData_LastYearAmounts::Calculate01() {
+    return 0;
+}
 
 bool TaxData_LastYearAmounts::needSch7() {
     if (std::fabs(fld_RRSP_limit.m_dValue) >= amounts::ZERO_TOLERANCE)
@@ -21,6 +25,8 @@ bool TaxData_LastYearAmounts::needSch7() {
     return std::fabs(fld_RRSP_Unused.m_dValue) >= amounts::ZERO_TOLERANCE;
 }
 
-LONG TaxData_LastYearAmounts::Validate(unsigned char, CStringList &) { return 0; }
+LONG TaxData_LastYearAmounts::Validate(unsigned char, CStringList &) {
+    return 0;
+}
 
 void TaxData_LastYearAmounts::WriteNetfile(unsigned char, NetfileGenObjParamStru &) {}

@@ -14,14 +14,10 @@ constexpr UINT IDD_TAXFORM_LASTYEARAMOUNTS_TAB1 = 495;
 } // namespace
 
 TaxForm_LastYearAmounts_tab1::TaxForm_LastYearAmounts_tab1()
-    : CTaxFormView(IDD_TAXFORM_LASTYEARAMOUNTS_TAB1),
-      m_stc5445(0, m_clrBackground, 16, true, 0),
-      m_stc5446(0, m_clrBackground, 14, true, 0),
-      m_stc5447(0, m_clrBackground, 14, true, 0),
-      m_stc5449(0, m_clrBackground, 14, true, 0),
-      m_stc5453(0, m_clrBackground, 14, true, 0),
-      m_stc5456(0, m_clrBackground, 14, true, 0),
-      m_stc5459(0, m_clrBackground, 14, true, 0) {}
+    : CTaxFormView(IDD_TAXFORM_LASTYEARAMOUNTS_TAB1), m_stc5445(0, m_clrBackground, 16, true, 0),
+      m_stc5446(0, m_clrBackground, 14, true, 0), m_stc5447(0, m_clrBackground, 14, true, 0),
+      m_stc5449(0, m_clrBackground, 14, true, 0), m_stc5453(0, m_clrBackground, 14, true, 0),
+      m_stc5456(0, m_clrBackground, 14, true, 0), m_stc5459(0, m_clrBackground, 14, true, 0) {}
 
 TaxForm_LastYearAmounts_tab1::~TaxForm_LastYearAmounts_tab1() = default;
 
@@ -39,9 +35,13 @@ void TaxForm_LastYearAmounts_tab1::DoDataExchange(CDataExchange *pDX) {
 // The rows of the template bind every control; nothing is left for the page.
 void TaxForm_LastYearAmounts_tab1::AssociateFormData() {}
 
-void TaxForm_LastYearAmounts_tab1::GetDataFromDoc() { CTaxFormView::GetDataFromDoc(); }
+void TaxForm_LastYearAmounts_tab1::GetDataFromDoc() {
+    CTaxFormView::GetDataFromDoc();
+}
 
-void TaxForm_LastYearAmounts_tab1::PutDataToDoc() { CTaxFormView::PutDataToDoc(); }
+void TaxForm_LastYearAmounts_tab1::PutDataToDoc() {
+    CTaxFormView::PutDataToDoc();
+}
 
 // The form the rows of this page's template are keyed to.
 KV_TEMPLATE_FORM(IDD_TAXFORM_LASTYEARAMOUNTS_TAB1, TaxData_LastYearAmounts);

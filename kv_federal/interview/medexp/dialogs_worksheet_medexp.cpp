@@ -23,6 +23,7 @@ const KV_CTRLROW kWorkSheetMedExpRows[] = {
 };
 // clang-format on
 
-const KV_TEMPLATE_INIT kWorkSheetMedExpInit(419, "Medical Expenses Worksheet", 331, 146, "Tahoma", 8, kWorkSheetMedExpRows);
+const KV_TEMPLATE_INIT kWorkSheetMedExpInit(419, "Medical Expenses Worksheet", 331, 146, "Tahoma", 8,
+                                            kWorkSheetMedExpRows);
 
 } // namespace

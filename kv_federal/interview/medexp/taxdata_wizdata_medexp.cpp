@@ -8,7 +8,9 @@ void ClampAmounts(CFloatField &other, CFloatField &care, CFloatField &van, CFloa
             *f = 0.0;
 }
 
-template <class P> void Clamp(P &p) { ClampAmounts(p.m_fldOtherMedExp, p.m_fldAttendantCare, p.m_fldVanAdaptation, p.m_fldMovingExp); }
+template <class P> void Clamp(P &p) {
+    ClampAmounts(p.m_fldOtherMedExp, p.m_fldAttendantCare, p.m_fldVanAdaptation, p.m_fldMovingExp);
+}
 
 template <class P> void Total(P &p) {
     p.m_fldTotalMedExp = p.m_fldOtherMedExp.m_dValue + p.m_fldAttendantCare.m_dValue +
@@ -25,7 +27,9 @@ template <class P> void Fields(P &p, CFloatField *fields[5]) {
 
 } // namespace
 
-CWizData_MedExp::CWizData_MedExp() : CTaxData_Form(WIZARDTYPE_MEDEXP) { CopyBasePartOnlyOnBaseAssignment(); }
+CWizData_MedExp::CWizData_MedExp() : CTaxData_Form(WIZARDTYPE_MEDEXP) {
+    CopyBasePartOnlyOnBaseAssignment();
+}
 
 CWizData_MedExp::~CWizData_MedExp() = default;
 

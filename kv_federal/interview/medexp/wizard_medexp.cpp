@@ -13,8 +13,12 @@ END_MESSAGE_MAP()
 
 namespace medexp_page {
 
-PersonIDs TaxPayerIDs() { return {1892, 1893, 1894, 0, 5376}; }
-PersonIDs SpouseIDs() { return {1896, 1897, 1898, 0, 5403}; }
+PersonIDs TaxPayerIDs() {
+    return {1892, 1893, 1894, 0, 5376};
+}
+PersonIDs SpouseIDs() {
+    return {1896, 1897, 1898, 0, 5403};
+}
 PersonIDs DependantIDs(int i) {
     // 5406 and 5407 are not used.
     static constexpr UINT kExpense[WIZ_MEDEXP_DEPENDANTS] = {5404, 5405, 5408, 5409, 5410, 5411,
@@ -33,7 +37,8 @@ template <class Page> CWizData_MedExp *DataOf(const Page &page) {
 
 template <class Page> void Exchange(Page &page, CDataExchange *pDX) {
     for (int i = 1; i <= WIZ_MEDEXP_DEPENDANTS; ++i)
-        DDX_Control(pDX, static_cast<int>(DependantIDs(i).relationship), page.m_dependants[i - 1].m_cbRelationship);
+        DDX_Control(pDX, static_cast<int>(DependantIDs(i).relationship),
+                    page.m_dependants[i - 1].m_cbRelationship);
 }
 
 template <class Page, class P, class R>
@@ -46,7 +51,8 @@ void BindPerson(Page &page, P &controls, R &record, const PersonIDs &id, bool bT
         // The taxpayer's disability check box sits between the birth date and the expense.
         page.BindCheck(IDC_NO_DISABILITY_AMOUNT, page.m_nNoDisabilityAmount, record.m_fldNoDisabilityAmount);
     }
-    page.BindTyped(id.expense, controls.m_edExpense, bTotal ? record.m_fldTotalMedExp : record.m_fldOtherMedExp);
+    page.BindTyped(id.expense, controls.m_edExpense,
+                   bTotal ? record.m_fldTotalMedExp : record.m_fldOtherMedExp);
 }
 
 template <class Page> void Associate(Page &page, bool bTotal) {
@@ -87,11 +93,14 @@ using namespace medexp_page;
 
 // ---------------------------------------------------------------------------------------------
 CWizard_MedExp::CWizard_MedExp()
-    : CTaxWizardView(IDD_WIZARD_MEDEXP), m_taxpayer(WORKSHEET_TAXPAYER), m_spouse(WORKSHEET_SPOUSE),
-      m_dependants{Dependant<ExpenseFloatEdit>(1),  Dependant<ExpenseFloatEdit>(2),  Dependant<ExpenseFloatEdit>(3),
-                   Dependant<ExpenseFloatEdit>(4),  Dependant<ExpenseFloatEdit>(5),  Dependant<ExpenseFloatEdit>(6),
-                   Dependant<ExpenseFloatEdit>(7),  Dependant<ExpenseFloatEdit>(8),  Dependant<ExpenseFloatEdit>(9),
-                   Dependant<ExpenseFloatEdit>(10), Dependant<ExpenseFloatEdit>(11), Dependant<ExpenseFloatEdit>(12)} {}
+    : CTaxWizardView(IDD_WIZARD_MEDEXP), m_taxpayer(WORKSHEET_TAXPAYER),
+      m_spouse(WORKSHEET_SPOUSE), m_dependants{
+                                      Dependant<ExpenseFloatEdit>(1),  Dependant<ExpenseFloatEdit>(2),
+                                      Dependant<ExpenseFloatEdit>(3),  Dependant<ExpenseFloatEdit>(4),
+                                      Dependant<ExpenseFloatEdit>(5),  Dependant<ExpenseFloatEdit>(6),
+                                      Dependant<ExpenseFloatEdit>(7),  Dependant<ExpenseFloatEdit>(8),
+                                      Dependant<ExpenseFloatEdit>(9),  Dependant<ExpenseFloatEdit>(10),
+                                      Dependant<ExpenseFloatEdit>(11), Dependant<ExpenseFloatEdit>(12)} {}
 
 CWizard_MedExp::~CWizard_MedExp() = default;
 
@@ -100,7 +109,9 @@ void CWizard_MedExp::DoDataExchange(CDataExchange *pDX) {
     Exchange(*this, pDX);
 }
 
-void CWizard_MedExp::AssociateFormData() { Associate(*this, false); }
+void CWizard_MedExp::AssociateFormData() {
+    Associate(*this, false);
+}
 
 void CWizard_MedExp::GetDataFromDoc() {
     CTaxWizardView::GetDataFromDoc();
@@ -129,7 +140,9 @@ void CWizard_MedExp_ON::DoDataExchange(CDataExchange *pDX) {
     Exchange(*this, pDX);
 }
 
-void CWizard_MedExp_ON::AssociateFormData() { Associate(*this, true); }
+void CWizard_MedExp_ON::AssociateFormData() {
+    Associate(*this, true);
+}
 
 void CWizard_MedExp_ON::GetDataFromDoc() {
     CTaxWizardView::GetDataFromDoc();

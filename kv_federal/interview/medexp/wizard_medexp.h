@@ -16,7 +16,6 @@
 
 namespace medexp_page {
 
-
 template <class E> struct Person {
     explicit Person(UINT nWorksheet) : m_edExpense(nWorksheet) {}
     CFlatEdit m_edFirstName{true};

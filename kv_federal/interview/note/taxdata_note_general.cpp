@@ -7,7 +7,7 @@ CNoteData_General::CNoteData_General() : CTaxData_Form(FORMTYPE_NONE) {
 
 CNoteData_General::~CNoteData_General() = default;
 
-void CNoteData_General::RegisterFields() {
+void CNoteData_General::RegisterFields(){
 #define KV_FIELD KV_FIELD_REGISTER
 #include "kv_federal/interview/note/taxdata_note_general_fields.def"
 }

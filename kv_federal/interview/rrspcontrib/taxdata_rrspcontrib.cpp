@@ -1,6 +1,8 @@
 #include "kv_federal/interview/rrspcontrib/taxdata_rrspcontrib.h"
 
-TaxData_RRSPContrib::TaxData_RRSPContrib() : CTaxData_Form(WIZARDTYPE_RRSPCONTRIB) { RegisterFields(); }
+TaxData_RRSPContrib::TaxData_RRSPContrib() : CTaxData_Form(WIZARDTYPE_RRSPCONTRIB) {
+    RegisterFields();
+}
 
 TaxData_RRSPContrib::~TaxData_RRSPContrib() = default;
 
@@ -14,6 +16,8 @@ int TaxData_RRSPContrib::Calculate02() {
     return 0;
 }
 
-LONG TaxData_RRSPContrib::Validate(unsigned char, CStringList &) { return 0; }
+LONG TaxData_RRSPContrib::Validate(unsigned char, CStringList &) {
+    return 0;
+}
 
 void TaxData_RRSPContrib::WriteNetfile(unsigned char, NetfileGenObjParamStru &) {}

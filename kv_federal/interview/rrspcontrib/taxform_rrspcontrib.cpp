@@ -14,10 +14,8 @@ constexpr UINT IDD_TAXFORM_RRSPCONTRIB_TAB1 = 498;
 } // namespace
 
 TaxForm_RRSPContrib_tab1::TaxForm_RRSPContrib_tab1()
-    : CTaxFormView(IDD_TAXFORM_RRSPCONTRIB_TAB1),
-      m_stc5445(0, m_clrBackground, 14, true, 0),
-      m_stc5451(0, m_clrBackground, 14, true, 0),
-      m_stc5452(0, m_clrBackground, 14, true, 0),
+    : CTaxFormView(IDD_TAXFORM_RRSPCONTRIB_TAB1), m_stc5445(0, m_clrBackground, 14, true, 0),
+      m_stc5451(0, m_clrBackground, 14, true, 0), m_stc5452(0, m_clrBackground, 14, true, 0),
       m_stc5454(0, m_clrBackground, 14, true, 0) {}
 
 TaxForm_RRSPContrib_tab1::~TaxForm_RRSPContrib_tab1() = default;
@@ -33,9 +31,13 @@ void TaxForm_RRSPContrib_tab1::DoDataExchange(CDataExchange *pDX) {
 // The rows of the template bind every control; nothing is left for the page.
 void TaxForm_RRSPContrib_tab1::AssociateFormData() {}
 
-void TaxForm_RRSPContrib_tab1::GetDataFromDoc() { CTaxFormView::GetDataFromDoc(); }
+void TaxForm_RRSPContrib_tab1::GetDataFromDoc() {
+    CTaxFormView::GetDataFromDoc();
+}
 
-void TaxForm_RRSPContrib_tab1::PutDataToDoc() { CTaxFormView::PutDataToDoc(); }
+void TaxForm_RRSPContrib_tab1::PutDataToDoc() {
+    CTaxFormView::PutDataToDoc();
+}
 
 // The form the rows of this page's template are keyed to.
 KV_TEMPLATE_FORM(IDD_TAXFORM_RRSPCONTRIB_TAB1, TaxData_RRSPContrib);

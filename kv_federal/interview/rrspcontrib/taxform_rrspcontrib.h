@@ -1,5 +1,5 @@
-// The RRSP contributions page: the four contributions, their total and the RRSP limit and unused contributions.
-// Every control binds one field through the rows of its template; the page adds its headings.
+// The RRSP contributions page: the four contributions, their total and the RRSP limit and unused
+// contributions. Every control binds one field through the rows of its template; the page adds its headings.
 #pragma once
 
 #include "kv_control/taxformview.h"

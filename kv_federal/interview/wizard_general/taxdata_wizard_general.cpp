@@ -1,6 +1,8 @@
 #include "kv_federal/interview/wizard_general/taxdata_wizard_general.h"
 
-TaxData_Wizard_General::TaxData_Wizard_General() : CTaxData_Form(WIZARDTYPE_GENERAL) { RegisterFields(); }
+TaxData_Wizard_General::TaxData_Wizard_General() : CTaxData_Form(WIZARDTYPE_GENERAL) {
+    RegisterFields();
+}
 
 TaxData_Wizard_General::~TaxData_Wizard_General() = default;
 
@@ -16,6 +18,8 @@ int TaxData_Wizard_General::Calculate02() {
     return 0;
 }
 
-LONG TaxData_Wizard_General::Validate(unsigned char, CStringList &) { return 0; }
+LONG TaxData_Wizard_General::Validate(unsigned char, CStringList &) {
+    return 0;
+}
 
 void TaxData_Wizard_General::WriteNetfile(unsigned char, NetfileGenObjParamStru &) {}

@@ -14,10 +14,8 @@ constexpr UINT IDD_TAXFORM_WIZARD_GENERAL_TAB1 = 496;
 } // namespace
 
 TaxForm_Wizard_General_tab1::TaxForm_Wizard_General_tab1()
-    : CTaxFormView(IDD_TAXFORM_WIZARD_GENERAL_TAB1),
-      m_stc5445(0, m_clrBackground, 16, true, 0),
-      m_stc5456(0, m_clrBackground, 16, true, 0),
-      m_stc5459(0, m_clrBackground, 16, true, 0) {}
+    : CTaxFormView(IDD_TAXFORM_WIZARD_GENERAL_TAB1), m_stc5445(0, m_clrBackground, 16, true, 0),
+      m_stc5456(0, m_clrBackground, 16, true, 0), m_stc5459(0, m_clrBackground, 16, true, 0) {}
 
 TaxForm_Wizard_General_tab1::~TaxForm_Wizard_General_tab1() = default;
 
@@ -31,9 +29,13 @@ void TaxForm_Wizard_General_tab1::DoDataExchange(CDataExchange *pDX) {
 // The rows of the template bind every control; nothing is left for the page.
 void TaxForm_Wizard_General_tab1::AssociateFormData() {}
 
-void TaxForm_Wizard_General_tab1::GetDataFromDoc() { CTaxFormView::GetDataFromDoc(); }
+void TaxForm_Wizard_General_tab1::GetDataFromDoc() {
+    CTaxFormView::GetDataFromDoc();
+}
 
-void TaxForm_Wizard_General_tab1::PutDataToDoc() { CTaxFormView::PutDataToDoc(); }
+void TaxForm_Wizard_General_tab1::PutDataToDoc() {
+    CTaxFormView::PutDataToDoc();
+}
 
 // The form the rows of this page's template are keyed to.
 KV_TEMPLATE_FORM(IDD_TAXFORM_WIZARD_GENERAL_TAB1, TaxData_Wizard_General);

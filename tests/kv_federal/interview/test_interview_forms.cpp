@@ -146,7 +146,8 @@ TEST(InterviewForms, Schedule7IsNeededForAnRRSPLimitOrUnusedContributions) {
     struct Case {
         double limit, unused;
         bool need;
-    } cases[] = {{0.0, 0.005, false}, {0.009, 0.0, true}, {-0.009, 0.0, true}, {0.0, -50.0, true}, {0.0, 0.0, false}};
+    } cases[] = {
+        {0.0, 0.005, false}, {0.009, 0.0, true}, {-0.009, 0.0, true}, {0.0, -50.0, true}, {0.0, 0.0, false}};
     for (const Case &c : cases) {
         TaxData_LastYearAmounts l;
         l.fld_RRSP_limit = c.limit;
