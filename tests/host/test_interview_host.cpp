@@ -244,3 +244,23 @@ TEST(InterviewHost, RolloverFillsNextYearsLastYearAmounts) {
     RollOver(plain);
     EXPECT_EQ(Amount(*plain.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview), "fld_NetCapitalLoss"), 0.0);
 }
+
+TEST(InterviewHost, ScheduleOneLinesSeeTheDependants) {
+    // Walter (father, infirm, net income 9,000) is claimed as caregiver dependant: line 315 = 4,530
+    // (his income is below the threshold). Lucy's 2,500 is on line 330 (a child under 18), less 3%
+    // of 60,000 (1,800): 700. Walter's 4,000 is on line 331, less 3% of his 9,000 (270): 3,730.
+    TaxReturn r = Read(R"({"province": "ON",
+        "forms": {"T1": {"fld_101": 60000, "fld_nMaritalStatus": 5, "fld_DOB": "1975-01-01"},
+                  "SCH5": {"fld_idxCaregiverDep_1": 2}},
+        "dependants": [
+          {"first_name": "Lucy", "birth_date": "2008-03-01", "relationship": "daughter", "net_income": 200,
+           "medical_expenses": {"other": 2500}},
+          {"first_name": "Walter", "birth_date": "1940-01-02", "relationship": "Father", "infirmity": "infirm",
+           "net_income": 9000, "medical_expenses": {"other": 4000}}]})");
+    auto *s1 = r.Get<TaxData_Sch1>("SCH1");
+    ASSERT_NE(s1, nullptr);
+    EXPECT_DOUBLE_EQ(s1->fld_315.m_dValue, 4530.0);
+    EXPECT_DOUBLE_EQ(s1->fld_330.m_dValue, 2500.0);
+    EXPECT_DOUBLE_EQ(s1->fld_331.m_dValue, 3730.0);
+    EXPECT_DOUBLE_EQ(s1->fld_332.m_dValue, 4430.0);
+}
