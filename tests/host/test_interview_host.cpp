@@ -264,3 +264,15 @@ TEST(InterviewHost, ScheduleOneLinesSeeTheDependants) {
     EXPECT_DOUBLE_EQ(s1->fld_331.m_dValue, 3730.0);
     EXPECT_DOUBLE_EQ(s1->fld_332.m_dValue, 4430.0);
 }
+
+TEST(InterviewHost, ExampleClaimsLastYearsLossAndCarriesTheRest) {
+    TaxReturn r = ReadDescription(ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/two_dependants.json"),
+                                  Config().registry, Config().onNewReturn);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Amount(*r.Find("T1"), "fld_NetCapitalLoss_LYA"), 1500.0);
+    EXPECT_DOUBLE_EQ(Amount(*r.Find("T1"), "fld_253"), 1000.0);
+    EXPECT_EQ(r.Dependants().nCount, 2);
+    RollOver(r, &Config());
+    EXPECT_DOUBLE_EQ(Amount(*r.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview), "fld_NetCapitalLoss"),
+                     500.0);
+}
