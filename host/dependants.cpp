@@ -238,7 +238,7 @@ void LoadDependants(_DependantInfoStruct &list, CArchive &ar) {
             throw HostError(at + " has relationship " + std::to_string(relationship));
         if (infirm < 0 || infirm >= kInfirmityCount)
             throw HostError(at + " has infirmity " + std::to_string(infirm));
-        if (!std::isfinite(d.dNetIncome) || d.dNetIncome < 0.0)
+        if (!std::isfinite(d.dNetIncome) || d.dNetIncome < 0.0 || d.dNetIncome > kMaxStoredAmount)
             throw HostError(at + " has a net income out of range");
         d.nRelationship = relationship;
         d.nInfirm = infirm;

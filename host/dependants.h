@@ -33,7 +33,7 @@ void CopyDependantsToInterview(const _DependantInfoStruct &list, CWizData_Depend
 // The list in the return file, after the forms' records: int32 count, then per dependant first
 // name, last name, birth date, relationship, net income, infirmity, address and nature of the
 // infirmity. A count outside 0 to 12, a relationship or infirmity out of range, a net income that
-// is not a finite amount of at least 0 or a text too long for its record throws HostError.
+// is not an amount from 0 to the largest stored amount or a text too long for its record throws HostError.
 void StoreDependants(const _DependantInfoStruct &list, CArchive &ar);
 void LoadDependants(_DependantInfoStruct &list, CArchive &ar);
 
