@@ -18,6 +18,8 @@ struct Subsystem {
 const Subsystem kSubsystems[] = {
     {"core", RegisterCore},
     {"schedules", RegisterSchedules},
+    {"slips", RegisterSlips},
+    {"capital_gains", RegisterCapitalGains},
     {"interview", RegisterInterview},
 };
 

@@ -117,7 +117,9 @@ std::vector<SummaryRow> BuildSummary(const TaxReturn &ret, const HostConfig &con
     const auto &lines = config.summary;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].group.empty()) {
-            rows.push_back({lines[i].label, valueOf(lines[i])});
+            // A form the return does not hold has no line in its summary.
+            if (ret.Find(lines[i].form))
+                rows.push_back({lines[i].label, valueOf(lines[i])});
             continue;
         }
         size_t end = i;

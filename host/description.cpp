@@ -68,10 +68,40 @@ const Json &RequireObject(const Json &v, const std::string &where) {
     return v;
 }
 
+// A form's list of records: the list's length becomes the form's count, each record's columns
+// are set like fields.
+void ReadEntryList(FormInstance &fi, const EntryListDef &list, const Json &value) {
+    const std::string where = fi.Label() + " " + list.name;
+    if (!value.is_array())
+        WrongKind(where, "a list of objects", value);
+    if (static_cast<long long>(value.size()) > list.maxCount)
+        throw HostError(where + ": at most " + std::to_string(list.maxCount) + " entries");
+    list.resize(*fi.form, static_cast<int>(value.size()));
+    int i = 0;
+    for (const Json &entry : value) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        RequireObject(entry, at);
+        for (const auto &[column, v] : entry.items()) {
+            int c = 0;
+            while (c < static_cast<int>(list.columns.size()) && list.columns[static_cast<size_t>(c)] != column)
+                ++c;
+            CField *f = c < static_cast<int>(list.columns.size()) ? list.field(*fi.form, i, c) : nullptr;
+            if (!f)
+                throw HostError(at + " has no column '" + column + "'");
+            SetFieldFromJson(*f, v, at + " " + column);
+        }
+        ++i;
+    }
+}
+
 void ReadFormFields(FormInstance &fi, const Json &fields) {
     std::string label = fi.Label();
     RequireObject(fields, label);
     for (const auto &[key, value] : fields.items()) {
+        if (const EntryListDef *list = fi.def->FindEntryList(key)) {
+            ReadEntryList(fi, *list, value);
+            continue;
+        }
         CField *f = fi.Field(key);
         if (!f)
             throw HostError(std::string(FormFamilyName(fi.def->family)) + " " + fi.def->name +
@@ -390,6 +420,20 @@ Json DumpReturn(const TaxReturn &ret) {
         Json fields = Json::object();
         for (const CField *f : fi->form->GetFields())
             fields[f->m_strName.str()] = FieldToJson(*f);
+        for (const EntryListDef &list : fi->def->entryLists) {
+            const int n = list.count(*fi->form);
+            if (n < 1)
+                continue;
+            Json entries = Json::array();
+            for (int i = 0; i < n; ++i) {
+                Json entry = Json::object();
+                for (size_t c = 0; c < list.columns.size(); ++c)
+                    if (const CField *f = list.field(*fi->form, i, static_cast<int>(c)))
+                        entry[list.columns[c]] = FieldToJson(*f);
+                entries.push_back(entry);
+            }
+            fields[list.name] = entries;
+        }
         Json &section = fi->def->family == FormFamily::Slip        ? slips
                         : fi->def->family == FormFamily::Interview ? interview
                                                                    : forms;

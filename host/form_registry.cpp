@@ -57,6 +57,13 @@ const MemberDef *FormDef::FindMember(std::string_view member) const {
     return nullptr;
 }
 
+const EntryListDef *FormDef::FindEntryList(std::string_view listName) const {
+    for (const EntryListDef &l : entryLists)
+        if (l.name == listName)
+            return &l;
+    return nullptr;
+}
+
 int FormDef::FieldIndex(const std::string &key) const {
     auto it = fieldIndex.find(key);
     return it == fieldIndex.end() ? -1 : it->second;

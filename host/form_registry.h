@@ -104,6 +104,19 @@ template <class F, class T> MemberDef Member(const char *name, T F::*pm) {
 // notes (ENUMTYPE_TAXWIZARD names without WIZARDTYPE_, and NOTE).
 enum class FormFamily { Form, Slip, Interview };
 
+// A list of records a form owns beyond its registered fields (Schedule 3's extra equity entries),
+// given in the description under the form as `"<name>": [ { column: value, ... } ]` and dumped
+// the same way. Each record's columns are fields without a key of their own.
+struct EntryListDef {
+    std::string name;                 // the key under the form
+    std::vector<std::string> columns; // the column names, in record order
+    int maxCount = 0;                 // the most records the form holds
+    std::function<int(const CTaxData_Form &)> count;
+    std::function<void(CTaxData_Form &, int)> resize;
+    // Column c of record i (nullptr outside the list).
+    std::function<CField *(CTaxData_Form &, int, int)> field;
+};
+
 struct FormDef {
     std::string name; // ENUMTYPE_FORM name without FORMTYPE_, or slip name without SLIPTYPE_
     FormFamily family = FormFamily::Form;
@@ -113,12 +126,14 @@ struct FormDef {
     int fileOrder = 0;   // the registry keeps its forms in this order (ties: the order they register)
     std::function<std::unique_ptr<CTaxData_Form>()> create;
     std::vector<MemberDef> members;
+    std::vector<EntryListDef> entryLists;
     // Whether the form's year change carries an amount into next year, asked before the change;
     // unset: what the form's ChangeToNewYearData returns.
     std::function<bool(const CTaxData_Form &)> carriesForward;
 
     bool Repeats() const { return maxCopies > 1; }
     const MemberDef *FindMember(std::string_view member) const;
+    const EntryListDef *FindEntryList(std::string_view listName) const;
     // The position of the registered field with this key in every object of the form (a form's
     // field list is fixed by its class), or -1. Filled when the form is registered.
     int FieldIndex(const std::string &key) const;

@@ -25,7 +25,7 @@ namespace kvtax {
 // The file-format version this host writes: the newest version any registered field of any form
 // exists from. Files of older versions load (each form applies its own fix-ups); newer ones are
 // refused.
-constexpr unsigned kReturnFileVersion = 0x101F0;
+constexpr unsigned kReturnFileVersion = 0x101F3;
 // The oldest version any field's table names.
 constexpr unsigned kOldestReturnFileVersion = 0x10000;
 

@@ -6,6 +6,8 @@
 #                  against the installed package only);
 #   build-static/  the same with static archives (-DKV_STATIC=ON), install test included;
 #   build-asan/    Debug with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Then the cold-start test (returns on eight threads) under ThreadSanitizer (build-tsan/), and each
+# fuzz target for a short time (scripts/fuzz.sh, build-fuzz/).
 # With KV_CHECK_FORMAT=1 it first checks the formatting (scripts/check-format.sh).
 # Usage: scripts/test.sh   (KV_JOBS=n: n parallel jobs, default every processor)
 set -euo pipefail
@@ -34,4 +36,10 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TSAN=ON -DKV_BENCH=OFF
+cmake --build build-tsan -j "$jobs" --target test_coldstart
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -R '^coldstart/'
+
+KV_JOBS=$jobs bash scripts/fuzz.sh "${KV_FUZZ_SECONDS:-8}"
 echo "all tests passed"

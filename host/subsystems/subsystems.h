@@ -10,6 +10,10 @@ namespace kvtax {
 void RegisterCore(HostEntries &entries);
 // Federal schedules (schedules.cpp): Schedules 1 to 13 and the province's module.
 void RegisterSchedules(HostEntries &entries);
+// Slips (slips.cpp): the information slips, each a repeating form whose boxes fill their lines.
+void RegisterSlips(HostEntries &entries);
+// Capital gains (capital_gains.cpp): Schedule 3 and its extra equity entries.
+void RegisterCapitalGains(HostEntries &entries);
 // Slips, notes and interview (interview.cpp): the interview answers, last-year amounts, RRSP
 // contributions and general notes.
 void RegisterInterview(HostEntries &entries);

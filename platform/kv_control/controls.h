@@ -82,6 +82,8 @@ public:
     CFloatEdit(int nDecimals, bool bFlat);
 
     int GetDecimals() const { return m_nDecimals; }
+    // Shows the amount with n decimals from the next refresh on (a column set up at run time).
+    void SetDecimals(int n) { m_nDecimals = n; }
     // The amount the control holds now (what the user typed, before it reaches any field); 0 for
     // an empty or unreadable text.
     double GetValue() const;

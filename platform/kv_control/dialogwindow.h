@@ -8,6 +8,19 @@
 #include "kv_control/taxdata_form.h"
 #include "kv_control/taxformview.h"
 
+#ifndef MM_TEXT
+#define MM_TEXT 1
+#endif
+
+// The scroll sizes of a framed page, in the units of its mapping mode (MM_TEXT: pixels).
+struct KvScrollSizes {
+    int nMapMode = MM_TEXT;
+    int totalCx = 0, totalCy = 0; // the scrollable area
+    int pageCx = 0, pageCy = 0;   // one page scroll
+    int lineCx = 0, lineCy = 0;   // one line scroll
+    bool operator==(const KvScrollSizes &) const = default;
+};
+
 class CFormViewInDlg : public CFormView {
 public:
     DECLARE_DYNAMIC(CFormViewInDlg)
@@ -37,12 +50,17 @@ public:
 
     const std::vector<UINT> &GetBindingErrors() const { return m_vBindingErrors; }
 
+    // A page taller than its frame scrolls: what it set last.
+    void SetScrollSizes(const KvScrollSizes &sizes) { m_scrollSizes = sizes; }
+    const KvScrollSizes &GetScrollSizes() const { return m_scrollSizes; }
+
     static const AFX_MSGMAP *GetThisMessageMap();
     const AFX_MSGMAP *GetMessageMap() const override;
 
 protected:
     explicit CFormViewInDlg(UINT nIDTemplate) : CFormView(nIDTemplate) {}
     std::vector<UINT> m_vBindingErrors;
+    KvScrollSizes m_scrollSizes;
 };
 
 class CDialogWindow : public CDialog {

@@ -61,6 +61,38 @@ bool NeedsState(KvBind bind) {
     return bind == KvBind::Check || bind == KvBind::Radio;
 }
 
+// A check box takes a yes/no field, a radio group a choice; both keep their state in an int of the
+// control set. Pages and worksheet dialogs bind them alike.
+template <class Host>
+bool BindState(Host &host, const KV_CTRLROW &row, KvBind kind, int *state, CField &field) {
+    if (!state)
+        return false;
+    if (kind == KvBind::Check) {
+        auto *flag = dynamic_cast<CBoolField *>(&field);
+        if (!flag)
+            return false;
+        host.BindCheck(row.nID, *state, *flag);
+        return true;
+    }
+    auto *choice = dynamic_cast<CIntField *>(&field);
+    if (!choice)
+        return false;
+    host.BindRadio(row.nID, *state, *choice);
+    return true;
+}
+
+// Binds every row that binds something; a row that cannot bind is a binding error.
+template <class Host>
+void BindRows(const CKvControlSet &set, Host &host, CTaxData_Form &data, const KV_CTRLROW *rows, int nRows,
+              std::vector<UINT> &errors) {
+    for (int i = 0; i < nRows; ++i) {
+        if (rows[i].bind == KvBind::None)
+            continue;
+        if (!set.BindAs(host, data, rows[i], rows[i].bind))
+            errors.push_back(rows[i].nID);
+    }
+}
+
 } // namespace
 
 void CKvControlSet::Build(const KV_CTRLROW *rows, int nRows) {
@@ -121,22 +153,9 @@ bool CKvControlSet::BindAs(CTaxFormView &page, CTaxData_Form &data, const KV_CTR
         page.BindDate(row.nID, *edit, *date);
         return true;
     }
-    case KvBind::Check: {
-        int *state = State(row.nID);
-        auto *flag = dynamic_cast<CBoolField *>(field);
-        if (!state || !flag)
-            return false;
-        page.BindCheck(row.nID, *state, *flag);
-        return true;
-    }
-    case KvBind::Radio: {
-        int *state = State(row.nID);
-        auto *choice = dynamic_cast<CIntField *>(field);
-        if (!state || !choice)
-            return false;
-        page.BindRadio(row.nID, *state, *choice);
-        return true;
-    }
+    case KvBind::Check:
+    case KvBind::Radio:
+        return BindState(page, row, kind, State(row.nID), *field);
     case KvBind::Text: {
         CFlatEdit *edit = Edit(row.nID);
         auto *text = dynamic_cast<CStringField *>(field);
@@ -153,12 +172,7 @@ bool CKvControlSet::BindAs(CTaxFormView &page, CTaxData_Form &data, const KV_CTR
 
 void CKvControlSet::Bind(CTaxFormView &page, CTaxData_Form &data, const KV_CTRLROW *rows, int nRows,
                          std::vector<UINT> &errors) const {
-    for (int i = 0; i < nRows; ++i) {
-        if (rows[i].bind == KvBind::None)
-            continue;
-        if (!BindAs(page, data, rows[i], rows[i].bind))
-            errors.push_back(rows[i].nID);
-    }
+    BindRows(*this, page, data, rows, nRows, errors);
 }
 
 bool CKvControlSet::BindAs(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTRLROW &row,
@@ -187,22 +201,9 @@ bool CKvControlSet::BindAs(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTR
         dlg.BindShown(row.nID, *edit, *field);
         return true;
     }
-    case KvBind::Check: {
-        int *state = State(row.nID);
-        auto *flag = dynamic_cast<CBoolField *>(field);
-        if (!state || !flag)
-            return false;
-        dlg.BindCheck(row.nID, *state, *flag);
-        return true;
-    }
-    case KvBind::Radio: {
-        int *state = State(row.nID);
-        auto *choice = dynamic_cast<CIntField *>(field);
-        if (!state || !choice)
-            return false;
-        dlg.BindRadio(row.nID, *state, *choice);
-        return true;
-    }
+    case KvBind::Check:
+    case KvBind::Radio:
+        return BindState(dlg, row, kind, State(row.nID), *field);
     case KvBind::None:
         break;
     }
@@ -211,12 +212,7 @@ bool CKvControlSet::BindAs(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTR
 
 void CKvControlSet::Bind(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTRLROW *rows, int nRows,
                          std::vector<UINT> &errors) const {
-    for (int i = 0; i < nRows; ++i) {
-        if (rows[i].bind == KvBind::None)
-            continue;
-        if (!BindAs(dlg, data, rows[i], rows[i].bind))
-            errors.push_back(rows[i].nID);
-    }
+    BindRows(*this, dlg, data, rows, nRows, errors);
 }
 
 void CKvControlSet::AddInfoTexts(CTaxFormView &page, const KV_INFOROW *rows, int nRows) const {

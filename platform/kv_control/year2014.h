@@ -114,6 +114,10 @@ inline constexpr double DONATION_PROPERTY_GAIN_SHARE = 0.25;
 inline constexpr double DONATION_LOW_RATE_BAND = 200.0;
 inline constexpr double DONATION_LOW_RATE = 0.15;
 inline constexpr double DONATION_HIGH_RATE = 0.29;
+
+// ---- Capital gains (Schedule 3) ----------------------------------------------------------
+// The part of a capital gain (or loss) that is taxable (line 199 of Schedule 3).
+inline constexpr double CAPITAL_GAINS_INCLUSION_RATE = 0.5;
 inline constexpr double FIRST_TIME_DONOR_CAP = 1000.0;
 inline constexpr double FIRST_TIME_DONOR_RATE = 0.25;
 

@@ -30,7 +30,8 @@ Json Example(const char *name) {
 std::vector<Json> Returns() {
     std::vector<Json> out;
     for (const char *name :
-         {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json"})
+         {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
+          "from_slips.json"})
         out.push_back(Example(name));
     Json d = Example("donations_and_tuition.json");
     d["forms"]["T1"]["fld_nMaritalStatus"] = 0;
@@ -188,7 +189,7 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
         }
         subsystems.insert(steps[i].subsystem);
     }
-    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "interview"}));
+    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "interview"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {

@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, KvtaxErrors,
     ::testing::Values(ErrorCase{R"({"forms": {"T1": {"fld_10l": 5}}})", "T1 has no field 'fld_10l'"},
                       ErrorCase{R"({"forms": {"T9": {}}})", "unknown form 'T9'"},
-                      ErrorCase{R"({"forms": {"SCH3": {}}})", "form SCH3 is not available"},
+                      ErrorCase{R"({"forms": {"T2017": {}}})", "form T2017 is not available"},
                       ErrorCase{R"({"members": {"T1": {"m_dNope": 1}}})",
                                 "T1 has no settable member 'm_dNope'"},
                       ErrorCase{R"({"forms": {"T1": {"fld_101": "lots"}}})", "T1 fld_101: expected a number"},

@@ -632,6 +632,146 @@ const KV_CTRLROW kPart4QCRows[] = {
 };
 const KV_TEMPLATE_INIT kPart4QCInit(261, "", 480, 758, "Tahoma", 8, kPart4QCRows);
 
+// Row groups the six page-1 variants share, in template order; each variant lists them where
+// its template holds them.
+// Controls 11330 to 11332 with their labels.
+#define T1_PAGE1_ROWS_1 \
+    KvRow(11330, CTRL_STATIC, "Mailing Address", kKvStaticStyle, {7, 7, 240, 12}), \
+    KvRow(65535, CTRL_STATIC, "First Name and Initial", kKvStaticStyle, {7, 21, 240, 10}), \
+    KvRow(11331, CTRL_EDIT, "", kKvEditStyle, {7, 32, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstName"), \
+    KvRow(65535, CTRL_STATIC, "Last Name", kKvStaticStyle, {7, 46, 240, 10}), \
+    KvRow(11332, CTRL_EDIT, "", kKvEditStyle, {7, 57, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LastName"), \
+    KvRow(65535, CTRL_STATIC, "Did last name change in the tax year?", kKvStaticStyle, {7, 71, 240, 10}),
+// Controls 11333 to 11359 with their labels.
+#define T1_PAGE1_ROWS_2 \
+    KvRow(11333, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 82, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iLastnameChanged"), \
+    KvRow(11334, CTRL_RADIO, "No", kKvStaticStyle, {41, 82, 30, 10}), \
+    KvRow(11335, CTRL_BUTTON, "Copy mailing addr. to spouse's return", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {140, 96, 110, 12}), \
+    KvRow(65535, CTRL_STATIC, "Mail Address:", kKvStaticStyle, {7, 96, 240, 10}), \
+    KvRow(11336, CTRL_EDIT, "", kKvEditStyle, {7, 107, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr"), \
+    KvRow(65535, CTRL_STATIC, "Careof", kKvStaticStyle, {7, 121, 240, 10}), \
+    KvRow(11337, CTRL_EDIT, "", kKvEditStyle, {7, 132, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_AddrCareOf"), \
+    KvRow(65535, CTRL_STATIC, "P.O. Box", kKvStaticStyle, {7, 146, 240, 10}), \
+    KvRow(11338, CTRL_EDIT, "", kKvEditStyle, {7, 157, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerPOBox"), \
+    KvRow(65535, CTRL_STATIC, "RR", kKvStaticStyle, {7, 171, 240, 10}), \
+    KvRow(11339, CTRL_EDIT, "", kKvEditStyle, {7, 182, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr_RR"), \
+    KvRow(65535, CTRL_STATIC, "City", kKvStaticStyle, {7, 196, 240, 10}), \
+    KvRow(11340, CTRL_EDIT, "", kKvEditStyle, {7, 207, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerCity"), \
+    KvRow(65535, CTRL_STATIC, "Phone", kKvStaticStyle, {7, 221, 240, 10}), \
+    KvRow(11341, CTRL_EDIT, "", kKvEditStyle, {7, 232, 150, 12}).Bound(KvCtrl::Phone, KvBind::Edit, "fld_Phone"), \
+    KvRow(65535, CTRL_STATIC, "Province Or Territory", kKvStaticStyle, {7, 246, 240, 10}), \
+    KvRow(11342, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 257, 150, 12}), \
+    KvRow(65535, CTRL_STATIC, "Postal Code", kKvStaticStyle, {7, 271, 240, 10}), \
+    KvRow(11343, CTRL_EDIT, "", kKvEditStyle, {7, 282, 150, 12}).Bound(KvCtrl::Postcode, KvBind::Edit, "fld_PostCode"), \
+    KvRow(11358, CTRL_STATIC, "Province Related Information", kKvStaticStyle, {7, 296, 240, 12}), \
+    KvRow(65535, CTRL_STATIC, "Enter your province or territory of residence on Dec. 31, 2014", kKvStaticStyle, {7, 310, 240, 10}), \
+    KvRow(11359, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 321, 150, 12}),
+// Labels.
+#define T1_PAGE1_ROWS_3 \
+    KvRow(65535, CTRL_STATIC, "If your province or territory of residence changed in tax year,", kKvStaticStyle, {7, 335, 240, 10}),
+// Controls 11360 to 11364 with their labels.
+#define T1_PAGE1_ROWS_4 \
+    KvRow(65535, CTRL_STATIC, "enter the date of your move: (yyyy/mm/dd)", kKvStaticStyle, {7, 346, 240, 10}), \
+    KvRow(11360, CTRL_EDIT, "", kKvEditStyle, {7, 357, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DateOfMove"), \
+    KvRow(65535, CTRL_STATIC, "Is your home address the same as your mailing address?", kKvStaticStyle, {7, 371, 240, 10}), \
+    KvRow(11361, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 382, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iHomeAddrSameAsMailAddr"), \
+    KvRow(11362, CTRL_RADIO, "No", kKvStaticStyle, {41, 382, 30, 10}), \
+    KvRow(11363, CTRL_RADIO, "No Answer", kKvStaticStyle, {75, 382, 57, 10}), \
+    KvRow(65535, CTRL_STATIC, "Enter your province or territory where you currently reside if it's", kKvStaticStyle, {7, 396, 240, 10}), \
+    KvRow(65535, CTRL_STATIC, "not the same as that shown above for mailing address:", kKvStaticStyle, {7, 407, 240, 10}), \
+    KvRow(11364, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 418, 150, 12}),
+// Labels.
+#define T1_PAGE1_ROWS_5 \
+    KvRow(65535, CTRL_STATIC, "If you were self-employed in tax year, please enter the province", kKvStaticStyle, {7, 432, 240, 10}),
+// Controls 11365 to 11365 with their labels.
+#define T1_PAGE1_ROWS_6 \
+    KvRow(65535, CTRL_STATIC, "or territory of self-employment:", kKvStaticStyle, {7, 443, 240, 10}), \
+    KvRow(11365, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 454, 150, 12}),
+// Labels.
+#define T1_PAGE1_ROWS_7 \
+    KvRow(65535, CTRL_STATIC, "If you became or ceased to be a resident of Canada in tax year,", kKvStaticStyle, {7, 468, 240, 10}),
+// Controls 11366 to 11368 with their labels.
+#define T1_PAGE1_ROWS_8 \
+    KvRow(65535, CTRL_STATIC, "give the date of: (yyyy/mm/dd)", kKvStaticStyle, {7, 479, 240, 10}), \
+    KvRow(65535, CTRL_STATIC, "Entry Date:", kKvStaticStyle, {7, 490, 240, 10}), \
+    KvRow(11366, CTRL_EDIT, "", kKvEditStyle, {7, 501, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOEntry"), \
+    KvRow(65535, CTRL_STATIC, "Departure Date:", kKvStaticStyle, {7, 515, 240, 10}), \
+    KvRow(11367, CTRL_EDIT, "", kKvEditStyle, {7, 526, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DODepart"), \
+    KvRow(11382, CTRL_STATIC, "For Deceased", kKvStaticStyle, {7, 540, 240, 12}), \
+    KvRow(65535, CTRL_STATIC, "If this return is for a deceased person, enter the", kKvStaticStyle, {7, 554, 240, 10}), \
+    KvRow(65535, CTRL_STATIC, "date of death: (yyyy/mm/dd)", kKvStaticStyle, {7, 565, 240, 10}), \
+    KvRow(11383, CTRL_EDIT, "", kKvEditStyle, {7, 576, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOD"), \
+    KvRow(11344, CTRL_STATIC, "Identification and Status", kKvStaticStyle, {260, 7, 240, 12}), \
+    KvRow(65535, CTRL_STATIC, "Social Insurance Number:", kKvStaticStyle, {260, 21, 240, 10}), \
+    KvRow(11345, CTRL_EDIT, "", kKvEditStyle, {260, 32, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNum"), \
+    KvRow(65535, CTRL_STATIC, "Date of Birth (yyyy/mm/dd):", kKvStaticStyle, {260, 46, 240, 10}), \
+    KvRow(11346, CTRL_EDIT, "", kKvEditStyle, {260, 57, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOB"), \
+    KvRow(65535, CTRL_STATIC, "Language of Correspondence:", kKvStaticStyle, {260, 71, 240, 10}), \
+    KvRow(11347, CTRL_RADIO, "English", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 82, 47, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nLanguage"), \
+    KvRow(11348, CTRL_RADIO, "French", kKvStaticStyle, {311, 82, 42, 10}), \
+    KvRow(65535, CTRL_STATIC, "Email for contact:", kKvStaticStyle, {260, 96, 240, 10}), \
+    KvRow(11349, CTRL_EDIT, "", kKvEditStyle, {260, 107, 150, 12}).Bound(KvCtrl::WsFlat, KvBind::Edit, "fld_TPEmail", 1001), \
+    KvRow(65535, CTRL_STATIC, "Marital Status on December 31, 2014", kKvStaticStyle, {260, 121, 240, 10}), \
+    KvRow(11350, CTRL_RADIO, "1-Married", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 132, 57, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nMaritalStatus"), \
+    KvRow(11351, CTRL_RADIO, "2-Living Common Law", kKvStaticStyle, {321, 132, 107, 10}), \
+    KvRow(11352, CTRL_RADIO, "3-Widowed", kKvStaticStyle, {432, 132, 57, 10}), \
+    KvRow(11353, CTRL_RADIO, "4-Divorced", kKvStaticStyle, {260, 143, 62, 10}), \
+    KvRow(11354, CTRL_RADIO, "5-Separated", kKvStaticStyle, {326, 143, 67, 10}), \
+    KvRow(11355, CTRL_RADIO, "6-Single", kKvStaticStyle, {397, 143, 52, 10}), \
+    KvRow(11356, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 157, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_m_bMarritalChange"), \
+    KvRow(11357, CTRL_STATIC, "", kKvStaticStyle, {272, 157, 228, 10}), \
+    KvRow(65535, CTRL_STATIC, "since your marital status changed during the tax year.", kKvStaticStyle, {272, 168, 228, 10}), \
+    KvRow(11368, CTRL_STATIC, "Spouse Information", kKvStaticStyle, {260, 182, 240, 12}),
+// Controls 11369 to 11370 with their labels.
+#define T1_PAGE1_ROWS_9 \
+    KvRow(65535, CTRL_STATIC, "His or her social insurance number:", kKvStaticStyle, {260, 196, 240, 10}), \
+    KvRow(11369, CTRL_EDIT, "", kKvEditStyle, {260, 207, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNumOfSpouse"), \
+    KvRow(65535, CTRL_STATIC, "His or her first name:", kKvStaticStyle, {260, 221, 240, 10}), \
+    KvRow(11370, CTRL_EDIT, "", kKvEditStyle, {260, 232, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstNameOfSpouse"), \
+    KvRow(65535, CTRL_STATIC, "His or her date of birth (yyyy/mm/dd):", kKvStaticStyle, {260, 246, 240, 10}),
+// Controls 11371 to 11388 with their labels.
+#define T1_PAGE1_ROWS_10 \
+    KvRow(11371, CTRL_EDIT, "", kKvEditStyle, {260, 257, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOBSpouse"), \
+    KvRow(65535, CTRL_STATIC, "Spouse's net/taxable income:", kKvStaticStyle, {260, 271, 240, 10}), \
+    KvRow(11372, CTRL_EDIT, "", kKvEditStyle, {260, 282, 150, 12}).Bound(KvCtrl::WsFloat, KvBind::Edit, "fld_SpouseIncomeLine236", 236), \
+    KvRow(65535, CTRL_STATIC, "Enter UCCB amount from line 117", kKvStaticStyle, {260, 296, 240, 10}), \
+    KvRow(65535, CTRL_STATIC, "of spouse's return:", kKvStaticStyle, {260, 307, 240, 10}), \
+    KvRow(11373, CTRL_EDIT, "", kKvEditStyle, {260, 318, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUUCB"), \
+    KvRow(65535, CTRL_STATIC, "Enter UCCB repayment amount from", kKvStaticStyle, {260, 332, 240, 10}), \
+    KvRow(65535, CTRL_STATIC, "line 213 of spouse's return:", kKvStaticStyle, {260, 343, 240, 10}), \
+    KvRow(11374, CTRL_EDIT, "", kKvEditStyle, {260, 354, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUCCBRepayment"), \
+    KvRow(65535, CTRL_STATIC, "Enter RDSP income amount from line", kKvStaticStyle, {260, 368, 240, 10}), \
+    KvRow(65535, CTRL_STATIC, "125 of spouse's return:", kKvStaticStyle, {260, 379, 240, 10}), \
+    KvRow(11375, CTRL_EDIT, "", kKvEditStyle, {260, 390, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_income"), \
+    KvRow(65535, CTRL_STATIC, "Enter RDSP income repayment", kKvStaticStyle, {260, 404, 240, 10}), \
+    KvRow(65535, CTRL_STATIC, "from line 232 of spouse's return:", kKvStaticStyle, {260, 415, 240, 10}), \
+    KvRow(11376, CTRL_EDIT, "", kKvEditStyle, {260, 426, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_repayment"), \
+    KvRow(65535, CTRL_STATIC, "Spouse Entry Date:", kKvStaticStyle, {260, 440, 240, 10}), \
+    KvRow(11377, CTRL_EDIT, "", kKvEditStyle, {260, 451, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_SpouseDOEntry"), \
+    KvRow(11378, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 465, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseSelfEmp"), \
+    KvRow(11379, CTRL_STATIC, "Spouse was self-employed in the tax year", kKvStaticStyle, {272, 465, 228, 10}), \
+    KvRow(11380, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 479, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseNonResident"), \
+    KvRow(11381, CTRL_STATIC, "Spouse was not a resident of Canada in the tax year", kKvStaticStyle, {272, 479, 228, 10}), \
+    KvRow(11384, CTRL_STATIC, "For Bankrupted", kKvStaticStyle, {260, 493, 240, 12}), \
+    KvRow(11385, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 507, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bBankrupt"), \
+    KvRow(11386, CTRL_STATIC, "Check if this is a pre-bankrupt return, enter the bankrupt", kKvStaticStyle, {272, 507, 228, 10}), \
+    KvRow(65535, CTRL_STATIC, "date in the tax year: (yyyy/mm/dd)", kKvStaticStyle, {260, 521, 240, 10}), \
+    KvRow(11387, CTRL_EDIT, "", kKvEditStyle, {260, 532, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_BankruptDate"), \
+    KvRow(65535, CTRL_STATIC, "Post-bankrupt net income:", kKvStaticStyle, {260, 546, 240, 10}), \
+    KvRow(11388, CTRL_EDIT, "", kKvEditStyle, {260, 557, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_PostBankruptNetIncome"),
+// Controls 11389 to 11389 with their labels.
+#define T1_PAGE1_ROWS_11 \
+    KvRow(11389, CTRL_STATIC, "Elections Canada", kKvStaticStyle, {7, 596, 490, 12}), \
+    KvRow(65535, CTRL_STATIC, "A) Are you a Canadian citizen?", kKvStaticStyle, {7, 610, 355, 10}),
+// Controls 11394 to 11396 with their labels.
+#define T1_PAGE1_ROWS_12 \
+    KvRow(11394, CTRL_RADIO, "No", kKvStaticStyle, {406, 649, 30, 10}), \
+    KvRow(11395, CTRL_RADIO, "No Answer", kKvStaticStyle, {440, 649, 57, 10}), \
+    KvRow(65535, CTRL_STATIC, "Your authorization is valid until you file your next return. Your information will only be used", kKvStaticStyle, {7, 663, 490, 9}), \
+    KvRow(65535, CTRL_STATIC, "for purposes permitted under the Canada Elections Act, which include sharing the information", kKvStaticStyle, {7, 672, 490, 9}), \
+    KvRow(65535, CTRL_STATIC, "with provincial/territorial election agencies, members of Parliament and registered political parties.", kKvStaticStyle, {7, 681, 490, 9}), \
+    KvRow(11396, CTRL_STATIC, "Answer the following questions:", kKvStaticStyle, {7, 692, 490, 12}),
+
 const KV_CTRLROW kTab1Rows[] = {
     KvRow(11330, CTRL_STATIC, "Mailing Address", kKvStaticStyle, {7, 7, 240, 12}),
     KvRow(65535, CTRL_STATIC, "First Name and Initial", kKvStaticStyle, {7, 21, 240, 10}),
@@ -639,107 +779,20 @@ const KV_CTRLROW kTab1Rows[] = {
     KvRow(65535, CTRL_STATIC, "Last Name", kKvStaticStyle, {7, 46, 240, 10}),
     KvRow(11332, CTRL_EDIT, "", kKvEditStyle, {7, 57, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LastName"),
     KvRow(65535, CTRL_STATIC, "Last name changed or First time filer", kKvStaticStyle, {7, 71, 240, 10}),
-    KvRow(11333, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 82, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iLastnameChanged"),
-    KvRow(11334, CTRL_RADIO, "No", kKvStaticStyle, {41, 82, 30, 10}),
-    KvRow(11335, CTRL_BUTTON, "Copy mailing addr. to spouse's return", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {140, 96, 110, 12}),
-    KvRow(65535, CTRL_STATIC, "Mail Address:", kKvStaticStyle, {7, 96, 240, 10}),
-    KvRow(11336, CTRL_EDIT, "", kKvEditStyle, {7, 107, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr"),
-    KvRow(65535, CTRL_STATIC, "Careof", kKvStaticStyle, {7, 121, 240, 10}),
-    KvRow(11337, CTRL_EDIT, "", kKvEditStyle, {7, 132, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_AddrCareOf"),
-    KvRow(65535, CTRL_STATIC, "P.O. Box", kKvStaticStyle, {7, 146, 240, 10}),
-    KvRow(11338, CTRL_EDIT, "", kKvEditStyle, {7, 157, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerPOBox"),
-    KvRow(65535, CTRL_STATIC, "RR", kKvStaticStyle, {7, 171, 240, 10}),
-    KvRow(11339, CTRL_EDIT, "", kKvEditStyle, {7, 182, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr_RR"),
-    KvRow(65535, CTRL_STATIC, "City", kKvStaticStyle, {7, 196, 240, 10}),
-    KvRow(11340, CTRL_EDIT, "", kKvEditStyle, {7, 207, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerCity"),
-    KvRow(65535, CTRL_STATIC, "Phone", kKvStaticStyle, {7, 221, 240, 10}),
-    KvRow(11341, CTRL_EDIT, "", kKvEditStyle, {7, 232, 150, 12}).Bound(KvCtrl::Phone, KvBind::Edit, "fld_Phone"),
-    KvRow(65535, CTRL_STATIC, "Province Or Territory", kKvStaticStyle, {7, 246, 240, 10}),
-    KvRow(11342, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 257, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "Postal Code", kKvStaticStyle, {7, 271, 240, 10}),
-    KvRow(11343, CTRL_EDIT, "", kKvEditStyle, {7, 282, 150, 12}).Bound(KvCtrl::Postcode, KvBind::Edit, "fld_PostCode"),
-    KvRow(11358, CTRL_STATIC, "Province Related Information", kKvStaticStyle, {7, 296, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "Enter your province or territory of residence on Dec. 31, 2014", kKvStaticStyle, {7, 310, 240, 10}),
-    KvRow(11359, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 321, 150, 12}),
+    T1_PAGE1_ROWS_2
     KvRow(65535, CTRL_STATIC, "If your province or territory of residence changed in 2014,", kKvStaticStyle, {7, 335, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "enter the date of your move: (yyyy/mm/dd)", kKvStaticStyle, {7, 346, 240, 10}),
-    KvRow(11360, CTRL_EDIT, "", kKvEditStyle, {7, 357, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DateOfMove"),
-    KvRow(65535, CTRL_STATIC, "Is your home address the same as your mailing address?", kKvStaticStyle, {7, 371, 240, 10}),
-    KvRow(11361, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 382, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iHomeAddrSameAsMailAddr"),
-    KvRow(11362, CTRL_RADIO, "No", kKvStaticStyle, {41, 382, 30, 10}),
-    KvRow(11363, CTRL_RADIO, "No Answer", kKvStaticStyle, {75, 382, 57, 10}),
-    KvRow(65535, CTRL_STATIC, "Enter your province or territory where you currently reside if it's", kKvStaticStyle, {7, 396, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "not the same as that shown above for mailing address:", kKvStaticStyle, {7, 407, 240, 10}),
-    KvRow(11364, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 418, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If you were self-employed in tax year, please enter the province", kKvStaticStyle, {7, 432, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "or territory of self-employment:", kKvStaticStyle, {7, 443, 240, 10}),
-    KvRow(11365, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 454, 150, 12}),
+    T1_PAGE1_ROWS_4
+    T1_PAGE1_ROWS_5
+    T1_PAGE1_ROWS_6
     KvRow(65535, CTRL_STATIC, "If you became or ceased to be a resident of Canada in 2014,", kKvStaticStyle, {7, 468, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "give the date of: (yyyy/mm/dd)", kKvStaticStyle, {7, 479, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "Entry Date:", kKvStaticStyle, {7, 490, 240, 10}),
-    KvRow(11366, CTRL_EDIT, "", kKvEditStyle, {7, 501, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOEntry"),
-    KvRow(65535, CTRL_STATIC, "Departure Date:", kKvStaticStyle, {7, 515, 240, 10}),
-    KvRow(11367, CTRL_EDIT, "", kKvEditStyle, {7, 526, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DODepart"),
-    KvRow(11382, CTRL_STATIC, "For Deceased", kKvStaticStyle, {7, 540, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "If this return is for a deceased person, enter the", kKvStaticStyle, {7, 554, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "date of death: (yyyy/mm/dd)", kKvStaticStyle, {7, 565, 240, 10}),
-    KvRow(11383, CTRL_EDIT, "", kKvEditStyle, {7, 576, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOD"),
-    KvRow(11344, CTRL_STATIC, "Identification and Status", kKvStaticStyle, {260, 7, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "Social Insurance Number:", kKvStaticStyle, {260, 21, 240, 10}),
-    KvRow(11345, CTRL_EDIT, "", kKvEditStyle, {260, 32, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNum"),
-    KvRow(65535, CTRL_STATIC, "Date of Birth (yyyy/mm/dd):", kKvStaticStyle, {260, 46, 240, 10}),
-    KvRow(11346, CTRL_EDIT, "", kKvEditStyle, {260, 57, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOB"),
-    KvRow(65535, CTRL_STATIC, "Language of Correspondence:", kKvStaticStyle, {260, 71, 240, 10}),
-    KvRow(11347, CTRL_RADIO, "English", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 82, 47, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nLanguage"),
-    KvRow(11348, CTRL_RADIO, "French", kKvStaticStyle, {311, 82, 42, 10}),
-    KvRow(65535, CTRL_STATIC, "Email for contact:", kKvStaticStyle, {260, 96, 240, 10}),
-    KvRow(11349, CTRL_EDIT, "", kKvEditStyle, {260, 107, 150, 12}).Bound(KvCtrl::WsFlat, KvBind::Edit, "fld_TPEmail", 1001),
-    KvRow(65535, CTRL_STATIC, "Marital Status on December 31, 2014", kKvStaticStyle, {260, 121, 240, 10}),
-    KvRow(11350, CTRL_RADIO, "1-Married", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 132, 57, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nMaritalStatus"),
-    KvRow(11351, CTRL_RADIO, "2-Living Common Law", kKvStaticStyle, {321, 132, 107, 10}),
-    KvRow(11352, CTRL_RADIO, "3-Widowed", kKvStaticStyle, {432, 132, 57, 10}),
-    KvRow(11353, CTRL_RADIO, "4-Divorced", kKvStaticStyle, {260, 143, 62, 10}),
-    KvRow(11354, CTRL_RADIO, "5-Separated", kKvStaticStyle, {326, 143, 67, 10}),
-    KvRow(11355, CTRL_RADIO, "6-Single", kKvStaticStyle, {397, 143, 52, 10}),
-    KvRow(11356, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 157, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_m_bMarritalChange"),
-    KvRow(11357, CTRL_STATIC, "", kKvStaticStyle, {272, 157, 228, 10}),
-    KvRow(65535, CTRL_STATIC, "since your marital status changed during the tax year.", kKvStaticStyle, {272, 168, 228, 10}),
-    KvRow(11368, CTRL_STATIC, "Spouse Information", kKvStaticStyle, {260, 182, 240, 12}),
+    T1_PAGE1_ROWS_8
     KvRow(65535, CTRL_STATIC, "Spouse's social insurance number:", kKvStaticStyle, {260, 196, 240, 10}),
     KvRow(11369, CTRL_EDIT, "", kKvEditStyle, {260, 207, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNumOfSpouse"),
     KvRow(65535, CTRL_STATIC, "Spouse's first name:", kKvStaticStyle, {260, 221, 240, 10}),
     KvRow(11370, CTRL_EDIT, "", kKvEditStyle, {260, 232, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstNameOfSpouse"),
     KvRow(65535, CTRL_STATIC, "Spouse date of birth (yyyy/mm/dd):", kKvStaticStyle, {260, 246, 240, 10}),
-    KvRow(11371, CTRL_EDIT, "", kKvEditStyle, {260, 257, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOBSpouse"),
-    KvRow(65535, CTRL_STATIC, "Spouse's net/taxable income:", kKvStaticStyle, {260, 271, 240, 10}),
-    KvRow(11372, CTRL_EDIT, "", kKvEditStyle, {260, 282, 150, 12}).Bound(KvCtrl::WsFloat, KvBind::Edit, "fld_SpouseIncomeLine236", 236),
-    KvRow(65535, CTRL_STATIC, "Enter UCCB amount from line 117", kKvStaticStyle, {260, 296, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "of spouse's return:", kKvStaticStyle, {260, 307, 240, 10}),
-    KvRow(11373, CTRL_EDIT, "", kKvEditStyle, {260, 318, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUUCB"),
-    KvRow(65535, CTRL_STATIC, "Enter UCCB repayment amount from", kKvStaticStyle, {260, 332, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "line 213 of spouse's return:", kKvStaticStyle, {260, 343, 240, 10}),
-    KvRow(11374, CTRL_EDIT, "", kKvEditStyle, {260, 354, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUCCBRepayment"),
-    KvRow(65535, CTRL_STATIC, "Enter RDSP income amount from line", kKvStaticStyle, {260, 368, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "125 of spouse's return:", kKvStaticStyle, {260, 379, 240, 10}),
-    KvRow(11375, CTRL_EDIT, "", kKvEditStyle, {260, 390, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_income"),
-    KvRow(65535, CTRL_STATIC, "Enter RDSP income repayment", kKvStaticStyle, {260, 404, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "from line 232 of spouse's return:", kKvStaticStyle, {260, 415, 240, 10}),
-    KvRow(11376, CTRL_EDIT, "", kKvEditStyle, {260, 426, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_repayment"),
-    KvRow(65535, CTRL_STATIC, "Spouse Entry Date:", kKvStaticStyle, {260, 440, 240, 10}),
-    KvRow(11377, CTRL_EDIT, "", kKvEditStyle, {260, 451, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_SpouseDOEntry"),
-    KvRow(11378, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 465, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseSelfEmp"),
-    KvRow(11379, CTRL_STATIC, "Spouse was self-employed in the tax year", kKvStaticStyle, {272, 465, 228, 10}),
-    KvRow(11380, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 479, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseNonResident"),
-    KvRow(11381, CTRL_STATIC, "Spouse was not a resident of Canada in the tax year", kKvStaticStyle, {272, 479, 228, 10}),
-    KvRow(11384, CTRL_STATIC, "For Bankrupted", kKvStaticStyle, {260, 493, 240, 12}),
-    KvRow(11385, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 507, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bBankrupt"),
-    KvRow(11386, CTRL_STATIC, "Check if this is a pre-bankrupt return, enter the bankrupt", kKvStaticStyle, {272, 507, 228, 10}),
-    KvRow(65535, CTRL_STATIC, "date in the tax year: (yyyy/mm/dd)", kKvStaticStyle, {260, 521, 240, 10}),
-    KvRow(11387, CTRL_EDIT, "", kKvEditStyle, {260, 532, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_BankruptDate"),
-    KvRow(65535, CTRL_STATIC, "Post-bankrupt net income:", kKvStaticStyle, {260, 546, 240, 10}),
-    KvRow(11388, CTRL_EDIT, "", kKvEditStyle, {260, 557, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_PostBankruptNetIncome"),
-    KvRow(11389, CTRL_STATIC, "Elections Canada", kKvStaticStyle, {7, 596, 490, 12}),
-    KvRow(65535, CTRL_STATIC, "A) Are you a Canadian citizen?", kKvStaticStyle, {7, 610, 355, 10}),
+    T1_PAGE1_ROWS_10
+    T1_PAGE1_ROWS_11
     KvRow(11400, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 610, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nCitizen"),
     KvRow(11391, CTRL_RADIO, "No", kKvStaticStyle, {406, 610, 30, 10}),
     KvRow(11392, CTRL_RADIO, "No Answer", kKvStaticStyle, {440, 610, 57, 10}),
@@ -747,12 +800,7 @@ const KV_CTRLROW kTab1Rows[] = {
     KvRow(65535, CTRL_STATIC, "B) As a Canadian citizen, do you authorize the Canada Revenue Agency to give your name, address, date of", kKvStaticStyle, {7, 638, 355, 10}),
     KvRow(65535, CTRL_STATIC, "birth, and citizenship to Elections Canada to update the National Register of Electors?", kKvStaticStyle, {7, 649, 355, 10}),
     KvRow(11401, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 649, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nElectoral"),
-    KvRow(11394, CTRL_RADIO, "No", kKvStaticStyle, {406, 649, 30, 10}),
-    KvRow(11395, CTRL_RADIO, "No Answer", kKvStaticStyle, {440, 649, 57, 10}),
-    KvRow(65535, CTRL_STATIC, "Your authorization is valid until you file your next return. Your information will only be used", kKvStaticStyle, {7, 663, 490, 9}),
-    KvRow(65535, CTRL_STATIC, "for purposes permitted under the Canada Elections Act, which include sharing the information", kKvStaticStyle, {7, 672, 490, 9}),
-    KvRow(65535, CTRL_STATIC, "with provincial/territorial election agencies, members of Parliament and registered political parties.", kKvStaticStyle, {7, 681, 490, 9}),
-    KvRow(11396, CTRL_STATIC, "Answer the following questions:", kKvStaticStyle, {7, 692, 490, 12}),
+    T1_PAGE1_ROWS_12
     KvRow(65535, CTRL_STATIC, "1) Did you own or hold foreign property at any time in 2014 with a total cost of more than", kKvStaticStyle, {7, 706, 355, 10}),
     KvRow(65535, CTRL_STATIC, "CAD $100,000? (If answering 'Yes', complete form T1135 and mail it CRA.)", kKvStaticStyle, {7, 717, 355, 10}),
     KvRow(11397, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 717, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nForeignProperty"),
@@ -773,113 +821,17 @@ const KV_CTRLROW kTab1Rows[] = {
 const KV_TEMPLATE_INIT kTab1Init(322, "", 510, 940, "Tahoma", 8, kTab1Rows);
 
 const KV_CTRLROW kTab1ONRows[] = {
-    KvRow(11330, CTRL_STATIC, "Mailing Address", kKvStaticStyle, {7, 7, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "First Name and Initial", kKvStaticStyle, {7, 21, 240, 10}),
-    KvRow(11331, CTRL_EDIT, "", kKvEditStyle, {7, 32, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstName"),
-    KvRow(65535, CTRL_STATIC, "Last Name", kKvStaticStyle, {7, 46, 240, 10}),
-    KvRow(11332, CTRL_EDIT, "", kKvEditStyle, {7, 57, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LastName"),
-    KvRow(65535, CTRL_STATIC, "Did last name change in the tax year?", kKvStaticStyle, {7, 71, 240, 10}),
-    KvRow(11333, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 82, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iLastnameChanged"),
-    KvRow(11334, CTRL_RADIO, "No", kKvStaticStyle, {41, 82, 30, 10}),
-    KvRow(11335, CTRL_BUTTON, "Copy mailing addr. to spouse's return", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {140, 96, 110, 12}),
-    KvRow(65535, CTRL_STATIC, "Mail Address:", kKvStaticStyle, {7, 96, 240, 10}),
-    KvRow(11336, CTRL_EDIT, "", kKvEditStyle, {7, 107, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr"),
-    KvRow(65535, CTRL_STATIC, "Careof", kKvStaticStyle, {7, 121, 240, 10}),
-    KvRow(11337, CTRL_EDIT, "", kKvEditStyle, {7, 132, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_AddrCareOf"),
-    KvRow(65535, CTRL_STATIC, "P.O. Box", kKvStaticStyle, {7, 146, 240, 10}),
-    KvRow(11338, CTRL_EDIT, "", kKvEditStyle, {7, 157, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerPOBox"),
-    KvRow(65535, CTRL_STATIC, "RR", kKvStaticStyle, {7, 171, 240, 10}),
-    KvRow(11339, CTRL_EDIT, "", kKvEditStyle, {7, 182, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr_RR"),
-    KvRow(65535, CTRL_STATIC, "City", kKvStaticStyle, {7, 196, 240, 10}),
-    KvRow(11340, CTRL_EDIT, "", kKvEditStyle, {7, 207, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerCity"),
-    KvRow(65535, CTRL_STATIC, "Phone", kKvStaticStyle, {7, 221, 240, 10}),
-    KvRow(11341, CTRL_EDIT, "", kKvEditStyle, {7, 232, 150, 12}).Bound(KvCtrl::Phone, KvBind::Edit, "fld_Phone"),
-    KvRow(65535, CTRL_STATIC, "Province Or Territory", kKvStaticStyle, {7, 246, 240, 10}),
-    KvRow(11342, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 257, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "Postal Code", kKvStaticStyle, {7, 271, 240, 10}),
-    KvRow(11343, CTRL_EDIT, "", kKvEditStyle, {7, 282, 150, 12}).Bound(KvCtrl::Postcode, KvBind::Edit, "fld_PostCode"),
-    KvRow(11358, CTRL_STATIC, "Province Related Information", kKvStaticStyle, {7, 296, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "Enter your province or territory of residence on Dec. 31, 2014", kKvStaticStyle, {7, 310, 240, 10}),
-    KvRow(11359, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 321, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If your province or territory of residence changed in tax year,", kKvStaticStyle, {7, 335, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "enter the date of your move: (yyyy/mm/dd)", kKvStaticStyle, {7, 346, 240, 10}),
-    KvRow(11360, CTRL_EDIT, "", kKvEditStyle, {7, 357, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DateOfMove"),
-    KvRow(65535, CTRL_STATIC, "Is your home address the same as your mailing address?", kKvStaticStyle, {7, 371, 240, 10}),
-    KvRow(11361, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 382, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iHomeAddrSameAsMailAddr"),
-    KvRow(11362, CTRL_RADIO, "No", kKvStaticStyle, {41, 382, 30, 10}),
-    KvRow(11363, CTRL_RADIO, "No Answer", kKvStaticStyle, {75, 382, 57, 10}),
-    KvRow(65535, CTRL_STATIC, "Enter your province or territory where you currently reside if it's", kKvStaticStyle, {7, 396, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "not the same as that shown above for mailing address:", kKvStaticStyle, {7, 407, 240, 10}),
-    KvRow(11364, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 418, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If you were self-employed in tax year, please enter the province", kKvStaticStyle, {7, 432, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "or territory of self-employment:", kKvStaticStyle, {7, 443, 240, 10}),
-    KvRow(11365, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 454, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If you became or ceased to be a resident of Canada in tax year,", kKvStaticStyle, {7, 468, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "give the date of: (yyyy/mm/dd)", kKvStaticStyle, {7, 479, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "Entry Date:", kKvStaticStyle, {7, 490, 240, 10}),
-    KvRow(11366, CTRL_EDIT, "", kKvEditStyle, {7, 501, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOEntry"),
-    KvRow(65535, CTRL_STATIC, "Departure Date:", kKvStaticStyle, {7, 515, 240, 10}),
-    KvRow(11367, CTRL_EDIT, "", kKvEditStyle, {7, 526, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DODepart"),
-    KvRow(11382, CTRL_STATIC, "For Deceased", kKvStaticStyle, {7, 540, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "If this return is for a deceased person, enter the", kKvStaticStyle, {7, 554, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "date of death: (yyyy/mm/dd)", kKvStaticStyle, {7, 565, 240, 10}),
-    KvRow(11383, CTRL_EDIT, "", kKvEditStyle, {7, 576, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOD"),
-    KvRow(11344, CTRL_STATIC, "Identification and Status", kKvStaticStyle, {260, 7, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "Social Insurance Number:", kKvStaticStyle, {260, 21, 240, 10}),
-    KvRow(11345, CTRL_EDIT, "", kKvEditStyle, {260, 32, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNum"),
-    KvRow(65535, CTRL_STATIC, "Date of Birth (yyyy/mm/dd):", kKvStaticStyle, {260, 46, 240, 10}),
-    KvRow(11346, CTRL_EDIT, "", kKvEditStyle, {260, 57, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOB"),
-    KvRow(65535, CTRL_STATIC, "Language of Correspondence:", kKvStaticStyle, {260, 71, 240, 10}),
-    KvRow(11347, CTRL_RADIO, "English", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 82, 47, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nLanguage"),
-    KvRow(11348, CTRL_RADIO, "French", kKvStaticStyle, {311, 82, 42, 10}),
-    KvRow(65535, CTRL_STATIC, "Email for contact:", kKvStaticStyle, {260, 96, 240, 10}),
-    KvRow(11349, CTRL_EDIT, "", kKvEditStyle, {260, 107, 150, 12}).Bound(KvCtrl::WsFlat, KvBind::Edit, "fld_TPEmail", 1001),
-    KvRow(65535, CTRL_STATIC, "Marital Status on December 31, 2014", kKvStaticStyle, {260, 121, 240, 10}),
-    KvRow(11350, CTRL_RADIO, "1-Married", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 132, 57, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nMaritalStatus"),
-    KvRow(11351, CTRL_RADIO, "2-Living Common Law", kKvStaticStyle, {321, 132, 107, 10}),
-    KvRow(11352, CTRL_RADIO, "3-Widowed", kKvStaticStyle, {432, 132, 57, 10}),
-    KvRow(11353, CTRL_RADIO, "4-Divorced", kKvStaticStyle, {260, 143, 62, 10}),
-    KvRow(11354, CTRL_RADIO, "5-Separated", kKvStaticStyle, {326, 143, 67, 10}),
-    KvRow(11355, CTRL_RADIO, "6-Single", kKvStaticStyle, {397, 143, 52, 10}),
-    KvRow(11356, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 157, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_m_bMarritalChange"),
-    KvRow(11357, CTRL_STATIC, "", kKvStaticStyle, {272, 157, 228, 10}),
-    KvRow(65535, CTRL_STATIC, "since your marital status changed during the tax year.", kKvStaticStyle, {272, 168, 228, 10}),
-    KvRow(11368, CTRL_STATIC, "Spouse Information", kKvStaticStyle, {260, 182, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "His or her social insurance number:", kKvStaticStyle, {260, 196, 240, 10}),
-    KvRow(11369, CTRL_EDIT, "", kKvEditStyle, {260, 207, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNumOfSpouse"),
-    KvRow(65535, CTRL_STATIC, "His or her first name:", kKvStaticStyle, {260, 221, 240, 10}),
-    KvRow(11370, CTRL_EDIT, "", kKvEditStyle, {260, 232, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstNameOfSpouse"),
-    KvRow(65535, CTRL_STATIC, "His or her date of birth (yyyy/mm/dd):", kKvStaticStyle, {260, 246, 240, 10}),
-    KvRow(11371, CTRL_EDIT, "", kKvEditStyle, {260, 257, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOBSpouse"),
-    KvRow(65535, CTRL_STATIC, "Spouse's net/taxable income:", kKvStaticStyle, {260, 271, 240, 10}),
-    KvRow(11372, CTRL_EDIT, "", kKvEditStyle, {260, 282, 150, 12}).Bound(KvCtrl::WsFloat, KvBind::Edit, "fld_SpouseIncomeLine236", 236),
-    KvRow(65535, CTRL_STATIC, "Enter UCCB amount from line 117", kKvStaticStyle, {260, 296, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "of spouse's return:", kKvStaticStyle, {260, 307, 240, 10}),
-    KvRow(11373, CTRL_EDIT, "", kKvEditStyle, {260, 318, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUUCB"),
-    KvRow(65535, CTRL_STATIC, "Enter UCCB repayment amount from", kKvStaticStyle, {260, 332, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "line 213 of spouse's return:", kKvStaticStyle, {260, 343, 240, 10}),
-    KvRow(11374, CTRL_EDIT, "", kKvEditStyle, {260, 354, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUCCBRepayment"),
-    KvRow(65535, CTRL_STATIC, "Enter RDSP income amount from line", kKvStaticStyle, {260, 368, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "125 of spouse's return:", kKvStaticStyle, {260, 379, 240, 10}),
-    KvRow(11375, CTRL_EDIT, "", kKvEditStyle, {260, 390, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_income"),
-    KvRow(65535, CTRL_STATIC, "Enter RDSP income repayment", kKvStaticStyle, {260, 404, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "from line 232 of spouse's return:", kKvStaticStyle, {260, 415, 240, 10}),
-    KvRow(11376, CTRL_EDIT, "", kKvEditStyle, {260, 426, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_repayment"),
-    KvRow(65535, CTRL_STATIC, "Spouse Entry Date:", kKvStaticStyle, {260, 440, 240, 10}),
-    KvRow(11377, CTRL_EDIT, "", kKvEditStyle, {260, 451, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_SpouseDOEntry"),
-    KvRow(11378, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 465, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseSelfEmp"),
-    KvRow(11379, CTRL_STATIC, "Spouse was self-employed in the tax year", kKvStaticStyle, {272, 465, 228, 10}),
-    KvRow(11380, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 479, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseNonResident"),
-    KvRow(11381, CTRL_STATIC, "Spouse was not a resident of Canada in the tax year", kKvStaticStyle, {272, 479, 228, 10}),
-    KvRow(11384, CTRL_STATIC, "For Bankrupted", kKvStaticStyle, {260, 493, 240, 12}),
-    KvRow(11385, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 507, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bBankrupt"),
-    KvRow(11386, CTRL_STATIC, "Check if this is a pre-bankrupt return, enter the bankrupt", kKvStaticStyle, {272, 507, 228, 10}),
-    KvRow(65535, CTRL_STATIC, "date in the tax year: (yyyy/mm/dd)", kKvStaticStyle, {260, 521, 240, 10}),
-    KvRow(11387, CTRL_EDIT, "", kKvEditStyle, {260, 532, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_BankruptDate"),
-    KvRow(65535, CTRL_STATIC, "Post-bankrupt net income:", kKvStaticStyle, {260, 546, 240, 10}),
-    KvRow(11388, CTRL_EDIT, "", kKvEditStyle, {260, 557, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_PostBankruptNetIncome"),
-    KvRow(11389, CTRL_STATIC, "Elections Canada", kKvStaticStyle, {7, 596, 490, 12}),
-    KvRow(65535, CTRL_STATIC, "A) Are you a Canadian citizen?", kKvStaticStyle, {7, 610, 355, 10}),
+    T1_PAGE1_ROWS_1
+    T1_PAGE1_ROWS_2
+    T1_PAGE1_ROWS_3
+    T1_PAGE1_ROWS_4
+    T1_PAGE1_ROWS_5
+    T1_PAGE1_ROWS_6
+    T1_PAGE1_ROWS_7
+    T1_PAGE1_ROWS_8
+    T1_PAGE1_ROWS_9
+    T1_PAGE1_ROWS_10
+    T1_PAGE1_ROWS_11
     KvRow(11390, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 610, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nCitizen"),
     KvRow(11391, CTRL_RADIO, "No", kKvStaticStyle, {406, 610, 30, 10}),
     KvRow(11392, CTRL_RADIO, "No Answer", kKvStaticStyle, {440, 610, 57, 10}),
@@ -887,12 +839,7 @@ const KV_CTRLROW kTab1ONRows[] = {
     KvRow(65535, CTRL_STATIC, "B) As a Canadian citizen, do you authorize the Canada Revenue Agency to give your name, address, date of", kKvStaticStyle, {7, 638, 355, 10}),
     KvRow(65535, CTRL_STATIC, "birth, and citizenship to Elections Canada to update the National Register of Electors?", kKvStaticStyle, {7, 649, 355, 10}),
     KvRow(11393, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 649, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nElectoral"),
-    KvRow(11394, CTRL_RADIO, "No", kKvStaticStyle, {406, 649, 30, 10}),
-    KvRow(11395, CTRL_RADIO, "No Answer", kKvStaticStyle, {440, 649, 57, 10}),
-    KvRow(65535, CTRL_STATIC, "Your authorization is valid until you file your next return. Your information will only be used", kKvStaticStyle, {7, 663, 490, 9}),
-    KvRow(65535, CTRL_STATIC, "for purposes permitted under the Canada Elections Act, which include sharing the information", kKvStaticStyle, {7, 672, 490, 9}),
-    KvRow(65535, CTRL_STATIC, "with provincial/territorial election agencies, members of Parliament and registered political parties.", kKvStaticStyle, {7, 681, 490, 9}),
-    KvRow(11396, CTRL_STATIC, "Answer the following questions:", kKvStaticStyle, {7, 692, 490, 12}),
+    T1_PAGE1_ROWS_12
     KvRow(65535, CTRL_STATIC, "1) Did you own or hold foreign property at any time in tax year with a total cost of more than", kKvStaticStyle, {7, 706, 355, 10}),
     KvRow(65535, CTRL_STATIC, "CAD $100,000? (If answering 'Yes', complete form T1135 and mail it CRA.)", kKvStaticStyle, {7, 717, 355, 10}),
     KvRow(11397, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 717, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nForeignProperty"),
@@ -914,111 +861,16 @@ const KV_CTRLROW kTab1ONRows[] = {
 const KV_TEMPLATE_INIT kTab1ONInit(327, "", 510, 930, "Tahoma", 8, kTab1ONRows);
 
 const KV_CTRLROW kTab1NLRows[] = {
-    KvRow(11330, CTRL_STATIC, "Mailing Address", kKvStaticStyle, {7, 7, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "First Name and Initial", kKvStaticStyle, {7, 21, 240, 10}),
-    KvRow(11331, CTRL_EDIT, "", kKvEditStyle, {7, 32, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstName"),
-    KvRow(65535, CTRL_STATIC, "Last Name", kKvStaticStyle, {7, 46, 240, 10}),
-    KvRow(11332, CTRL_EDIT, "", kKvEditStyle, {7, 57, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LastName"),
-    KvRow(65535, CTRL_STATIC, "Did last name change in the tax year?", kKvStaticStyle, {7, 71, 240, 10}),
-    KvRow(11333, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 82, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iLastnameChanged"),
-    KvRow(11334, CTRL_RADIO, "No", kKvStaticStyle, {41, 82, 30, 10}),
-    KvRow(11335, CTRL_BUTTON, "Copy mailing addr. to spouse's return", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {140, 96, 110, 12}),
-    KvRow(65535, CTRL_STATIC, "Mail Address:", kKvStaticStyle, {7, 96, 240, 10}),
-    KvRow(11336, CTRL_EDIT, "", kKvEditStyle, {7, 107, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr"),
-    KvRow(65535, CTRL_STATIC, "Careof", kKvStaticStyle, {7, 121, 240, 10}),
-    KvRow(11337, CTRL_EDIT, "", kKvEditStyle, {7, 132, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_AddrCareOf"),
-    KvRow(65535, CTRL_STATIC, "P.O. Box", kKvStaticStyle, {7, 146, 240, 10}),
-    KvRow(11338, CTRL_EDIT, "", kKvEditStyle, {7, 157, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerPOBox"),
-    KvRow(65535, CTRL_STATIC, "RR", kKvStaticStyle, {7, 171, 240, 10}),
-    KvRow(11339, CTRL_EDIT, "", kKvEditStyle, {7, 182, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr_RR"),
-    KvRow(65535, CTRL_STATIC, "City", kKvStaticStyle, {7, 196, 240, 10}),
-    KvRow(11340, CTRL_EDIT, "", kKvEditStyle, {7, 207, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerCity"),
-    KvRow(65535, CTRL_STATIC, "Phone", kKvStaticStyle, {7, 221, 240, 10}),
-    KvRow(11341, CTRL_EDIT, "", kKvEditStyle, {7, 232, 150, 12}).Bound(KvCtrl::Phone, KvBind::Edit, "fld_Phone"),
-    KvRow(65535, CTRL_STATIC, "Province Or Territory", kKvStaticStyle, {7, 246, 240, 10}),
-    KvRow(11342, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 257, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "Postal Code", kKvStaticStyle, {7, 271, 240, 10}),
-    KvRow(11343, CTRL_EDIT, "", kKvEditStyle, {7, 282, 150, 12}).Bound(KvCtrl::Postcode, KvBind::Edit, "fld_PostCode"),
-    KvRow(11358, CTRL_STATIC, "Province Related Information", kKvStaticStyle, {7, 296, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "Enter your province or territory of residence on Dec. 31, 2014", kKvStaticStyle, {7, 310, 240, 10}),
-    KvRow(11359, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 321, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If your province or territory of residence changed in tax year,", kKvStaticStyle, {7, 335, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "enter the date of your move: (yyyy/mm/dd)", kKvStaticStyle, {7, 346, 240, 10}),
-    KvRow(11360, CTRL_EDIT, "", kKvEditStyle, {7, 357, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DateOfMove"),
-    KvRow(65535, CTRL_STATIC, "Is your home address the same as your mailing address?", kKvStaticStyle, {7, 371, 240, 10}),
-    KvRow(11361, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 382, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iHomeAddrSameAsMailAddr"),
-    KvRow(11362, CTRL_RADIO, "No", kKvStaticStyle, {41, 382, 30, 10}),
-    KvRow(11363, CTRL_RADIO, "No Answer", kKvStaticStyle, {75, 382, 57, 10}),
-    KvRow(65535, CTRL_STATIC, "Enter your province or territory where you currently reside if it's", kKvStaticStyle, {7, 396, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "not the same as that shown above for mailing address:", kKvStaticStyle, {7, 407, 240, 10}),
-    KvRow(11364, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 418, 150, 12}),
+    T1_PAGE1_ROWS_1
+    T1_PAGE1_ROWS_2
+    T1_PAGE1_ROWS_3
+    T1_PAGE1_ROWS_4
     KvRow(65535, CTRL_STATIC, "If you were self-employed in 2014, please enter the province", kKvStaticStyle, {7, 432, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "or territory of self-employment:", kKvStaticStyle, {7, 443, 240, 10}),
-    KvRow(11365, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 454, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If you became or ceased to be a resident of Canada in tax year,", kKvStaticStyle, {7, 468, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "give the date of: (yyyy/mm/dd)", kKvStaticStyle, {7, 479, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "Entry Date:", kKvStaticStyle, {7, 490, 240, 10}),
-    KvRow(11366, CTRL_EDIT, "", kKvEditStyle, {7, 501, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOEntry"),
-    KvRow(65535, CTRL_STATIC, "Departure Date:", kKvStaticStyle, {7, 515, 240, 10}),
-    KvRow(11367, CTRL_EDIT, "", kKvEditStyle, {7, 526, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DODepart"),
-    KvRow(11382, CTRL_STATIC, "For Deceased", kKvStaticStyle, {7, 540, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "If this return is for a deceased person, enter the", kKvStaticStyle, {7, 554, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "date of death: (yyyy/mm/dd)", kKvStaticStyle, {7, 565, 240, 10}),
-    KvRow(11383, CTRL_EDIT, "", kKvEditStyle, {7, 576, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOD"),
-    KvRow(11344, CTRL_STATIC, "Identification and Status", kKvStaticStyle, {260, 7, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "Social Insurance Number:", kKvStaticStyle, {260, 21, 240, 10}),
-    KvRow(11345, CTRL_EDIT, "", kKvEditStyle, {260, 32, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNum"),
-    KvRow(65535, CTRL_STATIC, "Date of Birth (yyyy/mm/dd):", kKvStaticStyle, {260, 46, 240, 10}),
-    KvRow(11346, CTRL_EDIT, "", kKvEditStyle, {260, 57, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOB"),
-    KvRow(65535, CTRL_STATIC, "Language of Correspondence:", kKvStaticStyle, {260, 71, 240, 10}),
-    KvRow(11347, CTRL_RADIO, "English", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 82, 47, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nLanguage"),
-    KvRow(11348, CTRL_RADIO, "French", kKvStaticStyle, {311, 82, 42, 10}),
-    KvRow(65535, CTRL_STATIC, "Email for contact:", kKvStaticStyle, {260, 96, 240, 10}),
-    KvRow(11349, CTRL_EDIT, "", kKvEditStyle, {260, 107, 150, 12}).Bound(KvCtrl::WsFlat, KvBind::Edit, "fld_TPEmail", 1001),
-    KvRow(65535, CTRL_STATIC, "Marital Status on December 31, 2014", kKvStaticStyle, {260, 121, 240, 10}),
-    KvRow(11350, CTRL_RADIO, "1-Married", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 132, 57, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nMaritalStatus"),
-    KvRow(11351, CTRL_RADIO, "2-Living Common Law", kKvStaticStyle, {321, 132, 107, 10}),
-    KvRow(11352, CTRL_RADIO, "3-Widowed", kKvStaticStyle, {432, 132, 57, 10}),
-    KvRow(11353, CTRL_RADIO, "4-Divorced", kKvStaticStyle, {260, 143, 62, 10}),
-    KvRow(11354, CTRL_RADIO, "5-Separated", kKvStaticStyle, {326, 143, 67, 10}),
-    KvRow(11355, CTRL_RADIO, "6-Single", kKvStaticStyle, {397, 143, 52, 10}),
-    KvRow(11356, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 157, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_m_bMarritalChange"),
-    KvRow(11357, CTRL_STATIC, "", kKvStaticStyle, {272, 157, 228, 10}),
-    KvRow(65535, CTRL_STATIC, "since your marital status changed during the tax year.", kKvStaticStyle, {272, 168, 228, 10}),
-    KvRow(11368, CTRL_STATIC, "Spouse Information", kKvStaticStyle, {260, 182, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "His or her social insurance number:", kKvStaticStyle, {260, 196, 240, 10}),
-    KvRow(11369, CTRL_EDIT, "", kKvEditStyle, {260, 207, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNumOfSpouse"),
-    KvRow(65535, CTRL_STATIC, "His or her first name:", kKvStaticStyle, {260, 221, 240, 10}),
-    KvRow(11370, CTRL_EDIT, "", kKvEditStyle, {260, 232, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstNameOfSpouse"),
-    KvRow(65535, CTRL_STATIC, "His or her date of birth (yyyy/mm/dd):", kKvStaticStyle, {260, 246, 240, 10}),
-    KvRow(11371, CTRL_EDIT, "", kKvEditStyle, {260, 257, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOBSpouse"),
-    KvRow(65535, CTRL_STATIC, "Spouse's net/taxable income:", kKvStaticStyle, {260, 271, 240, 10}),
-    KvRow(11372, CTRL_EDIT, "", kKvEditStyle, {260, 282, 150, 12}).Bound(KvCtrl::WsFloat, KvBind::Edit, "fld_SpouseIncomeLine236", 236),
-    KvRow(65535, CTRL_STATIC, "Enter UCCB amount from line 117", kKvStaticStyle, {260, 296, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "of spouse's return:", kKvStaticStyle, {260, 307, 240, 10}),
-    KvRow(11373, CTRL_EDIT, "", kKvEditStyle, {260, 318, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUUCB"),
-    KvRow(65535, CTRL_STATIC, "Enter UCCB repayment amount from", kKvStaticStyle, {260, 332, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "line 213 of spouse's return:", kKvStaticStyle, {260, 343, 240, 10}),
-    KvRow(11374, CTRL_EDIT, "", kKvEditStyle, {260, 354, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUCCBRepayment"),
-    KvRow(65535, CTRL_STATIC, "Enter RDSP income amount from line", kKvStaticStyle, {260, 368, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "125 of spouse's return:", kKvStaticStyle, {260, 379, 240, 10}),
-    KvRow(11375, CTRL_EDIT, "", kKvEditStyle, {260, 390, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_income"),
-    KvRow(65535, CTRL_STATIC, "Enter RDSP income repayment", kKvStaticStyle, {260, 404, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "from line 232 of spouse's return:", kKvStaticStyle, {260, 415, 240, 10}),
-    KvRow(11376, CTRL_EDIT, "", kKvEditStyle, {260, 426, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_repayment"),
-    KvRow(65535, CTRL_STATIC, "Spouse Entry Date:", kKvStaticStyle, {260, 440, 240, 10}),
-    KvRow(11377, CTRL_EDIT, "", kKvEditStyle, {260, 451, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_SpouseDOEntry"),
-    KvRow(11378, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 465, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseSelfEmp"),
-    KvRow(11379, CTRL_STATIC, "Spouse was self-employed in the tax year", kKvStaticStyle, {272, 465, 228, 10}),
-    KvRow(11380, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 479, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseNonResident"),
-    KvRow(11381, CTRL_STATIC, "Spouse was not a resident of Canada in the tax year", kKvStaticStyle, {272, 479, 228, 10}),
-    KvRow(11384, CTRL_STATIC, "For Bankrupted", kKvStaticStyle, {260, 493, 240, 12}),
-    KvRow(11385, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 507, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bBankrupt"),
-    KvRow(11386, CTRL_STATIC, "Check if this is a pre-bankrupt return, enter the bankrupt", kKvStaticStyle, {272, 507, 228, 10}),
-    KvRow(65535, CTRL_STATIC, "date in the tax year: (yyyy/mm/dd)", kKvStaticStyle, {260, 521, 240, 10}),
-    KvRow(11387, CTRL_EDIT, "", kKvEditStyle, {260, 532, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_BankruptDate"),
-    KvRow(65535, CTRL_STATIC, "Post-bankrupt net income:", kKvStaticStyle, {260, 546, 240, 10}),
-    KvRow(11388, CTRL_EDIT, "", kKvEditStyle, {260, 557, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_PostBankruptNetIncome"),
+    T1_PAGE1_ROWS_6
+    T1_PAGE1_ROWS_7
+    T1_PAGE1_ROWS_8
+    T1_PAGE1_ROWS_9
+    T1_PAGE1_ROWS_10
     KvRow(11389, CTRL_STATIC, "Residency information for tax administration agreements", kKvStaticStyle, {7, 596, 490, 12}),
     KvRow(65535, CTRL_STATIC, "Did you reside in the Intuit communities of Rigolet, Nain, Hopedale, Makkovik, or Postville, or on", kKvStaticStyle, {7, 610, 355, 10}),
     KvRow(65535, CTRL_STATIC, "Labrador Intuit Lands, on December 31, 2014?", kKvStaticStyle, {7, 621, 355, 10}),
@@ -1061,111 +913,16 @@ const KV_CTRLROW kTab1NLRows[] = {
 const KV_TEMPLATE_INIT kTab1NLInit(328, "", 510, 970, "Tahoma", 8, kTab1NLRows);
 
 const KV_CTRLROW kTab1YTRows[] = {
-    KvRow(11330, CTRL_STATIC, "Mailing Address", kKvStaticStyle, {7, 7, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "First Name and Initial", kKvStaticStyle, {7, 21, 240, 10}),
-    KvRow(11331, CTRL_EDIT, "", kKvEditStyle, {7, 32, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstName"),
-    KvRow(65535, CTRL_STATIC, "Last Name", kKvStaticStyle, {7, 46, 240, 10}),
-    KvRow(11332, CTRL_EDIT, "", kKvEditStyle, {7, 57, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LastName"),
-    KvRow(65535, CTRL_STATIC, "Did last name change in the tax year?", kKvStaticStyle, {7, 71, 240, 10}),
-    KvRow(11333, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 82, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iLastnameChanged"),
-    KvRow(11334, CTRL_RADIO, "No", kKvStaticStyle, {41, 82, 30, 10}),
-    KvRow(11335, CTRL_BUTTON, "Copy mailing addr. to spouse's return", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {140, 96, 110, 12}),
-    KvRow(65535, CTRL_STATIC, "Mail Address:", kKvStaticStyle, {7, 96, 240, 10}),
-    KvRow(11336, CTRL_EDIT, "", kKvEditStyle, {7, 107, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr"),
-    KvRow(65535, CTRL_STATIC, "Careof", kKvStaticStyle, {7, 121, 240, 10}),
-    KvRow(11337, CTRL_EDIT, "", kKvEditStyle, {7, 132, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_AddrCareOf"),
-    KvRow(65535, CTRL_STATIC, "P.O. Box", kKvStaticStyle, {7, 146, 240, 10}),
-    KvRow(11338, CTRL_EDIT, "", kKvEditStyle, {7, 157, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerPOBox"),
-    KvRow(65535, CTRL_STATIC, "RR", kKvStaticStyle, {7, 171, 240, 10}),
-    KvRow(11339, CTRL_EDIT, "", kKvEditStyle, {7, 182, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr_RR"),
-    KvRow(65535, CTRL_STATIC, "City", kKvStaticStyle, {7, 196, 240, 10}),
-    KvRow(11340, CTRL_EDIT, "", kKvEditStyle, {7, 207, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerCity"),
-    KvRow(65535, CTRL_STATIC, "Phone", kKvStaticStyle, {7, 221, 240, 10}),
-    KvRow(11341, CTRL_EDIT, "", kKvEditStyle, {7, 232, 150, 12}).Bound(KvCtrl::Phone, KvBind::Edit, "fld_Phone"),
-    KvRow(65535, CTRL_STATIC, "Province Or Territory", kKvStaticStyle, {7, 246, 240, 10}),
-    KvRow(11342, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 257, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "Postal Code", kKvStaticStyle, {7, 271, 240, 10}),
-    KvRow(11343, CTRL_EDIT, "", kKvEditStyle, {7, 282, 150, 12}).Bound(KvCtrl::Postcode, KvBind::Edit, "fld_PostCode"),
-    KvRow(11358, CTRL_STATIC, "Province Related Information", kKvStaticStyle, {7, 296, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "Enter your province or territory of residence on Dec. 31, 2014", kKvStaticStyle, {7, 310, 240, 10}),
-    KvRow(11359, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 321, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If your province or territory of residence changed in tax year,", kKvStaticStyle, {7, 335, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "enter the date of your move: (yyyy/mm/dd)", kKvStaticStyle, {7, 346, 240, 10}),
-    KvRow(11360, CTRL_EDIT, "", kKvEditStyle, {7, 357, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DateOfMove"),
-    KvRow(65535, CTRL_STATIC, "Is your home address the same as your mailing address?", kKvStaticStyle, {7, 371, 240, 10}),
-    KvRow(11361, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 382, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iHomeAddrSameAsMailAddr"),
-    KvRow(11362, CTRL_RADIO, "No", kKvStaticStyle, {41, 382, 30, 10}),
-    KvRow(11363, CTRL_RADIO, "No Answer", kKvStaticStyle, {75, 382, 57, 10}),
-    KvRow(65535, CTRL_STATIC, "Enter your province or territory where you currently reside if it's", kKvStaticStyle, {7, 396, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "not the same as that shown above for mailing address:", kKvStaticStyle, {7, 407, 240, 10}),
-    KvRow(11364, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 418, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If you were self-employed in tax year, please enter the province", kKvStaticStyle, {7, 432, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "or territory of self-employment:", kKvStaticStyle, {7, 443, 240, 10}),
-    KvRow(11365, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 454, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If you became or ceased to be a resident of Canada in tax year,", kKvStaticStyle, {7, 468, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "give the date of: (yyyy/mm/dd)", kKvStaticStyle, {7, 479, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "Entry Date:", kKvStaticStyle, {7, 490, 240, 10}),
-    KvRow(11366, CTRL_EDIT, "", kKvEditStyle, {7, 501, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOEntry"),
-    KvRow(65535, CTRL_STATIC, "Departure Date:", kKvStaticStyle, {7, 515, 240, 10}),
-    KvRow(11367, CTRL_EDIT, "", kKvEditStyle, {7, 526, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DODepart"),
-    KvRow(11382, CTRL_STATIC, "For Deceased", kKvStaticStyle, {7, 540, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "If this return is for a deceased person, enter the", kKvStaticStyle, {7, 554, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "date of death: (yyyy/mm/dd)", kKvStaticStyle, {7, 565, 240, 10}),
-    KvRow(11383, CTRL_EDIT, "", kKvEditStyle, {7, 576, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOD"),
-    KvRow(11344, CTRL_STATIC, "Identification and Status", kKvStaticStyle, {260, 7, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "Social Insurance Number:", kKvStaticStyle, {260, 21, 240, 10}),
-    KvRow(11345, CTRL_EDIT, "", kKvEditStyle, {260, 32, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNum"),
-    KvRow(65535, CTRL_STATIC, "Date of Birth (yyyy/mm/dd):", kKvStaticStyle, {260, 46, 240, 10}),
-    KvRow(11346, CTRL_EDIT, "", kKvEditStyle, {260, 57, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOB"),
-    KvRow(65535, CTRL_STATIC, "Language of Correspondence:", kKvStaticStyle, {260, 71, 240, 10}),
-    KvRow(11347, CTRL_RADIO, "English", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 82, 47, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nLanguage"),
-    KvRow(11348, CTRL_RADIO, "French", kKvStaticStyle, {311, 82, 42, 10}),
-    KvRow(65535, CTRL_STATIC, "Email for contact:", kKvStaticStyle, {260, 96, 240, 10}),
-    KvRow(11349, CTRL_EDIT, "", kKvEditStyle, {260, 107, 150, 12}).Bound(KvCtrl::WsFlat, KvBind::Edit, "fld_TPEmail", 1001),
-    KvRow(65535, CTRL_STATIC, "Marital Status on December 31, 2014", kKvStaticStyle, {260, 121, 240, 10}),
-    KvRow(11350, CTRL_RADIO, "1-Married", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 132, 57, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nMaritalStatus"),
-    KvRow(11351, CTRL_RADIO, "2-Living Common Law", kKvStaticStyle, {321, 132, 107, 10}),
-    KvRow(11352, CTRL_RADIO, "3-Widowed", kKvStaticStyle, {432, 132, 57, 10}),
-    KvRow(11353, CTRL_RADIO, "4-Divorced", kKvStaticStyle, {260, 143, 62, 10}),
-    KvRow(11354, CTRL_RADIO, "5-Separated", kKvStaticStyle, {326, 143, 67, 10}),
-    KvRow(11355, CTRL_RADIO, "6-Single", kKvStaticStyle, {397, 143, 52, 10}),
-    KvRow(11356, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 157, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_m_bMarritalChange"),
-    KvRow(11357, CTRL_STATIC, "", kKvStaticStyle, {272, 157, 228, 10}),
-    KvRow(65535, CTRL_STATIC, "since your marital status changed during the tax year.", kKvStaticStyle, {272, 168, 228, 10}),
-    KvRow(11368, CTRL_STATIC, "Spouse Information", kKvStaticStyle, {260, 182, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "His or her social insurance number:", kKvStaticStyle, {260, 196, 240, 10}),
-    KvRow(11369, CTRL_EDIT, "", kKvEditStyle, {260, 207, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNumOfSpouse"),
-    KvRow(65535, CTRL_STATIC, "His or her first name:", kKvStaticStyle, {260, 221, 240, 10}),
-    KvRow(11370, CTRL_EDIT, "", kKvEditStyle, {260, 232, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstNameOfSpouse"),
-    KvRow(65535, CTRL_STATIC, "His or her date of birth (yyyy/mm/dd):", kKvStaticStyle, {260, 246, 240, 10}),
-    KvRow(11371, CTRL_EDIT, "", kKvEditStyle, {260, 257, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOBSpouse"),
-    KvRow(65535, CTRL_STATIC, "Spouse's net/taxable income:", kKvStaticStyle, {260, 271, 240, 10}),
-    KvRow(11372, CTRL_EDIT, "", kKvEditStyle, {260, 282, 150, 12}).Bound(KvCtrl::WsFloat, KvBind::Edit, "fld_SpouseIncomeLine236", 236),
-    KvRow(65535, CTRL_STATIC, "Enter UCCB amount from line 117", kKvStaticStyle, {260, 296, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "of spouse's return:", kKvStaticStyle, {260, 307, 240, 10}),
-    KvRow(11373, CTRL_EDIT, "", kKvEditStyle, {260, 318, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUUCB"),
-    KvRow(65535, CTRL_STATIC, "Enter UCCB repayment amount from", kKvStaticStyle, {260, 332, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "line 213 of spouse's return:", kKvStaticStyle, {260, 343, 240, 10}),
-    KvRow(11374, CTRL_EDIT, "", kKvEditStyle, {260, 354, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUCCBRepayment"),
-    KvRow(65535, CTRL_STATIC, "Enter RDSP income amount from line", kKvStaticStyle, {260, 368, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "125 of spouse's return:", kKvStaticStyle, {260, 379, 240, 10}),
-    KvRow(11375, CTRL_EDIT, "", kKvEditStyle, {260, 390, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_income"),
-    KvRow(65535, CTRL_STATIC, "Enter RDSP income repayment", kKvStaticStyle, {260, 404, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "from line 232 of spouse's return:", kKvStaticStyle, {260, 415, 240, 10}),
-    KvRow(11376, CTRL_EDIT, "", kKvEditStyle, {260, 426, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_repayment"),
-    KvRow(65535, CTRL_STATIC, "Spouse Entry Date:", kKvStaticStyle, {260, 440, 240, 10}),
-    KvRow(11377, CTRL_EDIT, "", kKvEditStyle, {260, 451, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_SpouseDOEntry"),
-    KvRow(11378, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 465, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseSelfEmp"),
-    KvRow(11379, CTRL_STATIC, "Spouse was self-employed in the tax year", kKvStaticStyle, {272, 465, 228, 10}),
-    KvRow(11380, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 479, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseNonResident"),
-    KvRow(11381, CTRL_STATIC, "Spouse was not a resident of Canada in the tax year", kKvStaticStyle, {272, 479, 228, 10}),
-    KvRow(11384, CTRL_STATIC, "For Bankrupted", kKvStaticStyle, {260, 493, 240, 12}),
-    KvRow(11385, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 507, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bBankrupt"),
-    KvRow(11386, CTRL_STATIC, "Check if this is a pre-bankrupt return, enter the bankrupt", kKvStaticStyle, {272, 507, 228, 10}),
-    KvRow(65535, CTRL_STATIC, "date in the tax year: (yyyy/mm/dd)", kKvStaticStyle, {260, 521, 240, 10}),
-    KvRow(11387, CTRL_EDIT, "", kKvEditStyle, {260, 532, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_BankruptDate"),
-    KvRow(65535, CTRL_STATIC, "Post-bankrupt net income:", kKvStaticStyle, {260, 546, 240, 10}),
-    KvRow(11388, CTRL_EDIT, "", kKvEditStyle, {260, 557, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_PostBankruptNetIncome"),
+    T1_PAGE1_ROWS_1
+    T1_PAGE1_ROWS_2
+    T1_PAGE1_ROWS_3
+    T1_PAGE1_ROWS_4
+    T1_PAGE1_ROWS_5
+    T1_PAGE1_ROWS_6
+    T1_PAGE1_ROWS_7
+    T1_PAGE1_ROWS_8
+    T1_PAGE1_ROWS_9
+    T1_PAGE1_ROWS_10
     KvRow(11389, CTRL_STATIC, "Residency information for tax administration agreements", kKvStaticStyle, {7, 596, 490, 12}),
     KvRow(65535, CTRL_STATIC, "Did you reside within the Settlement Land of a Self-Governing Yukon First Nation on Dec. 31, 2014?", kKvStaticStyle, {7, 610, 355, 10}),
     KvRow(11390, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 610, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iIsYTFirstNation"),
@@ -1216,111 +973,16 @@ const KV_CTRLROW kTab1YTRows[] = {
 const KV_TEMPLATE_INIT kTab1YTInit(329, "", 510, 980, "Tahoma", 8, kTab1YTRows);
 
 const KV_CTRLROW kTab1NTRows[] = {
-    KvRow(11330, CTRL_STATIC, "Mailing Address", kKvStaticStyle, {7, 7, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "First Name and Initial", kKvStaticStyle, {7, 21, 240, 10}),
-    KvRow(11331, CTRL_EDIT, "", kKvEditStyle, {7, 32, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstName"),
-    KvRow(65535, CTRL_STATIC, "Last Name", kKvStaticStyle, {7, 46, 240, 10}),
-    KvRow(11332, CTRL_EDIT, "", kKvEditStyle, {7, 57, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LastName"),
-    KvRow(65535, CTRL_STATIC, "Did last name change in the tax year?", kKvStaticStyle, {7, 71, 240, 10}),
-    KvRow(11333, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 82, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iLastnameChanged"),
-    KvRow(11334, CTRL_RADIO, "No", kKvStaticStyle, {41, 82, 30, 10}),
-    KvRow(11335, CTRL_BUTTON, "Copy mailing addr. to spouse's return", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {140, 96, 110, 12}),
-    KvRow(65535, CTRL_STATIC, "Mail Address:", kKvStaticStyle, {7, 96, 240, 10}),
-    KvRow(11336, CTRL_EDIT, "", kKvEditStyle, {7, 107, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr"),
-    KvRow(65535, CTRL_STATIC, "Careof", kKvStaticStyle, {7, 121, 240, 10}),
-    KvRow(11337, CTRL_EDIT, "", kKvEditStyle, {7, 132, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_AddrCareOf"),
-    KvRow(65535, CTRL_STATIC, "P.O. Box", kKvStaticStyle, {7, 146, 240, 10}),
-    KvRow(11338, CTRL_EDIT, "", kKvEditStyle, {7, 157, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerPOBox"),
-    KvRow(65535, CTRL_STATIC, "RR", kKvStaticStyle, {7, 171, 240, 10}),
-    KvRow(11339, CTRL_EDIT, "", kKvEditStyle, {7, 182, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr_RR"),
-    KvRow(65535, CTRL_STATIC, "City", kKvStaticStyle, {7, 196, 240, 10}),
-    KvRow(11340, CTRL_EDIT, "", kKvEditStyle, {7, 207, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerCity"),
-    KvRow(65535, CTRL_STATIC, "Phone", kKvStaticStyle, {7, 221, 240, 10}),
-    KvRow(11341, CTRL_EDIT, "", kKvEditStyle, {7, 232, 150, 12}).Bound(KvCtrl::Phone, KvBind::Edit, "fld_Phone"),
-    KvRow(65535, CTRL_STATIC, "Province Or Territory", kKvStaticStyle, {7, 246, 240, 10}),
-    KvRow(11342, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 257, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "Postal Code", kKvStaticStyle, {7, 271, 240, 10}),
-    KvRow(11343, CTRL_EDIT, "", kKvEditStyle, {7, 282, 150, 12}).Bound(KvCtrl::Postcode, KvBind::Edit, "fld_PostCode"),
-    KvRow(11358, CTRL_STATIC, "Province Related Information", kKvStaticStyle, {7, 296, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "Enter your province or territory of residence on Dec. 31, 2014", kKvStaticStyle, {7, 310, 240, 10}),
-    KvRow(11359, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 321, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If your province or territory of residence changed in tax year,", kKvStaticStyle, {7, 335, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "enter the date of your move: (yyyy/mm/dd)", kKvStaticStyle, {7, 346, 240, 10}),
-    KvRow(11360, CTRL_EDIT, "", kKvEditStyle, {7, 357, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DateOfMove"),
-    KvRow(65535, CTRL_STATIC, "Is your home address the same as your mailing address?", kKvStaticStyle, {7, 371, 240, 10}),
-    KvRow(11361, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 382, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iHomeAddrSameAsMailAddr"),
-    KvRow(11362, CTRL_RADIO, "No", kKvStaticStyle, {41, 382, 30, 10}),
-    KvRow(11363, CTRL_RADIO, "No Answer", kKvStaticStyle, {75, 382, 57, 10}),
-    KvRow(65535, CTRL_STATIC, "Enter your province or territory where you currently reside if it's", kKvStaticStyle, {7, 396, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "not the same as that shown above for mailing address:", kKvStaticStyle, {7, 407, 240, 10}),
-    KvRow(11364, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 418, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If you were self-employed in tax year, please enter the province", kKvStaticStyle, {7, 432, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "or territory of self-employment:", kKvStaticStyle, {7, 443, 240, 10}),
-    KvRow(11365, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 454, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If you became or ceased to be a resident of Canada in tax year,", kKvStaticStyle, {7, 468, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "give the date of: (yyyy/mm/dd)", kKvStaticStyle, {7, 479, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "Entry Date:", kKvStaticStyle, {7, 490, 240, 10}),
-    KvRow(11366, CTRL_EDIT, "", kKvEditStyle, {7, 501, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOEntry"),
-    KvRow(65535, CTRL_STATIC, "Departure Date:", kKvStaticStyle, {7, 515, 240, 10}),
-    KvRow(11367, CTRL_EDIT, "", kKvEditStyle, {7, 526, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DODepart"),
-    KvRow(11382, CTRL_STATIC, "For Deceased", kKvStaticStyle, {7, 540, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "If this return is for a deceased person, enter the", kKvStaticStyle, {7, 554, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "date of death: (yyyy/mm/dd)", kKvStaticStyle, {7, 565, 240, 10}),
-    KvRow(11383, CTRL_EDIT, "", kKvEditStyle, {7, 576, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOD"),
-    KvRow(11344, CTRL_STATIC, "Identification and Status", kKvStaticStyle, {260, 7, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "Social Insurance Number:", kKvStaticStyle, {260, 21, 240, 10}),
-    KvRow(11345, CTRL_EDIT, "", kKvEditStyle, {260, 32, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNum"),
-    KvRow(65535, CTRL_STATIC, "Date of Birth (yyyy/mm/dd):", kKvStaticStyle, {260, 46, 240, 10}),
-    KvRow(11346, CTRL_EDIT, "", kKvEditStyle, {260, 57, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOB"),
-    KvRow(65535, CTRL_STATIC, "Language of Correspondence:", kKvStaticStyle, {260, 71, 240, 10}),
-    KvRow(11347, CTRL_RADIO, "English", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 82, 47, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nLanguage"),
-    KvRow(11348, CTRL_RADIO, "French", kKvStaticStyle, {311, 82, 42, 10}),
-    KvRow(65535, CTRL_STATIC, "Email for contact:", kKvStaticStyle, {260, 96, 240, 10}),
-    KvRow(11349, CTRL_EDIT, "", kKvEditStyle, {260, 107, 150, 12}).Bound(KvCtrl::WsFlat, KvBind::Edit, "fld_TPEmail", 1001),
-    KvRow(65535, CTRL_STATIC, "Marital Status on December 31, 2014", kKvStaticStyle, {260, 121, 240, 10}),
-    KvRow(11350, CTRL_RADIO, "1-Married", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 132, 57, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nMaritalStatus"),
-    KvRow(11351, CTRL_RADIO, "2-Living Common Law", kKvStaticStyle, {321, 132, 107, 10}),
-    KvRow(11352, CTRL_RADIO, "3-Widowed", kKvStaticStyle, {432, 132, 57, 10}),
-    KvRow(11353, CTRL_RADIO, "4-Divorced", kKvStaticStyle, {260, 143, 62, 10}),
-    KvRow(11354, CTRL_RADIO, "5-Separated", kKvStaticStyle, {326, 143, 67, 10}),
-    KvRow(11355, CTRL_RADIO, "6-Single", kKvStaticStyle, {397, 143, 52, 10}),
-    KvRow(11356, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 157, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_m_bMarritalChange"),
-    KvRow(11357, CTRL_STATIC, "", kKvStaticStyle, {272, 157, 228, 10}),
-    KvRow(65535, CTRL_STATIC, "since your marital status changed during the tax year.", kKvStaticStyle, {272, 168, 228, 10}),
-    KvRow(11368, CTRL_STATIC, "Spouse Information", kKvStaticStyle, {260, 182, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "His or her social insurance number:", kKvStaticStyle, {260, 196, 240, 10}),
-    KvRow(11369, CTRL_EDIT, "", kKvEditStyle, {260, 207, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNumOfSpouse"),
-    KvRow(65535, CTRL_STATIC, "His or her first name:", kKvStaticStyle, {260, 221, 240, 10}),
-    KvRow(11370, CTRL_EDIT, "", kKvEditStyle, {260, 232, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstNameOfSpouse"),
-    KvRow(65535, CTRL_STATIC, "His or her date of birth (yyyy/mm/dd):", kKvStaticStyle, {260, 246, 240, 10}),
-    KvRow(11371, CTRL_EDIT, "", kKvEditStyle, {260, 257, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOBSpouse"),
-    KvRow(65535, CTRL_STATIC, "Spouse's net/taxable income:", kKvStaticStyle, {260, 271, 240, 10}),
-    KvRow(11372, CTRL_EDIT, "", kKvEditStyle, {260, 282, 150, 12}).Bound(KvCtrl::WsFloat, KvBind::Edit, "fld_SpouseIncomeLine236", 236),
-    KvRow(65535, CTRL_STATIC, "Enter UCCB amount from line 117", kKvStaticStyle, {260, 296, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "of spouse's return:", kKvStaticStyle, {260, 307, 240, 10}),
-    KvRow(11373, CTRL_EDIT, "", kKvEditStyle, {260, 318, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUUCB"),
-    KvRow(65535, CTRL_STATIC, "Enter UCCB repayment amount from", kKvStaticStyle, {260, 332, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "line 213 of spouse's return:", kKvStaticStyle, {260, 343, 240, 10}),
-    KvRow(11374, CTRL_EDIT, "", kKvEditStyle, {260, 354, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUCCBRepayment"),
-    KvRow(65535, CTRL_STATIC, "Enter RDSP income amount from line", kKvStaticStyle, {260, 368, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "125 of spouse's return:", kKvStaticStyle, {260, 379, 240, 10}),
-    KvRow(11375, CTRL_EDIT, "", kKvEditStyle, {260, 390, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_income"),
-    KvRow(65535, CTRL_STATIC, "Enter RDSP income repayment", kKvStaticStyle, {260, 404, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "from line 232 of spouse's return:", kKvStaticStyle, {260, 415, 240, 10}),
-    KvRow(11376, CTRL_EDIT, "", kKvEditStyle, {260, 426, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_repayment"),
-    KvRow(65535, CTRL_STATIC, "Spouse Entry Date:", kKvStaticStyle, {260, 440, 240, 10}),
-    KvRow(11377, CTRL_EDIT, "", kKvEditStyle, {260, 451, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_SpouseDOEntry"),
-    KvRow(11378, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 465, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseSelfEmp"),
-    KvRow(11379, CTRL_STATIC, "Spouse was self-employed in the tax year", kKvStaticStyle, {272, 465, 228, 10}),
-    KvRow(11380, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 479, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseNonResident"),
-    KvRow(11381, CTRL_STATIC, "Spouse was not a resident of Canada in the tax year", kKvStaticStyle, {272, 479, 228, 10}),
-    KvRow(11384, CTRL_STATIC, "For Bankrupted", kKvStaticStyle, {260, 493, 240, 12}),
-    KvRow(11385, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 507, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bBankrupt"),
-    KvRow(11386, CTRL_STATIC, "Check if this is a pre-bankrupt return, enter the bankrupt", kKvStaticStyle, {272, 507, 228, 10}),
-    KvRow(65535, CTRL_STATIC, "date in the tax year: (yyyy/mm/dd)", kKvStaticStyle, {260, 521, 240, 10}),
-    KvRow(11387, CTRL_EDIT, "", kKvEditStyle, {260, 532, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_BankruptDate"),
-    KvRow(65535, CTRL_STATIC, "Post-bankrupt net income:", kKvStaticStyle, {260, 546, 240, 10}),
-    KvRow(11388, CTRL_EDIT, "", kKvEditStyle, {260, 557, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_PostBankruptNetIncome"),
+    T1_PAGE1_ROWS_1
+    T1_PAGE1_ROWS_2
+    T1_PAGE1_ROWS_3
+    T1_PAGE1_ROWS_4
+    T1_PAGE1_ROWS_5
+    T1_PAGE1_ROWS_6
+    T1_PAGE1_ROWS_7
+    T1_PAGE1_ROWS_8
+    T1_PAGE1_ROWS_9
+    T1_PAGE1_ROWS_10
     KvRow(11389, CTRL_STATIC, "Residency information for tax administration agreements", kKvStaticStyle, {7, 596, 490, 12}),
     KvRow(65535, CTRL_STATIC, "Did you reside in the Thcho community or on Thcho lands on December 31, 2014?", kKvStaticStyle, {7, 610, 355, 10}),
     KvRow(11390, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 610, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iTlicho"),
@@ -1368,111 +1030,16 @@ const KV_CTRLROW kTab1NTRows[] = {
 const KV_TEMPLATE_INIT kTab1NTInit(330, "", 510, 970, "Tahoma", 8, kTab1NTRows);
 
 const KV_CTRLROW kTab1BCRows[] = {
-    KvRow(11330, CTRL_STATIC, "Mailing Address", kKvStaticStyle, {7, 7, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "First Name and Initial", kKvStaticStyle, {7, 21, 240, 10}),
-    KvRow(11331, CTRL_EDIT, "", kKvEditStyle, {7, 32, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstName"),
-    KvRow(65535, CTRL_STATIC, "Last Name", kKvStaticStyle, {7, 46, 240, 10}),
-    KvRow(11332, CTRL_EDIT, "", kKvEditStyle, {7, 57, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LastName"),
-    KvRow(65535, CTRL_STATIC, "Did last name change in the tax year?", kKvStaticStyle, {7, 71, 240, 10}),
-    KvRow(11333, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 82, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iLastnameChanged"),
-    KvRow(11334, CTRL_RADIO, "No", kKvStaticStyle, {41, 82, 30, 10}),
-    KvRow(11335, CTRL_BUTTON, "Copy mailing addr. to spouse's return", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {140, 96, 110, 12}),
-    KvRow(65535, CTRL_STATIC, "Mail Address:", kKvStaticStyle, {7, 96, 240, 10}),
-    KvRow(11336, CTRL_EDIT, "", kKvEditStyle, {7, 107, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr"),
-    KvRow(65535, CTRL_STATIC, "Careof", kKvStaticStyle, {7, 121, 240, 10}),
-    KvRow(11337, CTRL_EDIT, "", kKvEditStyle, {7, 132, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_AddrCareOf"),
-    KvRow(65535, CTRL_STATIC, "P.O. Box", kKvStaticStyle, {7, 146, 240, 10}),
-    KvRow(11338, CTRL_EDIT, "", kKvEditStyle, {7, 157, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerPOBox"),
-    KvRow(65535, CTRL_STATIC, "RR", kKvStaticStyle, {7, 171, 240, 10}),
-    KvRow(11339, CTRL_EDIT, "", kKvEditStyle, {7, 182, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_Addr_RR"),
-    KvRow(65535, CTRL_STATIC, "City", kKvStaticStyle, {7, 196, 240, 10}),
-    KvRow(11340, CTRL_EDIT, "", kKvEditStyle, {7, 207, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_LargerCity"),
-    KvRow(65535, CTRL_STATIC, "Phone", kKvStaticStyle, {7, 221, 240, 10}),
-    KvRow(11341, CTRL_EDIT, "", kKvEditStyle, {7, 232, 150, 12}).Bound(KvCtrl::Phone, KvBind::Edit, "fld_Phone"),
-    KvRow(65535, CTRL_STATIC, "Province Or Territory", kKvStaticStyle, {7, 246, 240, 10}),
-    KvRow(11342, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 257, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "Postal Code", kKvStaticStyle, {7, 271, 240, 10}),
-    KvRow(11343, CTRL_EDIT, "", kKvEditStyle, {7, 282, 150, 12}).Bound(KvCtrl::Postcode, KvBind::Edit, "fld_PostCode"),
-    KvRow(11358, CTRL_STATIC, "Province Related Information", kKvStaticStyle, {7, 296, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "Enter your province or territory of residence on Dec. 31, 2014", kKvStaticStyle, {7, 310, 240, 10}),
-    KvRow(11359, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 321, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If your province or territory of residence changed in tax year,", kKvStaticStyle, {7, 335, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "enter the date of your move: (yyyy/mm/dd)", kKvStaticStyle, {7, 346, 240, 10}),
-    KvRow(11360, CTRL_EDIT, "", kKvEditStyle, {7, 357, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DateOfMove"),
-    KvRow(65535, CTRL_STATIC, "Is your home address the same as your mailing address?", kKvStaticStyle, {7, 371, 240, 10}),
-    KvRow(11361, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 382, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iHomeAddrSameAsMailAddr"),
-    KvRow(11362, CTRL_RADIO, "No", kKvStaticStyle, {41, 382, 30, 10}),
-    KvRow(11363, CTRL_RADIO, "No Answer", kKvStaticStyle, {75, 382, 57, 10}),
-    KvRow(65535, CTRL_STATIC, "Enter your province or territory where you currently reside if it's", kKvStaticStyle, {7, 396, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "not the same as that shown above for mailing address:", kKvStaticStyle, {7, 407, 240, 10}),
-    KvRow(11364, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 418, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If you were self-employed in tax year, please enter the province", kKvStaticStyle, {7, 432, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "or territory of self-employment:", kKvStaticStyle, {7, 443, 240, 10}),
-    KvRow(11365, CTRL_COMBOBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_CBS_DROPDOWNLIST | AFX_WS_VSCROLL, {7, 454, 150, 12}),
-    KvRow(65535, CTRL_STATIC, "If you became or ceased to be a resident of Canada in tax year,", kKvStaticStyle, {7, 468, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "give the date of: (yyyy/mm/dd)", kKvStaticStyle, {7, 479, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "Entry Date:", kKvStaticStyle, {7, 490, 240, 10}),
-    KvRow(11366, CTRL_EDIT, "", kKvEditStyle, {7, 501, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOEntry"),
-    KvRow(65535, CTRL_STATIC, "Departure Date:", kKvStaticStyle, {7, 515, 240, 10}),
-    KvRow(11367, CTRL_EDIT, "", kKvEditStyle, {7, 526, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DODepart"),
-    KvRow(11382, CTRL_STATIC, "For Deceased", kKvStaticStyle, {7, 540, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "If this return is for a deceased person, enter the", kKvStaticStyle, {7, 554, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "date of death: (yyyy/mm/dd)", kKvStaticStyle, {7, 565, 240, 10}),
-    KvRow(11383, CTRL_EDIT, "", kKvEditStyle, {7, 576, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOD"),
-    KvRow(11344, CTRL_STATIC, "Identification and Status", kKvStaticStyle, {260, 7, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "Social Insurance Number:", kKvStaticStyle, {260, 21, 240, 10}),
-    KvRow(11345, CTRL_EDIT, "", kKvEditStyle, {260, 32, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNum"),
-    KvRow(65535, CTRL_STATIC, "Date of Birth (yyyy/mm/dd):", kKvStaticStyle, {260, 46, 240, 10}),
-    KvRow(11346, CTRL_EDIT, "", kKvEditStyle, {260, 57, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOB"),
-    KvRow(65535, CTRL_STATIC, "Language of Correspondence:", kKvStaticStyle, {260, 71, 240, 10}),
-    KvRow(11347, CTRL_RADIO, "English", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 82, 47, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nLanguage"),
-    KvRow(11348, CTRL_RADIO, "French", kKvStaticStyle, {311, 82, 42, 10}),
-    KvRow(65535, CTRL_STATIC, "Email for contact:", kKvStaticStyle, {260, 96, 240, 10}),
-    KvRow(11349, CTRL_EDIT, "", kKvEditStyle, {260, 107, 150, 12}).Bound(KvCtrl::WsFlat, KvBind::Edit, "fld_TPEmail", 1001),
-    KvRow(65535, CTRL_STATIC, "Marital Status on December 31, 2014", kKvStaticStyle, {260, 121, 240, 10}),
-    KvRow(11350, CTRL_RADIO, "1-Married", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {260, 132, 57, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_nMaritalStatus"),
-    KvRow(11351, CTRL_RADIO, "2-Living Common Law", kKvStaticStyle, {321, 132, 107, 10}),
-    KvRow(11352, CTRL_RADIO, "3-Widowed", kKvStaticStyle, {432, 132, 57, 10}),
-    KvRow(11353, CTRL_RADIO, "4-Divorced", kKvStaticStyle, {260, 143, 62, 10}),
-    KvRow(11354, CTRL_RADIO, "5-Separated", kKvStaticStyle, {326, 143, 67, 10}),
-    KvRow(11355, CTRL_RADIO, "6-Single", kKvStaticStyle, {397, 143, 52, 10}),
-    KvRow(11356, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 157, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_m_bMarritalChange"),
-    KvRow(11357, CTRL_STATIC, "", kKvStaticStyle, {272, 157, 228, 10}),
-    KvRow(65535, CTRL_STATIC, "since your marital status changed during the tax year.", kKvStaticStyle, {272, 168, 228, 10}),
-    KvRow(11368, CTRL_STATIC, "Spouse Information", kKvStaticStyle, {260, 182, 240, 12}),
-    KvRow(65535, CTRL_STATIC, "His or her social insurance number:", kKvStaticStyle, {260, 196, 240, 10}),
-    KvRow(11369, CTRL_EDIT, "", kKvEditStyle, {260, 207, 150, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SinNumOfSpouse"),
-    KvRow(65535, CTRL_STATIC, "His or her first name:", kKvStaticStyle, {260, 221, 240, 10}),
-    KvRow(11370, CTRL_EDIT, "", kKvEditStyle, {260, 232, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_FirstNameOfSpouse"),
-    KvRow(65535, CTRL_STATIC, "His or her date of birth (yyyy/mm/dd):", kKvStaticStyle, {260, 246, 240, 10}),
-    KvRow(11371, CTRL_EDIT, "", kKvEditStyle, {260, 257, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_DOBSpouse"),
-    KvRow(65535, CTRL_STATIC, "Spouse's net/taxable income:", kKvStaticStyle, {260, 271, 240, 10}),
-    KvRow(11372, CTRL_EDIT, "", kKvEditStyle, {260, 282, 150, 12}).Bound(KvCtrl::WsFloat, KvBind::Edit, "fld_SpouseIncomeLine236", 236),
-    KvRow(65535, CTRL_STATIC, "Enter UCCB amount from line 117", kKvStaticStyle, {260, 296, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "of spouse's return:", kKvStaticStyle, {260, 307, 240, 10}),
-    KvRow(11373, CTRL_EDIT, "", kKvEditStyle, {260, 318, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUUCB"),
-    KvRow(65535, CTRL_STATIC, "Enter UCCB repayment amount from", kKvStaticStyle, {260, 332, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "line 213 of spouse's return:", kKvStaticStyle, {260, 343, 240, 10}),
-    KvRow(11374, CTRL_EDIT, "", kKvEditStyle, {260, 354, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_SpouseUCCBRepayment"),
-    KvRow(65535, CTRL_STATIC, "Enter RDSP income amount from line", kKvStaticStyle, {260, 368, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "125 of spouse's return:", kKvStaticStyle, {260, 379, 240, 10}),
-    KvRow(11375, CTRL_EDIT, "", kKvEditStyle, {260, 390, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_income"),
-    KvRow(65535, CTRL_STATIC, "Enter RDSP income repayment", kKvStaticStyle, {260, 404, 240, 10}),
-    KvRow(65535, CTRL_STATIC, "from line 232 of spouse's return:", kKvStaticStyle, {260, 415, 240, 10}),
-    KvRow(11376, CTRL_EDIT, "", kKvEditStyle, {260, 426, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_spouse_RDSP_repayment"),
-    KvRow(65535, CTRL_STATIC, "Spouse Entry Date:", kKvStaticStyle, {260, 440, 240, 10}),
-    KvRow(11377, CTRL_EDIT, "", kKvEditStyle, {260, 451, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_SpouseDOEntry"),
-    KvRow(11378, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 465, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseSelfEmp"),
-    KvRow(11379, CTRL_STATIC, "Spouse was self-employed in the tax year", kKvStaticStyle, {272, 465, 228, 10}),
-    KvRow(11380, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 479, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bSpouseNonResident"),
-    KvRow(11381, CTRL_STATIC, "Spouse was not a resident of Canada in the tax year", kKvStaticStyle, {272, 479, 228, 10}),
-    KvRow(11384, CTRL_STATIC, "For Bankrupted", kKvStaticStyle, {260, 493, 240, 12}),
-    KvRow(11385, CTRL_CHECKBOX, "", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {260, 507, 10, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bBankrupt"),
-    KvRow(11386, CTRL_STATIC, "Check if this is a pre-bankrupt return, enter the bankrupt", kKvStaticStyle, {272, 507, 228, 10}),
-    KvRow(65535, CTRL_STATIC, "date in the tax year: (yyyy/mm/dd)", kKvStaticStyle, {260, 521, 240, 10}),
-    KvRow(11387, CTRL_EDIT, "", kKvEditStyle, {260, 532, 150, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_BankruptDate"),
-    KvRow(65535, CTRL_STATIC, "Post-bankrupt net income:", kKvStaticStyle, {260, 546, 240, 10}),
-    KvRow(11388, CTRL_EDIT, "", kKvEditStyle, {260, 557, 150, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_PostBankruptNetIncome"),
+    T1_PAGE1_ROWS_1
+    T1_PAGE1_ROWS_2
+    T1_PAGE1_ROWS_3
+    T1_PAGE1_ROWS_4
+    T1_PAGE1_ROWS_5
+    T1_PAGE1_ROWS_6
+    T1_PAGE1_ROWS_7
+    T1_PAGE1_ROWS_8
+    T1_PAGE1_ROWS_9
+    T1_PAGE1_ROWS_10
     KvRow(11389, CTRL_STATIC, "Residency information for tax administration agreements", kKvStaticStyle, {7, 596, 490, 12}),
     KvRow(65535, CTRL_STATIC, "Did you reside within Nisga'a Lands on Dec. 31, 2014?", kKvStaticStyle, {7, 610, 355, 10}),
     KvRow(11390, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 610, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iIsBCNisga"),
@@ -1515,6 +1082,18 @@ const KV_CTRLROW kTab1BCRows[] = {
     KvRow(11415, CTRL_CHECKBOX, "7) Election to fulfill CPP/QPP contribution if they are under-deducted.", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {7, 890, 490, 10}).Bound(KvCtrl::None, KvBind::Check, "fld_bCPPElectionForUnderPayment"),
 };
 const KV_TEMPLATE_INIT kTab1BCInit(342, "", 510, 980, "Tahoma", 8, kTab1BCRows);
+#undef T1_PAGE1_ROWS_1
+#undef T1_PAGE1_ROWS_2
+#undef T1_PAGE1_ROWS_3
+#undef T1_PAGE1_ROWS_4
+#undef T1_PAGE1_ROWS_5
+#undef T1_PAGE1_ROWS_6
+#undef T1_PAGE1_ROWS_7
+#undef T1_PAGE1_ROWS_8
+#undef T1_PAGE1_ROWS_9
+#undef T1_PAGE1_ROWS_10
+#undef T1_PAGE1_ROWS_11
+#undef T1_PAGE1_ROWS_12
 // clang-format on
 
 } // namespace

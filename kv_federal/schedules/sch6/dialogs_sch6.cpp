@@ -197,73 +197,107 @@ const KV_CTRLROW kSch6Tab2Rows[] = {
 };
 const KV_TEMPLATE_INIT kSch6Tab2Init(345, "", 510, 554, "Tahoma", 8, kSch6Tab2Rows);
 
-const KV_CTRLROW kSch6ABTab2Rows[] = {
-    KvRow(11330, CTRL_STATIC, "Step 2 - Calculating your basic WITB", kKvStaticStyle, {10, 10, 490, 14}),
-    KvRow(65535, CTRL_STATIC, "Working income from line 8", kKvStaticStyle, {10, 28, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "16", kKvStaticStyle, {275, 28, 14, 12}),
-    KvRow(11331, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 28, 70, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_temp16"),
-    KvRow(65535, CTRL_STATIC, "Base amount", kKvStaticStyle, {10, 44, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "17", kKvStaticStyle, {275, 44, 14, 12}),
-    KvRow(11332, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 44, 70, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_baseamt_1"),
-    KvRow(65535, CTRL_STATIC, "Line 16 minus line 17 (if negative, enter \"0\")", kKvStaticStyle, {10, 60, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "18", kKvStaticStyle, {275, 60, 14, 12}),
-    KvRow(11333, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 60, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_baseamt_1"),
-    KvRow(65535, CTRL_STATIC, "Rate", kKvStaticStyle, {10, 76, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "19", kKvStaticStyle, {275, 76, 14, 12}),
-    KvRow(11334, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 76, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_WITB_rate1"),
-    KvRow(65535, CTRL_STATIC, "Line 18 multiplied by line 19", kKvStaticStyle, {10, 92, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "20", kKvStaticStyle, {275, 92, 14, 12}),
+// Row groups the Alberta and British Columbia page-2 variants share, in template order.
+// Controls 11330 to 11335 with their labels.
+#define SCH6_TAB2_ROWS_1 \
+    KvRow(11330, CTRL_STATIC, "Step 2 - Calculating your basic WITB", kKvStaticStyle, {10, 10, 490, 14}), \
+    KvRow(65535, CTRL_STATIC, "Working income from line 8", kKvStaticStyle, {10, 28, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "16", kKvStaticStyle, {275, 28, 14, 12}), \
+    KvRow(11331, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 28, 70, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_temp16"), \
+    KvRow(65535, CTRL_STATIC, "Base amount", kKvStaticStyle, {10, 44, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "17", kKvStaticStyle, {275, 44, 14, 12}), \
+    KvRow(11332, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 44, 70, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_baseamt_1"), \
+    KvRow(65535, CTRL_STATIC, "Line 16 minus line 17 (if negative, enter \"0\")", kKvStaticStyle, {10, 60, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "18", kKvStaticStyle, {275, 60, 14, 12}), \
+    KvRow(11333, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 60, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_baseamt_1"), \
+    KvRow(65535, CTRL_STATIC, "Rate", kKvStaticStyle, {10, 76, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "19", kKvStaticStyle, {275, 76, 14, 12}), \
+    KvRow(11334, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 76, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_WITB_rate1"), \
+    KvRow(65535, CTRL_STATIC, "Line 18 multiplied by line 19", kKvStaticStyle, {10, 92, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "20", kKvStaticStyle, {275, 92, 14, 12}), \
     KvRow(11335, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 92, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp20"),
-    KvRow(65535, CTRL_STATIC, "If you had neither an eligible spouse nor an eligible dependant, enter $1,090. Otherwise, enter $1,635.", kKvStaticStyle, {10, 108, 260, 20}),
-    KvRow(65535, CTRL_STATIC, "21", kKvStaticStyle, {275, 108, 14, 12}),
-    KvRow(11336, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 108, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp21"),
-    KvRow(65535, CTRL_STATIC, "Line 20 or line 21, whichever is less", kKvStaticStyle, {10, 132, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "22", kKvStaticStyle, {275, 132, 14, 12}),
-    KvRow(11337, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 132, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp22"),
-    KvRow(11338, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 132, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp22"),
-    KvRow(65535, CTRL_STATIC, "Adjusted family net income from line 15", kKvStaticStyle, {10, 148, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "23", kKvStaticStyle, {275, 148, 14, 12}),
+// Controls 11336 to 11339 with their labels.
+#define SCH6_TAB2_ROWS_2 \
+    KvRow(65535, CTRL_STATIC, "21", kKvStaticStyle, {275, 108, 14, 12}), \
+    KvRow(11336, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 108, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp21"), \
+    KvRow(65535, CTRL_STATIC, "Line 20 or line 21, whichever is less", kKvStaticStyle, {10, 132, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "22", kKvStaticStyle, {275, 132, 14, 12}), \
+    KvRow(11337, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 132, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp22"), \
+    KvRow(11338, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 132, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp22"), \
+    KvRow(65535, CTRL_STATIC, "Adjusted family net income from line 15", kKvStaticStyle, {10, 148, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "23", kKvStaticStyle, {275, 148, 14, 12}), \
     KvRow(11339, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 148, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_adjfamily_inc_1"),
-    KvRow(65535, CTRL_STATIC, "If you had neither an eligible spouse nor an eligible dependant, enter $11,872. Otherwise, enter $16,189.", kKvStaticStyle, {10, 164, 260, 20}),
-    KvRow(65535, CTRL_STATIC, "24", kKvStaticStyle, {275, 164, 14, 12}),
-    KvRow(11340, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 164, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_baseamt_2"),
-    KvRow(65535, CTRL_STATIC, "Line 23 minus line 24 (if negative, enter \"0\")", kKvStaticStyle, {10, 188, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "25", kKvStaticStyle, {275, 188, 14, 12}),
-    KvRow(11341, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 188, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_baseamt_2"),
-    KvRow(65535, CTRL_STATIC, "Rate", kKvStaticStyle, {10, 204, 260, 12}),
+// Controls 11340 to 11341 with their labels.
+#define SCH6_TAB2_ROWS_3 \
+    KvRow(65535, CTRL_STATIC, "24", kKvStaticStyle, {275, 164, 14, 12}), \
+    KvRow(11340, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 164, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_baseamt_2"), \
+    KvRow(65535, CTRL_STATIC, "Line 23 minus line 24 (if negative, enter \"0\")", kKvStaticStyle, {10, 188, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "25", kKvStaticStyle, {275, 188, 14, 12}), \
+    KvRow(11341, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 188, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_baseamt_2"), \
+    KvRow(65535, CTRL_STATIC, "Rate", kKvStaticStyle, {10, 204, 260, 12}), \
     KvRow(65535, CTRL_STATIC, "26", kKvStaticStyle, {275, 204, 14, 12}),
-    KvRow(11342, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 204, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_WITB_rate2"),
-    KvRow(65535, CTRL_STATIC, "Line 25 multiplied by line 26", kKvStaticStyle, {10, 220, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "27", kKvStaticStyle, {275, 220, 14, 12}),
-    KvRow(11343, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 220, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp27"),
-    KvRow(11344, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 220, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp27"),
-    KvRow(11345, CTRL_STATIC, "Basic WITB", kKvStaticStyle, {10, 236, 490, 14}),
-    KvRow(65535, CTRL_STATIC, "Line 22 minus line 27 (if negative, enter \"0\")", kKvStaticStyle, {10, 254, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "28", kKvStaticStyle, {275, 254, 14, 12}),
-    KvRow(11346, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 254, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_basicWITB"),
-    KvRow(11347, CTRL_STATIC, "Step 3 - Calculating your WITB disability supplement", kKvStaticStyle, {10, 270, 490, 14}),
-    KvRow(65535, CTRL_STATIC, "Working income from line 7 in column 1", kKvStaticStyle, {10, 288, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "29", kKvStaticStyle, {275, 288, 14, 12}),
-    KvRow(11348, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 288, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_385_1"),
-    KvRow(65535, CTRL_STATIC, "Base amount", kKvStaticStyle, {10, 304, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "30", kKvStaticStyle, {275, 304, 14, 12}),
-    KvRow(11349, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 304, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_baseamt_3"),
-    KvRow(65535, CTRL_STATIC, "Line 29 minus line 30 (if negative, enter \"0\")", kKvStaticStyle, {10, 320, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "31", kKvStaticStyle, {275, 320, 14, 12}),
-    KvRow(11350, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 320, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_baseamt_3"),
-    KvRow(65535, CTRL_STATIC, "Rate", kKvStaticStyle, {10, 336, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "32", kKvStaticStyle, {275, 336, 14, 12}),
-    KvRow(11351, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 336, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_dis_rate1"),
-    KvRow(65535, CTRL_STATIC, "Line 31 multiplied by line 32", kKvStaticStyle, {10, 352, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "33", kKvStaticStyle, {275, 352, 14, 12}),
+// Controls 11343 to 11352 with their labels.
+#define SCH6_TAB2_ROWS_4 \
+    KvRow(65535, CTRL_STATIC, "Line 25 multiplied by line 26", kKvStaticStyle, {10, 220, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "27", kKvStaticStyle, {275, 220, 14, 12}), \
+    KvRow(11343, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 220, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp27"), \
+    KvRow(11344, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 220, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp27"), \
+    KvRow(11345, CTRL_STATIC, "Basic WITB", kKvStaticStyle, {10, 236, 490, 14}), \
+    KvRow(65535, CTRL_STATIC, "Line 22 minus line 27 (if negative, enter \"0\")", kKvStaticStyle, {10, 254, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "28", kKvStaticStyle, {275, 254, 14, 12}), \
+    KvRow(11346, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 254, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_basicWITB"), \
+    KvRow(11347, CTRL_STATIC, "Step 3 - Calculating your WITB disability supplement", kKvStaticStyle, {10, 270, 490, 14}), \
+    KvRow(65535, CTRL_STATIC, "Working income from line 7 in column 1", kKvStaticStyle, {10, 288, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "29", kKvStaticStyle, {275, 288, 14, 12}), \
+    KvRow(11348, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 288, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_385_1"), \
+    KvRow(65535, CTRL_STATIC, "Base amount", kKvStaticStyle, {10, 304, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "30", kKvStaticStyle, {275, 304, 14, 12}), \
+    KvRow(11349, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 304, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_baseamt_3"), \
+    KvRow(65535, CTRL_STATIC, "Line 29 minus line 30 (if negative, enter \"0\")", kKvStaticStyle, {10, 320, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "31", kKvStaticStyle, {275, 320, 14, 12}), \
+    KvRow(11350, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 320, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_baseamt_3"), \
+    KvRow(65535, CTRL_STATIC, "Rate", kKvStaticStyle, {10, 336, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "32", kKvStaticStyle, {275, 336, 14, 12}), \
+    KvRow(11351, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 336, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_dis_rate1"), \
+    KvRow(65535, CTRL_STATIC, "Line 31 multiplied by line 32", kKvStaticStyle, {10, 352, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "33", kKvStaticStyle, {275, 352, 14, 12}), \
     KvRow(11352, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 352, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_dis_rate1"),
-    KvRow(65535, CTRL_STATIC, "Amount from line 33 or $499, whichever is less", kKvStaticStyle, {10, 368, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "34", kKvStaticStyle, {275, 368, 14, 12}),
-    KvRow(11353, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 368, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp34"),
-    KvRow(11354, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 368, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp34"),
-    KvRow(65535, CTRL_STATIC, "Adjusted family net income from line 15", kKvStaticStyle, {10, 384, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "35", kKvStaticStyle, {275, 384, 14, 12}),
+// Controls 11353 to 11355 with their labels.
+#define SCH6_TAB2_ROWS_5 \
+    KvRow(65535, CTRL_STATIC, "34", kKvStaticStyle, {275, 368, 14, 12}), \
+    KvRow(11353, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 368, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp34"), \
+    KvRow(11354, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 368, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp34"), \
+    KvRow(65535, CTRL_STATIC, "Adjusted family net income from line 15", kKvStaticStyle, {10, 384, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "35", kKvStaticStyle, {275, 384, 14, 12}), \
     KvRow(11355, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 384, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_adjfamily_inc_2"),
+// Controls 11358 to 11363 with their labels.
+#define SCH6_TAB2_ROWS_6 \
+    KvRow(65535, CTRL_STATIC, "38", kKvStaticStyle, {275, 440, 14, 12}), \
+    KvRow(11358, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 440, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_dis_rate2"), \
+    KvRow(65535, CTRL_STATIC, "Line 37 multiplied by line 38", kKvStaticStyle, {10, 464, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "39", kKvStaticStyle, {275, 464, 14, 12}), \
+    KvRow(11359, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 464, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_dis_rate2"), \
+    KvRow(11360, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 464, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_dis_rate2"), \
+    KvRow(65535, CTRL_STATIC, "WITB disability supplement: line 34 minus line 39 (if negative, enter \"0\")", kKvStaticStyle, {10, 480, 260, 20}), \
+    KvRow(65535, CTRL_STATIC, "40", kKvStaticStyle, {275, 480, 14, 12}), \
+    KvRow(11361, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 480, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_dis_WITB"), \
+    KvRow(65535, CTRL_STATIC, "Basic WITB from line 28", kKvStaticStyle, {10, 504, 260, 12}), \
+    KvRow(65535, CTRL_STATIC, "41", kKvStaticStyle, {275, 504, 14, 12}), \
+    KvRow(11362, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 504, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_basicWITB"), \
+    KvRow(65535, CTRL_STATIC, "Working income tax benefit: line 40 plus line 41 (enter on line 453 of your return)", kKvStaticStyle, {10, 520, 260, 20}), \
+    KvRow(65535, CTRL_STATIC, "42", kKvStaticStyle, {275, 520, 14, 12}), \
+    KvRow(11363, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 520, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_WITB"),
+
+const KV_CTRLROW kSch6ABTab2Rows[] = {
+    SCH6_TAB2_ROWS_1
+    KvRow(65535, CTRL_STATIC, "If you had neither an eligible spouse nor an eligible dependant, enter $1,090. Otherwise, enter $1,635.", kKvStaticStyle, {10, 108, 260, 20}),
+    SCH6_TAB2_ROWS_2
+    KvRow(65535, CTRL_STATIC, "If you had neither an eligible spouse nor an eligible dependant, enter $11,872. Otherwise, enter $16,189.", kKvStaticStyle, {10, 164, 260, 20}),
+    SCH6_TAB2_ROWS_3
+    KvRow(11342, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 204, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_WITB_rate2"),
+    SCH6_TAB2_ROWS_4
+    KvRow(65535, CTRL_STATIC, "Amount from line 33 or $499, whichever is less", kKvStaticStyle, {10, 368, 260, 12}),
+    SCH6_TAB2_ROWS_5
     KvRow(65535, CTRL_STATIC, "If you had neither an eligible spouse nor an eligible dependant, enter $19,138. Otherwise, enter $27,089.", kKvStaticStyle, {10, 400, 260, 20}),
     KvRow(65535, CTRL_STATIC, "36", kKvStaticStyle, {275, 400, 14, 12}),
     KvRow(11356, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 400, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_baseamt_4"),
@@ -271,91 +305,20 @@ const KV_CTRLROW kSch6ABTab2Rows[] = {
     KvRow(65535, CTRL_STATIC, "37", kKvStaticStyle, {275, 424, 14, 12}),
     KvRow(11357, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 424, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_baseamt_4"),
     KvRow(65535, CTRL_STATIC, "If your eligible spouse also qualifies for the disability amount, enter 7.5%. Otherwise, enter 15%.", kKvStaticStyle, {10, 440, 260, 20}),
-    KvRow(65535, CTRL_STATIC, "38", kKvStaticStyle, {275, 440, 14, 12}),
-    KvRow(11358, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 440, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_dis_rate2"),
-    KvRow(65535, CTRL_STATIC, "Line 37 multiplied by line 38", kKvStaticStyle, {10, 464, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "39", kKvStaticStyle, {275, 464, 14, 12}),
-    KvRow(11359, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 464, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_dis_rate2"),
-    KvRow(11360, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 464, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_dis_rate2"),
-    KvRow(65535, CTRL_STATIC, "WITB disability supplement: line 34 minus line 39 (if negative, enter \"0\")", kKvStaticStyle, {10, 480, 260, 20}),
-    KvRow(65535, CTRL_STATIC, "40", kKvStaticStyle, {275, 480, 14, 12}),
-    KvRow(11361, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 480, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_dis_WITB"),
-    KvRow(65535, CTRL_STATIC, "Basic WITB from line 28", kKvStaticStyle, {10, 504, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "41", kKvStaticStyle, {275, 504, 14, 12}),
-    KvRow(11362, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 504, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_basicWITB"),
-    KvRow(65535, CTRL_STATIC, "Working income tax benefit: line 40 plus line 41 (enter on line 453 of your return)", kKvStaticStyle, {10, 520, 260, 20}),
-    KvRow(65535, CTRL_STATIC, "42", kKvStaticStyle, {275, 520, 14, 12}),
-    KvRow(11363, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 520, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_WITB"),
+    SCH6_TAB2_ROWS_6
 };
 const KV_TEMPLATE_INIT kSch6ABTab2Init(347, "", 510, 554, "Tahoma", 8, kSch6ABTab2Rows);
 
 const KV_CTRLROW kSch6BCTab2Rows[] = {
-    KvRow(11330, CTRL_STATIC, "Step 2 - Calculating your basic WITB", kKvStaticStyle, {10, 10, 490, 14}),
-    KvRow(65535, CTRL_STATIC, "Working income from line 8", kKvStaticStyle, {10, 28, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "16", kKvStaticStyle, {275, 28, 14, 12}),
-    KvRow(11331, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 28, 70, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_temp16"),
-    KvRow(65535, CTRL_STATIC, "Base amount", kKvStaticStyle, {10, 44, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "17", kKvStaticStyle, {275, 44, 14, 12}),
-    KvRow(11332, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 44, 70, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_baseamt_1"),
-    KvRow(65535, CTRL_STATIC, "Line 16 minus line 17 (if negative, enter \"0\")", kKvStaticStyle, {10, 60, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "18", kKvStaticStyle, {275, 60, 14, 12}),
-    KvRow(11333, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 60, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_baseamt_1"),
-    KvRow(65535, CTRL_STATIC, "Rate", kKvStaticStyle, {10, 76, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "19", kKvStaticStyle, {275, 76, 14, 12}),
-    KvRow(11334, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 76, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_WITB_rate1"),
-    KvRow(65535, CTRL_STATIC, "Line 18 multiplied by line 19", kKvStaticStyle, {10, 92, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "20", kKvStaticStyle, {275, 92, 14, 12}),
-    KvRow(11335, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 92, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp20"),
+    SCH6_TAB2_ROWS_1
     KvRow(65535, CTRL_STATIC, "If you had neither an eligible spouse nor an eligible dependant, enter $1,206. Otherwise, enter $1,914.", kKvStaticStyle, {10, 108, 260, 20}),
-    KvRow(65535, CTRL_STATIC, "21", kKvStaticStyle, {275, 108, 14, 12}),
-    KvRow(11336, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 108, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp21"),
-    KvRow(65535, CTRL_STATIC, "Line 20 or line 21, whichever is less", kKvStaticStyle, {10, 132, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "22", kKvStaticStyle, {275, 132, 14, 12}),
-    KvRow(11337, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 132, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp22"),
-    KvRow(11338, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 132, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp22"),
-    KvRow(65535, CTRL_STATIC, "Adjusted family net income from line 15", kKvStaticStyle, {10, 148, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "23", kKvStaticStyle, {275, 148, 14, 12}),
-    KvRow(11339, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 148, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_adjfamily_inc_1"),
+    SCH6_TAB2_ROWS_2
     KvRow(65535, CTRL_STATIC, "If you had neither an eligible spouse nor an eligible dependant, enter $12,411. Otherwise, enter $16,728.", kKvStaticStyle, {10, 164, 260, 20}),
-    KvRow(65535, CTRL_STATIC, "24", kKvStaticStyle, {275, 164, 14, 12}),
-    KvRow(11340, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 164, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_baseamt_2"),
-    KvRow(65535, CTRL_STATIC, "Line 23 minus line 24 (if negative, enter \"0\")", kKvStaticStyle, {10, 188, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "25", kKvStaticStyle, {275, 188, 14, 12}),
-    KvRow(11341, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 188, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_baseamt_2"),
-    KvRow(65535, CTRL_STATIC, "Rate", kKvStaticStyle, {10, 204, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "26", kKvStaticStyle, {275, 204, 14, 12}),
+    SCH6_TAB2_ROWS_3
     KvRow(11342, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 204, 70, 12}),
-    KvRow(65535, CTRL_STATIC, "Line 25 multiplied by line 26", kKvStaticStyle, {10, 220, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "27", kKvStaticStyle, {275, 220, 14, 12}),
-    KvRow(11343, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 220, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp27"),
-    KvRow(11344, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 220, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp27"),
-    KvRow(11345, CTRL_STATIC, "Basic WITB", kKvStaticStyle, {10, 236, 490, 14}),
-    KvRow(65535, CTRL_STATIC, "Line 22 minus line 27 (if negative, enter \"0\")", kKvStaticStyle, {10, 254, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "28", kKvStaticStyle, {275, 254, 14, 12}),
-    KvRow(11346, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 254, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_basicWITB"),
-    KvRow(11347, CTRL_STATIC, "Step 3 - Calculating your WITB disability supplement", kKvStaticStyle, {10, 270, 490, 14}),
-    KvRow(65535, CTRL_STATIC, "Working income from line 7 in column 1", kKvStaticStyle, {10, 288, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "29", kKvStaticStyle, {275, 288, 14, 12}),
-    KvRow(11348, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 288, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_385_1"),
-    KvRow(65535, CTRL_STATIC, "Base amount", kKvStaticStyle, {10, 304, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "30", kKvStaticStyle, {275, 304, 14, 12}),
-    KvRow(11349, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 304, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_baseamt_3"),
-    KvRow(65535, CTRL_STATIC, "Line 29 minus line 30 (if negative, enter \"0\")", kKvStaticStyle, {10, 320, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "31", kKvStaticStyle, {275, 320, 14, 12}),
-    KvRow(11350, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 320, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_baseamt_3"),
-    KvRow(65535, CTRL_STATIC, "Rate", kKvStaticStyle, {10, 336, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "32", kKvStaticStyle, {275, 336, 14, 12}),
-    KvRow(11351, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 336, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_dis_rate1"),
-    KvRow(65535, CTRL_STATIC, "Line 31 multiplied by line 32", kKvStaticStyle, {10, 352, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "33", kKvStaticStyle, {275, 352, 14, 12}),
-    KvRow(11352, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 352, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_dis_rate1"),
+    SCH6_TAB2_ROWS_4
     KvRow(65535, CTRL_STATIC, "Amount from line 33 or $556, whichever is less", kKvStaticStyle, {10, 368, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "34", kKvStaticStyle, {275, 368, 14, 12}),
-    KvRow(11353, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 368, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp34"),
-    KvRow(11354, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 368, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_temp34"),
-    KvRow(65535, CTRL_STATIC, "Adjusted family net income from line 15", kKvStaticStyle, {10, 384, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "35", kKvStaticStyle, {275, 384, 14, 12}),
-    KvRow(11355, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 384, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_adjfamily_inc_2"),
+    SCH6_TAB2_ROWS_5
     KvRow(65535, CTRL_STATIC, "If you had neither an eligible spouse nor an eligible dependant, enter $19,712. Otherwise, enter $28,314.", kKvStaticStyle, {10, 400, 260, 20}),
     KvRow(65535, CTRL_STATIC, "36", kKvStaticStyle, {275, 400, 14, 12}),
     KvRow(11356, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 400, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_baseamt_4"),
@@ -363,21 +326,7 @@ const KV_CTRLROW kSch6BCTab2Rows[] = {
     KvRow(65535, CTRL_STATIC, "37", kKvStaticStyle, {275, 424, 14, 12}),
     KvRow(11357, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 424, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_baseamt_4"),
     KvRow(65535, CTRL_STATIC, "If your eligible spouse also qualifies for the disability amount, enter 8.5%. Otherwise, enter 17%.", kKvStaticStyle, {10, 440, 260, 20}),
-    KvRow(65535, CTRL_STATIC, "38", kKvStaticStyle, {275, 440, 14, 12}),
-    KvRow(11358, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 440, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_dis_rate2"),
-    KvRow(65535, CTRL_STATIC, "Line 37 multiplied by line 38", kKvStaticStyle, {10, 464, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "39", kKvStaticStyle, {275, 464, 14, 12}),
-    KvRow(11359, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {310, 464, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_dis_rate2"),
-    KvRow(11360, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 464, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_after_dis_rate2"),
-    KvRow(65535, CTRL_STATIC, "WITB disability supplement: line 34 minus line 39 (if negative, enter \"0\")", kKvStaticStyle, {10, 480, 260, 20}),
-    KvRow(65535, CTRL_STATIC, "40", kKvStaticStyle, {275, 480, 14, 12}),
-    KvRow(11361, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 480, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_dis_WITB"),
-    KvRow(65535, CTRL_STATIC, "Basic WITB from line 28", kKvStaticStyle, {10, 504, 260, 12}),
-    KvRow(65535, CTRL_STATIC, "41", kKvStaticStyle, {275, 504, 14, 12}),
-    KvRow(11362, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 504, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_basicWITB"),
-    KvRow(65535, CTRL_STATIC, "Working income tax benefit: line 40 plus line 41 (enter on line 453 of your return)", kKvStaticStyle, {10, 520, 260, 20}),
-    KvRow(65535, CTRL_STATIC, "42", kKvStaticStyle, {275, 520, 14, 12}),
-    KvRow(11363, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 520, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_WITB"),
+    SCH6_TAB2_ROWS_6
 };
 const KV_TEMPLATE_INIT kSch6BCTab2Init(348, "", 510, 554, "Tahoma", 8, kSch6BCTab2Rows);
 
@@ -472,6 +421,12 @@ const KV_CTRLROW kSch6NUTab2Rows[] = {
     KvRow(11363, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {420, 536, 70, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_WITB"),
 };
 const KV_TEMPLATE_INIT kSch6NUTab2Init(349, "", 510, 570, "Tahoma", 8, kSch6NUTab2Rows);
+#undef SCH6_TAB2_ROWS_1
+#undef SCH6_TAB2_ROWS_2
+#undef SCH6_TAB2_ROWS_3
+#undef SCH6_TAB2_ROWS_4
+#undef SCH6_TAB2_ROWS_5
+#undef SCH6_TAB2_ROWS_6
 // clang-format on
 
 } // namespace

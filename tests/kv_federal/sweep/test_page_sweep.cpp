@@ -7,6 +7,7 @@
 #include "kv_control/pagerows.h"
 #include "kv_control/taxformview.h"
 #include "kv_control/worksheetdlg.h"
+#include "kv_federal/core/dllmain.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,10 @@ std::string Describe(const std::vector<UINT> &ids) {
         s += std::to_string(id) + " ";
     return s;
 }
+
+// The sweep reads the library's classes and templates from the module chain: naming the library's
+// module keeps the linker from dropping a library none of whose functions this program calls.
+const AFX_EXTENSION_MODULE &kLibraryModule = KvFederalExtensionModule();
 
 } // namespace
 

@@ -1,0 +1,232 @@
+// The information slips as kvtax drives them (subsystem 4): registration, recalculation and the
+// lines the slips fill.
+#include "subsystems/slips.h"
+
+#include "subsystems/subsystems.h"
+
+#include "kv_federal/slips/rc210/slipdata_rc210.h"
+#include "kv_federal/slips/rc62/taxdata_slip_rc62.h"
+#include "kv_federal/slips/t3/slipdata_t3.h"
+#include "kv_federal/slips/t4/slipdata_t4.h"
+#include "kv_federal/slips/t4a/taxdata_slip_t4a.h"
+#include "kv_federal/slips/t4aoas/slipdata_t4aoas.h"
+#include "kv_federal/slips/t4ap/slipdata_t4ap.h"
+#include "kv_federal/slips/t4arca/taxdata_slip_t4arca.h"
+#include "kv_federal/slips/t4e/slipdata_t4e.h"
+#include "kv_federal/slips/t4ps/taxdata_slip_t4ps.h"
+#include "kv_federal/slips/t4rif/slipdata_t4rif.h"
+#include "kv_federal/slips/t4rsp/taxdata_slip_t4rsp.h"
+#include "kv_federal/slips/t5/slipdata_t5.h"
+#include "kv_federal/slips/t5003/slipdata_t5003.h"
+#include "kv_federal/slips/t5006/taxdata_slip_t5006.h"
+#include "kv_federal/slips/t5007/slipdata_t5007.h"
+#include "kv_federal/slips/t5013/taxdata_slip_t5013.h"
+
+#include <map>
+#include <utility>
+
+namespace kvtax {
+
+namespace {
+
+// How many slips of one type a return may hold.
+constexpr int kMaxSlipsPerType = 100;
+
+template <class S> FormDef MakeSlip(const char *name, ENUMTYPE_SLIP type) {
+    return MakeFormDef<S>(name, FormFamily::Slip, type, false, kMaxSlipsPerType);
+}
+
+// The T5's claimed shares: working amounts the host reads as members of the slip.
+std::vector<MemberDef> T5Shares() {
+    using S = CSlipData_T5;
+    return {
+        Member("m_claimedBox10", &S::m_claimedBox10),     Member("m_claimedBox11", &S::m_claimedBox11),
+        Member("m_claimedBox12", &S::m_claimedBox12),     Member("m_claimedBox13", &S::m_claimedBox13),
+        Member("m_claimedBox9909", &S::m_claimedBox9909), Member("m_claimedBox9910", &S::m_claimedBox9910),
+        Member("m_claimedBox9911", &S::m_claimedBox9911), Member("m_claimedBox9912", &S::m_claimedBox9912),
+        Member("m_claimedBox14", &S::m_claimedBox14),     Member("m_claimedBox15", &S::m_claimedBox15),
+        Member("m_claimedBox16", &S::m_claimedBox16),     Member("m_claimedBox17", &S::m_claimedBox17),
+        Member("m_claimedBox19", &S::m_claimedBox19),     Member("m_claimedBox18", &S::m_claimedBox18),
+        Member("m_claimedBox24", &S::m_claimedBox24),     Member("m_claimedBox25", &S::m_claimedBox25),
+        Member("m_claimedBox26", &S::m_claimedBox26),
+    };
+}
+
+template <class S> CalcStep Recalc(const char *slip) {
+    CalcStep s;
+    s.kind = CalcStep::Call;
+    s.form = std::string("slip:") + slip;
+    s.name = "Calculate02";
+    s.call = [](TaxReturn &, FormInstance &fi) {
+        if (auto *p = dynamic_cast<S *>(fi.form.get()))
+            p->Calculate02();
+    };
+    return s;
+}
+
+double ReadBox(const FormInstance &fi, const char *box) {
+    if (box[0] == 'm' && box[1] == '_') {
+        const MemberDef *m = fi.def->FindMember(box);
+        return m ? m->get(*fi.form, 0) : 0.0;
+    }
+    const CField *f = fi.Field(box);
+    return f && (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT)
+               ? static_cast<const CFloatField *>(f)->m_dValue
+               : 0.0;
+}
+
+} // namespace
+
+const std::vector<SlipLineRow> &SlipLineRows() {
+    static const std::vector<SlipLineRow> rows = {
+        // T4: employment income, contributions, premiums, deductions and tax withheld.
+        {"T4", "box_14", "T1", "fld_101"},
+        {"T4", "box_42", "T1", "fld_102"},
+        {"T4", "box_16", "SCH1", "fld_308"},
+        {"T4", "box_17", "SCH1", "fld_308"},
+        {"T4", "box_18", "SCH1", "fld_312"},
+        {"T4", "box_52", "T1", "fld_206"},
+        {"T4", "box_20", "T1", "fld_ws_207_fromslip"},
+        {"T4", "box_44", "T1", "fld_ws_212fromT4"},
+        {"T4", "box_39", "T1", "fld_ws_249_from_slip"},
+        {"T4", "box_41", "T1", "fld_ws_249_from_slip"},
+        {"T4", "box_46", "SCH9", "fld_1_fromslip"},
+        {"T4", "box_22", "T1", "fld_ws_437_otherthan_quebec"},
+        // T4A: pensions and annuities, other income, wage-loss benefits, pension contributions.
+        {"T4A", "box_16", "T1", "fld_115"},
+        {"T4A", "box_24", "T1", "fld_115"},
+        {"T4A", "box_18", "T1", "fld_130"},
+        {"T4A", "box_28", "T1", "fld_130"},
+        {"T4A", "box_105", "T1", "fld_130"},
+        {"T4A", "box_107", "T1", "fld_104"},
+        {"T4A", "box_fn_rpp", "T1", "fld_ws_207_fromslip"},
+        {"T4A", "box_46", "SCH9", "fld_1_fromslip"},
+        {"T4A", "box_22", "T1", "fld_ws_437_otherthan_quebec"},
+        // T4A(OAS) and T4A(P): old age security, supplements and CPP/QPP benefits.
+        {"T4AOAS", "box_18", "T1", "fld_113"},
+        {"T4AOAS", "box_21", "T1", "fld_146"},
+        {"T4AOAS", "box_22", "T1", "fld_ws_437_otherthan_quebec"},
+        {"T4AP", "box_20", "T1", "fld_114"},
+        {"T4AP", "box_22", "T1", "fld_ws_437_otherthan_quebec"},
+        // T4E: employment insurance benefits.
+        {"T4E", "box_14", "T1", "fld_119"},
+        {"T4E", "box_22", "T1", "fld_ws_437_otherthan_quebec"},
+        // T4RSP, T4RIF, T4A-RCA and T4PS.
+        {"T4RSP", "box_16", "T1", "fld_129"},
+        {"T4RSP", "box_18", "T1", "fld_129"},
+        {"T4RSP", "box_20", "T1", "fld_129"},
+        {"T4RSP", "box_22", "T1", "fld_129"},
+        {"T4RSP", "box_26", "T1", "fld_129"},
+        {"T4RSP", "box_28", "T1", "fld_129"},
+        {"T4RSP", "box_34", "T1", "fld_129"},
+        {"T4RSP", "box_30", "T1", "fld_ws_437_otherthan_quebec"},
+        {"T4RIF", "box_28", "T1", "fld_ws_437_otherthan_quebec"},
+        {"T4ARCA", "box_16", "T1", "fld_130"},
+        {"T4ARCA", "box_18", "T1", "fld_130"},
+        {"T4ARCA", "box_20", "T1", "fld_130"},
+        {"T4ARCA", "box_22", "T1", "fld_ws_437_otherthan_quebec"},
+        {"T4PS", "box_35", "T1", "fld_104"},
+        // T5: the taxpayer's claimed shares of interest, foreign income and dividends.
+        {"T5", "m_claimedBox13", "T1", "fld_121"},
+        {"T5", "m_claimedBox14", "T1", "fld_121"},
+        {"T5", "m_claimedBox15", "T1", "fld_121"},
+        {"T5", "m_claimedBox11", "T1", "fld_120"},
+        {"T5", "m_claimedBox25", "T1", "fld_120"},
+        {"T5", "m_claimedBox25", "T1", "fld_180"},
+        // T3: the claimed shares of pension, investment and other income.
+        {"T3", "box_31_percent", "T1", "fld_115"},
+        {"T3", "box_25_percent", "T1", "fld_121"},
+        {"T3", "box_32_percent", "T1", "fld_120"},
+        {"T3", "box_50_percent", "T1", "fld_120"},
+        {"T3", "box_50_percent", "T1", "fld_180"},
+        {"T3", "box_26_percent", "T1", "fld_130"},
+        // T5007 and RC62: benefits.
+        {"T5007", "box_10", "T1", "fld_ws_144_slip"},
+        {"T5007", "box_11", "T1", "fld_ws_145_slip"},
+        {"RC62", "box_10", "T1", "fld_UCCB_FromRC62"},
+        {"RC62", "box_12", "T1", "fld_213"},
+    };
+    return rows;
+}
+
+void FillLinesFromSlips(TaxReturn &ret) {
+    // Each line once, with its total and whether any slip of a feeding type is held.
+    struct Line {
+        double total = 0.0;
+        bool fed = false;
+    };
+    std::map<std::pair<std::string, std::string>, Line> lines;
+    std::vector<std::pair<std::string, std::string>> order;
+    for (const SlipLineRow &row : SlipLineRows()) {
+        auto key = std::make_pair(std::string(row.toForm), std::string(row.toField));
+        auto [it, added] = lines.try_emplace(key);
+        if (added)
+            order.push_back(key);
+        for (FormInstance *slip : ret.FindAll(row.slip, FormFamily::Slip)) {
+            it->second.fed = true;
+            it->second.total += ReadBox(*slip, row.box);
+        }
+    }
+    for (const auto &key : order) {
+        const Line &line = lines[key];
+        if (!line.fed)
+            continue;
+        for (FormInstance *target : ret.FindAll(key.first))
+            if (auto *f = dynamic_cast<CFloatField *>(target->Field(key.second)))
+                f->m_dValue = line.total;
+    }
+}
+
+void RegisterSlips(HostEntries &e) {
+    e.Subsystem("slips");
+    auto add = [&e](FormDef def) { e.Form(std::move(def), FileOrder::Schedules); };
+    add(MakeSlip<CSlipData_T4>("T4", SLIPTYPE_T4));
+    add(MakeSlip<TaxData_Slip_T4A>("T4A", SLIPTYPE_T4A));
+    add(MakeSlip<CSlipData_T4AP>("T4AP", SLIPTYPE_T4AP));
+    add(MakeSlip<TaxData_Slip_T4RSP>("T4RSP", SLIPTYPE_T4RSP));
+    add(MakeSlip<CSlipData_T4E>("T4E", SLIPTYPE_T4E));
+    add(MakeSlip<CSlipData_T4AOAS>("T4AOAS", SLIPTYPE_T4AOAS));
+    add(MakeSlip<CSlipData_T4RIF>("T4RIF", SLIPTYPE_T4RIF));
+    FormDef t5 = MakeSlip<CSlipData_T5>("T5", SLIPTYPE_T5);
+    t5.members = T5Shares();
+    add(std::move(t5));
+    add(MakeSlip<CSlipData_T3>("T3", SLIPTYPE_T3));
+    add(MakeSlip<CSlipData_T5003>("T5003", SLIPTYPE_T5003));
+    add(MakeSlip<CSlipData_T5007>("T5007", SLIPTYPE_T5007));
+    add(MakeSlip<TaxData_Slip_T5013>("T5013", SLIPTYPE_T5013));
+    add(MakeSlip<TaxData_Slip_T4PS>("T4PS", SLIPTYPE_T4PS));
+    add(MakeSlip<TaxData_Slip_T4ARCA>("T4ARCA", SLIPTYPE_T4ARCA));
+    // A T5006 slip is built as the class with the statement's page, box numbers and box 11.
+    add(MakeSlip<TaxData_Slip_T5006>("T5006", SLIPTYPE_T5006));
+    add(MakeSlip<TaxData_Slip_RC62>("RC62", SLIPTYPE_RC62));
+    add(MakeSlip<CSlipData_RC210>("RC210", SLIPTYPE_RC210));
+
+    // The slips recalculate first, then fill their lines, among the facts: before any form reads
+    // those lines.
+    for (CalcStep s : {
+             Recalc<CSlipData_T4>("T4"),
+             Recalc<TaxData_Slip_T4A>("T4A"),
+             Recalc<CSlipData_T4AP>("T4AP"),
+             Recalc<TaxData_Slip_T4RSP>("T4RSP"),
+             Recalc<CSlipData_T4E>("T4E"),
+             Recalc<CSlipData_T4AOAS>("T4AOAS"),
+             Recalc<CSlipData_T4RIF>("T4RIF"),
+             Recalc<CSlipData_T5>("T5"),
+             Recalc<CSlipData_T3>("T3"),
+             Recalc<CSlipData_T5003>("T5003"),
+             Recalc<CSlipData_T5007>("T5007"),
+             Recalc<TaxData_Slip_T5013>("T5013"),
+             Recalc<TaxData_Slip_T4PS>("T4PS"),
+             Recalc<TaxData_Slip_T4ARCA>("T4ARCA"),
+             Recalc<TaxData_Slip_T5006>("T5006"),
+             Recalc<TaxData_Slip_RC62>("RC62"),
+             Recalc<CSlipData_RC210>("RC210"),
+         })
+        e.Step(Phase::Facts, s);
+    std::vector<std::string> reads;
+    for (const SlipLineRow &row : SlipLineRows())
+        reads.push_back(std::string(row.slip) + "." + row.box);
+    e.Step(Phase::Facts, Host("slip-lines", FillLinesFromSlips, reads));
+}
+
+} // namespace kvtax

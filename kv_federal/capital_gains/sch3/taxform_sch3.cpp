@@ -1,0 +1,293 @@
+// The Schedule 3 pages, the line-174 worksheet and the grid of extra equity entries.
+#include "kv_federal/capital_gains/sch3/taxform_sch3.h"
+
+#include "kv_control/pagerows.h"
+#include "kv_federal/capital_gains/sch3/taxdata_sch3.h"
+
+#include <cstdlib>
+
+namespace {
+constexpr COLORREF kHeadingBackground = RGB(197, 225, 255);
+constexpr int kHeadingHeight = 14;
+
+constexpr UINT IDC_MOREENTRY_NUM = 1840;
+constexpr UINT IDC_BTN_MOREENTRIES = 10017;
+constexpr UINT IDC_LINE131 = 4900;
+constexpr UINT IDC_LINE132 = 4901;
+constexpr UINT kWorksheetLine174 = 174;
+// The number edits of section 3, rows 1 to 8: four decimals.
+constexpr UINT kSection3NumberIDs[] = {1811, 1818, 1839, 1825, 1841, 1847, 1854, 1861};
+constexpr int kSection3NumberDecimals = 4;
+
+const KV_INFOROW kPart3Info[] = {{4926, 62793}, {4908, 62708}};
+const KV_FORWARDROW kPart3Forward[] = {{4910, FORMTYPE_T2017}};
+
+CTaxData_Schedule_3 *ScheduleOf(CTaxData_Form *p) {
+    return dynamic_cast<CTaxData_Schedule_3 *>(p);
+}
+
+int RunLine174Worksheet(CTaxData_Form *pData, UINT nWorksheet) {
+    if (nWorksheet != kWorksheetLine174)
+        return 0;
+    CWorkSheet_S3_F174 dlg(pData, nullptr);
+    return dlg.DoModal() == IDOK ? static_cast<int>(kWorksheetLine174) : 0;
+}
+
+// The count edit accepts digits only; anything else reads as no count.
+int ParseEntryCount(const CString &text) {
+    const std::string s = text.GetString();
+    if (s.empty() || s.size() > 9)
+        return s.empty() ? 0 : CTaxData_Schedule_3::MAX_MORE_EQUITY_ENTRIES + 1;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return 0;
+    return std::atoi(s.c_str());
+}
+
+#define SCH3_HEADING CMyStatic(0, kHeadingBackground, kHeadingHeight, true, 0)
+} // namespace
+
+// ---- Page 1 ---------------------------------------------------------------------------------
+
+IMPLEMENT_DYNCREATE(CTaxForm_Schedule_3_Part1, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_Schedule_3_Part1, CTaxData_Schedule_3);
+BEGIN_MESSAGE_MAP(CTaxForm_Schedule_3_Part1, CTaxFormView)
+END_MESSAGE_MAP()
+
+CTaxForm_Schedule_3_Part1::CTaxForm_Schedule_3_Part1()
+    : CTaxFormView(IDD_TAXFORM_SCHEDULE_3_PART1), m_stc10065(SCH3_HEADING), m_stc10066(SCH3_HEADING) {}
+
+CTaxForm_Schedule_3_Part1::~CTaxForm_Schedule_3_Part1() = default;
+
+void CTaxForm_Schedule_3_Part1::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, 10065, m_stc10065);
+    DDX_Control(pDX, 10066, m_stc10066);
+}
+
+void CTaxForm_Schedule_3_Part1::AssociateFormData() {
+    // The rows of the page's template bind themselves when the page is set up (CTaxFormView).
+}
+
+// ---- Page 2 ---------------------------------------------------------------------------------
+
+IMPLEMENT_DYNCREATE(CTaxForm_Schedule3_Part2, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_Schedule3_Part2, CTaxData_Schedule_3);
+BEGIN_MESSAGE_MAP(CTaxForm_Schedule3_Part2, CTaxFormView)
+ON_BN_CLICKED(IDC_BTN_MOREENTRIES, OnBtnMoreEquityEntries)
+END_MESSAGE_MAP()
+
+CTaxForm_Schedule3_Part2::CTaxForm_Schedule3_Part2()
+    : CTaxFormView(IDD_TAXFORM_SCHEDULE3_PART2), m_stc10067(SCH3_HEADING), m_stc10069(SCH3_HEADING),
+      m_stc10068(SCH3_HEADING), m_stc10070(SCH3_HEADING), m_stc10071(SCH3_HEADING), m_stc10072(SCH3_HEADING) {
+}
+
+CTaxForm_Schedule3_Part2::~CTaxForm_Schedule3_Part2() = default;
+
+void CTaxForm_Schedule3_Part2::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_BTN_MOREENTRIES, m_btnMoreEntries);
+    if (!pDX->m_bSaveAndValidate)
+        m_strMoreEntryNum.Format("%d", m_nMoreEntryNum);
+    DDX_Text(pDX, IDC_MOREENTRY_NUM, m_strMoreEntryNum);
+    if (pDX->m_bSaveAndValidate)
+        m_nMoreEntryNum = ParseEntryCount(m_strMoreEntryNum.Trim());
+    DDX_Control(pDX, 10067, m_stc10067);
+    DDX_Control(pDX, 10069, m_stc10069);
+    DDX_Control(pDX, 10068, m_stc10068);
+    DDX_Control(pDX, 10070, m_stc10070);
+    DDX_Control(pDX, 10071, m_stc10071);
+    DDX_Control(pDX, 10072, m_stc10072);
+}
+
+void CTaxForm_Schedule3_Part2::AssociateFormData() {
+    // The rows bind themselves; the numbers of section 3 show four decimals.
+    for (UINT id : kSection3NumberIDs)
+        if (auto *e = dynamic_cast<CFloatEdit *>(m_rowControls.Edit(id)))
+            e->SetDecimals(kSection3NumberDecimals);
+    if (CTaxData_Schedule_3 *s = ScheduleOf(m_pTaxData))
+        m_nMoreEntryNum = s->fld_moreentry_num.m_nValue;
+    // The count edit shows the number held now; the user's typing changes it from here on.
+    m_strMoreEntryNum.Format("%d", m_nMoreEntryNum);
+    if (CWnd *p = GetDlgItem(IDC_MOREENTRY_NUM))
+        p->SetWindowText(m_strMoreEntryNum);
+}
+
+void CTaxForm_Schedule3_Part2::GetDataFromDoc() {
+    CTaxFormView::GetDataFromDoc();
+    CTaxData_Schedule_3 *s = ScheduleOf(m_pTaxData);
+    if (s == nullptr)
+        return;
+    for (UINT id : {IDC_LINE131, IDC_LINE132})
+        if (CWnd *p = GetDlgItem(id))
+            p->EnableWindow(FALSE);
+    const BOOL more = s->fld_moreentry.m_nValue == 0 ? TRUE : FALSE;
+    for (UINT id : {IDC_MOREENTRY_NUM, IDC_BTN_MOREENTRIES})
+        if (CWnd *p = GetDlgItem(id))
+            p->EnableWindow(more);
+}
+
+int CTaxForm_Schedule3_Part2::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
+    return RunLine174Worksheet(m_pTaxData, nWorksheet);
+}
+
+void CTaxForm_Schedule3_Part2::OnBtnMoreEquityEntries() {
+    UpdateData(TRUE);
+    CTaxData_Schedule_3 *s = ScheduleOf(m_pTaxData);
+    if (s == nullptr)
+        return;
+    if (m_nMoreEntryNum <= 0) {
+        AfxMessageBox("Please enter the number of entries you want to add for equity transaction.", MB_OK);
+        return;
+    }
+    if (m_nMoreEntryNum > CTaxData_Schedule_3::MAX_MORE_EQUITY_ENTRIES) {
+        // The grid's control IDs would leave their range: nothing is resized or opened.
+        CString text;
+        text.Format("Please enter at most %d entries for equity transaction.",
+                    CTaxData_Schedule_3::MAX_MORE_EQUITY_ENTRIES);
+        AfxMessageBox(text.GetString(), MB_OK);
+        return;
+    }
+    s->AllocateMoreEquityEntries(m_nMoreEntryNum);
+    // The frame frees itself when it closes.
+    auto *frame = new CDialogWindow(RUNTIME_CLASS(CDlgView_MoreEntry_F132S3), kv_control_pMainWnd, s,
+                                    CString("More Entries"));
+    frame->DoDialog(true);
+}
+
+// ---- Page 3 ---------------------------------------------------------------------------------
+
+IMPLEMENT_DYNCREATE(CTaxForm_Schedule3_Part3, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_Schedule3_Part3, CTaxData_Schedule_3);
+BEGIN_MESSAGE_MAP(CTaxForm_Schedule3_Part3, CTaxFormView)
+END_MESSAGE_MAP()
+
+CTaxForm_Schedule3_Part3::CTaxForm_Schedule3_Part3()
+    : CTaxFormView(IDD_TAXFORM_SCHEDULE3_PART3), m_stc10073(SCH3_HEADING), m_stc1293(SCH3_HEADING),
+      m_stc1305(SCH3_HEADING) {
+    m_rowControls.AddForwardTargets(*this, kPart3Forward, 1);
+    m_rowControls.AddInfoTexts(*this, kPart3Info, 2);
+}
+
+CTaxForm_Schedule3_Part3::~CTaxForm_Schedule3_Part3() = default;
+
+void CTaxForm_Schedule3_Part3::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, 10073, m_stc10073);
+    DDX_Control(pDX, 1293, m_stc1293);
+    DDX_Control(pDX, 1305, m_stc1305);
+}
+
+void CTaxForm_Schedule3_Part3::AssociateFormData() {
+    // The rows of the page's template bind themselves when the page is set up (CTaxFormView).
+}
+
+int CTaxForm_Schedule3_Part3::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
+    return RunLine174Worksheet(m_pTaxData, nWorksheet);
+}
+
+// ---- The line-174 worksheet -----------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CWorkSheet_S3_F174, CWorkSheetDlg)
+KV_WORKSHEET_FORM(CWorkSheet_S3_F174, CTaxData_Schedule_3);
+BEGIN_MESSAGE_MAP(CWorkSheet_S3_F174, CWorkSheetDlg)
+END_MESSAGE_MAP()
+
+CWorkSheet_S3_F174::CWorkSheet_S3_F174(CTaxData_Form *pTaxData, CWnd *pParent)
+    : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S3_F174, pParent) {
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg).
+}
+
+CWorkSheet_S3_F174::~CWorkSheet_S3_F174() = default;
+
+int CWorkSheet_S3_F174::CalcWorkSheetData() {
+    if (CTaxData_Schedule_3 *s = ScheduleOf(m_pTaxData))
+        return s->CalculateLine174ByWorkSheet();
+    return 0;
+}
+
+// ---- The grid of extra equity entries -------------------------------------------------------
+
+IMPLEMENT_DYNCREATE(CDlgView_MoreEntry_F132S3, CFormViewInDlg)
+
+CDlgView_MoreEntry_F132S3::CDlgView_MoreEntry_F132S3() : CFormViewInDlg(IDD_DLGVIEW_MOREENTRY_F132S3) {}
+
+CDlgView_MoreEntry_F132S3::~CDlgView_MoreEntry_F132S3() {
+    // The edits go before the page's window, whose children they are.
+    for (auto *column : {m_pEditShares.get(), m_pEditProceeds.get(), m_pEditCostBase.get(),
+                         m_pEditOutlays.get(), m_pEditGain.get()})
+        if (column)
+            for (int r = 0; r < m_nRows; ++r)
+                column[r].DestroyWindow();
+    for (auto *column : {m_pEditName.get(), m_pEditYear.get()})
+        if (column)
+            for (int r = 0; r < m_nRows; ++r)
+                column[r].DestroyWindow();
+}
+
+void CDlgView_MoreEntry_F132S3::AssociateData() {
+    CTaxData_Schedule_3 *s = ScheduleOf(m_pTaxData);
+    const int n = s ? s->GetMoreEquityEntryCount() : 0;
+    if (n > 0) {
+        m_nRows = n;
+        m_pEditShares = std::make_unique<CNormalFloatEdit[]>(static_cast<size_t>(n));
+        m_pEditName = std::make_unique<CNormalFlatEdit[]>(static_cast<size_t>(n));
+        m_pEditYear = std::make_unique<CNormalFlatEdit[]>(static_cast<size_t>(n));
+        m_pEditProceeds = std::make_unique<CNormalFloatEdit[]>(static_cast<size_t>(n));
+        m_pEditCostBase = std::make_unique<CNormalFloatEdit[]>(static_cast<size_t>(n));
+        m_pEditOutlays = std::make_unique<CNormalFloatEdit[]>(static_cast<size_t>(n));
+        m_pEditGain = std::make_unique<CNormalFloatEdit[]>(static_cast<size_t>(n));
+        const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+        for (int r = 0; r < n; ++r) {
+            CMoreEquityEntry &e = *s->GetMoreEquityEntry(r);
+            CFlatEdit *edits[COLUMNS] = {&m_pEditShares[r],   &m_pEditName[r],     &m_pEditYear[r],
+                                         &m_pEditProceeds[r], &m_pEditCostBase[r], &m_pEditOutlays[r],
+                                         &m_pEditGain[r]};
+            CField *fields[COLUMNS - 1] = {&e.m_fldShares,   &e.m_fldName,     &e.m_fldYear,
+                                           &e.m_fldProceeds, &e.m_fldCostBase, &e.m_fldOutlays};
+            for (int k = 0; k < COLUMNS; ++k) {
+                const UINT id = FIRST_CONTROL_ID + static_cast<UINT>(COLUMNS * r + k);
+                const int left = 10 + 100 * k;
+                const int top = 80 + 21 * r;
+                edits[k]->Create(style, CRect(left, top, left + 90, top + 16), this, id);
+                edits[k]->ShowWindow(SW_SHOW);
+                if (k < COLUMNS - 1) {
+                    m_mapIDToEdit[id] = edits[k];
+                    m_mapFieldToEdit[fields[k]] = edits[k];
+                } else {
+                    m_mapIDToFloatEdit[id] = &m_pEditGain[r];
+                    m_mapFloatEditToField[&m_pEditGain[r]] = &e.m_fldGain;
+                }
+            }
+            m_pEditShares[r].SetDecimals(4);
+        }
+    }
+    CRect client;
+    GetClientRect(&client);
+    KvScrollSizes sizes;
+    sizes.nMapMode = MM_TEXT;
+    sizes.totalCx = client.Width();
+    sizes.totalCy = 21 * n + 100;
+    sizes.pageCx = client.Width();
+    sizes.pageCy = client.Height();
+    sizes.lineCx = 1;
+    sizes.lineCy = 1;
+    SetScrollSizes(sizes);
+    CFormViewInDlg::AssociateData();
+}
+
+void CDlgView_MoreEntry_F132S3::CalcViewData() {
+    CTaxData_Schedule_3 *s = ScheduleOf(m_pTaxData);
+    if (s == nullptr)
+        return;
+    const int n = s->fld_moreentry_num.m_nValue;
+    for (int i = 0; i < n; ++i)
+        if (CMoreEquityEntry *e = s->GetMoreEquityEntry(i))
+            e->Calculate(s->fld_132_percent.m_dValue);
+}
+
+// The forms the rows of this folder's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCHEDULE_3_PART1, CTaxData_Schedule_3);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCHEDULE3_PART2, CTaxData_Schedule_3);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCHEDULE3_PART3, CTaxData_Schedule_3);
+KV_TEMPLATE_FORM(IDD_CWORKSHEET_S3_F174, CTaxData_Schedule_3);

@@ -1,0 +1,123 @@
+// The pages of Schedule 3: the qualified properties (page 1), the other properties with the
+// choice of more share entries and the button that opens them (page 2), and the summary lines
+// down to line 199 (page 3); the line-174 worksheet; and the grid of extra equity entries, a
+// page shown in its own modal frame.
+#pragma once
+
+#include "kv_control/dialogwindow.h"
+#include "kv_control/taxformview.h"
+#include "kv_control/worksheetdlg.h"
+
+#include <memory>
+
+class CTaxData_Schedule_3;
+
+enum : UINT {
+    IDD_TAXFORM_SCHEDULE_3_PART1 = 215,
+    IDD_TAXFORM_SCHEDULE3_PART2 = 216,
+    IDD_DLGVIEW_MOREENTRY_F132S3 = 257,
+    IDD_TAXFORM_SCHEDULE3_PART3 = 283,
+    IDD_CWORKSHEET_S3_F174 = 439,
+};
+
+class CTaxForm_Schedule_3_Part1 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_Schedule_3_Part1)
+
+protected:
+    CTaxForm_Schedule_3_Part1();
+
+public:
+    ~CTaxForm_Schedule_3_Part1() override;
+    CMyStatic m_stc10065;
+    CMyStatic m_stc10066;
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    DECLARE_MESSAGE_MAP()
+};
+
+class CTaxForm_Schedule3_Part2 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_Schedule3_Part2)
+
+protected:
+    CTaxForm_Schedule3_Part2();
+
+public:
+    ~CTaxForm_Schedule3_Part2() override;
+    CMyStatic m_stc10067, m_stc10069, m_stc10068, m_stc10070, m_stc10071, m_stc10072;
+
+    // The number of extra entries as the page knows it: set from fld_moreentry_num when the page
+    // binds its controls, read back from the count edit (digits only) when the button is clicked.
+    int m_nMoreEntryNum = 0;
+    CButton m_btnMoreEntries;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    // Shows the fields; lines 131 and 132 stay disabled; the count edit and the button are
+    // enabled only while the user chose to enter more entries (fld_moreentry 0).
+    void GetDataFromDoc() override;
+    int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    // Sizes the extra entries to the count typed and opens them in their grid.
+    void OnBtnMoreEquityEntries();
+
+private:
+    CString m_strMoreEntryNum; // the count edit's text
+};
+
+class CTaxForm_Schedule3_Part3 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_Schedule3_Part3)
+
+protected:
+    CTaxForm_Schedule3_Part3();
+
+public:
+    ~CTaxForm_Schedule3_Part3() override;
+    CMyStatic m_stc10073, m_stc1293, m_stc1305;
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    // 174: the line-174 worksheet; 174 when confirmed, else 0. Any other number: 0.
+    int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
+    DECLARE_MESSAGE_MAP()
+};
+
+// Line 174: the slips' part (shown), the rest (typed) and the total.
+class CWorkSheet_S3_F174 : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorkSheet_S3_F174)
+    CWorkSheet_S3_F174(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorkSheet_S3_F174() override;
+    int CalcWorkSheetData() override;
+    DECLARE_MESSAGE_MAP()
+};
+
+// The grid of extra equity entries: one row of seven edits per entry, made at run time
+// (control ID 100 + 7r + k, column k of entry r), the gain shown only.
+class CDlgView_MoreEntry_F132S3 : public CFormViewInDlg {
+public:
+    DECLARE_DYNCREATE(CDlgView_MoreEntry_F132S3)
+    ~CDlgView_MoreEntry_F132S3() override;
+
+    static constexpr UINT FIRST_CONTROL_ID = 100;
+    static constexpr int COLUMNS = 7;
+
+    // Builds and binds the grid, sets the scroll sizes, then the base's.
+    void AssociateData() override;
+    // Every entry at the section's claim percentage.
+    void CalcViewData() override;
+
+protected:
+    CDlgView_MoreEntry_F132S3();
+
+private:
+    std::unique_ptr<CNormalFloatEdit[]> m_pEditShares;
+    std::unique_ptr<CNormalFlatEdit[]> m_pEditName;
+    std::unique_ptr<CNormalFlatEdit[]> m_pEditYear;
+    std::unique_ptr<CNormalFloatEdit[]> m_pEditProceeds;
+    std::unique_ptr<CNormalFloatEdit[]> m_pEditCostBase;
+    std::unique_ptr<CNormalFloatEdit[]> m_pEditOutlays;
+    std::unique_ptr<CNormalFloatEdit[]> m_pEditGain;
+    int m_nRows = 0;
+};

@@ -1,0 +1,22 @@
+// An RC62 statement: the universal child care benefit.
+#pragma once
+
+#include "kv_control/field_table.h"
+#include "kv_control/taxdata_form.h"
+
+class TaxData_Slip_RC62 final : public CTaxData_Form {
+public:
+    TaxData_Slip_RC62();
+    TaxData_Slip_RC62(const TaxData_Slip_RC62 &) = default;
+    TaxData_Slip_RC62 &operator=(const TaxData_Slip_RC62 &) = default;
+    ~TaxData_Slip_RC62() override;
+
+    // The slip has nothing to check: appends nothing, returns 0.
+    LONG Validate(unsigned char byUnused, CStringList &messages) override;
+    // The slip files nothing of its own.
+    void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+
+    // The boxes of the slip, in the order of its record.
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/slips/rc62/taxdata_slip_rc62_fields.def"
+};

@@ -1,0 +1,29 @@
+// The worksheet of T4A box 28: the other income of the box and the two parts of it that the
+// return treats apart. The T4A page builds it on its own slip with no parent (worksheet 28).
+#pragma once
+
+#include "afx/afxwin.h"
+#include "kv_control/worksheetdlg.h"
+
+enum : UINT {
+    IDD_CWORKSHEET_T4ASLIP_BOX28 = 443,
+    IDC_T4A_BOX28_TOTAL = 5246,
+    IDC_T4A_BOX28_6811 = 5247,
+    IDC_T4A_BOX28_6810 = 5248,
+};
+
+class CWorkSheet_T4ASlip_Box28 : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorkSheet_T4ASlip_Box28)
+    // pTaxData is a TaxData_Slip_T4A.
+    CWorkSheet_T4ASlip_Box28(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorkSheet_T4ASlip_Box28() override;
+
+    // The worksheet computes no field.
+    int CalcWorkSheetData() override;
+    // WSVALIDATE_SUM_EXCEEDS_TOTAL when the two parts add up to more than the total, else 0.
+    LONG Validate() override;
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};

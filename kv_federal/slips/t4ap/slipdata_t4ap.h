@@ -1,0 +1,23 @@
+// A T4A(P) slip: Canada or Quebec pension plan benefits.
+#pragma once
+
+#include "kv_control/field_table.h"
+#include "kv_control/taxdata_form.h"
+
+class CSlipData_T4AP final : public CTaxData_Form {
+public:
+    CSlipData_T4AP();
+    CSlipData_T4AP(const CSlipData_T4AP &) = default;
+    CSlipData_T4AP &operator=(const CSlipData_T4AP &) = default;
+    ~CSlipData_T4AP() override;
+
+    // The slip's own name when it has one, else the form base's text.
+    CString GetDisplayName() const override;
+    int Calculate02() override;
+    // The confirmations before filing: 100 to go on, 0 when the user stops.
+    LONG Warning() override;
+
+    // The boxes of the slip, in the order of its record.
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/slips/t4ap/slipdata_t4ap_fields.def"
+};

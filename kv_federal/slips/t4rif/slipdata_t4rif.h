@@ -1,0 +1,22 @@
+// A T4RIF slip: income from a registered retirement income fund.
+#pragma once
+
+#include "kv_control/field_table.h"
+#include "kv_control/taxdata_form.h"
+
+class CSlipData_T4RIF final : public CTaxData_Form {
+public:
+    CSlipData_T4RIF();
+    CSlipData_T4RIF(const CSlipData_T4RIF &) = default;
+    CSlipData_T4RIF &operator=(const CSlipData_T4RIF &) = default;
+    ~CSlipData_T4RIF() override;
+
+    // The slip's own name when it has one, else the form base's text.
+    CString GetDisplayName() const override;
+    // The slip computes nothing.
+    int Calculate02() override;
+
+    // The boxes of the slip, in the order of its record.
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/slips/t4rif/slipdata_t4rif_fields.def"
+};

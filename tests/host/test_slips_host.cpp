@@ -1,0 +1,211 @@
+// The slips in kvtax: one slip with one box set changes exactly the line it names; totals over
+// several slips and types; a typed line replaced only when slips exist; save, load, dump and
+// roll-over of the slips; the example return built from slips alone.
+#include "commands.h"
+#include "description.h"
+#include "host_config.h"
+#include "return_file.h"
+#include "subsystems/slips.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+
+using namespace kvtax;
+
+namespace {
+
+const HostConfig &Config() {
+    return BuiltInConfig();
+}
+
+double Line(TaxReturn &r, const std::string &form, const std::string &key) {
+    FormInstance *fi = r.Find(form);
+    if (!fi)
+        return 0.0;
+    const CField *f = fi->Field(key);
+    EXPECT_NE(f, nullptr) << form << " " << key;
+    return f ? static_cast<const CFloatField *>(f)->m_dValue : 0.0;
+}
+
+// A return with a T1, Schedule 1 and Schedule 9, and the slips given.
+TaxReturn Build(const Json &slips) {
+    Json d = Json::object();
+    d["province"] = "ON";
+    d["forms"] = Json::object();
+    d["forms"]["SCH9"] = Json::object();
+    if (!slips.is_null())
+        d["slips"] = slips;
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    return r;
+}
+
+// Every line the slip rows name, once.
+std::vector<std::pair<std::string, std::string>> Lines() {
+    std::vector<std::pair<std::string, std::string>> v;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const SlipLineRow &row : SlipLineRows())
+        if (seen.emplace(row.toForm, row.toField).second)
+            v.emplace_back(row.toForm, row.toField);
+    return v;
+}
+
+// The box a test types for a row: the row's box, or the box its value comes from where the slip
+// computes the row's box (a claimed share, a total).
+std::string TypedBoxOfRow(const SlipLineRow &row) {
+    std::string box = row.box;
+    if (box.rfind("m_claimedBox", 0) == 0)
+        return box == "m_claimedBox13" ? "box_9909" : "box_" + box.substr(12);
+    const std::string suffix = "_percent";
+    if (box.size() > suffix.size() && box.compare(box.size() - suffix.size(), suffix.size(), suffix) == 0)
+        return box.substr(0, box.size() - suffix.size());
+    if (std::string(row.slip) == "T4AP" && box == "box_20")
+        return "box_14";
+    if (std::string(row.slip) == "T4E" && box == "box_14")
+        return "box_15";
+    return box;
+}
+
+// The other boxes a slip needs for the row's box to keep its value through the slip's own
+// corrections: T4 contributions and premiums are capped by earnings from box 14, and QPP is kept
+// only on a Quebec slip.
+Json ContextOf(const SlipLineRow &row) {
+    Json slip = Json::object();
+    if (std::string(row.slip) == "T4") {
+        slip["box_14"] = 60000.0;
+        slip["prov"] = std::string(row.box) == "box_17" ? PROV_QC : PROV_ON;
+    }
+    return slip;
+}
+
+double Source(TaxReturn &r, const SlipLineRow &row) {
+    FormInstance *fi = r.Find(row.slip, 0, FormFamily::Slip);
+    if (!fi)
+        return 0.0;
+    if (row.box[0] == 'm')
+        return fi->def->FindMember(row.box)->get(*fi->form, 0);
+    return static_cast<const CFloatField *>(fi->Field(row.box))->m_dValue;
+}
+
+TaxReturn WithSlip(const SlipLineRow &row, const Json &slip) {
+    Json slips = Json::object();
+    slips[row.slip] = Json::array({slip});
+    return Build(slips);
+}
+
+} // namespace
+
+TEST(SlipsInTheHost, EveryTypeIsARepeatingSlipOfTheRegistry) {
+    for (const char *name : {"T4", "T4A", "T4AP", "T4RSP", "T4E", "T4AOAS", "T4RIF", "T5", "T3", "T5003",
+                             "T5007", "T5013", "T4PS", "T4ARCA", "T5006", "RC62", "RC210"}) {
+        const FormDef *def = Config().registry.FindSlip(name);
+        ASSERT_NE(def, nullptr) << name;
+        EXPECT_TRUE(def->Repeats()) << name;
+        EXPECT_TRUE(IsKnownSlipTypeName(name)) << name;
+        EXPECT_EQ(def->create()->m_wFormType, def->type) << name;
+    }
+}
+
+TEST(SlipsInTheHost, OneSlipWithOneBoxChangesExactlyTheLineItNames) {
+    const auto lines = Lines();
+    for (const SlipLineRow &row : SlipLineRows()) {
+        SCOPED_TRACE(std::string(row.slip) + " " + row.box + " -> " + row.toForm + " " + row.toField);
+        const std::string typed = TypedBoxOfRow(row);
+        Json context = ContextOf(row);
+        TaxReturn base = WithSlip(row, context);
+        Json slip = context;
+        slip[typed] = 1234.56;
+        TaxReturn r = WithSlip(row, slip);
+        const double moved = Source(r, row) - Source(base, row);
+        ASSERT_GT(std::fabs(moved), 100.0) << "the box kept no value of its own";
+        EXPECT_NEAR(Line(r, row.toForm, row.toField) - Line(base, row.toForm, row.toField), moved, 1e-6);
+        for (const auto &line : lines) {
+            if (line.first == row.toForm && line.second == row.toField)
+                continue;
+            // A box that its slip prints beside two lines (eligible dividends) feeds both.
+            bool alsoNamed = false;
+            for (const SlipLineRow &other : SlipLineRows())
+                alsoNamed =
+                    alsoNamed || (std::string(other.slip) == row.slip && TypedBoxOfRow(other) == typed &&
+                                  other.toForm == line.first && other.toField == line.second);
+            if (alsoNamed)
+                continue;
+            EXPECT_DOUBLE_EQ(Line(r, line.first, line.second), Line(base, line.first, line.second))
+                << line.first << " " << line.second;
+        }
+    }
+}
+
+TEST(SlipsInTheHost, BoxesAddUpOverSlipsAndTypesAndReplaceATypedLineOnlyWhenSlipsExist) {
+    Json d = Json::object();
+    d["province"] = "ON";
+    d["forms"] = Json::object();
+    d["forms"]["T1"] = Json::object();
+    d["forms"]["T1"]["fld_ws_437_otherthan_quebec"] = 99.0;
+    d["forms"]["T1"]["fld_130"] = 55.0;
+    d["slips"] = Json::object();
+    Json a = Json::object(), b = Json::object(), oas = Json::object();
+    a["box_22"] = 100.0;
+    b["box_22"] = 250.0;
+    oas["box_22"] = 7.0;
+    d["slips"]["T4"] = Json::array({a, b});
+    d["slips"]["T4AOAS"] = Json::array({oas});
+    TaxReturn r = ReadDescription(d, Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_ws_437_otherthan_quebec"), 357.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_437"), 357.0);
+    // No slip feeds line 130 here: the typed amount stays.
+    EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_130"), 55.0);
+    // A T5 claims its share only.
+    Json t5 = Json::object();
+    t5["box_9909"] = 1000.0;
+    t5["fld_percent"] = 40.0;
+    Json slips = Json::object();
+    slips["T5"] = Json::array({t5});
+    TaxReturn shared = Build(slips);
+    EXPECT_DOUBLE_EQ(Line(shared, "T1", "fld_121"), 400.0);
+}
+
+TEST(SlipsInTheHost, TheExampleFromSlipsAloneFillsTheReturn) {
+    TaxReturn r = ReadDescription(ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/from_slips.json"),
+                                  Config().registry);
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_101"), 52000.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_121"), 640.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_113"), 6600.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_437"), 9000.0 + 400.0);
+    EXPECT_GT(Line(r, "T1", "fld_150"), 52000.0 + 640.0 + 6600.0 - 0.01);
+    // The slips are saved and loaded with the return, and dumped under "slips".
+    const Json dump = DumpReturn(r);
+    ASSERT_TRUE(dump.contains("slips"));
+    EXPECT_EQ(dump["slips"]["T4"].size(), 1u);
+    EXPECT_EQ(dump["slips"]["T5"][0]["box_name"], "First Bank");
+}
+
+TEST(SlipsInTheHost, SlipsAreSavedLoadedAndRolledOver) {
+    TaxReturn r = ReadDescription(ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/from_slips.json"),
+                                  Config().registry);
+    Recalculate(r, Config().calc);
+    TaxReturn loaded = LoadReturn(StoreReturn(r), Config().registry);
+    ASSERT_EQ(loaded.FindAll("T4", FormFamily::Slip).size(), 1u);
+    FormInstance *t4 = loaded.Find("T4", 0, FormFamily::Slip);
+    ASSERT_NE(t4, nullptr);
+    EXPECT_FALSE(*t4->form != *r.Find("T4", 0, FormFamily::Slip)->form);
+    EXPECT_STREQ(t4->form->GetDisplayName().GetString(), "Northern Works Ltd.");
+    // Next year's return keeps the slips' names and clears their amounts; no slip carries an
+    // amount forward.
+    RollOver(loaded);
+    FormInstance *next = loaded.Find("T4", 0, FormFamily::Slip);
+    ASSERT_NE(next, nullptr);
+    EXPECT_DOUBLE_EQ(static_cast<CFloatField *>(next->Field("box_14"))->m_dValue, 0.0);
+    EXPECT_STREQ(static_cast<CStringField *>(next->Field("box_name"))->m_strValue.GetString(),
+                 "Northern Works Ltd.");
+    for (auto &fi : loaded.Forms())
+        if (fi->def->family == FormFamily::Slip) {
+            EXPECT_FALSE(fi->form->ChangeToNewYearData(false)) << fi->Label();
+        }
+}
