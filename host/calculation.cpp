@@ -32,7 +32,9 @@ const FormDef *ResolveDef(const FormRegistry &reg, const char *name) {
     if (std::strncmp(name, "slip:", 5) == 0)
         return reg.FindSlip(name + 5);
     const FormDef *def = reg.FindForm(name);
-    return def ? def : reg.FindSlip(name);
+    if (!def)
+        def = reg.FindSlip(name);
+    return def ? def : reg.Find(FormFamily::Interview, name);
 }
 
 bool IsMemberName(const char *name) {

@@ -194,7 +194,7 @@ int Rollover(const Options &o, std::ostream &out, std::ostream &, const HostConf
     CAtomicFileSet files;
     for (size_t i = 0; i + 1 < o.positional.size(); i += 2) {
         TaxReturn ret = LoadReturnFile(o.positional[i], config.registry, config.onLoaded);
-        std::vector<std::string> carried = RollOver(ret);
+        std::vector<std::string> carried = RollOver(ret, &config);
         StageReturnFile(ret, o.positional[i + 1], files);
         rolled.push_back({ret.Forms().size(), std::move(carried)});
     }
@@ -249,7 +249,12 @@ TaxReturn OpenReturn(const std::string &path, const HostConfig &config) {
     return ret;
 }
 
-std::vector<std::string> RollOver(TaxReturn &ret) {
+std::vector<std::string> RollOver(TaxReturn &ret, const HostConfig *config) {
+    std::vector<std::function<void(TaxReturn &)>> after;
+    if (config)
+        for (const auto &hook : config->beforeYearChange)
+            if (hook)
+                after.push_back(hook(ret));
     std::vector<std::string> carried;
     for (auto &fi : ret.Forms()) {
         const bool carries = fi->def->carriesForward && fi->def->carriesForward(*fi->form);
@@ -258,6 +263,9 @@ std::vector<std::string> RollOver(TaxReturn &ret) {
         fi->userMembers.clear();
         fi->typedEntries.clear();
     }
+    for (const auto &fn : after)
+        if (fn)
+            fn(ret);
     return carried;
 }
 

@@ -25,6 +25,7 @@ int RunCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
 TaxReturn OpenReturn(const std::string &path, const HostConfig &config);
 
 // The year change of every form: returns the labels of the forms that carry something forward.
-std::vector<std::string> RollOver(TaxReturn &ret);
+// With a configuration, its year-change hooks run around the forms' own change.
+std::vector<std::string> RollOver(TaxReturn &ret, const HostConfig *config = nullptr);
 
 } // namespace kvtax

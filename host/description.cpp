@@ -4,6 +4,7 @@
 #include "return_file.h"
 
 #include <cerrno>
+#include "dependants.h"
 #include "medical_expenses.h"
 
 #include <cmath>
@@ -123,7 +124,9 @@ void ReadFamily(TaxReturn &ret, const Json &section, FormFamily family, const ch
     for (const auto &[name, value] : section.items()) {
         const FormDef *def = reg.Find(family, name);
         if (!def) {
-            bool known = family == FormFamily::Form ? IsKnownFormTypeName(name) : IsKnownSlipTypeName(name);
+            bool known = family == FormFamily::Form   ? IsKnownFormTypeName(name)
+                         : family == FormFamily::Slip ? IsKnownSlipTypeName(name)
+                                                      : false;
             if (known)
                 throw HostError(std::string(FormFamilyName(family)) + " " + name +
                                 " is not available in this version of the library");
@@ -307,7 +310,7 @@ TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
     RequireObject(description, "the return description");
     for (const auto &[key, value] : description.items())
         if (key != "province" && key != "forms" && key != "slips" && key != "members" &&
-            key != "medical_expenses")
+            key != "medical_expenses" && key != "dependants" && key != "interview")
             throw HostError("unknown entry '" + key + "' in the return description");
 
     ret.AddAlwaysPresentForms();
@@ -332,6 +335,22 @@ TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
         ReadFamily(ret, description["slips"], FormFamily::Slip, "slips");
     if (description.contains("members"))
         ReadMembers(ret, description["members"]);
+    if (description.contains("interview"))
+        ReadFamily(ret, description["interview"], FormFamily::Interview, "interview");
+    if (description.contains("dependants")) {
+        // A dependant's medical expenses are given in one place: with the dependant, or in the
+        // medical-expense records.
+        const Json &deps = description["dependants"];
+        const bool medicalDependants = description.contains("medical_expenses") &&
+                                       description["medical_expenses"].is_object() &&
+                                       description["medical_expenses"].contains("dependants");
+        if (deps.is_array() && medicalDependants)
+            for (const Json &d : deps)
+                if (d.is_object() && d.contains("medical_expenses"))
+                    throw HostError("dependants: medical expenses are given both with a dependant and in "
+                                    "medical_expenses dependants; give them in one place");
+        ReadDependants(ret, deps);
+    }
     if (description.contains("medical_expenses"))
         ReadMedicalExpenses(ret, description["medical_expenses"]);
     return ret;
@@ -396,7 +415,7 @@ Json DumpReturn(const TaxReturn &ret) {
         out["province"] = ProvinceCode(ret.province);
     else
         out["province"] = ret.province;
-    Json forms = Json::object(), slips = Json::object(), members = Json::object();
+    Json forms = Json::object(), slips = Json::object(), interview = Json::object(), members = Json::object();
     for (const auto &fi : ret.Forms()) {
         Json fields = Json::object();
         for (const CField *f : fi->form->GetFields())
@@ -415,7 +434,9 @@ Json DumpReturn(const TaxReturn &ret) {
             }
             fields[list.name] = entries;
         }
-        Json &section = fi->def->family == FormFamily::Slip ? slips : forms;
+        Json &section = fi->def->family == FormFamily::Slip        ? slips
+                        : fi->def->family == FormFamily::Interview ? interview
+                                                                   : forms;
         if (fi->def->Repeats()) {
             if (!section.contains(fi->def->name))
                 section[fi->def->name] = Json::array();
@@ -444,6 +465,8 @@ Json DumpReturn(const TaxReturn &ret) {
     out["forms"] = forms;
     if (!slips.empty())
         out["slips"] = slips;
+    if (!interview.empty())
+        out["interview"] = interview;
     // A repeating form's member list is kept only when some copy has members.
     for (auto it = members.begin(); it != members.end();) {
         bool any = !it.value().is_array();
@@ -454,6 +477,9 @@ Json DumpReturn(const TaxReturn &ret) {
     }
     if (!members.empty())
         out["members"] = members;
+    Json dependants = DumpDependants(ret);
+    if (!dependants.is_null())
+        out["dependants"] = dependants;
     Json medical = DumpMedicalExpenses(ret);
     if (!medical.is_null())
         out["medical_expenses"] = medical;

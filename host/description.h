@@ -3,10 +3,14 @@
 //     "forms":   { "T1": { "fld_101": 50000, "fld_DOB": "1975-04-01" }, "SCH1": { ... } },
 //     "slips":   { "T4": [ { "box_14": 50000 } ] },
 //     "members": { "T1": { "m_dSch1Line332": 0 } },
-//     "medical_expenses": { "taxpayer": { "other": 3000 } } }   (see medical_expenses.h)
+//     "medical_expenses": { "taxpayer": { "other": 3000 } },   (see medical_expenses.h)
+//     "dependants": [ { "first_name": "Ann", "relationship": "Daughter", ... } ],   (see dependants.h)
+//     "interview": { "GENERAL": { "fld_language": 0 }, "LASTYEARAMOUNTS": { ... }, "NOTE": [ ... ] } }
 // Forms by their ENUMTYPE_FORM name without FORMTYPE_, slips by their ENUMTYPE_SLIP name without
-// SLIPTYPE_; a form that repeats is a list. Fields by key: numbers for amounts, choices and check
-// boxes, strings for texts, "YYYY-MM-DD" for dates ("" for a date never entered).
+// SLIPTYPE_, the interview's saved answers by their ENUMTYPE_TAXWIZARD name without WIZARDTYPE_
+// (and the general notes as NOTE); a form that repeats is a list. Fields by key: numbers for
+// amounts, choices and check boxes, strings for texts, "YYYY-MM-DD" for dates ("" for a date never
+// entered).
 #pragma once
 
 #include "tax_return.h"

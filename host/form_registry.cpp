@@ -115,7 +115,14 @@ const char *FormTypeName(int type) {
 }
 
 const char *FormFamilyName(FormFamily family) {
-    return family == FormFamily::Slip ? "slip" : "form";
+    switch (family) {
+    case FormFamily::Slip:
+        return "slip";
+    case FormFamily::Interview:
+        return "interview form";
+    default:
+        return "form";
+    }
 }
 
 } // namespace kvtax

@@ -100,7 +100,9 @@ template <class F, class T> MemberDef Member(const char *name, T F::*pm) {
     return m;
 }
 
-enum class FormFamily { Form, Slip };
+// Forms (ENUMTYPE_FORM names), slips (ENUMTYPE_SLIP names) and the interview's saved objects and
+// notes (ENUMTYPE_TAXWIZARD names without WIZARDTYPE_, and NOTE).
+enum class FormFamily { Form, Slip, Interview };
 
 // A list of records a form owns beyond its registered fields (Schedule 3's extra equity entries),
 // given in the description under the form as `"<name>": [ { column: value, ... } ]` and dumped

@@ -32,6 +32,9 @@ struct HostConfig {
     std::function<void(TaxReturn &, unsigned)> onLoaded;
     std::function<void(TaxReturn &, CStringList &)> onValidate;
     std::function<bool(TaxReturn &)> beforeFiling;
+    // Rolling a return into next year: called with this year's return before the forms' year
+    // change, each returns what it writes into next year's forms after the change.
+    std::vector<std::function<std::function<void(TaxReturn &)>(TaxReturn &)>> beforeYearChange;
     // The mode byte given to every form's Validate (bit 0: report unanswered questions that are
     // only asked before filing).
     unsigned char validateMode = 1;

@@ -117,6 +117,10 @@ void HostEntries::Finish() {
         };
 }
 
+void HostEntries::BeforeYearChange(std::function<std::function<void(TaxReturn &)>(TaxReturn &)> fn) {
+    m_config.beforeYearChange.push_back(std::move(fn));
+}
+
 MemberDef Days(MemberDef m) {
     return Range(std::move(m), 0, 366);
 }

@@ -81,6 +81,9 @@ public:
     void OnNewReturn(std::function<void(TaxReturn &)> fn);
     void OnLoaded(std::function<void(TaxReturn &, unsigned)> fn);
     void OnValidate(std::function<void(TaxReturn &, CStringList &)> fn);
+    // Rolling into next year: fn reads this year's return before the forms' year change and returns
+    // what to write into next year's forms after it.
+    void BeforeYearChange(std::function<std::function<void(TaxReturn &)>(TaxReturn &)> fn);
     // All must agree before a return is filed.
     void BeforeFiling(std::function<bool(TaxReturn &)> fn);
 

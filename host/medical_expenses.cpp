@@ -58,6 +58,10 @@ Json PersonToJson(const _MedExpOneInfoStru &p) {
 
 } // namespace
 
+void ReadMedicalExpensePerson(const Json &value, const std::string &where, _MedExpOneInfoStru &out) {
+    ReadPerson(value, where, out);
+}
+
 void ReadMedicalExpenses(TaxReturn &ret, const Json &section) {
     const char *where = "medical_expenses";
     if (!section.is_object())

@@ -9,11 +9,16 @@
 
 #include "description.h"
 
+#include "kv_control/medexp.h"
+
 namespace kvtax {
 
 // Throws HostError naming the entry for anything unknown, negative or of the wrong kind; the
 // records change only when the whole entry is read.
 void ReadMedicalExpenses(TaxReturn &ret, const Json &section);
+// One person's amounts ({ "other": ..., "attendant_care": ..., "van_adaptation": ..., "moving": ... }),
+// as the entry reads them; throws HostError naming `where`.
+void ReadMedicalExpensePerson(const Json &value, const std::string &where, _MedExpOneInfoStru &out);
 // The records in the same shape, or null when every amount is zero.
 Json DumpMedicalExpenses(const TaxReturn &ret);
 

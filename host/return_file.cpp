@@ -1,6 +1,8 @@
 // Saving and loading the return file.
 #include "return_file.h"
 
+#include "dependants.h"
+
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -12,6 +14,9 @@ namespace {
 
 const char kMagic[8] = {'K', 'V', 'T', 'A', 'X', 'R', 'E', 'T'};
 constexpr size_t kHeaderSize = 8 + 4 + 4 + 4;
+
+// The tag of the dependant list after the forms' records.
+constexpr char kDependantsTag[4] = {'D', 'E', 'P', 'S'};
 
 uint32_t ReadU32(const std::vector<BYTE> &b, size_t at) {
     return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
@@ -109,7 +114,9 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
         ar << static_cast<int32_t>(ret.province);
         ar << static_cast<uint32_t>(ret.Forms().size());
         for (const auto &fi : ret.Forms()) {
-            ar << static_cast<uint8_t>(fi->def->family == FormFamily::Slip ? 1 : 0);
+            ar << static_cast<uint8_t>(fi->def->family == FormFamily::Slip        ? 1
+                                       : fi->def->family == FormFamily::Interview ? 2
+                                                                                  : 0);
             ar << CString(fi->def->name);
             ar << static_cast<uint16_t>(fi->form->m_wFormType);
             ar << static_cast<uint32_t>(fi->copy);
@@ -128,6 +135,12 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
             ar << static_cast<uint32_t>(record.size());
             if (!record.empty())
                 ar.Write(record.data(), record.size());
+        }
+        // The dependant list follows the records when the return has dependants; files without
+        // it end after the last record.
+        if (ret.Dependants().GetByPosition(1)) {
+            ar.Write(kDependantsTag, sizeof kDependantsTag);
+            StoreDependants(ret.Dependants(), ar);
         }
     }
     std::vector<BYTE> out(kHeaderSize + payload.size());
@@ -179,9 +192,11 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
             uint16_t type = 0;
             uint32_t copy = 0, members = 0;
             ar >> family >> name >> type >> copy >> members;
-            if (family > 1)
+            if (family > 2)
                 throw HostError("the file is corrupted: bad form entry " + std::to_string(i));
-            FormFamily fam = family ? FormFamily::Slip : FormFamily::Form;
+            const FormFamily fam = family == 1   ? FormFamily::Slip
+                                   : family == 2 ? FormFamily::Interview
+                                                 : FormFamily::Form;
             const FormDef *def = registry.Find(fam, name.str());
             if (!def)
                 throw HostError(std::string("the file holds ") + FormFamilyName(fam) + " " + name.str() +
@@ -225,6 +240,15 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
                                 std::to_string(rec.BytesLeft()) + " bytes too many");
             CheckLoadedValues(*fi);
             ApplyUserMembers(*fi);
+        }
+        if (ar.BytesLeft() != 0) {
+            // Anything after the records is the dependant list, under its tag.
+            char tag[sizeof kDependantsTag] = {};
+            if (ar.BytesLeft() >= sizeof tag + sizeof(int32_t))
+                ar.Read(tag, sizeof tag);
+            if (std::memcmp(tag, kDependantsTag, sizeof tag) != 0)
+                throw HostError("the file is corrupted: unexpected bytes after the last record");
+            LoadDependants(ret.Dependants(), ar);
         }
         if (ar.BytesLeft() != 0)
             throw HostError("the file is corrupted: unexpected bytes after the last record");

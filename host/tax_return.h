@@ -85,6 +85,7 @@ public:
     unsigned Generation() const { return m_generation; }
 
     _DependantInfoStruct &Dependants() { return *m_deps; }
+    const _DependantInfoStruct &Dependants() const { return *m_deps; }
     // The province's manager, through which a provincial module takes part; it holds the
     // return's dependants.
     CProvincialTaxManager &Provincial() { return *m_provincial; }

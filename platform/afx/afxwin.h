@@ -454,6 +454,13 @@ public:
     virtual int MessageBox(const CString &text, const CString &caption, UINT nType) = 0;
     // A yes/continue confirmation (nStringID 0 when given as text): IDOK goes on, IDCANCEL stops.
     virtual int Confirm(const CString &text, UINT nStringID) = 0;
+    // A page asks the host to show an interview page in place of the form: the interview's type
+    // and the seven words the page passes with it (nullptr when it passes none). The default
+    // shows nothing.
+    virtual void SwitchToWizard(int nWizardType, const DWORD *pdwInfo) {
+        (void)nWizardType;
+        (void)pdwInfo;
+    }
 };
 
 // Sets the interface in use on the calling thread and returns the one set before (nullptr: the

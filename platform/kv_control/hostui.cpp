@@ -160,3 +160,20 @@ int CRecordingMainWnd::CountOf(UINT message) const {
     return static_cast<int>(
         std::count_if(m_messages.begin(), m_messages.end(), [message](const Message &m) { return m.message == message; }));
 }
+
+void CScriptedHostUI::SwitchToWizard(int nWizardType, const DWORD *pdwInfo) {
+    Call c;
+    c.kind = Call::wizard;
+    c.nID = static_cast<UINT>(nWizardType);
+    if (pdwInfo)
+        for (int i = 0; i < 7; ++i) c.adwInfo[i] = pdwInfo[i];
+    c.answered = true;
+    m_calls.push_back(c);
+}
+
+std::vector<int> CScriptedHostUI::GetWizardRequests() const {
+    std::vector<int> v;
+    for (const Call &c : m_calls)
+        if (c.kind == Call::wizard) v.push_back(static_cast<int>(c.nID));
+    return v;
+}

@@ -20,14 +20,15 @@ public:
 
     // One recorded call.
     struct Call {
-        enum Kind { modal, messageBox, confirm } kind;
+        enum Kind { modal, messageBox, confirm, wizard } kind;
         CString text;     // message text, or the dialog's caption
         CString caption;  // message box caption
         UINT nType = 0;   // message box style
-        UINT nID = 0;     // dialog template or confirmation string number
+        UINT nID = 0;     // dialog template, confirmation string number or interview type
         CString className; // runtime class of a dialog
         int nResult = 0;  // what the call returned
         bool answered = false;
+        DWORD adwInfo[7] = {0, 0, 0, 0, 0, 0, 0}; // an interview request's words
     };
 
     // Installs this interface as the one in use; when destroyed, the one in use before returns.
@@ -55,6 +56,10 @@ public:
     void RunModal(CDialogDriver &driver) override;
     int MessageBox(const CString &text, const CString &caption, UINT nType) override;
     int Confirm(const CString &text, UINT nStringID) override;
+    // Records the request (kind wizard, nID the interview type, its seven words).
+    void SwitchToWizard(int nWizardType, const DWORD *pdwInfo) override;
+    // The interview types asked for, in order.
+    std::vector<int> GetWizardRequests() const;
 
     const std::vector<Call> &GetCalls() const { return m_calls; }
     std::vector<Call> GetCalls(Call::Kind kind) const;

@@ -214,6 +214,7 @@ UINT CTaxFormView::GetMsgIDFromInfoEdit(UINT nCtrlID) {
 
 void CTaxFormView::SwitchToWizard(int nWizardType, WndMsgExchangeInfoStru *pInfo) {
     m_nLastWizardRequest = nWizardType;
+    AfxGetHostUI()->SwitchToWizard(nWizardType, pInfo ? pInfo->dwData : nullptr);
     if (kv_control_pMainWnd)
         kv_control_pMainWnd->SendMessage(WM_SWITCH_TO_WIZARD, static_cast<WPARAM>(nWizardType),
                                          reinterpret_cast<LPARAM>(pInfo));

@@ -166,8 +166,9 @@ public:
     virtual int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam);
     virtual UINT GetMsgIDFromInfoEdit(UINT nCtrlID);
 
-    // Asks the host to show an interview (WM_SWITCH_TO_WIZARD to the main window when it is
-    // set); the request is also kept in m_nLastWizardRequest.
+    // Asks the host to show an interview: the host interface is told (IHostUI::SwitchToWizard),
+    // then the main window, when it is set, is sent WM_SWITCH_TO_WIZARD; the request is also kept
+    // in m_nLastWizardRequest.
     void SwitchToWizard(int nWizardType, WndMsgExchangeInfoStru *pInfo);
     int m_nLastWizardRequest = WIZARDTYPE_NONE;
 

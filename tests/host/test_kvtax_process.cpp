@@ -187,7 +187,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ExampleCase{"sole_proprietor.json",
                                   {"Total income (line 150): 50300.00", "Net income (line 236): 50300.00",
                                    "Net federal tax (line 420): 6318.64", "Balance owing (line 485): 6318.64"},
-                                  {"TIA*150*50300!", "TIA*485*631864!"}}));
+                                  {"TIA*150*50300!", "TIA*485*631864!"}},
+                      // Two children under 18 with net incomes of 200 and 150; Lucy is claimed on line 305:
+                      // 11,138 - 200 = 10,938. Line 367: 2 x 2,255 = 4,510. Capital gains of 1,000 (line 127)
+                      // take 1,000 of last year's 1,500 net capital loss on line 253: taxable income
+                      // 49,000 - 1,000 = 48,000. Medical expenses 1,200 (taxpayer) + 2,500 + 800 (the
+                      // children) = 4,500 on line 330; line 332 = 4,500 - 3% of 49,000 (1,470) = 3,030.
+                      // Line 335 = 11,138 + 10,938 + 4,510 + 3,030 = 29,616; line 350 = 15% = 4,442.40. Tax on
+                      // 48,000 = 6,593 + 22% of 4,047 = 7,483.34; 7,483.34 - 4,442.40 = 3,040.94.
+                      ExampleCase{"two_dependants.json",
+                                  {"Total income (line 150): 49000.00", "Taxable income (line 260): 48000.00",
+                                   "Net federal tax (line 420): 3040.94", "Balance owing (line 485): 5040.94"},
+                                  {"TIA*253*1000!", "TIA*305*10938!", "TIA*367*4510!", "TIA*330*4500!",
+                                   "TIA*332*3030!", "TIA*335*29616!", "TIA*350*4442!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :

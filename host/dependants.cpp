@@ -1,0 +1,250 @@
+// The return's dependants: the description's entry, the copies between the dependant interview
+// and the shared list, and the list's place in the return file.
+#include "dependants.h"
+
+#include "medical_expenses.h"
+
+#include "kv_federal/interview/dependant/taxdata_wizdata_dependant.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
+
+#include <cmath>
+#include <cstring>
+#include <strings.h>
+
+namespace kvtax {
+
+namespace {
+
+const char *const kInfirmity[] = {"none", "infirm", "disabled"};
+constexpr int kInfirmityCount = 3;
+
+// Copies a text into a fixed record, always terminated; false when it does not fit.
+bool PutText(char *dst, size_t cap, const CString &s) {
+    const std::string t = s.str();
+    if (t.size() >= cap)
+        return false;
+    std::memcpy(dst, t.c_str(), t.size() + 1);
+    return true;
+}
+
+CString GetText(const char *src, size_t cap) {
+    return CString(src, static_cast<int>(strnlen(src, cap)));
+}
+
+int Relationship(const Json &v, const std::string &where) {
+    if (v.is_string()) {
+        for (int i = 0; i < globalRelationshipsCount; ++i)
+            if (strcasecmp(v.get<std::string>().c_str(), globalRelationships[i].szName) == 0)
+                return i;
+        std::string names;
+        for (int i = 0; i < globalRelationshipsCount; ++i)
+            names += std::string(i ? ", " : "") + globalRelationships[i].szName;
+        throw HostError(where + ": unknown relationship '" + v.get<std::string>() + "' (" + names + ")");
+    }
+    if (v.is_number_integer()) {
+        const long long n = v.get<long long>();
+        if (n >= 0 && n < globalRelationshipsCount)
+            return static_cast<int>(n);
+    }
+    throw HostError(where + ": expected a relationship name or 0 to " +
+                    std::to_string(globalRelationshipsCount - 1) + ", got " + v.dump());
+}
+
+int Infirmity(const Json &v, const std::string &where) {
+    if (v.is_string()) {
+        for (int i = 0; i < kInfirmityCount; ++i)
+            if (strcasecmp(v.get<std::string>().c_str(), kInfirmity[i]) == 0)
+                return i;
+    } else if (v.is_number_integer()) {
+        const long long n = v.get<long long>();
+        if (n >= 0 && n < kInfirmityCount)
+            return static_cast<int>(n);
+    }
+    throw HostError(where + ": expected \"none\", \"infirm\" or \"disabled\", got " + v.dump());
+}
+
+bool IsEmptyExpense(const _MedExpOneInfoStru &p) {
+    return p == _MedExpOneInfoStru{};
+}
+
+} // namespace
+
+void CopyInterviewToDependants(const CWizData_Dependant &interview, _DependantInfoStruct &list) {
+    _DependantInfoStruct out;
+    for (const CWizData_DependantRecord &r : interview.m_Dependants) {
+        if (r.m_fldFirstName.m_strValue.IsEmpty())
+            continue;
+        _OneDependantInfoStru &d = out.aDependants[out.nCount++];
+        PutText(d.szFirstName, sizeof d.szFirstName, r.m_fldFirstName.m_strValue);
+        PutText(d.szLastName, sizeof d.szLastName, r.m_fldLastName.m_strValue);
+        PutText(d.szAddress, sizeof d.szAddress, r.m_fldAddress.m_strValue);
+        PutText(d.szInfirmNature, sizeof d.szInfirmNature, r.m_fldInfirmityNature.m_strValue);
+        d.dtBirth = r.m_fldBirthDate.m_dtValue;
+        // A list position the interview did not choose (-1) or that no relationship has is none.
+        d.nRelationship =
+            r.m_nRelationship >= 0 && r.m_nRelationship < globalRelationshipsCount ? r.m_nRelationship : -1;
+        d.nInfirm = r.m_nHealthStatus >= 0 && r.m_nHealthStatus < kInfirmityCount ? r.m_nHealthStatus : 0;
+        d.dNetIncome = r.m_fldNetIncome.m_dValue < 0.0 ? 0.0 : r.m_fldNetIncome.m_dValue;
+    }
+    list = out;
+}
+
+void CopyDependantsToInterview(const _DependantInfoStruct &list, CWizData_Dependant &interview) {
+    CWizData_Dependant fresh;
+    int row = 0;
+    for (int pos = 1; const _OneDependantInfoStru *d = list.GetByPosition(pos); ++pos) {
+        CWizData_DependantRecord &r = fresh.m_Dependants[row++];
+        r.m_fldFirstName = GetText(d->szFirstName, sizeof d->szFirstName).Left(r.m_fldFirstName.m_nMaxLength);
+        r.m_fldLastName = GetText(d->szLastName, sizeof d->szLastName).Left(r.m_fldLastName.m_nMaxLength);
+        r.m_fldAddress = GetText(d->szAddress, sizeof d->szAddress).Left(r.m_fldAddress.m_nMaxLength);
+        r.m_fldInfirmityNature =
+            GetText(d->szInfirmNature, sizeof d->szInfirmNature).Left(r.m_fldInfirmityNature.m_nMaxLength);
+        r.m_fldBirthDate.m_dtValue = d->dtBirth;
+        r.m_nRelationship = d->nRelationship;
+        r.m_nHealthStatus = d->nInfirm;
+        r.m_fldNetIncome = d->dNetIncome;
+    }
+    for (int i = 0; i < WIZ_DEPENDANT_ROWS; ++i)
+        interview.m_Dependants[i] = fresh.m_Dependants[i];
+}
+
+void ReadDependants(TaxReturn &ret, const Json &section) {
+    const std::string where = "dependants";
+    if (!section.is_array())
+        throw HostError(where + ": expected a list");
+    if (section.size() > static_cast<size_t>(WIZ_DEPENDANT_ROWS))
+        throw HostError(where + ": at most " + std::to_string(WIZ_DEPENDANT_ROWS) + " dependants");
+    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
+    _MedExpInfoStruct medical = s1 ? s1->m_medExp : _MedExpInfoStruct();
+    CWizData_Dependant interview;
+    for (size_t i = 0; i < section.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        const Json &one = section[i];
+        if (!one.is_object())
+            throw HostError(at + ": expected an object");
+        CWizData_DependantRecord &r = interview.m_Dependants[i];
+        r.m_nRelationship = -1;
+        r.m_nHealthStatus = 0;
+        for (const auto &[key, value] : one.items()) {
+            const std::string w = at + " " + key;
+            if (key == "first_name")
+                SetFieldFromJson(r.m_fldFirstName, value, w);
+            else if (key == "last_name")
+                SetFieldFromJson(r.m_fldLastName, value, w);
+            else if (key == "birth_date")
+                SetFieldFromJson(r.m_fldBirthDate, value, w);
+            else if (key == "address")
+                SetFieldFromJson(r.m_fldAddress, value, w);
+            else if (key == "infirmity_nature")
+                SetFieldFromJson(r.m_fldInfirmityNature, value, w);
+            else if (key == "relationship")
+                r.m_nRelationship = Relationship(value, w);
+            else if (key == "infirmity")
+                r.m_nHealthStatus = Infirmity(value, w);
+            else if (key == "net_income") {
+                SetFieldFromJson(r.m_fldNetIncome, value, w);
+                if (r.m_fldNetIncome.m_dValue < 0.0)
+                    throw HostError(w + ": " + value.dump() + " is out of range");
+            } else if (key == "medical_expenses") {
+                if (!s1)
+                    throw HostError(w + ": the return has no Schedule 1");
+                _MedExpOneInfoStru expenses;
+                ReadMedicalExpensePerson(value, w, expenses);
+                medical.AllocData(static_cast<int>(i) + 1);
+                *medical.GetDependant(static_cast<int>(i)) = expenses;
+            } else {
+                throw HostError(at + ": unknown entry '" + key +
+                                "' (first_name, last_name, birth_date, relationship, infirmity, "
+                                "infirmity_nature, net_income, address, medical_expenses)");
+            }
+        }
+        // Only a dependant with a first name counts in the shared list.
+        if (CString(r.m_fldFirstName.m_strValue).Trim().IsEmpty())
+            throw HostError(at + ": a dependant needs a first_name");
+        if (!one.contains("relationship"))
+            throw HostError(at + ": a dependant needs a relationship");
+    }
+    // Medical expenses of a record past the list count nowhere.
+    for (int i = static_cast<int>(section.size()); i < medical.GetCount(); ++i)
+        if (!IsEmptyExpense(*medical.GetDependant(i)))
+            throw HostError(where + ": medical expenses are held for dependant " + std::to_string(i + 1) +
+                            ", whom the list does not name");
+    CopyInterviewToDependants(interview, ret.Dependants());
+    if (s1)
+        s1->m_medExp = medical;
+}
+
+Json DumpDependants(const TaxReturn &ret) {
+    CWizData_Dependant interview;
+    CopyDependantsToInterview(ret.Dependants(), interview);
+    Json out = Json::array();
+    for (const CWizData_DependantRecord &r : interview.m_Dependants) {
+        if (r.m_fldFirstName.m_strValue.IsEmpty())
+            break;
+        Json one = Json::object();
+        one["first_name"] = r.m_fldFirstName.m_strValue.str();
+        if (!r.m_fldLastName.m_strValue.IsEmpty())
+            one["last_name"] = r.m_fldLastName.m_strValue.str();
+        one["birth_date"] = FieldToJson(r.m_fldBirthDate);
+        if (r.m_nRelationship >= 0 && r.m_nRelationship < globalRelationshipsCount)
+            one["relationship"] = globalRelationships[r.m_nRelationship].szName;
+        one["infirmity"] =
+            kInfirmity[r.m_nHealthStatus >= 0 && r.m_nHealthStatus < kInfirmityCount ? r.m_nHealthStatus : 0];
+        if (!r.m_fldInfirmityNature.m_strValue.IsEmpty())
+            one["infirmity_nature"] = r.m_fldInfirmityNature.m_strValue.str();
+        one["net_income"] = r.m_fldNetIncome.m_dValue;
+        if (!r.m_fldAddress.m_strValue.IsEmpty())
+            one["address"] = r.m_fldAddress.m_strValue.str();
+        out.push_back(one);
+    }
+    return out.empty() ? Json() : out;
+}
+
+void StoreDependants(const _DependantInfoStruct &list, CArchive &ar) {
+    int32_t count = 0;
+    while (list.GetByPosition(count + 1))
+        ++count;
+    ar << count;
+    for (int pos = 1; pos <= count; ++pos) {
+        const _OneDependantInfoStru &d = *list.GetByPosition(pos);
+        ar << GetText(d.szFirstName, sizeof d.szFirstName) << GetText(d.szLastName, sizeof d.szLastName);
+        ar << d.dtBirth;
+        ar << static_cast<int32_t>(d.nRelationship) << d.dNetIncome << static_cast<int32_t>(d.nInfirm);
+        ar << GetText(d.szAddress, sizeof d.szAddress) << GetText(d.szInfirmNature, sizeof d.szInfirmNature);
+    }
+}
+
+void LoadDependants(_DependantInfoStruct &list, CArchive &ar) {
+    int32_t count = 0;
+    ar >> count;
+    if (count < 0 || count > MAX_DEPENDANTS)
+        throw HostError("the file is corrupted: " + std::to_string(count) + " dependants");
+    _DependantInfoStruct read;
+    for (int32_t i = 0; i < count; ++i) {
+        const std::string at = "the file is corrupted: dependant " + std::to_string(i + 1);
+        _OneDependantInfoStru &d = read.aDependants[i];
+        CString first, last, address, nature;
+        int32_t relationship = 0, infirm = 0;
+        ar >> first >> last;
+        ar >> d.dtBirth;
+        ar >> relationship >> d.dNetIncome >> infirm;
+        ar >> address >> nature;
+        if (!PutText(d.szFirstName, sizeof d.szFirstName, first) ||
+            !PutText(d.szLastName, sizeof d.szLastName, last) ||
+            !PutText(d.szAddress, sizeof d.szAddress, address) ||
+            !PutText(d.szInfirmNature, sizeof d.szInfirmNature, nature))
+            throw HostError(at + " has a text too long");
+        if (relationship < -1 || relationship >= globalRelationshipsCount)
+            throw HostError(at + " has relationship " + std::to_string(relationship));
+        if (infirm < 0 || infirm >= kInfirmityCount)
+            throw HostError(at + " has infirmity " + std::to_string(infirm));
+        if (!std::isfinite(d.dNetIncome) || d.dNetIncome < 0.0 || d.dNetIncome > kMaxStoredAmount)
+            throw HostError(at + " has a net income out of range");
+        d.nRelationship = relationship;
+        d.nInfirm = infirm;
+    }
+    read.nCount = count;
+    list = read;
+}
+
+} // namespace kvtax

@@ -1,0 +1,40 @@
+// The "dependants" entry of a return description: the return's dependants (the spouse excluded),
+// at most 12, in order:
+//   "dependants": [ { "first_name": "Ann", "last_name": "Lee", "birth_date": "2008-03-01",
+//                     "relationship": "Daughter", "infirmity": "none", "infirmity_nature": "",
+//                     "net_income": 0, "address": "",
+//                     "medical_expenses": { "other": 500 } } ]
+// The entries are entered as on the dependant interview (CWizData_Dependant) and carried from it
+// into the return's shared dependant list, which Schedule 5, Schedule 1 and every other form read.
+// "relationship" is a name of the relationship list (case ignored) or its position; "infirmity"
+// is "none", "infirm" or "disabled" (or 0, 1, 2). A dependant's "medical_expenses" go into
+// Schedule 1's record of that dependant, as "medical_expenses" "dependants" does.
+#pragma once
+
+#include "description.h"
+
+class CArchive;
+class CWizData_Dependant;
+
+namespace kvtax {
+
+// Throws HostError naming the entry for anything unknown, out of range or of the wrong kind;
+// nothing changes unless the whole entry is read.
+void ReadDependants(TaxReturn &ret, const Json &section);
+// The list in the same shape (medical expenses are dumped with "medical_expenses"), or null when
+// the return has no dependant.
+Json DumpDependants(const TaxReturn &ret);
+
+// The host's copies between the dependant interview and the shared list: rows with a first name,
+// in row order; the interview's list positions are the shared list's codes.
+void CopyInterviewToDependants(const CWizData_Dependant &interview, _DependantInfoStruct &list);
+void CopyDependantsToInterview(const _DependantInfoStruct &list, CWizData_Dependant &interview);
+
+// The list in the return file, after the forms' records: int32 count, then per dependant first
+// name, last name, birth date, relationship, net income, infirmity, address and nature of the
+// infirmity. A count outside 0 to 12, a relationship or infirmity out of range, a net income that
+// is not an amount from 0 to the largest stored amount or a text too long for its record throws HostError.
+void StoreDependants(const _DependantInfoStruct &list, CArchive &ar);
+void LoadDependants(_DependantInfoStruct &list, CArchive &ar);
+
+} // namespace kvtax

@@ -1,0 +1,114 @@
+// Slips, notes and interview in the host: the interview answers, last year's amounts, the RRSP
+// contributions and the general notes. The answers and last-year amounts go where the T1 General
+// keeps them; rolling a return over fills next year's last-year amounts from what this year's
+// return carries forward. The dependants and their medical expenses come in through the
+// description's "dependants" entry (dependants.h), which goes through the dependant interview into
+// the shared dependant list.
+#include "subsystems/subsystems.h"
+
+#include "kv_federal/interview/lastyearamounts/taxdata_lastyearamounts.h"
+#include "kv_federal/interview/note/taxdata_note_general.h"
+#include "kv_federal/interview/rrspcontrib/taxdata_rrspcontrib.h"
+#include "kv_federal/interview/wizard_general/taxdata_wizard_general.h"
+
+#include <algorithm>
+
+namespace kvtax {
+
+namespace {
+
+// How many general notes a return may keep.
+constexpr int kMaxNotes = 50;
+
+struct NextYearAmounts {
+    bool any = false;
+    double rrspUnused = 0.0;
+    double tuitionFed = 0.0;
+    double netCapitalLoss = 0.0;
+};
+
+// What this year's return carries into next year's last-year amounts: the unused RRSP
+// contributions (Schedule 7 line 14), the federal tuition carried forward (Schedule 11) and the net
+// capital loss of other years not claimed on line 253.
+NextYearAmounts CarriedAmounts(TaxReturn &ret) {
+    NextYearAmounts n;
+    if (const FormInstance *s7 = ret.Find("SCH7"))
+        n.rrspUnused = std::max(0.0, Amount(*s7, "fld_14"));
+    if (const FormInstance *s11 = ret.Find("SCH11"))
+        n.tuitionFed = std::max(0.0, Amount(*s11, "fld_carryforward"));
+    if (const FormInstance *lya = ret.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview)) {
+        const FormInstance *t1 = ret.Find("T1");
+        const double claimed = t1 ? Amount(*t1, "fld_253") : 0.0;
+        n.netCapitalLoss = std::max(0.0, Amount(*lya, "fld_NetCapitalLoss") - claimed);
+    }
+    n.any = !IsZeroAmount(n.rrspUnused) || !IsZeroAmount(n.tuitionFed) || !IsZeroAmount(n.netCapitalLoss);
+    return n;
+}
+
+std::function<void(TaxReturn &)> FillNextYearAmounts(TaxReturn &ret) {
+    const NextYearAmounts n = CarriedAmounts(ret);
+    return [n](TaxReturn &next) {
+        FormInstance *fi = next.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview);
+        if (!fi && !n.any)
+            return;
+        if (!fi) {
+            const FormDef *def = next.Registry().Find(FormFamily::Interview, "LASTYEARAMOUNTS");
+            if (!def)
+                return;
+            fi = &next.Add(*def);
+        }
+        auto *lya = dynamic_cast<TaxData_LastYearAmounts *>(fi->form.get());
+        if (!lya)
+            return;
+        lya->fld_RRSP_Unused = n.rrspUnused;
+        lya->fld_TuitionUnusedAmtFed = n.tuitionFed;
+        lya->fld_NetCapitalLoss = n.netCapitalLoss;
+    };
+}
+
+// The dependants stay with the return; their net incomes are this year's and start next year at 0.
+std::function<void(TaxReturn &)> ClearDependantIncomes(TaxReturn &) {
+    return [](TaxReturn &next) {
+        _DependantInfoStruct &list = next.Dependants();
+        for (int pos = 1; pos <= MAX_DEPENDANTS; ++pos)
+            if (list.GetByPosition(pos))
+                list.aDependants[pos - 1].dNetIncome = 0.0;
+    };
+}
+
+} // namespace
+
+void RegisterInterview(HostEntries &e) {
+    e.Subsystem("interview");
+    e.Form(MakeFormDef<TaxData_Wizard_General>("GENERAL", FormFamily::Interview, WIZARDTYPE_GENERAL, false),
+           FileOrder::Schedules);
+    e.Form(MakeFormDef<TaxData_LastYearAmounts>("LASTYEARAMOUNTS", FormFamily::Interview,
+                                                WIZARDTYPE_LASTYEARAMOUNTS, false),
+           FileOrder::Schedules);
+    e.Form(
+        MakeFormDef<TaxData_RRSPContrib>("RRSPCONTRIB", FormFamily::Interview, WIZARDTYPE_RRSPCONTRIB, false),
+        FileOrder::Schedules);
+    e.Form(MakeFormDef<CNoteData_General>("NOTE", FormFamily::Interview, FORMTYPE_NONE, false, kMaxNotes),
+           FileOrder::Schedules);
+
+    // The answers where the T1 keeps them (the same button order: 0 the first answer), and the nine
+    // last-year amounts into the T1's fields of the same keys with "_LYA".
+    e.Copies({
+        {"interview", "GENERAL", "fld_language", "T1", "fld_nLanguage"},
+        {"interview", "GENERAL", "fld_citizen", "T1", "fld_nCitizen"},
+        {"interview", "GENERAL", "fld_elector", "T1", "fld_nElectoral"},
+        {"interview", "GENERAL", "fld_foreignprop", "T1", "fld_nForeignProperty"},
+        {"interview", "GENERAL", "fld_samename", "T1", "fld_m_iSameNameAddrAsLastYear"},
+        {"interview", "LASTYEARAMOUNTS", "fld_*", "T1", "fld_*_LYA"},
+    });
+    e.Step(Phase::Facts, Call("GENERAL", "Calculate02", &TaxData_Wizard_General::Calculate02));
+    e.Step(Phase::Facts, Call("LASTYEARAMOUNTS", "Calculate01", &TaxData_LastYearAmounts::Calculate01));
+    e.Step(Phase::Facts, Call("RRSPCONTRIB", "Calculate02", &TaxData_RRSPContrib::Calculate02));
+    e.Step(Phase::Facts, Call("NOTE", "Calculate02", &CNoteData_General::Calculate02));
+    e.Step(Phase::Facts, Copy("interview"));
+
+    e.BeforeYearChange(FillNextYearAmounts);
+    e.BeforeYearChange(ClearDependantIncomes);
+}
+
+} // namespace kvtax

@@ -1,0 +1,31 @@
+// The carry-forward amounts of last year's notice of assessment: RRSP limit and unused
+// contributions, the home buyers' and lifelong learning plans' minimum repayments, federal and
+// provincial unused tuition, net capital loss of other years, the section 31 farm loss and the
+// closing balance of deferred security options benefit. Saved with the return; the host copies
+// them into the T1 General's last-year fields.
+#pragma once
+
+#include "kv_control/field_table.h"
+#include "kv_control/taxdata_form.h"
+
+class TaxData_LastYearAmounts final : public CTaxData_Form {
+public:
+    TaxData_LastYearAmounts();
+    TaxData_LastYearAmounts(const TaxData_LastYearAmounts &other) = default;
+    ~TaxData_LastYearAmounts() override;
+    TaxData_LastYearAmounts &operator=(const TaxData_LastYearAmounts &other) = default;
+
+    // Nothing to compute; returns 0.
+    int Calculate01();
+    // Whether the amounts call for Schedule 7: an RRSP limit or unused contributions of 0.009
+    // or more in absolute value.
+    bool needSch7();
+    LONG Validate(unsigned char byUnused, CStringList &messages) override;
+    void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/interview/lastyearamounts/taxdata_lastyearamounts_fields.def"
+
+private:
+    void RegisterFields();
+};

@@ -1,0 +1,23 @@
+#include "kv_federal/interview/rrspcontrib/taxdata_rrspcontrib.h"
+
+TaxData_RRSPContrib::TaxData_RRSPContrib() : CTaxData_Form(WIZARDTYPE_RRSPCONTRIB) {
+    RegisterFields();
+}
+
+TaxData_RRSPContrib::~TaxData_RRSPContrib() = default;
+
+void TaxData_RRSPContrib::RegisterFields() {
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/interview/rrspcontrib/taxdata_rrspcontrib_fields.def"
+}
+
+int TaxData_RRSPContrib::Calculate02() {
+    fld_245 = fld_2.m_dValue + fld_spouse_2.m_dValue + fld_3.m_dValue + fld_spouse_3.m_dValue;
+    return 0;
+}
+
+LONG TaxData_RRSPContrib::Validate(unsigned char, CStringList &) {
+    return 0;
+}
+
+void TaxData_RRSPContrib::WriteNetfile(unsigned char, NetfileGenObjParamStru &) {}

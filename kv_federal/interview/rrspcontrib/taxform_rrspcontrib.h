@@ -1,0 +1,28 @@
+// The RRSP contributions page: the four contributions, their total and the RRSP limit and unused
+// contributions. Every control binds one field through the rows of its template; the page adds its headings.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class TaxForm_RRSPContrib_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_RRSPContrib_tab1)
+
+protected:
+    TaxForm_RRSPContrib_tab1();
+
+public:
+    ~TaxForm_RRSPContrib_tab1() override;
+
+    // Headings.
+    CMyStatic m_stc5445;
+    CMyStatic m_stc5451;
+    CMyStatic m_stc5452;
+    CMyStatic m_stc5454;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};
