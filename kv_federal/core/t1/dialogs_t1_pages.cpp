@@ -860,18 +860,30 @@ const KV_CTRLROW kTab1ONRows[] = {
 };
 const KV_TEMPLATE_INIT kTab1ONInit(327, "", 510, 930, "Tahoma", 8, kTab1ONRows);
 
+// Row groups the Yukon, Northwest Territories, British Columbia and Newfoundland variants share besides those above.
+// Labels.
+#define T1_PAGE1_NORTH_ROWS_1 \
+    T1_PAGE1_ROWS_1 \
+    T1_PAGE1_ROWS_2 \
+    T1_PAGE1_ROWS_3 \
+    T1_PAGE1_ROWS_4 \
+    T1_PAGE1_ROWS_5
+// Control 11389 with its labels.
+#define T1_PAGE1_NORTH_ROWS_2 \
+    T1_PAGE1_ROWS_6 \
+    T1_PAGE1_ROWS_7 \
+    T1_PAGE1_ROWS_8 \
+    T1_PAGE1_ROWS_9 \
+    T1_PAGE1_ROWS_10 \
+    KvRow(11389, CTRL_STATIC, "Residency information for tax administration agreements", kKvStaticStyle, {7, 596, 490, 12}),
+
 const KV_CTRLROW kTab1NLRows[] = {
     T1_PAGE1_ROWS_1
     T1_PAGE1_ROWS_2
     T1_PAGE1_ROWS_3
     T1_PAGE1_ROWS_4
     KvRow(65535, CTRL_STATIC, "If you were self-employed in 2014, please enter the province", kKvStaticStyle, {7, 432, 240, 10}),
-    T1_PAGE1_ROWS_6
-    T1_PAGE1_ROWS_7
-    T1_PAGE1_ROWS_8
-    T1_PAGE1_ROWS_9
-    T1_PAGE1_ROWS_10
-    KvRow(11389, CTRL_STATIC, "Residency information for tax administration agreements", kKvStaticStyle, {7, 596, 490, 12}),
+    T1_PAGE1_NORTH_ROWS_2
     KvRow(65535, CTRL_STATIC, "Did you reside in the Intuit communities of Rigolet, Nain, Hopedale, Makkovik, or Postville, or on", kKvStaticStyle, {7, 610, 355, 10}),
     KvRow(65535, CTRL_STATIC, "Labrador Intuit Lands, on December 31, 2014?", kKvStaticStyle, {7, 621, 355, 10}),
     KvRow(11390, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 621, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iLivingInInuit"),
@@ -913,17 +925,8 @@ const KV_CTRLROW kTab1NLRows[] = {
 const KV_TEMPLATE_INIT kTab1NLInit(328, "", 510, 970, "Tahoma", 8, kTab1NLRows);
 
 const KV_CTRLROW kTab1YTRows[] = {
-    T1_PAGE1_ROWS_1
-    T1_PAGE1_ROWS_2
-    T1_PAGE1_ROWS_3
-    T1_PAGE1_ROWS_4
-    T1_PAGE1_ROWS_5
-    T1_PAGE1_ROWS_6
-    T1_PAGE1_ROWS_7
-    T1_PAGE1_ROWS_8
-    T1_PAGE1_ROWS_9
-    T1_PAGE1_ROWS_10
-    KvRow(11389, CTRL_STATIC, "Residency information for tax administration agreements", kKvStaticStyle, {7, 596, 490, 12}),
+    T1_PAGE1_NORTH_ROWS_1
+    T1_PAGE1_NORTH_ROWS_2
     KvRow(65535, CTRL_STATIC, "Did you reside within the Settlement Land of a Self-Governing Yukon First Nation on Dec. 31, 2014?", kKvStaticStyle, {7, 610, 355, 10}),
     KvRow(11390, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 610, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iIsYTFirstNation"),
     KvRow(11391, CTRL_RADIO, "No", kKvStaticStyle, {406, 610, 30, 10}),
@@ -973,17 +976,8 @@ const KV_CTRLROW kTab1YTRows[] = {
 const KV_TEMPLATE_INIT kTab1YTInit(329, "", 510, 980, "Tahoma", 8, kTab1YTRows);
 
 const KV_CTRLROW kTab1NTRows[] = {
-    T1_PAGE1_ROWS_1
-    T1_PAGE1_ROWS_2
-    T1_PAGE1_ROWS_3
-    T1_PAGE1_ROWS_4
-    T1_PAGE1_ROWS_5
-    T1_PAGE1_ROWS_6
-    T1_PAGE1_ROWS_7
-    T1_PAGE1_ROWS_8
-    T1_PAGE1_ROWS_9
-    T1_PAGE1_ROWS_10
-    KvRow(11389, CTRL_STATIC, "Residency information for tax administration agreements", kKvStaticStyle, {7, 596, 490, 12}),
+    T1_PAGE1_NORTH_ROWS_1
+    T1_PAGE1_NORTH_ROWS_2
     KvRow(65535, CTRL_STATIC, "Did you reside in the Thcho community or on Thcho lands on December 31, 2014?", kKvStaticStyle, {7, 610, 355, 10}),
     KvRow(11390, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 610, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iTlicho"),
     KvRow(11391, CTRL_RADIO, "No", kKvStaticStyle, {406, 610, 30, 10}),
@@ -1030,17 +1024,8 @@ const KV_CTRLROW kTab1NTRows[] = {
 const KV_TEMPLATE_INIT kTab1NTInit(330, "", 510, 970, "Tahoma", 8, kTab1NTRows);
 
 const KV_CTRLROW kTab1BCRows[] = {
-    T1_PAGE1_ROWS_1
-    T1_PAGE1_ROWS_2
-    T1_PAGE1_ROWS_3
-    T1_PAGE1_ROWS_4
-    T1_PAGE1_ROWS_5
-    T1_PAGE1_ROWS_6
-    T1_PAGE1_ROWS_7
-    T1_PAGE1_ROWS_8
-    T1_PAGE1_ROWS_9
-    T1_PAGE1_ROWS_10
-    KvRow(11389, CTRL_STATIC, "Residency information for tax administration agreements", kKvStaticStyle, {7, 596, 490, 12}),
+    T1_PAGE1_NORTH_ROWS_1
+    T1_PAGE1_NORTH_ROWS_2
     KvRow(65535, CTRL_STATIC, "Did you reside within Nisga'a Lands on Dec. 31, 2014?", kKvStaticStyle, {7, 610, 355, 10}),
     KvRow(11390, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {372, 610, 30, 10}).Bound(KvCtrl::None, KvBind::Radio, "fld_iIsBCNisga"),
     KvRow(11391, CTRL_RADIO, "No", kKvStaticStyle, {406, 610, 30, 10}),
@@ -1094,6 +1079,8 @@ const KV_TEMPLATE_INIT kTab1BCInit(342, "", 510, 980, "Tahoma", 8, kTab1BCRows);
 #undef T1_PAGE1_ROWS_10
 #undef T1_PAGE1_ROWS_11
 #undef T1_PAGE1_ROWS_12
+#undef T1_PAGE1_NORTH_ROWS_1
+#undef T1_PAGE1_NORTH_ROWS_2
 // clang-format on
 
 } // namespace
