@@ -28,6 +28,8 @@ std::unique_ptr<CFlatEdit> MakeEdit(const KV_CTRLROW &row) {
     case KvCtrl::Flat:
         return std::make_unique<CFlatEdit>(true);
     case KvCtrl::Float:
+        if (row.nDecimals >= 0)
+            return std::make_unique<CFloatEdit>(row.nDecimals, true);
         return std::make_unique<CFloatEdit>(true);
     case KvCtrl::WsFloat:
         return std::make_unique<CNeedWorksheetFloatEdit>(row.nWorksheet);
@@ -51,6 +53,8 @@ std::unique_ptr<CFlatEdit> MakeEdit(const KV_CTRLROW &row) {
         return std::make_unique<CNormalFloatEdit>();
     case KvCtrl::NormalFlat:
         return std::make_unique<CNormalFlatEdit>();
+    case KvCtrl::Number:
+        return std::make_unique<CNumberFlatEdit>(row.nDigits);
     case KvCtrl::None:
         break;
     }

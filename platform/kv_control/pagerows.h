@@ -16,6 +16,8 @@
 //         KvRow(11415, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_101"),
 //         KvRow(11428, CTRL_CHECKBOX, "Apply", AFX_WS_VISIBLE | AFX_WS_TABSTOP)
 //             .Bound(KvCtrl::None, KvBind::Check, "fld_apply"),
+//         KvRow(11429, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Number, KvBind::Edit, "fld_branch").Digits(5),
+//         KvRow(11430, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Float, "fld_rate").Decimals(4),
 //     };
 //     const KV_TEMPLATE_INIT kMyPageInit(IDD_MY_PAGE, "", 480, 300, "Tahoma", 8, kMyPageRows);
 // and, beside the page class, the form its keys belong to and the form it opens on:
@@ -57,6 +59,7 @@ enum class KvCtrl : unsigned char {
     Int,         // CIntFloatEdit
     NormalFloat, // CNormalFloatEdit (a worksheet's amount)
     NormalFlat,  // CNormalFlatEdit (a worksheet's text)
+    Number,      // CNumberFlatEdit: digits only, at most the row's digit count (.Digits(n))
 };
 
 // How a row binds its field.
@@ -87,6 +90,8 @@ struct KV_CTRLROW {
     DWORD style = AFX_WS_VISIBLE;
     KV_RECT rect = {};
     const char *windowClass = nullptr; // CTRL_CUSTOM only
+    int nDigits = 0;                   // Number: the most digits the edit takes
+    int nDecimals = -1;                // Float: the decimals shown (-1: the edit's own, to the cent)
 
     // The row with a binding added.
     constexpr KV_CTRLROW Bound(KvCtrl c, KvBind b, const char *key, UINT worksheet = 0) const {
@@ -95,6 +100,18 @@ struct KV_CTRLROW {
         r.bind = b;
         r.szField = key;
         r.nWorksheet = worksheet;
+        return r;
+    }
+    // The row with its edit limited to n digits (KvCtrl::Number).
+    constexpr KV_CTRLROW Digits(int n) const {
+        KV_CTRLROW r = *this;
+        r.nDigits = n;
+        return r;
+    }
+    // The row with its amount shown to n decimals (KvCtrl::Float).
+    constexpr KV_CTRLROW Decimals(int n) const {
+        KV_CTRLROW r = *this;
+        r.nDecimals = n;
         return r;
     }
     bool IsBound() const { return bind != KvBind::None && szField != nullptr; }
