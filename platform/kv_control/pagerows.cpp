@@ -50,7 +50,11 @@ std::unique_ptr<CFlatEdit> MakeEdit(const KV_CTRLROW &row) {
     case KvCtrl::Int:
         return std::make_unique<CIntFloatEdit>();
     case KvCtrl::NormalFloat:
+        if (row.nDecimals >= 0)
+            return std::make_unique<CNormalFloatEdit>(row.nDecimals);
         return std::make_unique<CNormalFloatEdit>();
+    case KvCtrl::WsNormalFloat:
+        return std::make_unique<CNeedWorksheetNormalFloatEdit>(row.nWorksheet);
     case KvCtrl::NormalFlat:
         return std::make_unique<CNormalFlatEdit>();
     case KvCtrl::Number:
@@ -59,6 +63,13 @@ std::unique_ptr<CFlatEdit> MakeEdit(const KV_CTRLROW &row) {
         break;
     }
     return nullptr;
+}
+
+// The field a row names: a registered field by key, or a working field by member name.
+CField *FieldOfRow(CTaxData_Form &data, const KV_CTRLROW &row) {
+    if (!row.szField)
+        return nullptr;
+    return row.bWorking ? data.FindWorkingField(row.szField) : data.FindField(row.szField);
 }
 
 bool NeedsState(KvBind bind) {
@@ -123,7 +134,7 @@ int *CKvControlSet::State(UINT nID) const {
 
 bool CKvControlSet::BindAs(CTaxFormView &page, CTaxData_Form &data, const KV_CTRLROW &row,
                            KvBind kind) const {
-    CField *field = row.szField ? data.FindField(row.szField) : nullptr;
+    CField *field = FieldOfRow(data, row);
     if (!field)
         return false;
     switch (kind) {
@@ -181,7 +192,7 @@ void CKvControlSet::Bind(CTaxFormView &page, CTaxData_Form &data, const KV_CTRLR
 
 bool CKvControlSet::BindAs(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTRLROW &row,
                            KvBind kind) const {
-    CField *field = row.szField ? data.FindField(row.szField) : nullptr;
+    CField *field = FieldOfRow(data, row);
     if (!field)
         return false;
     switch (kind) {

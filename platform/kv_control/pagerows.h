@@ -60,6 +60,7 @@ enum class KvCtrl : unsigned char {
     NormalFloat, // CNormalFloatEdit (a worksheet's amount)
     NormalFlat,  // CNormalFlatEdit (a worksheet's text)
     Number,      // CNumberFlatEdit: digits only, at most the row's digit count (.Digits(n))
+    WsNormalFloat, // CNeedWorksheetNormalFloatEdit of the row's worksheet (a worksheet in a worksheet)
 };
 
 // How a row binds its field.
@@ -91,7 +92,8 @@ struct KV_CTRLROW {
     KV_RECT rect = {};
     const char *windowClass = nullptr; // CTRL_CUSTOM only
     int nDigits = 0;                   // Number: the most digits the edit takes
-    int nDecimals = -1;                // Float: the decimals shown (-1: the edit's own, to the cent)
+    int nDecimals = -1;                // Float, NormalFloat: the decimals shown (-1: to the cent)
+    bool bWorking = false;             // the key names a working field of the form (.Working())
 
     // The row with a binding added.
     constexpr KV_CTRLROW Bound(KvCtrl c, KvBind b, const char *key, UINT worksheet = 0) const {
@@ -108,7 +110,13 @@ struct KV_CTRLROW {
         r.nDigits = n;
         return r;
     }
-    // The row with its amount shown to n decimals (KvCtrl::Float).
+    // The row's key names a working field of the form, never registered (FindWorkingField).
+    constexpr KV_CTRLROW Working() const {
+        KV_CTRLROW r = *this;
+        r.bWorking = true;
+        return r;
+    }
+    // The row with its amount shown to n decimals (KvCtrl::Float, KvCtrl::NormalFloat).
     constexpr KV_CTRLROW Decimals(int n) const {
         KV_CTRLROW r = *this;
         r.nDecimals = n;
