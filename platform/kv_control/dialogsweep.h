@@ -36,8 +36,8 @@ struct KV_SWEPTDIALOG {
 };
 
 struct KV_DIALOGSWEEP {
-    const char *szClass;                 // the runtime class name
-    void (*pfnOpen)(KV_SWEPTDIALOG &);   // opens the dialog on a suitable object and reports
+    const char *szClass;               // the runtime class name
+    void (*pfnOpen)(KV_SWEPTDIALOG &); // opens the dialog on a suitable object and reports
 };
 void KvRegisterDialogSweep(const KV_DIALOGSWEEP &entry);
 const KV_DIALOGSWEEP *KvFindDialogSweep(const char *szClass);

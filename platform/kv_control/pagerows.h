@@ -16,8 +16,9 @@
 //         KvRow(11415, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_101"),
 //         KvRow(11428, CTRL_CHECKBOX, "Apply", AFX_WS_VISIBLE | AFX_WS_TABSTOP)
 //             .Bound(KvCtrl::None, KvBind::Check, "fld_apply"),
-//         KvRow(11429, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Number, KvBind::Edit, "fld_branch").Digits(5),
-//         KvRow(11430, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Float, "fld_rate").Decimals(4),
+//         KvRow(11429, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Number, KvBind::Edit,
+//         "fld_branch").Digits(5), KvRow(11430, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float,
+//         KvBind::Float, "fld_rate").Decimals(4),
 //     };
 //     const KV_TEMPLATE_INIT kMyPageInit(IDD_MY_PAGE, "", 480, 300, "Tahoma", 8, kMyPageRows);
 // and, beside the page class, the form its keys belong to and the form it opens on:
@@ -46,20 +47,20 @@ class CWorkSheetDlg;
 // bound by the row is held as an int state).
 enum class KvCtrl : unsigned char {
     None,
-    Flat,        // CFlatEdit (a page's text)
-    Float,       // CFloatEdit (a page's amount)
-    WsFloat,     // CNeedWorksheetFloatEdit of the row's worksheet
-    WsFlat,      // CNeedWorksheetFlatEdit of the row's worksheet
-    Info,        // CInfoEdit
-    Forward,     // CForwardEdit
-    SIN,         // CSINFlatEdit
-    Postcode,    // CPostcodeFlatEdit
-    Phone,       // CAreaCodePhoneFlatEdit
-    Date,        // CDateFlatEdit
-    Int,         // CIntFloatEdit
-    NormalFloat, // CNormalFloatEdit (a worksheet's amount)
-    NormalFlat,  // CNormalFlatEdit (a worksheet's text)
-    Number,      // CNumberFlatEdit: digits only, at most the row's digit count (.Digits(n))
+    Flat,          // CFlatEdit (a page's text)
+    Float,         // CFloatEdit (a page's amount)
+    WsFloat,       // CNeedWorksheetFloatEdit of the row's worksheet
+    WsFlat,        // CNeedWorksheetFlatEdit of the row's worksheet
+    Info,          // CInfoEdit
+    Forward,       // CForwardEdit
+    SIN,           // CSINFlatEdit
+    Postcode,      // CPostcodeFlatEdit
+    Phone,         // CAreaCodePhoneFlatEdit
+    Date,          // CDateFlatEdit
+    Int,           // CIntFloatEdit
+    NormalFloat,   // CNormalFloatEdit (a worksheet's amount)
+    NormalFlat,    // CNormalFlatEdit (a worksheet's text)
+    Number,        // CNumberFlatEdit: digits only, at most the row's digit count (.Digits(n))
     WsNormalFloat, // CNeedWorksheetNormalFloatEdit of the row's worksheet (a worksheet in a worksheet)
 };
 

@@ -135,7 +135,9 @@ CField *CTaxData_Form::FindField(const char *key) const {
     return nullptr;
 }
 
-CField *CTaxData_Form::FindWorkingField(const char *) { return nullptr; }
+CField *CTaxData_Form::FindWorkingField(const char *) {
+    return nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 CSharableTaxData_Form::CSharableTaxData_Form(ENUMTYPE_FORM eForm) : CTaxData_Form(eForm) {

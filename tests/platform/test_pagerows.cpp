@@ -1,8 +1,8 @@
 // Control rows: the layout builder keeps every control inside its dialog, and a page binding
 // from rows keeps the faults it finds (a key that is no field, a field of the wrong kind, a
 // bound control the template lacks).
-#include "kv_control/pagedriver.h"
 #include "kv_control/field_table.h"
+#include "kv_control/pagedriver.h"
 #include "kv_control/pagerows.h"
 #include "kv_control/worksheetdlg.h"
 #include "ui_fixture.h"
@@ -263,7 +263,9 @@ TEST_F(PageRowsTest, RowsLimitDigitsAndSetDecimals) {
     static const KV_CTRLROW kRows[] = {
         KvRow(3001, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Number, KvBind::Edit, "fld_name").Digits(5),
         KvRow(3002, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Float, "fld_total").Decimals(4),
-        KvRow(3003, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_total").Decimals(3),
+        KvRow(3003, CTRL_EDIT, "", kKvEditStyle)
+            .Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_total")
+            .Decimals(3),
         KvRow(3004, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Float, "fld_amount"),
     };
     CKvControlSet controls;

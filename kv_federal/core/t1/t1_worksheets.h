@@ -298,7 +298,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-
     DECLARE_MESSAGE_MAP()
 };
 

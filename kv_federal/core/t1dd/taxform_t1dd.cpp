@@ -50,8 +50,7 @@ enum : int {
 };
 } // namespace
 
-CTaxForm_T1DD::CTaxForm_T1DD()
-    : CTaxFormView(IDD_TAXFORM_T1DD) {}
+CTaxForm_T1DD::CTaxForm_T1DD() : CTaxFormView(IDD_TAXFORM_T1DD) {}
 
 CTaxForm_T1DD::~CTaxForm_T1DD() = default;
 

@@ -27,7 +27,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-
     DECLARE_MESSAGE_MAP()
 };
 
