@@ -40,10 +40,17 @@
 
 #include "kv_control/fields.h"
 
+#include <cstring>
+
 // One member per row: `class key{arguments};`
 #define KV_FIELD_DECLARE(cls, key, args) cls key KV_FIELD_BRACED_ args;
 // Registers one row under its key, in row order. Expanded inside a member function of the form.
 #define KV_FIELD_REGISTER(cls, key, args) RegisterField(key, #key);
+// Answers one row of a working-field table by its member name. Expanded inside FindWorkingField
+// (const char *name), which returns nullptr after the table.
+#define KV_FIELD_FIND_WORKING(cls, key, args)                                                                \
+    if (std::strcmp(name, #key) == 0)                                                                        \
+        return &key;
 
 #define KV_FIELD_BRACED_(...)                                                                                \
     { __VA_ARGS__ }

@@ -28,6 +28,8 @@ std::unique_ptr<CFlatEdit> MakeEdit(const KV_CTRLROW &row) {
     case KvCtrl::Flat:
         return std::make_unique<CFlatEdit>(true);
     case KvCtrl::Float:
+        if (row.nDecimals >= 0)
+            return std::make_unique<CFloatEdit>(row.nDecimals, true);
         return std::make_unique<CFloatEdit>(true);
     case KvCtrl::WsFloat:
         return std::make_unique<CNeedWorksheetFloatEdit>(row.nWorksheet);
@@ -48,13 +50,26 @@ std::unique_ptr<CFlatEdit> MakeEdit(const KV_CTRLROW &row) {
     case KvCtrl::Int:
         return std::make_unique<CIntFloatEdit>();
     case KvCtrl::NormalFloat:
+        if (row.nDecimals >= 0)
+            return std::make_unique<CNormalFloatEdit>(row.nDecimals);
         return std::make_unique<CNormalFloatEdit>();
+    case KvCtrl::WsNormalFloat:
+        return std::make_unique<CNeedWorksheetNormalFloatEdit>(row.nWorksheet);
     case KvCtrl::NormalFlat:
         return std::make_unique<CNormalFlatEdit>();
+    case KvCtrl::Number:
+        return std::make_unique<CNumberFlatEdit>(row.nDigits);
     case KvCtrl::None:
         break;
     }
     return nullptr;
+}
+
+// The field a row names: a registered field by key, or a working field by member name.
+CField *FieldOfRow(CTaxData_Form &data, const KV_CTRLROW &row) {
+    if (!row.szField)
+        return nullptr;
+    return row.bWorking ? data.FindWorkingField(row.szField) : data.FindField(row.szField);
 }
 
 bool NeedsState(KvBind bind) {
@@ -119,7 +134,7 @@ int *CKvControlSet::State(UINT nID) const {
 
 bool CKvControlSet::BindAs(CTaxFormView &page, CTaxData_Form &data, const KV_CTRLROW &row,
                            KvBind kind) const {
-    CField *field = row.szField ? data.FindField(row.szField) : nullptr;
+    CField *field = FieldOfRow(data, row);
     if (!field)
         return false;
     switch (kind) {
@@ -177,7 +192,7 @@ void CKvControlSet::Bind(CTaxFormView &page, CTaxData_Form &data, const KV_CTRLR
 
 bool CKvControlSet::BindAs(CWorkSheetDlg &dlg, CTaxData_Form &data, const KV_CTRLROW &row,
                            KvBind kind) const {
-    CField *field = row.szField ? data.FindField(row.szField) : nullptr;
+    CField *field = FieldOfRow(data, row);
     if (!field)
         return false;
     switch (kind) {

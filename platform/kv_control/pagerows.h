@@ -16,6 +16,9 @@
 //         KvRow(11415, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_101"),
 //         KvRow(11428, CTRL_CHECKBOX, "Apply", AFX_WS_VISIBLE | AFX_WS_TABSTOP)
 //             .Bound(KvCtrl::None, KvBind::Check, "fld_apply"),
+//         KvRow(11429, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Number, KvBind::Edit,
+//         "fld_branch").Digits(5), KvRow(11430, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float,
+//         KvBind::Float, "fld_rate").Decimals(4),
 //     };
 //     const KV_TEMPLATE_INIT kMyPageInit(IDD_MY_PAGE, "", 480, 300, "Tahoma", 8, kMyPageRows);
 // and, beside the page class, the form its keys belong to and the form it opens on:
@@ -44,19 +47,21 @@ class CWorkSheetDlg;
 // bound by the row is held as an int state).
 enum class KvCtrl : unsigned char {
     None,
-    Flat,        // CFlatEdit (a page's text)
-    Float,       // CFloatEdit (a page's amount)
-    WsFloat,     // CNeedWorksheetFloatEdit of the row's worksheet
-    WsFlat,      // CNeedWorksheetFlatEdit of the row's worksheet
-    Info,        // CInfoEdit
-    Forward,     // CForwardEdit
-    SIN,         // CSINFlatEdit
-    Postcode,    // CPostcodeFlatEdit
-    Phone,       // CAreaCodePhoneFlatEdit
-    Date,        // CDateFlatEdit
-    Int,         // CIntFloatEdit
-    NormalFloat, // CNormalFloatEdit (a worksheet's amount)
-    NormalFlat,  // CNormalFlatEdit (a worksheet's text)
+    Flat,          // CFlatEdit (a page's text)
+    Float,         // CFloatEdit (a page's amount)
+    WsFloat,       // CNeedWorksheetFloatEdit of the row's worksheet
+    WsFlat,        // CNeedWorksheetFlatEdit of the row's worksheet
+    Info,          // CInfoEdit
+    Forward,       // CForwardEdit
+    SIN,           // CSINFlatEdit
+    Postcode,      // CPostcodeFlatEdit
+    Phone,         // CAreaCodePhoneFlatEdit
+    Date,          // CDateFlatEdit
+    Int,           // CIntFloatEdit
+    NormalFloat,   // CNormalFloatEdit (a worksheet's amount)
+    NormalFlat,    // CNormalFlatEdit (a worksheet's text)
+    Number,        // CNumberFlatEdit: digits only, at most the row's digit count (.Digits(n))
+    WsNormalFloat, // CNeedWorksheetNormalFloatEdit of the row's worksheet (a worksheet in a worksheet)
 };
 
 // How a row binds its field.
@@ -87,6 +92,9 @@ struct KV_CTRLROW {
     DWORD style = AFX_WS_VISIBLE;
     KV_RECT rect = {};
     const char *windowClass = nullptr; // CTRL_CUSTOM only
+    int nDigits = 0;                   // Number: the most digits the edit takes
+    int nDecimals = -1;                // Float, NormalFloat: the decimals shown (-1: to the cent)
+    bool bWorking = false;             // the key names a working field of the form (.Working())
 
     // The row with a binding added.
     constexpr KV_CTRLROW Bound(KvCtrl c, KvBind b, const char *key, UINT worksheet = 0) const {
@@ -95,6 +103,24 @@ struct KV_CTRLROW {
         r.bind = b;
         r.szField = key;
         r.nWorksheet = worksheet;
+        return r;
+    }
+    // The row with its edit limited to n digits (KvCtrl::Number).
+    constexpr KV_CTRLROW Digits(int n) const {
+        KV_CTRLROW r = *this;
+        r.nDigits = n;
+        return r;
+    }
+    // The row's key names a working field of the form, never registered (FindWorkingField).
+    constexpr KV_CTRLROW Working() const {
+        KV_CTRLROW r = *this;
+        r.bWorking = true;
+        return r;
+    }
+    // The row with its amount shown to n decimals (KvCtrl::Float, KvCtrl::NormalFloat).
+    constexpr KV_CTRLROW Decimals(int n) const {
+        KV_CTRLROW r = *this;
+        r.nDecimals = n;
         return r;
     }
     bool IsBound() const { return bind != KvBind::None && szField != nullptr; }

@@ -1,6 +1,8 @@
 // The adoption-expense worksheet, the disability-transfer page and the property sheet.
 #include "kv_control/schedule_dialogs.h"
 
+#include "kv_control/bindings.h"
+
 #include <cmath>
 
 // ---- Adoption expenses ---------------------------------------------------------------------
@@ -49,6 +51,15 @@ CSelfStylePropertyPage::CSelfStylePropertyPage(UINT nIDTemplate, UINT nIDCaption
 }
 
 CSelfStylePropertyPage::~CSelfStylePropertyPage() = default;
+
+void CSelfStylePropertyPage::OnInitialUpdate() {
+    if (!m_hWnd)
+        return;
+    CDataExchange dx(this, FALSE);
+    DoDataExchange(&dx);
+    kv_bind::AddBindingErrors(m_vBindingErrors, dx.m_failedIDs);
+    kv_bind::KeepEachErrorOnce(m_vBindingErrors);
+}
 
 // ---- Disability-amount transfer page -------------------------------------------------------
 IMPLEMENT_DYNAMIC(CWSDisabilityTransAmtPpg, CSelfStylePropertyPage)

@@ -70,6 +70,9 @@ public:
     CSelfStylePropertySheet *GetSheet() const { return m_pSheet; }
     // Writes the page's entries to the object it edits (the sheet calls it on OK).
     virtual void OnApply() {}
+    // The page's data exchange; the controls it could not attach are kept as binding errors.
+    void OnInitialUpdate() override;
+    const std::vector<UINT> &GetBindingErrors() const { return m_vBindingErrors; }
 
     static const AFX_MSGMAP *GetThisMessageMap();
     const AFX_MSGMAP *GetMessageMap() const override;
@@ -78,6 +81,7 @@ private:
     friend class CSelfStylePropertySheet;
     CString m_strCaption;
     CSelfStylePropertySheet *m_pSheet = nullptr;
+    std::vector<UINT> m_vBindingErrors;
 };
 
 // One dependant's disability-amount transfer. The page works on a copy of the object; typing an

@@ -1,6 +1,9 @@
 // The yes/continue confirmation dialog.
 #include "kv_control/t1yesno.h"
 
+#include "kv_control/dialogsweep.h"
+#include "kv_control/hostui.h"
+
 #include <string>
 
 IMPLEMENT_DYNAMIC(CT1YesNoContinueDlg, CDialog)
@@ -20,3 +23,15 @@ INT_PTR CT1YesNoContinueDlg::DoModal() {
     int r = AfxGetHostUI()->Confirm(m_strText, m_nStringID);
     return r == IDOK ? IDOK : IDCANCEL;
 }
+
+namespace {
+// The sweep opens the question with a text of its own and confirms it: the dialog has no template,
+// it asks the host interface.
+void OpenYesNoContinue(KV_SWEPTDIALOG &r) {
+    CScriptedHostUI host;
+    host.AnswerConfirm(IDOK);
+    CT1YesNoContinueDlg dlg("Continue?");
+    r.bOpened = dlg.DoModal() == IDOK && host.GetCalls().size() == 1;
+}
+} // namespace
+KV_DIALOG_SWEEP(CT1YesNoContinueDlg, OpenYesNoContinue);

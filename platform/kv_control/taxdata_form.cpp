@@ -247,6 +247,10 @@ CField *CTaxData_Form::FindField(const char *key) const {
     return nullptr;
 }
 
+CField *CTaxData_Form::FindWorkingField(const char *) {
+    return nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 CSharableTaxData_Form::CSharableTaxData_Form(ENUMTYPE_FORM eForm) : CTaxData_Form(eForm) {
     RegisterField(fld_bOverwritePercent, "fld_bOverwritePercent");

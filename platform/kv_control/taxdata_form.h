@@ -138,6 +138,10 @@ public:
     void RegisterField(CField &field, const char *key);
     // The registered field with this key, or nullptr.
     CField *FindField(const char *key) const;
+    // A working field (never registered, so never saved) by its member name, for a worksheet row
+    // that shows or takes it; nullptr when the form has none of that name. A form with working
+    // fields answers from its working-field table (KV_FIELD_FIND_WORKING).
+    virtual CField *FindWorkingField(const char *name);
     const std::vector<CField *> &GetFields() const { return m_vFields; }
 
     bool m_bCoupled = false;

@@ -1,6 +1,7 @@
 // Control rows: the layout builder keeps every control inside its dialog, and a page binding
 // from rows keeps the faults it finds (a key that is no field, a field of the wrong kind, a
 // bound control the template lacks).
+#include "kv_control/field_table.h"
 #include "kv_control/pagedriver.h"
 #include "kv_control/pagerows.h"
 #include "kv_control/worksheetdlg.h"
@@ -211,4 +212,74 @@ TEST_F(PageRowsTest, WorksheetRowsBindTypedAndShownEntries) {
     EXPECT_EQ(errors, (std::vector<UINT>{3003}));
     EXPECT_EQ(dlg.m_mapIDToEdit.count(3001), 1u);
     EXPECT_EQ(dlg.m_mapIDToBoundEdit.count(3002), 1u);
+}
+
+namespace {
+
+// A form with working fields answered by name from a table, the way the forms' working-field
+// tables are expanded.
+class CWorkingTestForm : public CRowsTestForm {
+public:
+    CField *FindWorkingField(const char *name) override {
+        if (!name)
+            return nullptr;
+        KV_FIELD_FIND_WORKING(CFloatField, m_wsLine1, ())
+        KV_FIELD_FIND_WORKING(CFloatField, m_wsLine2, ())
+        return nullptr;
+    }
+    CFloatField m_wsLine1{0.0, 0};
+    CFloatField m_wsLine2{0.0, 0};
+};
+
+} // namespace
+
+TEST_F(PageRowsTest, WorkingRowsBindWorkingFieldsByNameAndOnlyThem) {
+    static const KV_CTRLROW kWsRows[] = {
+        KV_CTRLROW{3001, KvCtrl::NormalFloat, 0, KvBind::Shown, "m_wsLine1"}.Working(),
+        KV_CTRLROW{3002, KvCtrl::WsNormalFloat, 77, KvBind::Edit, "m_wsLine2"}.Working(),
+        // A registered key is no working field, and a working field is no registered key.
+        KV_CTRLROW{3003, KvCtrl::NormalFloat, 0, KvBind::Shown, "fld_amount"}.Working(),
+        {3004, KvCtrl::NormalFloat, 0, KvBind::Shown, "m_wsLine1"},
+        // Neither does the base form answer for any working field.
+        KV_CTRLROW{3005, KvCtrl::NormalFloat, 0, KvBind::Shown, "m_wsMissing"}.Working(),
+    };
+    CWorkingTestForm form;
+    CWorkSheetDlg dlg(&form, IDT_ROWS_PAGE);
+    CKvControlSet controls;
+    controls.Build(kWsRows, 5);
+    std::vector<UINT> errors;
+    controls.Bind(dlg, form, kWsRows, 5, errors);
+    EXPECT_EQ(errors, (std::vector<UINT>{3003, 3004, 3005}));
+    EXPECT_EQ(dlg.m_mapEditToField.at(controls.Edit(3001)), &form.m_wsLine1);
+    EXPECT_EQ(dlg.m_mapFieldToEdit.at(&form.m_wsLine2), controls.Edit(3002));
+    auto *nested = dynamic_cast<CNeedWorksheetNormalFloatEdit *>(controls.Edit(3002));
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(nested->GetWorksheetNumber(), 77u);
+    CRowsTestForm plain;
+    EXPECT_EQ(plain.FindWorkingField("m_wsLine1"), nullptr);
+}
+
+TEST_F(PageRowsTest, RowsLimitDigitsAndSetDecimals) {
+    static const KV_CTRLROW kRows[] = {
+        KvRow(3001, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Number, KvBind::Edit, "fld_name").Digits(5),
+        KvRow(3002, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Float, "fld_total").Decimals(4),
+        KvRow(3003, CTRL_EDIT, "", kKvEditStyle)
+            .Bound(KvCtrl::NormalFloat, KvBind::Shown, "fld_total")
+            .Decimals(3),
+        KvRow(3004, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Float, "fld_amount"),
+    };
+    CKvControlSet controls;
+    controls.Build(kRows, 4);
+    auto *number = dynamic_cast<CNumberFlatEdit *>(controls.Edit(3001));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetLength(), 5);
+    auto *rate = dynamic_cast<CFloatEdit *>(controls.Edit(3002));
+    auto *worksheetRate = dynamic_cast<CNormalFloatEdit *>(controls.Edit(3003));
+    auto *amount = dynamic_cast<CFloatEdit *>(controls.Edit(3004));
+    ASSERT_NE(rate, nullptr);
+    ASSERT_NE(worksheetRate, nullptr);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(rate->GetDecimals(), 4);
+    EXPECT_EQ(worksheetRate->GetDecimals(), 3);
+    EXPECT_EQ(amount->GetDecimals(), 2);
 }

@@ -177,7 +177,6 @@ public:
     ~CWorkSheet_T1_F217() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-    CNormalFloatEdit m_ed5252;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -190,8 +189,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     LONG Validate() override;
     int CalcWorkSheetData() override;
-    CNormalFloatEdit m_ed5132;
-    CNormalFloatEdit m_ed5133;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -287,17 +284,6 @@ public:
     void SaveFieldForCancel() override;
     void RestoreFieldForCancel() override;
     int CalcWorkSheetData() override;
-    CNormalFloatEdit m_ed5084;
-    CNormalFloatEdit m_ed5086;
-    CNormalFloatEdit m_ed5097;
-    CNormalFloatEdit m_ed5098;
-    CNormalFloatEdit m_ed5089;
-    CNormalFloatEdit m_ed5099;
-    CNormalFloatEdit m_ed5100;
-    CNormalFloatEdit m_ed5090;
-    CNormalFloatEdit m_ed5091;
-    CNormalFloatEdit m_ed5092;
-    CNormalFloatEdit m_ed5093;
     double m_dSavedT4AOASBox20 = 0.0;
     double m_dSavedLine235 = 0.0;
 
@@ -311,17 +297,6 @@ public:
     ~CWorkSheet_Fed_452() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-
-    CNormalFloatEdit m_ed5147;
-    CNormalFloatEdit m_ed5148;
-    CNormalFloatEdit m_ed5149;
-    CNormalFloatEdit m_ed5158;
-    CNormalFloatEdit m_ed5154;
-    CNormalFloatEdit m_ed5155;
-    CNormalFloatEdit m_ed5150;
-    CNormalFloatEdit m_ed5151;
-    CNormalFloatEdit m_ed5152;
-    CNormalFloatEdit m_ed5153;
 
     DECLARE_MESSAGE_MAP()
 };

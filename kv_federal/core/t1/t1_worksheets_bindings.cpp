@@ -253,10 +253,8 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F217::CWorkSheet_T1_F217(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F217, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
-    BindShown(5252, m_ed5252, t1->m_ws217Line3);
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg), the
+    // working fields by name.
 }
 
 CWorkSheet_T1_F217::~CWorkSheet_T1_F217() = default;
@@ -276,11 +274,8 @@ END_MESSAGE_MAP()
 
 CWorkSheet_T1_F232::CWorkSheet_T1_F232(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_T1_F232, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
-    BindShown(5132, m_ed5132, t1->m_ws232Total5351);
-    BindShown(5133, m_ed5133, t1->m_ws232Total5479);
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg), the
+    // working fields by name.
 }
 
 CWorkSheet_T1_F232::~CWorkSheet_T1_F232() = default;
@@ -439,20 +434,8 @@ END_MESSAGE_MAP()
 
 CWorkSheet_Fed_235::CWorkSheet_Fed_235(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_235, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
-    BindShown(5084, m_ed5084, t1->m_ws235Line3);
-    BindShown(5086, m_ed5086, t1->m_ws235Line5);
-    BindShown(5097, m_ed5097, t1->m_ws235Line10);
-    BindShown(5098, m_ed5098, t1->m_ws235Line10);
-    BindShown(5089, m_ed5089, t1->m_ws235Line11);
-    BindShown(5099, m_ed5099, t1->m_ws235Line12);
-    BindShown(5100, m_ed5100, t1->m_ws235Line15);
-    BindShown(5090, m_ed5090, t1->m_ws235Line16);
-    BindShown(5091, m_ed5091, t1->m_ws235Line17);
-    BindShown(5092, m_ed5092, t1->m_ws235Line18);
-    BindShown(5093, m_ed5093, t1->m_ws235Line19);
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg), the
+    // working fields by name.
 }
 
 CWorkSheet_Fed_235::~CWorkSheet_Fed_235() = default;
@@ -472,19 +455,8 @@ END_MESSAGE_MAP()
 
 CWorkSheet_Fed_452::CWorkSheet_Fed_452(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_452, pParent) {
-    CTaxData_T1 *t1 = T1Of(*this);
-    if (t1 == nullptr)
-        return;
-    BindShown(5147, m_ed5147, t1->m_ws452Line1);
-    BindShown(5148, m_ed5148, t1->m_ws452Line2);
-    BindShown(5149, m_ed5149, t1->m_ws452Line3);
-    BindShown(5158, m_ed5158, t1->m_ws452Line3);
-    BindShown(5154, m_ed5154, t1->m_ws452Line4);
-    BindShown(5155, m_ed5155, t1->m_ws452Line7);
-    BindShown(5150, m_ed5150, t1->m_ws452Line12);
-    BindShown(5151, m_ed5151, t1->m_ws452Line13);
-    BindShown(5152, m_ed5152, t1->m_ws452Line14);
-    BindShown(5153, m_ed5153, t1->m_ws452Line15);
+    // The rows of the dialog's template bind themselves with the dialog (CWorkSheetDlg), the
+    // working fields by name.
 }
 
 CWorkSheet_Fed_452::~CWorkSheet_Fed_452() = default;

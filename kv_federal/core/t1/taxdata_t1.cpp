@@ -57,3 +57,11 @@ bool CTaxData_T1::ChangeToNewYearData(bool bClearAll) {
     fld_ErrorCode.m_strValue.Empty();
     return bCarries;
 }
+
+CField *CTaxData_T1::FindWorkingField(const char *name) {
+    if (!name)
+        return nullptr;
+#define KV_FIELD KV_FIELD_FIND_WORKING
+#include "kv_federal/core/t1/taxdata_t1_working_fields.def"
+    return nullptr;
+}

@@ -75,6 +75,8 @@ public:
     // Filing, checks and confirmations (declared with their implementation)
     // Files the T1's amounts, counts and indicators; reads the form as held, changes nothing.
     void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+    // The worksheets' working fields by member name (taxdata_t1_working_fields.def).
+    CField *FindWorkingField(const char *name) override;
     // Appends one message per failed check to messages; returns how many it appended.
     LONG Validate(unsigned char mode, CStringList &messages) override;
     // Asks the user to confirm unusual facts: 0 at the first answer that does not confirm,

@@ -11,9 +11,6 @@ END_MESSAGE_MAP()
 
 namespace {
 constexpr UINT IDD_TAXFORM_T1DD = 250;
-constexpr int kBranchDigits = 5;
-constexpr int kInstitutionDigits = 3;
-constexpr int kAccountDigits = 12;
 
 // Answers of the record's questions, as the radio groups number them.
 constexpr int kNotNewAddress = 1;    // fld_newaddr: 0 yes, 1 no
@@ -53,11 +50,7 @@ enum : int {
 };
 } // namespace
 
-CTaxForm_T1DD::CTaxForm_T1DD()
-    : CTaxFormView(IDD_TAXFORM_T1DD), m_edt460(kBranchDigits),
-      m_edt461(kInstitutionDigits), m_edt462(kAccountDigits), m_edt471(kBranchDigits),
-      m_edt472(kInstitutionDigits), m_edt473(kAccountDigits), m_edt493(kBranchDigits),
-      m_edt494(kInstitutionDigits), m_edt495(kAccountDigits) {}
+CTaxForm_T1DD::CTaxForm_T1DD() : CTaxFormView(IDD_TAXFORM_T1DD) {}
 
 CTaxForm_T1DD::~CTaxForm_T1DD() = default;
 
@@ -75,19 +68,9 @@ void CTaxForm_T1DD::DoDataExchange(CDataExchange *pDX) {
     DDX_Control(pDX, IDC_PROV, m_cmbProv);
 }
 
+// The rows of the page's template bound themselves (CTaxFormView), the bank numbers among them
+// as edits of digits only: 5 of the branch, 3 of the institution, up to 12 of the account.
 void CTaxForm_T1DD::AssociateFormData() {
-    CTaxData_T1DD *dd = Record();
-    if (dd) {
-        BindTyped(IDC_460, m_edt460, dd->fld_460);
-        BindTyped(IDC_461, m_edt461, dd->fld_461);
-        BindTyped(IDC_462, m_edt462, dd->fld_462);
-        BindTyped(IDC_471, m_edt471, dd->fld_471);
-        BindTyped(IDC_472, m_edt472, dd->fld_472);
-        BindTyped(IDC_473, m_edt473, dd->fld_473);
-        BindTyped(IDC_493, m_edt493, dd->fld_493);
-        BindTyped(IDC_494, m_edt494, dd->fld_494);
-        BindTyped(IDC_495, m_edt495, dd->fld_495);
-    }
     m_cmbProv.LoadProvs();
     m_cmbProv.EnableWindow(FALSE);
 }

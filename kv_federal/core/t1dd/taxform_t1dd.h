@@ -17,15 +17,6 @@ public:
     ~CTaxForm_T1DD() override;
 
     MyComboBox m_cmbProv;
-    CNumberFlatEdit m_edt460;
-    CNumberFlatEdit m_edt461;
-    CNumberFlatEdit m_edt462;
-    CNumberFlatEdit m_edt471;
-    CNumberFlatEdit m_edt472;
-    CNumberFlatEdit m_edt473;
-    CNumberFlatEdit m_edt493;
-    CNumberFlatEdit m_edt494;
-    CNumberFlatEdit m_edt495;
 
     void DoDataExchange(CDataExchange *pDX) override;
     void AssociateFormData() override;

@@ -14,14 +14,8 @@ END_MESSAGE_MAP()
 
 CWorkSheet_Fed_301::CWorkSheet_Fed_301(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_301, pParent) {
-    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
-    if (s == nullptr)
-        return;
-    BindShown(5096, m_ed5096, s->m_ws301Line1);
-    BindShown(5097, m_ed5097, s->m_ws301Line2);
-    BindShown(5098, m_ed5098, s->m_ws301Line3);
-    BindShown(5099, m_ed5099, s->m_ws301Line4);
-    BindShown(5100, m_ed5100, s->m_ws301Line5);
+    // The rows of the dialog\'s template bind themselves with the dialog (CWorkSheetDlg), the
+    // working fields by name.
 }
 
 CWorkSheet_Fed_301::~CWorkSheet_Fed_301() = default;
@@ -41,13 +35,8 @@ END_MESSAGE_MAP()
 
 CWorkSheet_Fed_314::CWorkSheet_Fed_314(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_314, pParent) {
-    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
-    if (s == nullptr)
-        return;
-    BindTyped(5166, m_ed5166, s->m_ws314Line7);
-    BindShown(5118, m_ed5118, s->m_ws314Line1);
-    BindShown(5120, m_ed5120, s->m_ws314Line3);
-    BindShown(5123, m_ed5123, s->m_ws314Line6);
+    // The rows of the dialog\'s template bind themselves with the dialog (CWorkSheetDlg), the
+    // working fields by name.
 }
 
 CWorkSheet_Fed_314::~CWorkSheet_Fed_314() = default;
@@ -74,10 +63,8 @@ END_MESSAGE_MAP()
 
 CWorksheet_S1_F314_Line2::CWorksheet_S1_F314_Line2(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_S1_F314_LINE2, pParent) {
-    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
-    if (s == nullptr)
-        return;
-    BindShown(5410, m_ed5410, s->m_ws314Line7);
+    // The rows of the dialog\'s template bind themselves with the dialog (CWorkSheetDlg), the
+    // working fields by name.
 }
 
 CWorksheet_S1_F314_Line2::~CWorksheet_S1_F314_Line2() = default;
@@ -97,14 +84,8 @@ END_MESSAGE_MAP()
 
 CWorkSheet_Fed_316::CWorkSheet_Fed_316(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_316, pParent) {
-    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
-    if (s == nullptr)
-        return;
-    BindShown(5128, m_ed5128, s->m_ws316Line1);
-    BindShown(5126, m_ed5126, s->m_ws316Line3);
-    BindShown(5127, m_ed5127, s->m_ws316Line4);
-    BindShown(5130, m_ed5130, s->m_ws316Line4);
-    BindShown(5131, m_ed5131, s->m_ws316Line5);
+    // The rows of the dialog\'s template bind themselves with the dialog (CWorkSheetDlg), the
+    // working fields by name.
 }
 
 CWorkSheet_Fed_316::~CWorkSheet_Fed_316() = default;
@@ -124,15 +105,8 @@ END_MESSAGE_MAP()
 
 CWorkSheet_Fed_410::CWorkSheet_Fed_410(CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_CWORKSHEET_FED_410, pParent) {
-    TaxData_Sch1 *s = ScheduleOf<TaxData_Sch1>(*this);
-    if (s == nullptr)
-        return;
-    BindShown(5141, m_ed5141, s->m_ws410Line2);
-    BindShown(5142, m_ed5142, s->m_ws410Line3);
-    BindShown(5139, m_ed5139, s->m_ws410Line4);
-    BindShown(5143, m_ed5143, s->m_ws410Line5);
-    BindShown(5144, m_ed5144, s->m_ws410Line6);
-    BindShown(5145, m_ed5145, s->m_ws410Line7);
+    // The rows of the dialog\'s template bind themselves with the dialog (CWorkSheetDlg), the
+    // working fields by name.
 }
 
 CWorkSheet_Fed_410::~CWorkSheet_Fed_410() = default;

@@ -27,12 +27,6 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
 
-    CNormalFloatEdit m_ed5096;
-    CNormalFloatEdit m_ed5097;
-    CNormalFloatEdit m_ed5098;
-    CNormalFloatEdit m_ed5099;
-    CNormalFloatEdit m_ed5100;
-
     DECLARE_MESSAGE_MAP()
 };
 
@@ -45,10 +39,6 @@ public:
     int CalcWorkSheetData() override;
     // 3142: the qualifying-annuity dialog on the same data, with this dialog as its parent.
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
-    CNeedWorksheetNormalFloatEdit m_ed5166{3142};
-    CNormalFloatEdit m_ed5118;
-    CNormalFloatEdit m_ed5120;
-    CNormalFloatEdit m_ed5123;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -60,7 +50,6 @@ public:
     ~CWorksheet_S1_F314_Line2() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-    CNormalFloatEdit m_ed5410;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -72,11 +61,6 @@ public:
     ~CWorkSheet_Fed_316() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-    CNormalFloatEdit m_ed5128;
-    CNormalFloatEdit m_ed5126;
-    CNormalFloatEdit m_ed5127;
-    CNormalFloatEdit m_ed5130;
-    CNormalFloatEdit m_ed5131;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -89,12 +73,6 @@ public:
     ~CWorkSheet_Fed_410() override;
     void DoDataExchange(CDataExchange *pDX) override;
     int CalcWorkSheetData() override;
-    CNormalFloatEdit m_ed5141;
-    CNormalFloatEdit m_ed5142;
-    CNormalFloatEdit m_ed5139{4}; // the rate
-    CNormalFloatEdit m_ed5143{3};
-    CNormalFloatEdit m_ed5144;
-    CNormalFloatEdit m_ed5145{3};
 
     DECLARE_MESSAGE_MAP()
 };

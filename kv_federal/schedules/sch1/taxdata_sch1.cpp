@@ -139,3 +139,11 @@ int TaxData_Sch1::CalcFedTaxRaw() {
     *rows[3][column] = fld_after_basetax.m_dValue;
     return 0;
 }
+
+CField *TaxData_Sch1::FindWorkingField(const char *name) {
+    if (!name)
+        return nullptr;
+#define KV_FIELD KV_FIELD_FIND_WORKING
+#include "kv_federal/schedules/sch1/taxdata_sch1_working_fields.def"
+    return nullptr;
+}

@@ -53,6 +53,8 @@ public:
     void Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar) override;
     LONG Validate(unsigned char byUnused, CStringList &messages) override;
     void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+    // The worksheets' working fields by member name (taxdata_sch1_working_fields.def).
+    CField *FindWorkingField(const char *name) override;
 
     // Step 1 (lines 300 to 350), the tax chart, line 410 and lines 413 and 414.
     int CalculateField350AndField410_414();

@@ -4,13 +4,10 @@
 #include "kv_control/year2014.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
-#include "kv_federal/schedules/sch1/sch1_page_tables.h"
 #include "kv_federal/schedules/sch1/sch1_worksheets.h"
 #include "kv_control/pagerows.h"
 
 #include <cmath>
-
-using namespace sch1pages;
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch1_tab1, CTaxFormView)
 KV_PAGE_FORM(TaxForm_Sch1_tab1, TaxData_Sch1);
@@ -36,14 +33,27 @@ constexpr UINT IDD_DISABILITY_TRANSFER_PAGE = 5008;
 constexpr double kAdoptionLimitPerChild = year2014::ADOPTION_LIMIT_PER_CHILD;
 // Amounts show to the cent.
 constexpr double kHalfCent = 0.005;
+
+// The information texts and the forms the forward edits open; the bindings are the rows of the
+// page's template (dialogs_sch1.cpp).
+const KV_INFOROW kTab1Info[] = {
+    {11352, 62706},
+    {11354, 62707},
+    {11367, 62811},
+};
+const KV_FORWARDROW kTab1Forward[] = {
+    {11335, FORMTYPE_SCH5},  {11338, FORMTYPE_SCH5},    {11351, FORMTYPE_SCH5},
+    {11369, FORMTYPE_SCH5},  {11353, FORMTYPE_SCH8_14}, {11355, FORMTYPE_SCH13},
+    {11377, FORMTYPE_SCH11}, {11379, FORMTYPE_SCH2},    {11392, FORMTYPE_SCH9},
+};
 } // namespace
 
 TaxForm_Sch1_tab1::TaxForm_Sch1_tab1()
     : CTaxFormView(IDD_TAXFORM_SCH1_TAB1), m_stcStep1(0, m_clrBackground, 18, true, 0),
       m_stcTotalCredits(0, m_clrBackground, 14, true, 0) {
-    m_controls.Build(kSch1Tab1Bindings, kSch1Tab1BindingsCount);
-    m_controls.AddInfoTexts(*this, kSch1Tab1Info, kSch1Tab1InfoCount);
-    m_controls.AddForwardTargets(*this, kSch1Tab1Forward, kSch1Tab1ForwardCount);
+    m_rowControls.AddInfoTexts(*this, kTab1Info, static_cast<int>(sizeof(kTab1Info) / sizeof(kTab1Info[0])));
+    m_rowControls.AddForwardTargets(*this, kTab1Forward,
+                                    static_cast<int>(sizeof(kTab1Forward) / sizeof(kTab1Forward[0])));
 }
 
 TaxForm_Sch1_tab1::~TaxForm_Sch1_tab1() = default;
@@ -54,11 +64,8 @@ void TaxForm_Sch1_tab1::DoDataExchange(CDataExchange *pDX) {
     DDX_Control(pDX, 11393, m_stcTotalCredits);
 }
 
-void TaxForm_Sch1_tab1::AssociateFormData() {
-    if (!m_pTaxData)
-        return;
-    m_controls.Bind(*this, *m_pTaxData, kSch1Tab1Bindings, kSch1Tab1BindingsCount, m_vBindingErrors);
-}
+// The rows of the page's template bind themselves (CTaxFormView).
+void TaxForm_Sch1_tab1::AssociateFormData() {}
 
 void TaxForm_Sch1_tab1::GetDataFromDoc() {
     CTaxFormView::GetDataFromDoc();
@@ -153,3 +160,6 @@ int TaxForm_Sch1_tab1::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
         return 0;
     }
 }
+
+// The form the rows of the page's template are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH1_TAB1, TaxData_Sch1);

@@ -5,7 +5,6 @@
 
 #include "kv_control/controls.h"
 #include "kv_control/taxformview.h"
-#include "kv_federal/core/t1/t1_page_tables.h"
 
 class TaxForm_Sch1_tab1 : public CTaxFormView {
     DECLARE_DYNCREATE(TaxForm_Sch1_tab1)
@@ -23,7 +22,7 @@ public:
     LONG CheckData(CField *pField, CEdit *pEdit, UINT nID) override;
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
 
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CMyStatic m_stcStep1;
     CMyStatic m_stcTotalCredits;
@@ -34,7 +33,6 @@ protected:
     TaxForm_Sch1_tab1();
 
 private:
-    t1pages::CT1PageControls m_controls;
     // The line-324 amount this page stored by proration, while it is what the field holds.
     bool m_bLine324Prorated = false;
     double m_dLine324Prorated = 0.0;

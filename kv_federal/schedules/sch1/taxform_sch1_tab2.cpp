@@ -3,11 +3,8 @@
 #include "kv_control/provinces.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
-#include "kv_federal/schedules/sch1/sch1_page_tables.h"
 #include "kv_federal/schedules/sch1/sch1_worksheets.h"
 #include "kv_control/pagerows.h"
-
-using namespace sch1pages;
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch1_tab2, CTaxFormView)
 KV_PAGE_FORM(TaxForm_Sch1_tab2, TaxData_Sch1);
@@ -21,18 +18,29 @@ constexpr UINT IDC_LOGGING_CREDIT = 11430;
 // Line 405 asks for the foreign tax credit forms under its own target ID.
 constexpr UINT IDC_LINE405 = 11427;
 constexpr UINT IDC_LINE405_TARGET = 11360;
+
+// The information texts and the forms the forward edits open; the bindings are the rows of the
+// page's template (dialogs_sch1.cpp).
+const KV_INFOROW kTab2Info[] = {
+    {11420, 62953},
+    {11439, 62839},
+};
+const KV_FORWARDROW kTab2Forward[] = {
+    {11415, FORMTYPE_T1206}, {11419, FORMTYPE_SCH1A}, {11421, FORMTYPE_T626},
+    {11422, FORMTYPE_T691},  {11433, FORMTYPE_T2038}, {11440, FORMTYPE_T1172},
+};
 } // namespace
 
 TaxForm_Sch1_tab2::TaxForm_Sch1_tab2()
     : CTaxFormView(IDD_TAXFORM_SCH1_TAB2), m_stcStep2(0, m_clrBackground, 18, true, 0),
       m_stcStep3(0, m_clrBackground, 14, true, 1), m_stcBasicTax(0, m_clrBackground, 14, true, 1),
       m_stcFederalTax(0, m_clrBackground, 14, true, 1), m_stcNetTax(0, m_clrBackground, 14, true, 1) {
-    m_controls.Build(kSch1Tab2Bindings, kSch1Tab2BindingsCount);
-    m_controls.AddForwardTargets(*this, kSch1Tab2Forward, kSch1Tab2ForwardCount);
-    if (CFlatEdit *edit = m_controls.Edit(IDC_LINE405))
+    m_rowControls.AddForwardTargets(*this, kTab2Forward,
+                                    static_cast<int>(sizeof(kTab2Forward) / sizeof(kTab2Forward[0])));
+    if (CFlatEdit *edit = m_rowControls.Edit(IDC_LINE405))
         edit->m_nCtrlID = static_cast<int>(IDC_LINE405_TARGET);
     m_mapForwardEdit.SetAt(IDC_LINE405_TARGET, ForwardEditFormInfoStru(false, FORMTYPE_T2209_2036, true));
-    m_controls.AddInfoTexts(*this, kSch1Tab2Info, kSch1Tab2InfoCount);
+    m_rowControls.AddInfoTexts(*this, kTab2Info, static_cast<int>(sizeof(kTab2Info) / sizeof(kTab2Info[0])));
 }
 
 TaxForm_Sch1_tab2::~TaxForm_Sch1_tab2() = default;
@@ -46,11 +54,9 @@ void TaxForm_Sch1_tab2::DoDataExchange(CDataExchange *pDX) {
     DDX_Control(pDX, 11441, m_stcNetTax);
 }
 
+// The rows of the page's template bound themselves (CTaxFormView).
 void TaxForm_Sch1_tab2::AssociateFormData() {
     auto *s = dynamic_cast<TaxData_Sch1 *>(m_pTaxData);
-    if (!m_pTaxData)
-        return;
-    m_controls.Bind(*this, *m_pTaxData, kSch1Tab2Bindings, kSch1Tab2BindingsCount, m_vBindingErrors);
     // Only the provinces with a logging tax credit have a federal logging credit to claim.
     if (s && s->m_nProvince != PROV_BC && s->m_nProvince != PROV_QC)
         if (CWnd *edit = GetDlgItem(IDC_LOGGING_CREDIT))
@@ -70,3 +76,6 @@ int TaxForm_Sch1_tab2::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
         return 0;
     }
 }
+
+// The form the rows of the page's template are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_SCH1_TAB2, TaxData_Sch1);

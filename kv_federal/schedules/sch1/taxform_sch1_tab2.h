@@ -5,7 +5,6 @@
 
 #include "kv_control/controls.h"
 #include "kv_control/taxformview.h"
-#include "kv_federal/core/t1/t1_page_tables.h"
 
 class TaxForm_Sch1_tab2 : public CTaxFormView {
     DECLARE_DYNCREATE(TaxForm_Sch1_tab2)
@@ -17,7 +16,7 @@ public:
     void AssociateFormData() override;
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
 
-    CFlatEdit *GetControl(UINT nID) const { return m_controls.Edit(nID); }
+    CFlatEdit *GetControl(UINT nID) const { return m_rowControls.Edit(nID); }
 
     CMyStatic m_stcStep2;
     CMyStatic m_stcStep3;
@@ -29,7 +28,4 @@ public:
 
 protected:
     TaxForm_Sch1_tab2();
-
-private:
-    t1pages::CT1PageControls m_controls;
 };

@@ -17,10 +17,8 @@ TaxForm_Sch11_tab1::TaxForm_Sch11_tab1()
       m_stc11367(0, m_clrBackground, 14, true, 1),
       m_stc11371(0, m_clrBackground, 14, true, 0),
       m_stc11374(0, m_clrBackground, 14, true, 0) {
-    m_edt11338.m_nCtrlID = 11338;
-    m_mapInfoMsgID.SetAt(11338, 62826);
-    m_edt11346.m_nCtrlID = 11346;
-    m_mapInfoMsgID.SetAt(11346, 62827);
+    static const KV_INFOROW kInfo[] = {{11338, 62826}, {11346, 62827}};
+    m_rowControls.AddInfoTexts(*this, kInfo, 2);
 }
 
 TaxForm_Sch11_tab1::~TaxForm_Sch11_tab1() = default;
@@ -50,8 +48,6 @@ void TaxForm_Sch11_tab1::AssociateFormData() {
     TaxData_Sch11 *d = Record();
     if (!d)
         return;
-    BindTyped(11338, m_edt11338, d->fld_ColB_Txt_Month);
-    BindTyped(11346, m_edt11346, d->fld_ColC_Txt_Month);
 }
 
 // The forms the rows of this file's templates are keyed to.

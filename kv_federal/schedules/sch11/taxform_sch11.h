@@ -21,10 +21,8 @@ public:
     CMyStatic m_stc11333;
     CMyStatic m_stc11334;
     CMyStatic m_stc11337;
-    CInfoEdit m_edt11338;
     CMyStatic m_stc11342;
     CMyStatic m_stc11345;
-    CInfoEdit m_edt11346;
     CMyStatic m_stc11350;
     CMyStatic m_stc11351;
     CMyStatic m_stc11362;

@@ -13,16 +13,15 @@ namespace {
 constexpr UINT IDD_TAXFORM_SCH13_TAB1 = 362;
 constexpr UINT IDC_LINE1 = 11333;
 constexpr UINT IDS_SCH13_LINE1_INFO = 62975;
-constexpr int kRateDecimals = 4;
+const KV_INFOROW kInfo[] = {{IDC_LINE1, IDS_SCH13_LINE1_INFO}};
 } // namespace
 
 TaxForm_Sch13_tab1::TaxForm_Sch13_tab1()
     : CTaxFormView(IDD_TAXFORM_SCH13_TAB1), m_stc11330(0, m_clrBackground, 18, true, 2),
       m_stc11331(0, m_clrBackground, 18, true, 2), m_stc11332(0, m_clrBackground, 14, true, 0),
       m_stc11343(0, m_clrBackground, 14, true, 0),
-      m_ed9(kRateDecimals, true), m_stc11350(0, m_clrBackground, 14, true, 0) {
-    m_ed1.m_nCtrlID = IDC_LINE1;
-    m_mapInfoMsgID.SetAt(IDC_LINE1, IDS_SCH13_LINE1_INFO);
+      m_stc11350(0, m_clrBackground, 14, true, 0) {
+    m_rowControls.AddInfoTexts(*this, kInfo, 1);
 }
 
 TaxForm_Sch13_tab1::~TaxForm_Sch13_tab1() = default;
@@ -36,13 +35,9 @@ void TaxForm_Sch13_tab1::DoDataExchange(CDataExchange *pDX) {
     DDX_Control(pDX, 11350, m_stc11350);
 }
 
-void TaxForm_Sch13_tab1::AssociateFormData() {
-    TaxData_Sch13 *s13 = dynamic_cast<TaxData_Sch13 *>(m_pTaxData);
-    if (s13 == nullptr)
-        return;
-    BindTyped(IDC_LINE1, m_ed1, s13->fld_1);
-    BindShown(11349, m_ed9, s13->fld_9);
-}
+// The rows of the page's template bind themselves (CTaxFormView), the rate of line 9 shown to four
+// decimals.
+void TaxForm_Sch13_tab1::AssociateFormData() {}
 
 // The forms the rows of this file's templates are keyed to.
 KV_TEMPLATE_FORM(IDD_TAXFORM_SCH13_TAB1, TaxData_Sch13);

@@ -15,9 +15,7 @@ public:
     CMyStatic m_stc11330;
     CMyStatic m_stc11331;
     CMyStatic m_stc11332;
-    CInfoEdit m_ed1;
     CMyStatic m_stc11343;
-    CFloatEdit m_ed9;
     CMyStatic m_stc11350;
 
     void DoDataExchange(CDataExchange *pDX) override;

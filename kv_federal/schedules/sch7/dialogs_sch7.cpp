@@ -48,7 +48,7 @@ const KV_CTRLROW kTaxFormSch7tab2Rows[] = {
     KvRow(11352, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {290, 70, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_10"),
     KvRow(11353, CTRL_STATIC, "Employer PRPP contributions", kKvStaticStyle, {7, 84, 360, 12}),
     KvRow(65535, CTRL_STATIC, "Line 11", kKvStaticStyle, {7, 101, 270, 10}),
-    KvRow(11354, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 100, 80, 12}),
+    KvRow(11354, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 100, 80, 12}).Bound(KvCtrl::Info, KvBind::Edit, "fld_PRPPAmt"),
     KvRow(65535, CTRL_STATIC, "Line 12", kKvStaticStyle, {7, 115, 270, 10}),
     KvRow(11355, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT | AFX_ES_READONLY, {290, 114, 80, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_After_PRPPAmt"),
     KvRow(65535, CTRL_STATIC, "Line 13", kKvStaticStyle, {7, 129, 270, 10}),

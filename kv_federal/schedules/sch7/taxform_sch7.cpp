@@ -52,8 +52,8 @@ TaxForm_Sch7_tab2::TaxForm_Sch7_tab2()
       m_stc11364(0, m_clrBackground, 18, true, 0),
       m_stc11366(0, m_clrBackground, 18, true, 0),
       m_stc11373(0, m_clrBackground, 18, true, 0) {
-    m_edt11354.m_nCtrlID = 11354;
-    m_mapInfoMsgID.SetAt(11354, 62034);
+    static const KV_INFOROW kInfo[] = {{11354, 62034}};
+    m_rowControls.AddInfoTexts(*this, kInfo, 1);
 }
 
 TaxForm_Sch7_tab2::~TaxForm_Sch7_tab2() = default;
@@ -79,7 +79,6 @@ void TaxForm_Sch7_tab2::AssociateFormData() {
     TaxData_Sch7 *d = Record();
     if (!d)
         return;
-    BindTyped(11354, m_edt11354, d->fld_PRPPAmt);
 }
 
 // The forms the rows of this file's templates are keyed to.

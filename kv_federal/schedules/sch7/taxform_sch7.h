@@ -47,7 +47,6 @@ public:
     CMyStatic m_stc11349;
     CMyStatic m_stc11351;
     CMyStatic m_stc11353;
-    CInfoEdit m_edt11354;
     CMyStatic m_stc11361;
     CMyStatic m_stc11362;
     CMyStatic m_stc11364;

@@ -1,7 +1,11 @@
 // The sweep over every page and worksheet dialog of the library: every class on the module chain
 // that is a page or a worksheet dialog is opened through the drivers on a form of the class it
 // names (KV_PAGE_FORM, KV_WORKSHEET_FORM), and every template on the chain is checked. A class
-// added without naming its form fails here, so no page can be left out of the sweep.
+// added without naming its form fails here, so no page can be left out of the sweep. The other
+// dialogs, of the chain and of the control library (dialogs built on other objects than a form,
+// the frames that show pages, framed pages), are opened through the way each registers
+// (KV_DIALOG_SWEEP).
+#include "kv_control/dialogsweep.h"
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
 #include "kv_control/pagerows.h"
@@ -177,5 +181,69 @@ TEST(PageSweep, EveryWorksheetDialogOpensOnItsFormWithEveryBindingInPlace) {
         });
         EXPECT_EQ(dlg->DoModal(), IDCANCEL);
         EXPECT_TRUE(opened);
+    }
+}
+
+namespace {
+
+// The dialog and form-view classes of the chain and of the control library that no other sweep
+// opens: not pages, not worksheet dialogs opened on a form, and no class another derives from.
+std::vector<CRuntimeClass *> OtherDialogClasses() {
+    std::vector<CRuntimeClass *> all = AfxGetChainRuntimeClasses();
+    for (CRuntimeClass *c : KvControlLibraryClasses())
+        all.push_back(c);
+    std::vector<CRuntimeClass *> found;
+    std::set<std::string> seen;
+    for (CRuntimeClass *c : all) {
+        if (!c->IsDerivedFrom(RUNTIME_CLASS(CDialog)) && !c->IsDerivedFrom(RUNTIME_CLASS(CFormView)))
+            continue;
+        if (c->IsDerivedFrom(RUNTIME_CLASS(CTaxFormView)))
+            continue;
+        const KV_VIEWFORM *entry = KvFindViewForm(c->m_lpszClassName);
+        if (entry && entry->pfnNewDialog)
+            continue;
+        bool isBase = false;
+        for (CRuntimeClass *other : all)
+            if (other != c && other->IsDerivedFrom(c))
+                isBase = true;
+        if (!isBase && seen.insert(c->m_lpszClassName).second)
+            found.push_back(c);
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(PageSweep, EveryOtherDialogOpensThroughItsEntryWithEveryBindingInPlace) {
+    const std::vector<CRuntimeClass *> dialogs = OtherDialogClasses();
+    std::set<std::string> names;
+    for (CRuntimeClass *c : dialogs)
+        names.insert(c->m_lpszClassName);
+    // The control library's dialogs and the framed grid of Schedule 3 are among them.
+    for (const char *name : {"CWSAdoptionAmountDlg", "CWSDisabilityTransAmtPpg", "CSelfStylePropertySheet",
+                             "CT1YesNoContinueDlg", "CDialogWindow", "CDlgView_MoreEntry_F132S3"})
+        EXPECT_EQ(names.count(name), 1u) << name;
+    for (CRuntimeClass *c : dialogs) {
+        SCOPED_TRACE(c->m_lpszClassName);
+        const KV_DIALOGSWEEP *entry = KvFindDialogSweep(c->m_lpszClassName);
+        ASSERT_NE(entry, nullptr) << "the dialog names no way to open it (KV_DIALOG_SWEEP)";
+        KV_SWEPTDIALOG seen;
+        entry->pfnOpen(seen);
+        EXPECT_TRUE(seen.bOpened);
+        EXPECT_TRUE(seen.errors.empty()) << "binding errors: " << Describe(seen.errors);
+        EXPECT_TRUE(seen.missing.empty()) << "bound controls the dialog lacks: " << Describe(seen.missing);
+        if (seen.nTemplate == 0)
+            continue;
+        const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(seen.nTemplate);
+        ASSERT_NE(t, nullptr) << "template " << seen.nTemplate;
+        // Controls of the template are of the kind their binding needs; a control the dialog
+        // makes at run time (a grid's rows) is not in its template.
+        const auto kinds = KindsOf(*t);
+        for (const auto &b : seen.bound) {
+            auto it = kinds.find(static_cast<int>(b.first));
+            if (it != kinds.end()) {
+                EXPECT_EQ(it->second, b.second) << b.first << " is bound to a control of another kind";
+            }
+        }
     }
 }
