@@ -161,6 +161,8 @@ void CTaxForm_Schedule3_Part2::GetDataFromDoc() {
     for (UINT id : {IDC_LINE131, IDC_LINE132})
         if (CWnd *p = GetDlgItem(id))
             p->EnableWindow(FALSE);
+    // The count edit shows what the schedule holds now.
+    ShowEntryCount();
     const BOOL more = s->fld_moreentry.m_nValue == 0 ? TRUE : FALSE;
     for (UINT id : {IDC_MOREENTRY_NUM, IDC_BTN_MOREENTRIES})
         if (CWnd *p = GetDlgItem(id))

@@ -56,7 +56,8 @@ public:
     void DoDataExchange(CDataExchange *pDX) override;
     void AssociateFormData() override;
     // Shows the fields; lines 131 and 132 stay disabled; the count edit and the button are
-    // enabled only while the user chose to enter more entries (fld_moreentry 0).
+    // enabled only while the user chose to enter more entries (fld_moreentry 0); the count edit
+    // shows the number of entries the schedule holds.
     void GetDataFromDoc() override;
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
 
