@@ -20,6 +20,10 @@ const Subsystem kSubsystems[] = {
     {"schedules", RegisterSchedules},
     {"slips", RegisterSlips},
     {"capital_gains", RegisterCapitalGains},
+    {"forms", RegisterForms},
+    {"forms/rc", RegisterRCForms},
+    {"credit-forms-2", RegisterCreditForms2},
+    {"business", RegisterBusiness},
 };
 
 HostConfig Build() {

@@ -1,9 +1,11 @@
 // The copy table and the recalculation plan.
 #include "calculation.h"
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace kvtax {
 
@@ -239,7 +241,11 @@ void RunStep(TaxReturn &ret, const Calculation &calc, const CalcStep &step) {
         RunCopyStage(ret, calc.copies, step.name);
         break;
     case CalcStep::Host:
-        step.host(ret);
+        if (step.host)
+            step.host(ret);
+        else if (step.bind)
+            if (std::function<void(TaxReturn &)> run = step.bind(ret))
+                run(ret);
         break;
     }
 }
@@ -261,19 +267,54 @@ struct BoundEnd {
     int fieldKind = FIELDKIND_FLOAT; // the field's kind, asked once
 };
 
+// One copy of a bound plan. Numbers add up every source: the first here, the others (the further
+// copies of a repeating source form) in the plan's shared list of further sources; texts and dates
+// take the first.
 struct BoundCopy {
     ValueKind kind = ValueKind::Number;
     CopyRow::Op op = CopyRow::Set;
     BoundEnd target;
-    std::vector<BoundEnd> sources; // numbers add up every source; texts and dates take the first
+    BoundEnd source;
+    uint32_t more = 0;      // position of the further sources in BoundPlan::moreSources
+    uint32_t moreCount = 0; // how many there are
 };
 
 struct BoundPlan : TaxReturn::Binding {
     std::vector<std::vector<BoundCopy>> copies;       // per plan step (Copy steps)
     std::vector<std::vector<FormInstance *>> targets; // per plan step (Call steps)
+    std::vector<std::function<void(TaxReturn &)>> hosts;         // per plan step (bound Host steps)
     std::vector<BoundCopy> summary;
+    std::vector<BoundEnd> moreSources;
     std::vector<const CField *> feedback;
     size_t rows = 0; // the copy and summary rows bound
+};
+
+// The return's copies of each form, by definition: the forms are held in the registry's order, so
+// the copies of one form lie together.
+class FormsByDef {
+public:
+    explicit FormsByDef(TaxReturn &ret) {
+        auto &forms = ret.Forms();
+        for (size_t i = 0; i < forms.size();) {
+            size_t j = i + 1;
+            while (j < forms.size() && forms[j]->def == forms[i]->def)
+                ++j;
+            // A form whose copies do not lie together (never the case) keeps its first run.
+            m_ranges.emplace(forms[i]->def, std::make_pair(i, j));
+            i = j;
+        }
+        m_forms = &forms;
+    }
+    // Copies [first, last) of the form in ret.Forms(); first == last when the return has none.
+    std::pair<size_t, size_t> Range(const FormDef *def) const {
+        auto it = m_ranges.find(def);
+        return it == m_ranges.end() ? std::make_pair(size_t(0), size_t(0)) : it->second;
+    }
+    FormInstance &At(size_t i) const { return *(*m_forms)[i]; }
+
+private:
+    std::unordered_map<const FormDef *, std::pair<size_t, size_t>> m_ranges;
+    const std::vector<std::unique_ptr<FormInstance>> *m_forms = nullptr;
 };
 
 BoundEnd BindEnd(FormInstance &fi, const std::string &name, const CopyRow &row) {
@@ -321,19 +362,19 @@ void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
     }
 }
 
-void RunBound(const BoundCopy &c) {
+void RunBound(const BoundCopy &c, const std::vector<BoundEnd> &more) {
     switch (c.kind) {
     case ValueKind::Number: {
-        double v = 0.0;
-        for (const BoundEnd &s : c.sources)
-            v += ReadNumber(s);
+        double v = ReadNumber(c.source);
+        for (uint32_t i = 0; i < c.moreCount; ++i)
+            v += ReadNumber(more[c.more + i]);
         WriteNumber(c.target, v, c.op);
         break;
     }
     case ValueKind::Text: {
         // A text longer than the target's maximum is not the same line: the target keeps its
         // value rather than hold more than its form allows.
-        const CString &from = static_cast<const CStringField *>(c.sources.front().field)->m_strValue;
+        const CString &from = static_cast<const CStringField *>(c.source.field)->m_strValue;
         auto *to = static_cast<CStringField *>(c.target.field);
         if (to->m_nMaxLength <= 0 || from.GetLength() <= to->m_nMaxLength)
             to->m_strValue = from;
@@ -341,12 +382,12 @@ void RunBound(const BoundCopy &c) {
     }
     case ValueKind::Date:
         static_cast<CDateField *>(c.target.field)->m_dtValue =
-            static_cast<const CDateField *>(c.sources.front().field)->m_dtValue;
+            static_cast<const CDateField *>(c.source.field)->m_dtValue;
         break;
     }
 }
 
-void BindRow(TaxReturn &ret, const CopyRow &row, std::vector<BoundCopy> &out) {
+void BindRow(TaxReturn &ret, const CopyRow &row, std::vector<BoundCopy> &out, std::vector<BoundEnd> &more) {
     const FormRegistry &reg = ret.Registry();
     const FormDef *fromDef = ResolveDef(reg, row.fromForm);
     const FormDef *toDef = ResolveDef(reg, row.toForm);
@@ -373,8 +414,8 @@ void BindRow(TaxReturn &ret, const CopyRow &row, std::vector<BoundCopy> &out) {
                 c.kind = KindOfField(*f);
                 c.op = row.op;
                 c.target = {dst, t, nullptr};
-                c.sources.push_back({sources.front(), f, nullptr});
-                out.push_back(std::move(c));
+                c.source = {sources.front(), f, nullptr};
+                out.push_back(c);
             }
         return;
     }
@@ -382,13 +423,15 @@ void BindRow(TaxReturn &ret, const CopyRow &row, std::vector<BoundCopy> &out) {
         BoundCopy c;
         c.target = BindEnd(*dst, row.to, row);
         c.op = row.op;
-        c.sources.push_back(BindEnd(*sources.front(), row.from, row));
-        const BoundEnd &first = c.sources.front();
-        c.kind = first.field ? KindOfField(*first.field) : ValueKind::Number;
-        if (c.kind == ValueKind::Number)
+        c.source = BindEnd(*sources.front(), row.from, row);
+        c.kind = c.source.field ? KindOfField(*c.source.field) : ValueKind::Number;
+        if (c.kind == ValueKind::Number && sources.size() > 1) {
+            c.more = static_cast<uint32_t>(more.size());
+            c.moreCount = static_cast<uint32_t>(sources.size() - 1);
             for (size_t i = 1; i < sources.size(); ++i)
-                c.sources.push_back(BindEnd(*sources[i], row.from, row));
-        out.push_back(std::move(c));
+                more.push_back(BindEnd(*sources[i], row.from, row));
+        }
+        out.push_back(c);
     }
 }
 
@@ -397,52 +440,58 @@ BoundEnd CompiledEnd(FormInstance &fi, int field, const MemberDef *member) {
 }
 
 // A row resolved once for the registry: only the return's objects are looked up.
-void BindCompiledRow(TaxReturn &ret, const CopyRow &row, const CompiledRow &c, std::vector<BoundCopy> &out) {
+void BindCompiledRow(const FormsByDef &forms, const CopyRow &row, const CompiledRow &c, std::vector<BoundCopy> &out,
+                     std::vector<BoundEnd> &more) {
     if (!c.from || !c.to)
         return;
-    std::vector<FormInstance *> sources = ret.FindAll(c.from);
-    std::vector<FormInstance *> targets = ret.FindAll(c.to);
-    if (sources.empty() || targets.empty())
+    const auto [sFirst, sLast] = forms.Range(c.from);
+    const auto [tFirst, tLast] = forms.Range(c.to);
+    if (sFirst == sLast || tFirst == tLast)
         return;
+    FormInstance &first = forms.At(sFirst);
     if (c.pattern) {
-        const auto &from = sources.front()->form->GetFields();
-        for (FormInstance *dst : targets) {
-            const auto &to = dst->form->GetFields();
+        const auto &from = first.form->GetFields();
+        for (size_t d = tFirst; d < tLast; ++d) {
+            FormInstance &dst = forms.At(d);
+            const auto &to = dst.form->GetFields();
             for (auto [s, t] : c.pairs) {
                 BoundCopy b;
                 b.kind = KindOfField(*from[s]);
                 b.op = row.op;
-                b.target = {dst, to[t], nullptr};
-                b.sources.push_back({sources.front(), from[s], nullptr});
-                out.push_back(std::move(b));
+                b.target = {&dst, to[t], nullptr};
+                b.source = {&first, from[s], nullptr};
+                out.push_back(b);
             }
         }
         return;
     }
-    for (FormInstance *dst : targets) {
+    for (size_t d = tFirst; d < tLast; ++d) {
         BoundCopy b;
-        b.target = CompiledEnd(*dst, c.toField, c.toMember);
+        b.target = CompiledEnd(forms.At(d), c.toField, c.toMember);
         b.op = row.op;
-        b.sources.push_back(CompiledEnd(*sources.front(), c.fromField, c.fromMember));
-        const BoundEnd &first = b.sources.front();
-        b.kind = first.field ? KindOfField(*first.field) : ValueKind::Number;
-        if (b.kind == ValueKind::Number)
-            for (size_t i = 1; i < sources.size(); ++i)
-                b.sources.push_back(CompiledEnd(*sources[i], c.fromField, c.fromMember));
-        out.push_back(std::move(b));
+        b.source = CompiledEnd(first, c.fromField, c.fromMember);
+        b.kind = b.source.field ? KindOfField(*b.source.field) : ValueKind::Number;
+        if (b.kind == ValueKind::Number && sLast - sFirst > 1) {
+            b.more = static_cast<uint32_t>(more.size());
+            b.moreCount = static_cast<uint32_t>(sLast - sFirst - 1);
+            for (size_t i = sFirst + 1; i < sLast; ++i)
+                more.push_back(CompiledEnd(forms.At(i), c.fromField, c.fromMember));
+        }
+        out.push_back(b);
     }
 }
 
-void BindRows(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::vector<CompiledRow> &compiled,
-              const std::string *stage, std::vector<BoundCopy> &out) {
+void BindRows(TaxReturn &ret, const FormsByDef &forms, const std::vector<CopyRow> &rows,
+              const std::vector<CompiledRow> &compiled, const std::string *stage, std::vector<BoundCopy> &out,
+              std::vector<BoundEnd> &more) {
     const bool useCompiled = compiled.size() == rows.size();
     for (size_t i = 0; i < rows.size(); ++i) {
         if (stage && *stage != rows[i].stage)
             continue;
         if (useCompiled)
-            BindCompiledRow(ret, rows[i], compiled[i], out);
+            BindCompiledRow(forms, rows[i], compiled[i], out, more);
         else
-            BindRow(ret, rows[i], out);
+            BindRow(ret, rows[i], out, more);
     }
 }
 
@@ -460,16 +509,36 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
     plan->rows = calc.copies.size() + calc.summaryCopies.size();
     plan->copies.resize(calc.plan.size());
     plan->targets.resize(calc.plan.size());
+    plan->hosts.resize(calc.plan.size());
+    const FormsByDef forms(ret);
+    const bool compiledRows = calc.compiledCopies.size() == calc.copies.size();
+    const bool compiledPlan = compiledRows && calc.compiledPlan.size() == calc.plan.size();
     for (size_t i = 0; i < calc.plan.size(); ++i) {
         const CalcStep &step = calc.plan[i];
+        const CompiledStep *compiled = compiledPlan && calc.compiledPlan[i].name == step.name &&
+                                               calc.compiledPlan[i].form == step.form
+                                           ? &calc.compiledPlan[i]
+                                           : nullptr;
         if (step.kind == CalcStep::Copy) {
-            BindRows(ret, calc.copies, calc.compiledCopies, &step.name, plan->copies[i]);
+            if (compiled)
+                for (uint32_t r : compiled->rows)
+                    BindCompiledRow(forms, calc.copies[r], calc.compiledCopies[r], plan->copies[i],
+                                    plan->moreSources);
+            else
+                BindRows(ret, forms, calc.copies, calc.compiledCopies, &step.name, plan->copies[i],
+                         plan->moreSources);
         } else if (step.kind == CalcStep::Call) {
-            if (const FormDef *def = ResolveDef(ret.Registry(), step.form.c_str()))
-                plan->targets[i] = ret.FindAll(def->name, def->family);
+            if (const FormDef *def = compiled ? compiled->def : ResolveDef(ret.Registry(), step.form.c_str())) {
+                const auto [first, last] = forms.Range(def);
+                plan->targets[i].reserve(last - first);
+                for (size_t f = first; f < last; ++f)
+                    plan->targets[i].push_back(&forms.At(f));
+            }
+        } else if (step.kind == CalcStep::Host && !step.host && step.bind) {
+            plan->hosts[i] = step.bind(ret);
         }
     }
-    BindRows(ret, calc.summaryCopies, calc.compiledSummary, nullptr, plan->summary);
+    BindRows(ret, forms, calc.summaryCopies, calc.compiledSummary, nullptr, plan->summary, plan->moreSources);
     for (const FieldRef &f : calc.feedback)
         if (const FormDef *def = ResolveDef(ret.Registry(), f.form.c_str()))
             for (FormInstance *fi : ret.FindAll(def->name, def->family))
@@ -492,10 +561,13 @@ void RunBoundPlan(TaxReturn &ret, const Calculation &calc, const BoundPlan &boun
             break;
         case CalcStep::Copy:
             for (const BoundCopy &c : bound.copies[i])
-                RunBound(c);
+                RunBound(c, bound.moreSources);
             break;
         case CalcStep::Host:
-            step.host(ret);
+            if (step.host)
+                step.host(ret);
+            else if (bound.hosts[i])
+                bound.hosts[i](ret);
             break;
         }
     }
@@ -549,8 +621,9 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
 }
 
 void CollectSummary(TaxReturn &ret, const Calculation &calc) {
-    for (const BoundCopy &c : Bind(ret, calc).summary)
-        RunBound(c);
+    const BoundPlan &bound = Bind(ret, calc);
+    for (const BoundCopy &c : bound.summary)
+        RunBound(c, bound.moreSources);
     for (const auto &fn : calc.afterSummary)
         fn(ret);
 }
@@ -646,6 +719,20 @@ void CompileCopyRows(const FormRegistry &registry, Calculation &calc) {
     calc.compiledSummary.clear();
     for (const CopyRow &row : calc.summaryCopies)
         calc.compiledSummary.push_back(CompileRow(registry, row));
+    calc.compiledPlan.clear();
+    for (const CalcStep &step : calc.plan) {
+        CompiledStep c;
+        c.name = step.name;
+        c.form = step.form;
+        if (step.kind == CalcStep::Copy) {
+            for (size_t i = 0; i < calc.copies.size(); ++i)
+                if (step.name == calc.copies[i].stage)
+                    c.rows.push_back(static_cast<uint32_t>(i));
+        } else if (step.kind == CalcStep::Call) {
+            c.def = ResolveDef(registry, step.form.c_str());
+        }
+        calc.compiledPlan.push_back(std::move(c));
+    }
 }
 
 void CheckCopyTable(const FormRegistry &registry, const Calculation &calc) {

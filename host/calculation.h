@@ -5,6 +5,7 @@
 
 #include "tax_return.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ struct CalcStep {
     std::string name; // Call: the operation's name; Copy: the stage; Host: what it derives
     std::function<void(TaxReturn &, FormInstance &)> call; // Call
     std::function<void(TaxReturn &)> host;                 // Host
+    // Host, bound (set instead of `host`): called when the plan is bound to a return (again only
+    // after a form is added); it resolves the forms, fields and members the derivation uses and
+    // returns the work of one run on that return, which then looks nothing up by name. The work
+    // keeps pointers to the return's form objects (they stay where they are when the return
+    // moves), never to the return itself.
+    std::function<std::function<void(TaxReturn &)>(TaxReturn &)> bind;
     int phase = 0;                                         // its place in the plan (Phase)
     // Host: the fields of other forms it reads, "FORM.key" ("FORM.*" for every field).
     std::vector<std::string> reads;
@@ -64,6 +71,16 @@ struct CompiledRow {
     const MemberDef *fromMember = nullptr, *toMember = nullptr;
 };
 
+// A step of the plan resolved once against the registry: the positions of the copy rows its
+// stage runs (a Copy step) or the definition of the form it runs on (a Call step). It keeps the
+// step's name and form, so that a step changed since is resolved again.
+struct CompiledStep {
+    std::string name;
+    std::string form;
+    std::vector<uint32_t> rows;    // Copy: positions in Calculation::copies
+    const FormDef *def = nullptr; // Call: nullptr for a form that is not registered
+};
+
 struct Calculation {
     std::vector<CopyRow> copies;
     std::vector<CalcStep> plan;
@@ -77,6 +94,8 @@ struct Calculation {
     // return resolves the rows by name when it is bound.
     std::vector<CompiledRow> compiledCopies;
     std::vector<CompiledRow> compiledSummary;
+    // The plan's steps resolved once (CompileCopyRows), parallel to plan.
+    std::vector<CompiledStep> compiledPlan;
     // How many times the plan runs at most: a run may raise amounts (carried-forward losses,
     // tuition limits) that show in earlier lines only at the next run, so the host repeats it
     // until the feedback amounts stop changing.
@@ -108,7 +127,8 @@ struct ExpandedCopy {
 std::vector<ExpandedCopy> ExpandCopyRows(const FormRegistry &registry, const std::vector<CopyRow> &rows);
 
 // Resolves the copy rows and summary rows against the registry's forms (throws HostError for a
-// row that names a field or member its form does not have).
+// row that names a field or member its form does not have), and the plan's steps to their rows
+// and forms.
 void CompileCopyRows(const FormRegistry &registry, Calculation &calc);
 
 // Runs one step of a plan.

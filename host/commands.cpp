@@ -55,11 +55,12 @@ const char kDumpHelp[] =
     "the same shape as a return description.\n";
 
 const char kRolloverHelp[] =
-    "usage: kvtax rollover FILE.kvr OUT.kvr\n"
+    "usage: kvtax rollover FILE.kvr OUT.kvr [FILE.kvr OUT.kvr ...]\n"
     "\n"
     "Loads a return file, runs every form's year change (carry-forward amounts move into next\n"
     "year's opening lines, one-year answers are cleared) and saves next year's return to OUT.kvr.\n"
-    "The plain members set for this year are not carried.\n";
+    "The plain members set for this year are not carried. Several pairs are rolled over together:\n"
+    "every output is saved, or none is.\n";
 
 struct Options {
     std::vector<std::string> positional;
@@ -182,17 +183,33 @@ int Dump(const Options &o, std::ostream &out, std::ostream &, const HostConfig &
     return EXIT_OK;
 }
 
+// Each pair's return is loaded and rolled over, then every output is saved in one set of files:
+// all replaced or none, made durable together.
 int Rollover(const Options &o, std::ostream &out, std::ostream &, const HostConfig &config) {
-    TaxReturn ret = LoadReturnFile(o.positional[0], config.registry, config.onLoaded);
-    std::vector<std::string> carried = RollOver(ret);
-    SaveReturnFile(ret, o.positional[1]);
-    out << "Rolled " << ret.Forms().size() << " forms into next year; saved " << o.positional[1] << "\n";
-    out << "Carried forward:";
-    if (carried.empty())
-        out << " nothing";
-    for (const std::string &c : carried)
-        out << " " << c;
-    out << "\n";
+    struct Rolled {
+        size_t forms;
+        std::vector<std::string> carried;
+    };
+    std::vector<Rolled> rolled;
+    CAtomicFileSet files;
+    for (size_t i = 0; i + 1 < o.positional.size(); i += 2) {
+        TaxReturn ret = LoadReturnFile(o.positional[i], config.registry, config.onLoaded);
+        std::vector<std::string> carried = RollOver(ret);
+        StageReturnFile(ret, o.positional[i + 1], files);
+        rolled.push_back({ret.Forms().size(), std::move(carried)});
+    }
+    std::string error = files.Commit();
+    if (!error.empty())
+        throw HostError(error);
+    for (size_t i = 0; i < rolled.size(); ++i) {
+        out << "Rolled " << rolled[i].forms << " forms into next year; saved " << o.positional[2 * i + 1] << "\n";
+        out << "Carried forward:";
+        if (rolled[i].carried.empty())
+            out << " nothing";
+        for (const std::string &c : rolled[i].carried)
+            out << " " << c;
+        out << "\n";
+    }
     return EXIT_OK;
 }
 
@@ -202,21 +219,23 @@ struct Command {
     bool takesOut;
     bool takesYes;
     size_t files;            // how many file arguments it takes
+    bool morePairs;          // or any number of pairs of them (files is 2)
     const char *filesNeeded; // the usage error when they are not given
     int (*run)(const Options &, std::ostream &, std::ostream &, const HostConfig &);
 };
 
 const Command kCommands[] = {
-    {"compute", kComputeHelp, true, true, 1, "compute takes one return description",
+    {"compute", kComputeHelp, true, true, 1, false, "compute takes one return description",
      [](const Options &o, std::ostream &out, std::ostream &err, const HostConfig &c) {
          return Compute(o, out, err, c, false);
      }},
-    {"load", kLoadHelp, true, true, 1, "load takes one return file",
+    {"load", kLoadHelp, true, true, 1, false, "load takes one return file",
      [](const Options &o, std::ostream &out, std::ostream &err, const HostConfig &c) {
          return Compute(o, out, err, c, true);
      }},
-    {"dump", kDumpHelp, false, false, 1, "dump takes one return description or file", Dump},
-    {"rollover", kRolloverHelp, false, false, 2, "rollover takes a return file and an output file", Rollover},
+    {"dump", kDumpHelp, false, false, 1, false, "dump takes one return description or file", Dump},
+    {"rollover", kRolloverHelp, false, false, 2, true, "rollover takes a return file and an output file",
+     Rollover},
 };
 
 } // namespace
@@ -267,7 +286,8 @@ int RunCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
             out << command->help;
             return EXIT_OK;
         }
-        if (o.positional.size() != command->files)
+        const size_t n = o.positional.size();
+        if (command->morePairs ? n < 2 || n % 2 != 0 : n != command->files)
             throw UsageError(command->filesNeeded);
         return command->run(o, out, err, config);
     } catch (const UsageError &e) {

@@ -154,4 +154,38 @@ CalcStep Host(const char *name, std::function<void(TaxReturn &)> fn, std::vector
     return s;
 }
 
+CalcStep HostBound(const char *name, std::function<std::function<void(TaxReturn &)>(TaxReturn &)> bind,
+                   std::vector<std::string> reads) {
+    CalcStep s;
+    s.kind = CalcStep::Host;
+    s.name = name;
+    s.bind = std::move(bind);
+    s.reads = std::move(reads);
+    return s;
+}
+
+MemberSlot BindMember(FormInstance &fi, std::string_view member) {
+    const MemberDef *m = fi.def->FindMember(member);
+    if (!m)
+        throw HostError(std::string(FormFamilyName(fi.def->family)) + " " + fi.def->name +
+                        " has no settable member '" + std::string(member) + "'");
+    return {&fi, m};
+}
+
+void MemberSlot::Set(double value, int index) const {
+    if (index < 0 || index >= member->count)
+        throw HostError("member " + member->name + " of " + fi->def->name + " has no element " +
+                        std::to_string(index));
+    if (!fi->userMembers.empty() && fi->IsUserMember(member->name))
+        return;
+    member->set(*fi->form, index, value);
+}
+
+double MemberSlot::Get(int index) const {
+    if (index < 0 || index >= member->count)
+        throw HostError("member " + member->name + " of " + fi->def->name + " has no element " +
+                        std::to_string(index));
+    return member->get(*fi->form, index);
+}
+
 } // namespace kvtax

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace kvtax {
@@ -121,6 +122,16 @@ MemberDef Range(MemberDef m, double minValue, double maxValue);
 double Amount(const FormInstance &fi, const char *key);
 bool IsZeroAmount(double d);
 
+namespace detail {
+// The form as class F: a test of the form's own class first (forms are final, so this is the usual
+// case and costs no walk of the class hierarchy), a cast through the hierarchy otherwise.
+template <class F> F *FormAs(CTaxData_Form *form) {
+    if (form && typeid(*form) == typeid(F))
+        return static_cast<F *>(form);
+    return dynamic_cast<F *>(form);
+}
+} // namespace detail
+
 // Calls an operation of form class F on every copy of the form.
 template <class F, class R> CalcStep Call(const char *form, const char *name, R (F::*op)()) {
     CalcStep s;
@@ -128,7 +139,7 @@ template <class F, class R> CalcStep Call(const char *form, const char *name, R 
     s.form = form;
     s.name = name;
     s.call = [op](TaxReturn &, FormInstance &fi) {
-        if (auto *f = dynamic_cast<F *>(fi.form.get()))
+        if (auto *f = detail::FormAs<F>(fi.form.get()))
             (f->*op)();
     };
     return s;
@@ -140,7 +151,7 @@ template <class F, class R, class A> CalcStep Call(const char *form, const char 
     s.form = form;
     s.name = name;
     s.call = [op, arg](TaxReturn &, FormInstance &fi) {
-        if (auto *f = dynamic_cast<F *>(fi.form.get()))
+        if (auto *f = detail::FormAs<F>(fi.form.get()))
             (f->*op)(arg);
     };
     return s;
@@ -152,5 +163,23 @@ CalcStep Copy(const char *stage);
 // A derivation of the host's. `reads` names the fields ("FORM.key") it reads from other forms, so
 // that the plan's order can be checked.
 CalcStep Host(const char *name, std::function<void(TaxReturn &)> fn, std::vector<std::string> reads = {});
+
+// A derivation of the host's bound to each return: `bind` runs when the plan is bound to a return,
+// resolves the return's forms, fields and members once, and returns the work of one run (an
+// empty function: the return has nothing to derive). The work is given the return at each run and
+// keeps pointers to its form objects only. `reads` as for Host.
+CalcStep HostBound(const char *name, std::function<std::function<void(TaxReturn &)>(TaxReturn &)> bind,
+                   std::vector<std::string> reads = {});
+
+// A plain member of one form of a return, resolved once: Set does what HostSetMember does (the
+// user's value holds) without looking the member up.
+struct MemberSlot {
+    FormInstance *fi = nullptr;
+    const MemberDef *member = nullptr;
+    void Set(double value, int index = 0) const;
+    double Get(int index = 0) const;
+};
+// The member of the form (throws HostError when the form has no such member).
+MemberSlot BindMember(FormInstance &fi, std::string_view member);
 
 } // namespace kvtax

@@ -40,33 +40,38 @@ std::vector<MemberDef> T1Members() {
 }
 
 // The T1's province from the return's.
-void T1Facts(TaxReturn &ret) {
-    if (auto *t1 = ret.Get<CTaxData_T1>("T1"))
+std::function<void(TaxReturn &)> BindT1Facts(TaxReturn &ret) {
+    auto *t1 = ret.Get<CTaxData_T1>("T1");
+    if (!t1)
+        return {};
+    return [t1](TaxReturn &r) {
         t1->m_eProvince =
-            static_cast<ENUMTYPE_PROVINCE>(IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
+            static_cast<ENUMTYPE_PROVINCE>(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
+    };
 }
 
 // Lines 101, 119 and 229 are totals of worksheet inputs that only the host recalculates. A line typed
 // directly while its worksheet is empty (a description gives line 101 itself while no slip fills its
 // worksheet) is taken as the worksheet's own entry, so the worksheet keeps it.
-CalcStep T1Worksheet(const char *name, const char *line, const char *entry,
-                     std::initializer_list<const char *> sources, int (CTaxData_T1::*op)()) {
+// The lines are the T1's own amount members, so a run looks none of them up.
+using T1Amount = CFloatField CTaxData_T1::*;
+CalcStep T1Worksheet(const char *name, T1Amount line, T1Amount entry, std::initializer_list<T1Amount> sources,
+                     int (CTaxData_T1::*op)()) {
     CalcStep s;
     s.kind = CalcStep::Call;
     s.form = "T1";
     s.name = name;
-    std::vector<const char *> src(sources);
+    std::vector<T1Amount> src(sources);
     s.call = [line, entry, src, op](TaxReturn &, FormInstance &fi) {
         auto *t1 = dynamic_cast<CTaxData_T1 *>(fi.form.get());
         if (!t1)
             return;
         bool empty = true;
-        for (const char *k : src)
-            empty = empty && IsZeroAmount(Amount(fi, k));
-        const double typed = Amount(fi, line);
+        for (T1Amount k : src)
+            empty = empty && IsZeroAmount((t1->*k).m_dValue);
+        const double typed = (t1->*line).m_dValue;
         if (empty && !IsZeroAmount(typed))
-            if (auto *f = dynamic_cast<CFloatField *>(fi.Field(entry)))
-                f->m_dValue = typed;
+            (t1->*entry).m_dValue = typed;
         (t1->*op)();
     };
     return s;
@@ -84,19 +89,19 @@ void RegisterCore(HostEntries &e) {
     e.Form(MakeForm<CTaxData_T1KS>(FORMTYPE_T1KS, true), FileOrder::Summary);
 
     using T = CTaxData_T1;
-    e.Step(Phase::Facts, Host("t1-facts", T1Facts));
+    e.Step(Phase::Facts, HostBound("t1-facts", BindT1Facts));
     for (CalcStep s : {
-             T1Worksheet("CalculateLine101ByWorkSheet", "fld_101", "fld_ws_101", {"fld_ws_101"},
+             T1Worksheet("CalculateLine101ByWorkSheet", &T::fld_101, &T::fld_ws_101, {&T::fld_ws_101},
                          &T::CalculateLine101ByWorkSheet),
              Call("T1", "CalculateLine114ByWorkSheet", &T::CalculateLine114ByWorkSheet),
-             T1Worksheet("CalculateLine119ByWorkSheet", "fld_119", "fld_ws_119", {"fld_ws_119"},
+             T1Worksheet("CalculateLine119ByWorkSheet", &T::fld_119, &T::fld_ws_119, {&T::fld_ws_119},
                          &T::CalculateLine119ByWorkSheet),
              Call("T1", "CalculateTotalIncome", &T::CalculateTotalIncome, false),
          })
         e.Step(Phase::TotalIncome, s);
     for (CalcStep s : {
-             T1Worksheet("CalculateLine229ByWorkSheet", "fld_229", "fld_ws_229_other",
-                         {"fld_ws_229_other", "fld_ws_229_fromslip"}, &T::CalculateLine229ByWorkSheet),
+             T1Worksheet("CalculateLine229ByWorkSheet", &T::fld_229, &T::fld_ws_229_other,
+                         {&T::fld_ws_229_other, &T::fld_ws_229_fromslip}, &T::CalculateLine229ByWorkSheet),
              Call("T1", "CalculateNetIncomeBeforeCCT", &T::CalculateNetIncomeBeforeCCT),
              Call("T1", "CalculateLine235ByWorkSheet", &T::CalculateLine235ByWorkSheet),
              Call("T1", "CalculateNetIncomeAfterCCT", &T::CalculateNetIncomeAfterCCT, false),

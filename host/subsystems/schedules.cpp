@@ -6,6 +6,9 @@
 
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1ks/taxdata_t1ks.h"
+#include "kv_federal/forms/credits/t1219/taxdata_t1219.h"
+#include "kv_federal/forms/credits/t2209/taxdata_t2209.h"
+#include "kv_federal/forms/credits/t691/taxdata_t691.h"
 #include "kv_federal/schedules/provincial/provincial_tax_manager.h"
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 #include "kv_federal/schedules/sch10/taxdata_sch10.h"
@@ -21,6 +24,7 @@
 #include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
 #include "kv_federal/schedules/sch9/taxdata_sch9.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -74,23 +78,49 @@ int DaysResident(const CTaxData_T1 &t1) {
     return last >= first ? last - first + 1 : 0;
 }
 
-// The facts of the T1 that Schedule 1 takes, before each calculation.
-void DeriveFacts(TaxReturn &ret) {
-    auto *t1 = ret.Get<CTaxData_T1>("T1");
-    for (FormInstance *s1 : ret.FindAll("SCH1")) {
-        const int daysInYear = GetDaysInYear(kTaxYear);
-        HostSetMember(*s1, "m_nProvince", ret.province);
-        HostSetMember(*s1, "m_dDaysInYear", daysInYear);
-        if (!t1)
-            continue;
-        const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
-        HostSetMember(*s1, "m_dDaysResident", resident);
-        HostSetMember(*s1, "m_dDaysForBasicAmounts", resident);
-        HostSetMember(*s1, "m_dDaysInReturnPeriod", t1->GetPreBankruptDaysInTaxYear());
-        HostSetMember(*s1, "m_bAgeAmountEligible", t1->IsAgeNotUnder65());
-        HostSetMember(*s1, "m_bUnder18AtYearEnd", t1->GetAge() >= 0 && t1->IsAgeUnder18());
-        HostSetMember(*s1, "m_bSpouseOrMaritalChange", t1->CanClaimSpouse());
+// The return's T1, or nullptr.
+CTaxData_T1 *BoundT1(TaxReturn &ret) {
+    return ret.Get<CTaxData_T1>("T1");
+}
+
+// The members a derivation sets on every copy of a form, resolved once per copy.
+template <size_t N> std::vector<std::array<MemberSlot, N>> BindMembers(TaxReturn &ret, const char *form,
+                                                                       const char *const (&names)[N]) {
+    std::vector<std::array<MemberSlot, N>> out;
+    for (FormInstance *fi : ret.FindAll(form)) {
+        std::array<MemberSlot, N> slots;
+        for (size_t i = 0; i < N; ++i)
+            slots[i] = BindMember(*fi, names[i]);
+        out.push_back(slots);
     }
+    return out;
+}
+
+// The facts of the T1 that Schedule 1 takes, before each calculation.
+std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
+    static constexpr const char *kMembers[] = {"m_nProvince",          "m_dDaysInYear",
+                                               "m_dDaysResident",      "m_dDaysForBasicAmounts",
+                                               "m_dDaysInReturnPeriod", "m_bAgeAmountEligible",
+                                               "m_bUnder18AtYearEnd",  "m_bSpouseOrMaritalChange"};
+    auto s1s = BindMembers(ret, "SCH1", kMembers);
+    if (s1s.empty())
+        return {};
+    return [t1 = BoundT1(ret), s1s = std::move(s1s)](TaxReturn &r) {
+        for (const auto &m : s1s) {
+            const int daysInYear = GetDaysInYear(kTaxYear);
+            m[0].Set(r.province);
+            m[1].Set(daysInYear);
+            if (!t1)
+                continue;
+            const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
+            m[2].Set(resident);
+            m[3].Set(resident);
+            m[4].Set(t1->GetPreBankruptDaysInTaxYear());
+            m[5].Set(t1->IsAgeNotUnder65());
+            m[6].Set(t1->GetAge() >= 0 && t1->IsAgeUnder18());
+            m[7].Set(t1->CanClaimSpouse());
+        }
+    };
 }
 
 // 2014 age amount: its maximum, the net income from which it is reduced, and the rate of the reduction.
@@ -109,41 +139,54 @@ double SpouseAgeAmount(const CTaxData_T1 &t1) {
 
 // Schedule 2 applies while the taxpayer has a spouse; its two amounts prorate by the days of residence.
 // Schedule 6 takes the province and the marital status of the T1.
-void DeriveScheduleFacts(TaxReturn &ret) {
-    const auto *t1 = ret.Get<CTaxData_T1>("T1");
-    const int daysInYear = GetDaysInYear(kTaxYear);
-    for (FormInstance *s2 : ret.FindAll("SCH2")) {
-        HostSetMember(*s2, "m_nDaysInYear", daysInYear);
-        if (!t1)
-            continue;
-        HostSetMember(*s2, "m_bTransferApplies", t1->CanClaimSpouse());
-        HostSetMember(*s2, "m_nDaysCounted", t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear);
-    }
-    // Schedule 5 prorates its amounts and claims by the days of residence; the host holds no dependant list,
-    // so only the spouse's line takes a claim.
-    for (FormInstance *s5 : ret.FindAll("SCH5")) {
-        HostSetMember(*s5, "m_dDenominator", daysInYear);
-        if (!t1)
-            continue;
-        const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
-        HostSetMember(*s5, "m_dAmountNumerator", resident);
-        HostSetMember(*s5, "m_dClaimNumerator", resident);
-        HostSetMember(*s5, "m_bMaritalStatusChanged", t1->HasMaritalChange());
-        HostSetMember(*s5, "m_bMarriedOrCommonLaw", t1->HasSpouse());
-        HostSetMember(*s5, "m_bSpouseAmountAllowed", t1->CanClaimSpouse());
-    }
-    for (FormInstance *s6 : ret.FindAll("SCH6")) {
-        HostSetMember(*s6, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
-        if (!t1)
-            continue;
-        HostSetMember(*s6, "m_nMaritalStatus", t1->fld_nMaritalStatus.m_nValue);
-        HostSetMember(*s6, "m_nAgeAtYearEnd", t1->GetAge());
-    }
-    // The spouse's age amount: the full amount at 65 or older, less 15% of the spouse's net income above the
-    // threshold.
-    for (FormInstance *s2 : ret.FindAll("SCH2"))
-        if (t1)
-            HostSetMember(*s2, "m_dAgeAmount", SpouseAgeAmount(*t1));
+std::function<void(TaxReturn &)> BindScheduleFacts(TaxReturn &ret) {
+    static constexpr const char *kSch2[] = {"m_nDaysInYear", "m_bTransferApplies", "m_nDaysCounted",
+                                            "m_dAgeAmount"};
+    static constexpr const char *kSch5[] = {"m_dDenominator",        "m_dAmountNumerator",
+                                            "m_dClaimNumerator",     "m_bMaritalStatusChanged",
+                                            "m_bMarriedOrCommonLaw", "m_bSpouseAmountAllowed"};
+    static constexpr const char *kSch6[] = {"m_nProvince", "m_nMaritalStatus", "m_nAgeAtYearEnd"};
+    auto s2s = BindMembers(ret, "SCH2", kSch2);
+    auto s5s = BindMembers(ret, "SCH5", kSch5);
+    auto s6s = BindMembers(ret, "SCH6", kSch6);
+    if (s2s.empty() && s5s.empty() && s6s.empty())
+        return {};
+    return [t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret)), s2s = std::move(s2s), s5s = std::move(s5s),
+            s6s = std::move(s6s)](TaxReturn &r) {
+        const int daysInYear = GetDaysInYear(kTaxYear);
+        for (const auto &m : s2s) {
+            m[0].Set(daysInYear);
+            if (!t1)
+                continue;
+            m[1].Set(t1->CanClaimSpouse());
+            m[2].Set(t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear);
+        }
+        // Schedule 5 prorates its amounts and claims by the days of residence; the host holds no dependant
+        // list, so only the spouse's line takes a claim.
+        for (const auto &m : s5s) {
+            m[0].Set(daysInYear);
+            if (!t1)
+                continue;
+            const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
+            m[1].Set(resident);
+            m[2].Set(resident);
+            m[3].Set(t1->HasMaritalChange());
+            m[4].Set(t1->HasSpouse());
+            m[5].Set(t1->CanClaimSpouse());
+        }
+        for (const auto &m : s6s) {
+            m[0].Set(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
+            if (!t1)
+                continue;
+            m[1].Set(t1->fld_nMaritalStatus.m_nValue);
+            m[2].Set(t1->GetAge());
+        }
+        // The spouse's age amount: the full amount at 65 or older, less 15% of the spouse's net income above
+        // the threshold.
+        for (const auto &m : s2s)
+            if (t1)
+                m[3].Set(SpouseAgeAmount(*t1));
+    };
 }
 
 // Self-employment as Schedules 8 and 13 see it, from the T1's lines 122 and 135 to 143: the counts of the
@@ -151,49 +194,75 @@ void DeriveScheduleFacts(TaxReturn &ret) {
 // included), the EI earnings of Schedule 13, and whether there is employment income (line 101 or the
 // pensionable employment earnings of Schedule 8), which makes Schedule 8 credit the contributions already
 // deducted.
-void DeriveSelfEmployment(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
     FormInstance *t1i = ret.Find("T1");
     auto *t1 = t1i ? dynamic_cast<CTaxData_T1 *>(t1i->form.get()) : nullptr;
     if (!t1)
-        return;
-    const CFloatField *lines[] = {&t1->fld_135, &t1->fld_137, &t1->fld_139, &t1->fld_141, &t1->fld_143};
-    double selfEmployment = 0.0;
-    for (int i = 0; i < 5; ++i) {
-        HostSetMember(*t1i, "m_anSelfEmploymentCounts", IsZeroAmount(lines[i]->m_dValue) ? 0 : 1, i + 1);
-        selfEmployment += lines[i]->m_dValue;
-    }
-    double cppSelf = 0.0, cppPartnership = 0.0;
-    t1->getSelfEmploymentIncomeForCPP(cppSelf, cppPartnership);
-    const double cppEarnings = cppSelf + cppPartnership;
+        return {};
+    struct Sch8 {
+        MemberSlot selfEmpIncome, employmentCount;
+        const CFloatField *line5549;
+    };
+    std::vector<Sch8> s8s;
     for (FormInstance *s8 : ret.FindAll("SCH8_14")) {
-        HostSetMember(*s8, "m_dSelfEmpIncome", cppEarnings > 0.0 ? cppEarnings : 0.0);
-        const bool employed = !IsZeroAmount(t1->fld_101.m_dValue) || !IsZeroAmount(Amount(*s8, "fld_5549"));
-        HostSetMember(*s8, "m_nEmploymentCount1", employed ? 1 : 0);
+        auto *s = dynamic_cast<TaxData_Sch8_14 *>(s8->form.get());
+        s8s.push_back({BindMember(*s8, "m_dSelfEmpIncome"), BindMember(*s8, "m_nEmploymentCount1"),
+                       s ? &s->fld_5549 : nullptr});
     }
+    std::vector<MemberSlot> s13s;
     for (FormInstance *s13 : ret.FindAll("SCH13"))
-        HostSetMember(*s13, "m_dTotalSelfEmploymentIncome", selfEmployment > 0.0 ? selfEmployment : 0.0);
+        s13s.push_back(BindMember(*s13, "m_dTotalSelfEmploymentIncome"));
+    return [t1, counts = BindMember(*t1i, "m_anSelfEmploymentCounts"), s8s = std::move(s8s),
+            s13s = std::move(s13s)](TaxReturn &) {
+        const CFloatField *lines[] = {&t1->fld_135, &t1->fld_137, &t1->fld_139, &t1->fld_141, &t1->fld_143};
+        double selfEmployment = 0.0;
+        for (int i = 0; i < 5; ++i) {
+            counts.Set(IsZeroAmount(lines[i]->m_dValue) ? 0 : 1, i + 1);
+            selfEmployment += lines[i]->m_dValue;
+        }
+        double cppSelf = 0.0, cppPartnership = 0.0;
+        t1->getSelfEmploymentIncomeForCPP(cppSelf, cppPartnership);
+        const double cppEarnings = cppSelf + cppPartnership;
+        for (const Sch8 &s8 : s8s) {
+            s8.selfEmpIncome.Set(cppEarnings > 0.0 ? cppEarnings : 0.0);
+            const bool employed = !IsZeroAmount(t1->fld_101.m_dValue) ||
+                                  (s8.line5549 && !IsZeroAmount(s8.line5549->m_dValue));
+            s8.employmentCount.Set(employed ? 1 : 0);
+        }
+        for (const MemberSlot &s13 : s13s)
+            s13.Set(selfEmployment > 0.0 ? selfEmployment : 0.0);
+    };
 }
 
 // Schedule 8: the months and province before its calculation, then the amounts it hands the return: CPP
 // claimed (Schedule 1 line 308), the overpayment (line 448), the deduction (line 222), the credit (Schedule 1
 // line 310) and the contributions payable (line 421). The last three keep the lines' own values when the
 // schedule has none of them.
-void CppContributions(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindCppContributions(TaxReturn &ret) {
     auto *t1 = ret.Find("T1");
     auto *s1 = ret.Find("SCH1");
-    for (FormInstance *fi : ret.FindAll("SCH8_14")) {
-        auto *s8 = dynamic_cast<TaxData_Sch8_14 *>(fi->form.get());
-        if (!s8)
-            continue;
-        HostSetMember(*fi, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
-        HostSetMember(*fi, "m_nEligibleMonths", 12);
+    struct Sch8 {
+        TaxData_Sch8_14 *form;
+        MemberSlot province, months;
+    };
+    std::vector<Sch8> s8s;
+    for (FormInstance *fi : ret.FindAll("SCH8_14"))
+        if (auto *s8 = dynamic_cast<TaxData_Sch8_14 *>(fi->form.get()))
+            s8s.push_back({s8, BindMember(*fi, "m_nProvince"), BindMember(*fi, "m_nEligibleMonths")});
+    if (s8s.empty())
+        return {};
+    auto *f308 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_308")) : nullptr;
+    auto *f310 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_310")) : nullptr;
+    auto *f222 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_222")) : nullptr;
+    auto *f421 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_421")) : nullptr;
+    auto *f448 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_448")) : nullptr;
+    return [s8s = std::move(s8s), f308, f310, f222, f421, f448](TaxReturn &r) {
+    for (const Sch8 &each : s8s) {
+        TaxData_Sch8_14 *s8 = each.form;
+        each.province.Set(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
+        each.months.Set(12);
         s8->mockCPPQPPMonthIfNeeded();
         s8->Calculate01();
-        auto *f308 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_308")) : nullptr;
-        auto *f310 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_310")) : nullptr;
-        auto *f222 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_222")) : nullptr;
-        auto *f421 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_421")) : nullptr;
-        auto *f448 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_448")) : nullptr;
         double claimed = 0.0, overpayment = 0.0;
         double deduction = f222 ? f222->m_dValue : 0.0;
         double credit = f310 ? f310->m_dValue : 0.0;
@@ -205,33 +274,50 @@ void CppContributions(TaxReturn &ret) {
             if (field)
                 field->m_dValue = value;
     }
+    };
 }
 
 // The net income the age amount is reduced by: the T1's own rule.
-void DeriveAgeAmountIncome(TaxReturn &ret) {
-    auto *t1 = ret.Get<CTaxData_T1>("T1");
+std::function<void(TaxReturn &)> BindAgeAmountIncome(TaxReturn &ret) {
+    auto *t1 = BoundT1(ret);
     if (!t1)
-        return;
-    for (FormInstance *s1 : ret.FindAll("SCH1"))
-        HostSetMember(*s1, "m_ws301Line2", t1->getNetIncForAgeAmt());
+        return {};
+    static constexpr const char *kMembers[] = {"m_ws301Line2"};
+    auto s1s = BindMembers(ret, "SCH1", kMembers);
+    if (s1s.empty())
+        return {};
+    return [t1, s1s = std::move(s1s)](TaxReturn &) {
+        for (const auto &m : s1s)
+            m[0].Set(t1->getNetIncForAgeAmt());
+    };
 }
 
 // The province's manager at the host's fixed points. A province that overrides nothing changes nothing here.
 // Its provincial-credit hook is not called: its default clears line 479, which the description gives while no
 // provincial module computes it.
-void ProvincialBeforeCalculation(TaxReturn &ret) {
-    ret.Provincial().ExchangeDataBeforeCalc(false, 0, ret.Get<CTaxData_T1>("T1"),
-                                            ret.Get<TaxData_Sch1>("SCH1"));
+std::function<void(TaxReturn &)> BindProvincialBeforeCalculation(TaxReturn &ret) {
+    return [t1 = BoundT1(ret), s1 = ret.Get<TaxData_Sch1>("SCH1")](TaxReturn &r) {
+        r.Provincial().ExchangeDataBeforeCalc(false, 0, t1, s1);
+    };
 }
 
-void ProvincialTax(TaxReturn &ret) {
-    auto *t1 = ret.Get<CTaxData_T1>("T1");
-    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
-    const T2209List none;
-    CProvincialTaxManager &m = ret.Provincial();
-    m.CalcProvTax_BeforeExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, none,
-                                 nullptr, nullptr);
-    m.CalcProvTax_AfterExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, none, nullptr, nullptr, nullptr);
+// Every copy of the foreign tax credit form the return holds, in copy order.
+T2209List ForeignTaxCredits(TaxReturn &ret) {
+    T2209List list;
+    for (FormInstance *fi : ret.FindAll("T2209_2036"))
+        if (auto *t = dynamic_cast<TaxData_T2209_2036 *>(fi->form.get()))
+            list.push_back(t);
+    return list;
+}
+
+std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
+    return [t1 = BoundT1(ret), s1 = ret.Get<TaxData_Sch1>("SCH1"), t691 = ret.Get<TaxData_T691New>("T691"),
+            t1219 = ret.Get<CTaxData_T1219>("T1219"), t2209 = ForeignTaxCredits(ret)](TaxReturn &r) {
+        CProvincialTaxManager &m = r.Provincial();
+        m.CalcProvTax_BeforeExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, t2209,
+                                     t691, t1219);
+        m.CalcProvTax_AfterExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, t2209, t691, t1219, nullptr);
+    };
 }
 
 void ProvincialSummary(TaxReturn &ret) {
@@ -268,25 +354,54 @@ std::vector<std::string> TuitionLimitReads() {
     return reads;
 }
 
-void DeriveTuitionLimits(TaxReturn &ret) {
-    FormInstance *s1 = ret.Find("SCH1");
-    const FormInstance *t1 = ret.Find("T1");
+std::function<void(TaxReturn &)> BindTuitionLimits(TaxReturn &ret) {
+    FormInstance *s1i = ret.Find("SCH1");
+    const FormInstance *t1i = ret.Find("T1");
+    if (!s1i || !t1i)
+        return {};
+    auto *s1 = dynamic_cast<const TaxData_Sch1 *>(s1i->form.get());
+    auto *t1 = dynamic_cast<const CTaxData_T1 *>(t1i->form.get());
     if (!s1 || !t1)
-        return;
-    const double taxable = Amount(*t1, "fld_260");
-    const double limit =
-        taxable <= kFirstBracketTop ? taxable : Amount(*s1, "fld_after_basetax") / kLowestRate;
-    double others = 0.0;
+        return {};
+    // The amounts read, resolved by key as the table names them (a key that is no amount reads 0).
+    auto amount = [](const FormInstance &fi, const char *key) -> const CFloatField * {
+        const CField *f = fi.Field(key);
+        return f && (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT)
+                   ? static_cast<const CFloatField *>(f)
+                   : nullptr;
+    };
+    std::vector<const CFloatField *> credits;
     for (const char *key : kCreditsBeforeTuition)
-        others += Amount(*s1, key);
-    for (FormInstance *s11 : ret.FindAll("SCH11")) {
-        if (auto *f = dynamic_cast<CFloatField *>(s11->Field("fld_transferamt")))
-            f->m_dValue = s11->TypedEntry("fld_transferamt", f->m_dValue);
-        if (auto *f = dynamic_cast<CFloatField *>(s11->Field("fld_7")))
-            f->m_dValue = limit;
-        if (auto *f = dynamic_cast<CFloatField *>(s11->Field("fld_8")))
-            f->m_dValue = others;
-    }
+        if (const CFloatField *f = amount(*s1i, key))
+            credits.push_back(f);
+    struct Sch11 {
+        FormInstance *fi;
+        CFloatField *transfer, *limit, *others;
+    };
+    std::vector<Sch11> s11s;
+    for (FormInstance *s11 : ret.FindAll("SCH11"))
+        s11s.push_back({s11, dynamic_cast<CFloatField *>(s11->Field("fld_transferamt")),
+                        dynamic_cast<CFloatField *>(s11->Field("fld_7")),
+                        dynamic_cast<CFloatField *>(s11->Field("fld_8"))});
+    if (s11s.empty())
+        return {};
+    return [taxableIncome = amount(*t1i, "fld_260"), baseTax = amount(*s1i, "fld_after_basetax"),
+            credits = std::move(credits), s11s = std::move(s11s),
+            transferKey = std::string("fld_transferamt")](TaxReturn &) {
+        const double taxable = taxableIncome ? taxableIncome->m_dValue : 0.0;
+        const double limit = taxable <= kFirstBracketTop ? taxable : (baseTax ? baseTax->m_dValue : 0.0) / kLowestRate;
+        double others = 0.0;
+        for (const CFloatField *f : credits)
+            others += f->m_dValue;
+        for (const Sch11 &s : s11s) {
+            if (s.transfer)
+                s.transfer->m_dValue = s.fi->TypedEntry(transferKey, s.transfer->m_dValue);
+            if (s.limit)
+                s.limit->m_dValue = limit;
+            if (s.others)
+                s.others->m_dValue = others;
+        }
+    };
 }
 
 // Schedule 1-A computes the family tax cut whatever its answers; the cut reaches line 423 only when the
@@ -307,13 +422,14 @@ const char *FamilyTaxCutRefusal(const CTaxData_T1 *t1, const TaxData_Sch1A &s1a)
     return nullptr;
 }
 
-void FamilyTaxCutClaim(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindFamilyTaxCutClaim(TaxReturn &ret) {
     auto *s1a = ret.Get<TaxData_Sch1A>("SCH1A");
     auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
     if (!s1a || !s1)
-        return;
-    s1->fld_423.m_dValue =
-        FamilyTaxCutRefusal(ret.Get<CTaxData_T1>("T1"), *s1a) ? 0.0 : s1a->fld_TaxCut.m_dValue;
+        return {};
+    return [s1a, s1, t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret))](TaxReturn &) {
+        s1->fld_423.m_dValue = FamilyTaxCutRefusal(t1, *s1a) ? 0.0 : s1a->fld_TaxCut.m_dValue;
+    };
 }
 
 void FamilyTaxCutMessages(TaxReturn &ret, CStringList &messages) {
@@ -514,16 +630,16 @@ void RegisterSchedules(HostEntries &e) {
         "T1.fld_nMaritalStatus", "T1.fld_m_bMarritalChange", "T1.fld_DOB",       "T1.fld_DOBSpouse",
         "T1.fld_DOEntry",        "T1.fld_DODepart",          "T1.fld_bBankrupt", "T1.fld_SpouseIncomeLine236",
     };
-    e.Step(Phase::Facts, Host("schedule1-facts", DeriveFacts, t1Facts));
-    e.Step(Phase::Facts, Host("schedule-facts", DeriveScheduleFacts, t1Facts));
-    e.Step(Phase::Facts, Host("provincial-before-calculation", ProvincialBeforeCalculation));
+    e.Step(Phase::Facts, HostBound("schedule1-facts", BindFacts, t1Facts));
+    e.Step(Phase::Facts, HostBound("schedule-facts", BindScheduleFacts, t1Facts));
+    e.Step(Phase::Facts, HostBound("provincial-before-calculation", BindProvincialBeforeCalculation));
     e.Step(Phase::InvestmentIncome, Call("SCH4", "Calculate01", &TaxData_Sch4::Calculate01));
     e.Step(Phase::InvestmentIncome, Copy("investment-income"));
     for (CalcStep s : {
-             Host("self-employment", DeriveSelfEmployment,
+             HostBound("self-employment", BindSelfEmployment,
                   {"T1.fld_101", "T1.fld_122", "T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141",
                    "T1.fld_143", "T1.fld_PlacementAgency_Income"}),
-             Host("cpp-contributions", CppContributions),
+             HostBound("cpp-contributions", BindCppContributions),
              Copy("deductions"),
              Call("SCH7", "Calculate01", &TaxData_Sch7::Calculate01),
              Copy("deductions-back"),
@@ -531,7 +647,7 @@ void RegisterSchedules(HostEntries &e) {
         e.Step(Phase::Deductions, s);
     for (CalcStep s : {
              Copy("taxable-income"),
-             Host("age-amount-income", DeriveAgeAmountIncome, {"T1.fld_236"}),
+             HostBound("age-amount-income", BindAgeAmountIncome, {"T1.fld_236"}),
              Call("SCH9", "Calculate01", &TaxData_Sch9::Calculate01),
              Call("SCH5", "Calculate01", &TaxData_Sch5::Calculate01),
              Call("SCH2", "Calculate01", &TaxData_Sch2::Calculate01),
@@ -540,7 +656,7 @@ void RegisterSchedules(HostEntries &e) {
              Call("SCH10", "Calculate01", &CTaxData_Schedule_10::Calculate01),
              // Tuition comes after the credits it is limited by; its limits are those of the last run, so the
              // plan's repetition settles them.
-             Host("tuition-limits", DeriveTuitionLimits, TuitionLimitReads()),
+             HostBound("tuition-limits", BindTuitionLimits, TuitionLimitReads()),
              Call("SCH11", "Calculate01", &TaxData_Sch11::Calculate01),
              Copy("credits"),
          })
@@ -552,7 +668,7 @@ void RegisterSchedules(HostEntries &e) {
              Call("SCH1", "CalculateField350AndField410_414", &S::CalculateField350AndField410_414),
              Copy("family-tax-cut"),
              Call("SCH1A", "Calculate01", &TaxData_Sch1A::Calculate01),
-             Host("family-tax-cut-claim", FamilyTaxCutClaim, {"T1.fld_nMaritalStatus"}),
+             HostBound("family-tax-cut-claim", BindFamilyTaxCutClaim, {"T1.fld_nMaritalStatus"}),
              Call("SCH1", "CalculateField404", &S::CalculateField404),
              Call("SCH1", "CalculateField429", &S::CalculateField429),
              Call("SCH1", "CalculateField406", &S::CalculateField406),
@@ -561,7 +677,7 @@ void RegisterSchedules(HostEntries &e) {
              Copy("federal-tax"),
          })
         e.Step(Phase::FederalTax, s);
-    e.Step(Phase::ProvincialTax, Host("provincial-tax", ProvincialTax));
+    e.Step(Phase::ProvincialTax, HostBound("provincial-tax", BindProvincialTax));
     e.Step(Phase::Benefits, Copy("benefit"));
     e.Step(Phase::Benefits, Call("SCH6", "Calculate01", &TaxData_Sch6::Calculate01));
     e.Step(Phase::Benefits, Copy("benefit-back"));
@@ -575,7 +691,8 @@ void RegisterSchedules(HostEntries &e) {
     e.OnValidate([](TaxReturn &ret, CStringList &messages) {
         FamilyTaxCutMessages(ret, messages);
         ret.Provincial().Validate(messages, ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),
-                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+                                  nullptr, nullptr, nullptr, nullptr, ret.Get<TaxData_T691New>("T691"),
+                                  nullptr);
     });
     e.BeforeFiling([](TaxReturn &ret) {
         return ret.Provincial().AnyMsgBeforeNetfile(ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),

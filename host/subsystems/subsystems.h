@@ -14,5 +14,14 @@ void RegisterSchedules(HostEntries &entries);
 void RegisterSlips(HostEntries &entries);
 // Capital gains (capital_gains.cpp): Schedule 3 and its extra equity entries.
 void RegisterCapitalGains(HostEntries &entries);
+// Credit forms (forms.cpp): minimum tax, provincial minimum tax and the foreign tax credits.
+void RegisterForms(HostEntries &entries);
+// The RC forms (rc_forms.cpp): GST370, RC381 and CPT20.
+void RegisterRCForms(HostEntries &entries);
+// Credit forms II (credit_forms_2.cpp): T1032, T1206, T2204, T936 and T1212.
+void RegisterCreditForms2(HostEntries &entries);
+// Business and professional income (business.cpp): the statements of business or professional
+// activities.
+void RegisterBusiness(HostEntries &entries);
 
 } // namespace kvtax

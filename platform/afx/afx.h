@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <cstring>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------------
@@ -259,9 +260,24 @@ public:
     size_t BytesLeft() const;
     size_t Position() const { return m_pos; }
 
-    void Write(const void *p, size_t n);
+    void Write(const void *p, size_t n) {
+        if (m_mode == store && n != 0) {
+            const BYTE *b = static_cast<const BYTE *>(p);
+            m_buf->insert(m_buf->end(), b, b + n);
+            m_pos += n;
+            return;
+        }
+        WriteChecked(p, n);
+    }
     // Reads exactly n bytes or throws.
-    void Read(void *p, size_t n);
+    void Read(void *p, size_t n) {
+        if (m_mode == load && n != 0 && m_pos <= m_buf->size() && n <= m_buf->size() - m_pos) {
+            std::memcpy(p, m_buf->data() + m_pos, n);
+            m_pos += n;
+            return;
+        }
+        ReadChecked(p, n);
+    }
     // Reads a count (uint32) and checks that count * elementSize bytes remain (an element size
     // of 0 is checked as 1); throws CArchiveException(endOfFile) when they do not.
     uint32_t ReadCount(size_t elementSize);
@@ -295,6 +311,10 @@ public:
     CArchive &operator>>(COleDateTime &v);
 
 private:
+    // The full checks of Write and Read (the wrong mode, past the end), out of line.
+    void WriteChecked(const void *p, size_t n);
+    void ReadChecked(void *p, size_t n);
+
     std::vector<BYTE> *m_buf;
     Mode m_mode;
     size_t m_pos = 0;
@@ -313,9 +333,11 @@ bool AfxWriteFileAtomic(const char *path, const std::vector<BYTE> &data);
 std::string AfxWriteFileAtomicError(const char *path, const std::vector<BYTE> &data);
 
 // Files replaced together, all or none. Stage writes each file's bytes into a temporary beside
-// its target (the target's own name with ".tmp." and six characters) and flushes it to disk;
-// Commit then renames every temporary over its target, and when one rename fails puts back the
-// targets already replaced. Temporaries not committed are removed when the set is destroyed.
+// its target (the target's own name with ".tmp." and six characters); Commit flushes every
+// temporary to disk at once (one flush of each file system for a set of several files, not one
+// per file), then renames every temporary over its target, and when one rename fails puts back
+// the targets already replaced; then it flushes each target's folder once, so the renames last.
+// Temporaries not committed are removed when the set is destroyed.
 //   - A new file is created readable and writable by its owner only; an existing one keeps its
 //     permission bits.
 //   - A symbolic link is followed: its final target is replaced, the link stays.
@@ -337,6 +359,7 @@ private:
         std::string target; // the file replaced (a link's final target)
         std::string temp;
         std::string backup; // a second name of the old target while committing, or ""
+        int fd = -1;        // the temporary, open until Commit has flushed it
     };
     std::vector<Entry> m_entries;
 };

@@ -5,6 +5,8 @@
 // COleDateTime as its double then its status as int32.
 #include "afx/afx.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +43,10 @@ const char *CauseName(int cause) {
 }
 
 template <typename T> void PutLE(CArchive &ar, T v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        ar.Write(&v, sizeof v); // the stored order is the machine's own
+        return;
+    }
     using U = std::make_unsigned_t<T>;
     U u = static_cast<U>(v);
     BYTE b[sizeof(T)];
@@ -50,6 +56,11 @@ template <typename T> void PutLE(CArchive &ar, T v) {
 }
 
 template <typename T> T GetLE(CArchive &ar) {
+    if constexpr (std::endian::native == std::endian::little) {
+        T v;
+        ar.Read(&v, sizeof v);
+        return v;
+    }
     using U = std::make_unsigned_t<T>;
     BYTE b[sizeof(T)];
     ar.Read(b, sizeof b);
@@ -80,7 +91,7 @@ size_t CArchive::BytesLeft() const {
     return m_pos < m_buf->size() ? m_buf->size() - m_pos : 0;
 }
 
-void CArchive::Write(const void *p, size_t n) {
+void CArchive::WriteChecked(const void *p, size_t n) {
     if (m_mode != store)
         throw CArchiveException(CArchiveException::readOnly);
     if (n == 0)
@@ -90,7 +101,7 @@ void CArchive::Write(const void *p, size_t n) {
     m_pos += n;
 }
 
-void CArchive::Read(void *p, size_t n) {
+void CArchive::ReadChecked(void *p, size_t n) {
     if (m_mode != load)
         throw CArchiveException(CArchiveException::writeOnly);
     if (n > BytesLeft())
@@ -231,9 +242,9 @@ CArchive &CArchive::operator>>(double &v) {
 
 CArchive &CArchive::operator>>(CString &v) {
     uint32_t n = ReadCount(1);
-    std::string s(reinterpret_cast<const char *>(m_buf->data() + m_pos), n);
+    // Into the text's own storage: a text loaded over one of its size allocates nothing.
+    v.str().assign(reinterpret_cast<const char *>(m_buf->data() + m_pos), n);
     m_pos += n;
-    v = CString(std::move(s));
     return *this;
 }
 
@@ -399,6 +410,8 @@ void AfxSetWriteFaultForTesting(std::function<int(const char *path, int step)> f
 
 CAtomicFileSet::~CAtomicFileSet() {
     for (const Entry &e : m_entries) {
+        if (e.fd >= 0)
+            ::close(e.fd);
         if (!e.temp.empty())
             ::unlink(e.temp.c_str());
         if (!e.backup.empty())
@@ -445,21 +458,104 @@ std::string CAtomicFileSet::Stage(const char *path, const std::vector<BYTE> &dat
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
+    // The bytes reach the disk in Commit, once for the whole set; the temporary stays open until
+    // then. Past a bound of open temporaries a file is flushed and closed here, by itself.
+    constexpr size_t kMaxOpen = 256;
+    size_t open = 0;
+    for (const Entry &e : m_entries)
+        open += e.fd >= 0;
+    const bool keepOpen = open < kMaxOpen;
     if (error == 0 && ::fchmod(fd, mode) != 0)
         error = errno;
-    if (::close(fd) != 0 && error == 0)
+    if (error == 0 && !keepOpen && ::fsync(fd) != 0)
+        error = errno;
+    if (!keepOpen && ::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0) {
+        if (keepOpen)
+            ::close(fd);
         ::unlink(entry.temp.c_str());
         return Why("cannot write " + target, error);
     }
+    entry.fd = keepOpen ? fd : -1;
     m_entries.push_back(entry);
     return std::string();
 }
 
+namespace {
+// Flushes the file systems that hold the given open files, each once (a single file: that file
+// alone); where the system cannot flush a file system whole, or reports an error doing so, each
+// file is flushed by itself, so that the failing one is named. Returns "" or why a file could
+// not be written.
+std::string SyncFiles(const std::vector<int> &fds, const std::vector<std::string> &targets) {
+    if (fds.size() > 1) {
+        std::vector<dev_t> done;
+        bool all = true;
+        for (int fd : fds) {
+            struct stat st {};
+            if (::fstat(fd, &st) != 0) {
+                all = false;
+                break;
+            }
+            if (std::find(done.begin(), done.end(), st.st_dev) != done.end())
+                continue;
+            if (::syncfs(fd) != 0) {
+                all = false;
+                break;
+            }
+            done.push_back(st.st_dev);
+        }
+        if (all)
+            return std::string();
+    }
+    for (size_t i = 0; i < fds.size(); ++i)
+        if (::fsync(fds[i]) != 0)
+            return Why("cannot write " + targets[i], errno);
+    return std::string();
+}
+
+// Flushes each folder once, so that the renames into it last.
+void SyncFolders(const std::vector<std::string> &targets) {
+    std::vector<std::string> folders;
+    for (const std::string &t : targets) {
+        std::string folder = FolderOf(t);
+        if (std::find(folders.begin(), folders.end(), folder) != folders.end())
+            continue;
+        folders.push_back(folder);
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+}
+} // namespace
+
 std::string CAtomicFileSet::Commit() {
+    // Every temporary on disk first, with one flush for the set, so that no target is replaced by
+    // bytes that could still be lost.
+    {
+        std::vector<int> fds;
+        std::vector<std::string> targets;
+        for (const Entry &e : m_entries)
+            if (e.fd >= 0) {
+                fds.push_back(e.fd);
+                targets.push_back(e.target);
+            }
+        std::string error = SyncFiles(fds, targets);
+        if (!error.empty())
+            return error;
+        for (Entry &e : m_entries) {
+            if (e.fd < 0)
+                continue;
+            const int closed = ::close(e.fd);
+            e.fd = -1;
+            if (closed != 0 && error.empty())
+                error = Why("cannot write " + e.target, errno);
+        }
+        if (!error.empty())
+            return error;
+    }
     // A second name for each target that exists, so a target already replaced can be put back.
     for (Entry &e : m_entries) {
         struct stat st {};
@@ -501,6 +597,10 @@ std::string CAtomicFileSet::Commit() {
             }
         }
     }
+    std::vector<std::string> targets;
+    for (const Entry &e : m_entries)
+        targets.push_back(e.target);
+    SyncFolders(targets);
     return failure;
 }
 

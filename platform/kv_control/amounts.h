@@ -51,4 +51,14 @@ template <class Field> inline void CapAt(Field &f, double limit) {
         f.m_dValue = limit;
 }
 
+// a / b, or the fallback when the divisor is zero (an exact test: any other divisor divides).
+constexpr double div(double a, double b, double fallback) {
+    return b == 0.0 ? fallback : a / b;
+}
+
 } // namespace amounts
+
+// a / b, or the fallback when b is zero (a rate of a total that may be empty).
+inline double div(double a, double b, double fallback) {
+    return b == 0.0 ? fallback : a / b;
+}

@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM eForm)
     : m_wFormType(static_cast<WORD>(eForm)), m_eKind(KIND_FORM) {}
@@ -82,9 +86,117 @@ bool CTaxData_Form::IsShared() const {
     return false;
 }
 
+namespace {
+
+// How a field is stored, by its class: the four stored forms of the field classes (see
+// CField::Serialize), or Other for a class this table does not know, which stores itself.
+enum class StoredAs : unsigned char { Amount, Integer, Text, Date, Other };
+
+StoredAs StoredAsOf(const CField &f) {
+    const std::type_info &t = typeid(f);
+    if (t == typeid(CFloatField) || t == typeid(CPercentField) || t == typeid(CFloatFieldNotused))
+        return StoredAs::Amount;
+    if (t == typeid(CIntField) || t == typeid(CBoolField) || t == typeid(CIntFieldNotused) ||
+        t == typeid(CBoolFieldNotused))
+        return StoredAs::Integer;
+    if (t == typeid(CStringField) || t == typeid(CStringFieldNotused))
+        return StoredAs::Text;
+    if (t == typeid(CDateField) || t == typeid(CDateFieldNotused))
+        return StoredAs::Date;
+    return StoredAs::Other;
+}
+
+// The storage layout of a form class: how each registered field is stored, in order, with the
+// classes of the fields it was made from. A form's field list is fixed by its class; a form whose
+// list differs from its class's layout (in length or in a field's class) stores field by field.
+struct StorageLayout {
+    std::vector<StoredAs> kinds;
+    std::vector<const std::type_info *> classes;
+};
+
+std::mutex g_layoutMutex;
+std::unordered_map<std::type_index, std::shared_ptr<const StorageLayout>> g_layouts; // guarded by g_layoutMutex
+
+std::shared_ptr<const StorageLayout> LayoutOf(const CTaxData_Form &form) {
+    const std::type_index cls(typeid(form));
+    std::lock_guard<std::mutex> lock(g_layoutMutex);
+    auto it = g_layouts.find(cls);
+    if (it != g_layouts.end())
+        return it->second;
+    auto layout = std::make_shared<StorageLayout>();
+    for (const CField *f : form.GetFields()) {
+        layout->kinds.push_back(StoredAsOf(*f));
+        layout->classes.push_back(&typeid(*f));
+    }
+    return g_layouts.emplace(cls, std::move(layout)).first->second;
+}
+
+bool Matches(const StorageLayout &layout, const std::vector<CField *> &fields) {
+    if (layout.kinds.size() != fields.size())
+        return false;
+    // A class test per field: a load from the field's own table, no call.
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (typeid(*fields[i]) != *layout.classes[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
 void CTaxData_Form::Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar) {
-    for (CField *f : m_vFields)
-        f->Serialize(nVersion, ar);
+    const std::shared_ptr<const StorageLayout> layout = LayoutOf(*this);
+    if (!Matches(*layout, m_vFields)) {
+        for (CField *f : m_vFields)
+            f->Serialize(nVersion, ar);
+        return;
+    }
+    // Each field by its class's stored form, with no call through the field's virtual table.
+    const bool storing = ar.IsStoring();
+    for (size_t i = 0; i < m_vFields.size(); ++i) {
+        CField *f = m_vFields[i];
+        if (!f->ExistsInVersion(nVersion))
+            continue;
+        switch (layout->kinds[i]) {
+        case StoredAs::Amount: {
+            auto *a = static_cast<CFloatField *>(f);
+            if (storing)
+                ar << a->m_dValue;
+            else
+                ar >> a->m_dValue;
+            break;
+        }
+        case StoredAs::Integer: {
+            auto *n = static_cast<CIntField *>(f);
+            if (storing) {
+                ar << static_cast<int32_t>(n->m_nValue);
+            } else {
+                int32_t v;
+                ar >> v;
+                n->m_nValue = v;
+            }
+            break;
+        }
+        case StoredAs::Text: {
+            auto *t = static_cast<CStringField *>(f);
+            if (storing)
+                ar << t->m_strValue;
+            else
+                ar >> t->m_strValue;
+            break;
+        }
+        case StoredAs::Date: {
+            auto *d = static_cast<CDateField *>(f);
+            if (storing)
+                ar << d->m_dtValue;
+            else
+                ar >> d->m_dtValue;
+            break;
+        }
+        case StoredAs::Other:
+            f->Serialize(nVersion, ar);
+            break;
+        }
+    }
 }
 
 CString CTaxData_Form::GetDisplayName() const {

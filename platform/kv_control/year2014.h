@@ -121,6 +121,31 @@ inline constexpr double CAPITAL_GAINS_INCLUSION_RATE = 0.5;
 inline constexpr double FIRST_TIME_DONOR_CAP = 1000.0;
 inline constexpr double FIRST_TIME_DONOR_RATE = 0.25;
 
+// Minimum tax (Form T691).
+inline constexpr double MIN_TAX_BASIC_EXEMPTION = 40000.0; // basic exemption of the minimum tax
+inline constexpr double MIN_TAX_RATE = 0.15; // rate of the minimum tax and of its credits
+inline constexpr double MIN_TAX_CAPITAL_GAINS_SHARE = 0.3; // part of the non-taxable capital gains added back
+inline constexpr double MIN_TAX_SECURITY_GIFT_SHARE = 0.4; // part of security-option gifts added back
+inline constexpr double MIN_TAX_DEDUCTION_SHARE = 0.6; // part of the security deductions and of line 217 added back
+inline constexpr double MIN_TAX_GROSSUP_OTHER = 0.152542; // dividend gross-up other than eligible, as a share of the taxable amount
+inline constexpr double MIN_TAX_GROSSUP_ELIGIBLE = 0.275362; // eligible dividend gross-up, as a share of the taxable amount
+inline constexpr double MIN_TAX_CAPITAL_LOSS_SHARE = 0.8; // share of net capital losses allowed
+inline constexpr double MIN_TAX_CAPITAL_LOSS_CAP = 2000.0; // limit on the losses of line 152
+inline constexpr double MIN_TAX_FOREIGN_TAX_SHARE = 0.666666; // share of foreign non-business tax of the special credit
+// Provincial and territorial minimum tax (Form T1219): the share of the federal amount each applies.
+inline constexpr double PROV_MIN_TAX_NL = 0.622;
+inline constexpr double PROV_MIN_TAX_PE = 0.575;
+inline constexpr double PROV_MIN_TAX_NS = 0.575;
+inline constexpr double PROV_MIN_TAX_NB = 0.57;
+inline constexpr double PROV_MIN_TAX_ON = 0.3781;
+inline constexpr double PROV_MIN_TAX_MB = 0.5;
+inline constexpr double PROV_MIN_TAX_SK = 0.5;
+inline constexpr double PROV_MIN_TAX_AB = 0.35;
+inline constexpr double PROV_MIN_TAX_BC = 0.378;
+inline constexpr double PROV_MIN_TAX_YT = 0.44;
+inline constexpr double PROV_MIN_TAX_NT = 0.45;
+inline constexpr double PROV_MIN_TAX_NU = 0.45;
+
 // ---- Schedule 10 ----------------------------------------------------------------------------
 inline constexpr double SCH10_BASE_RATE = 0.25;
 inline constexpr double SCH10_LIMIT = 507.0;
@@ -144,6 +169,13 @@ inline constexpr double CPP_EMPLOYEE_RATE = 0.0495;
 inline constexpr double CPP_SELF_EMPLOYED_RATE = 0.099;
 // Employee contributions paid turned back into the earnings they cover (1 / 4.95%).
 inline constexpr double CPP_CONTRIBUTION_TO_EARNINGS = 20.202;
+// Quebec Pension Plan (RC381): the employee rate and contributions turned back into earnings
+// (1 / 5.175%, as the form rounds it).
+inline constexpr double QPP_EMPLOYEE_RATE = 0.05175;
+inline constexpr double QPP_CONTRIBUTION_TO_EARNINGS = 19.3237;
+// The same two turned back by the CPT20 election at full precision (1 / 4.95% and 1 / 5.175%).
+inline constexpr double CPT20_CPP_CONTRIBUTION_TO_EARNINGS = 20.2020202020202;
+inline constexpr double CPT20_QPP_CONTRIBUTION_TO_EARNINGS = 19.32367149758454;
 
 // ---- Employment insurance -------------------------------------------------------------------
 // Schedule 13: the premiums of self-employed people who opted in.
@@ -151,6 +183,17 @@ inline constexpr double EI_MAX_INSURABLE_EARNINGS = 48600.0;
 inline constexpr double EI_SELF_EMPLOYED_PREMIUM_RATE = 0.0188;
 // Line 235: net income above this makes regular benefits repayable.
 inline constexpr double EI_REPAYMENT_BASE = 60750.0;
+// T2204: the employee premium (outside Quebec and in Quebec), its most for a year, and the
+// insurable earnings below which premiums are refunded in full.
+inline constexpr double EI_EMPLOYEE_PREMIUM_RATE = 0.0188;
+inline constexpr double EI_MAX_EMPLOYEE_PREMIUM = 913.6800000000001;
+inline constexpr double EI_QC_EMPLOYEE_PREMIUM_RATE = 0.0153;
+inline constexpr double EI_QC_MAX_EMPLOYEE_PREMIUM = 743.58;
+inline constexpr double EI_REFUND_EARNINGS_THRESHOLD = 2000.0;
+// T1032: the limit on retirement compensation arrangement payments added to line C.
+inline constexpr double PENSION_SPLIT_RCA_LIMIT = 96950.0;
+// T1206: the federal rate on split income.
+inline constexpr double SPLIT_INCOME_FEDERAL_RATE = 0.29;
 
 // ---- Social benefits repayment (line 235) ---------------------------------------------------
 inline constexpr double OAS_RECOVERY_THRESHOLD = 71592.0;

@@ -404,3 +404,31 @@ TEST(BuiltIn, SpouseAmountReachesLine303) {
 }
 
 } // namespace
+
+// Two employers each deducted CPP and EI on their share of 70000 of earnings: 3118.50 of CPP and
+// 1316.00 of EI against the year's 2425.50 and 913.68. The excess comes back on lines 448 and 450.
+TEST(BuiltIn, TwoEmployersGetTheirCPPAndEIOverpaymentBack) {
+    TaxReturn r = Example("two_employers.json");
+    EXPECT_NEAR(Value(r, "T2204", "fld_part1_5"), 2425.50, 1e-9);
+    EXPECT_NEAR(Value(r, "T1", "fld_448"), 693.00, 1e-9);
+    EXPECT_NEAR(Value(r, "T1", "fld_450"), 402.32, 1e-9);
+    EXPECT_NEAR(Value(r, "T2204", "fld_part2_RequiredPremium"), 913.68, 1e-9);
+    // The refund holds both overpayments.
+    const double fedTax = 6593 + 0.22 * (70000 - 43953) - 0.15 * (11138 + 2425.50 + 913.68 + 1127);
+    EXPECT_NEAR(Value(r, "T1", "fld_420"), fedTax, 1e-6);
+    EXPECT_NEAR(Value(r, "T1", "fld_484"), 14000 + 693.00 + 402.32 - 3500 - fedTax, 1e-6);
+}
+
+// The pensioner elects half of 24000 of eligible pension income: line 210 takes 12000 and line 437
+// gives up the share of the 3000 deducted that follows it (12000 / 24000 of 3000).
+TEST(BuiltIn, PensionSplitMovesThePensionersLines) {
+    TaxReturn r = Example("pension_split.json");
+    EXPECT_DOUBLE_EQ(Value(r, "T1032", "fld_ElectedSplitAmt"), 12000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_PensionSplitDeduction"), 12000.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_PensionSplitInc"), 0.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_150"), 38765.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_236"), 26765.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1032", "fld_6805"), 1500.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_ws437_T1032"), -1500.0);
+    EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_437"), 3500.0);
+}

@@ -91,6 +91,29 @@ TEST_F(CommandsTest, RolloverDropsThisYearsMembersAndKeepsTheProvince) {
     EXPECT_TRUE(next.Find("MAIN")->userMembers.empty());
 }
 
+// Several pairs roll over together: every output is saved, or, when one return cannot be loaded,
+// none is and an output already there keeps its bytes.
+TEST_F(CommandsTest, RolloverOfSeveralReturnsSavesAllOrNone) {
+    ASSERT_EQ(Run({"compute", dir + "/r.json", "--yes", "--out", dir + "/out"}), EXIT_OK) << err.str();
+    const std::string in = dir + "/out/return.kvr";
+    ASSERT_EQ(Run({"rollover", in, dir + "/a.kvr", in, dir + "/b.kvr"}), EXIT_OK) << err.str();
+    EXPECT_NE(out.str().find("saved " + dir + "/b.kvr"), std::string::npos) << out.str();
+    std::vector<BYTE> a, b;
+    ASSERT_TRUE(AfxReadFile((dir + "/a.kvr").c_str(), a));
+    ASSERT_TRUE(AfxReadFile((dir + "/b.kvr").c_str(), b));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(LoadReturnFile(dir + "/b.kvr", config.registry).province, PROV_MB);
+
+    std::ofstream(dir + "/a.kvr", std::ios::trunc) << "old";
+    EXPECT_EQ(Run({"rollover", in, dir + "/a.kvr", dir + "/missing.kvr", dir + "/c.kvr"}), EXIT_ERROR);
+    std::ifstream kept(dir + "/a.kvr");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), "old");
+    struct stat st {};
+    EXPECT_NE(stat((dir + "/c.kvr").c_str(), &st), 0);
+
+    EXPECT_EQ(Run({"rollover", in, dir + "/a.kvr", in}), EXIT_USAGE);
+}
+
 TEST_F(CommandsTest, DumpOfATextThatIsNotUtf8StillWorks) {
     TaxReturn r = ReadDescription(Json::parse("{}"), config.registry);
     dynamic_cast<FakeMainForm &>(*r.Find("MAIN")->form).fld_name = "Caf\xE9";

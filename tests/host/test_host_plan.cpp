@@ -31,7 +31,7 @@ std::vector<Json> Returns() {
     std::vector<Json> out;
     for (const char *name :
          {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
-          "from_slips.json"})
+          "from_slips.json", "foreign_dividends.json", "minimum_tax.json"})
         out.push_back(Example(name));
     Json d = Example("donations_and_tuition.json");
     d["forms"]["T1"]["fld_nMaritalStatus"] = 0;
@@ -189,7 +189,8 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
         }
         subsystems.insert(steps[i].subsystem);
     }
-    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "slips", "capital_gains"}));
+    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms",
+                                                 "credit-forms-2", "business"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {

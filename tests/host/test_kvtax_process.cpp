@@ -1,6 +1,7 @@
 // kvtax run as a process on the examples: summaries, filing records, the XML document, the return file round
 // trip, refusal of damaged files, and clear errors.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -144,11 +145,55 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Net federal tax (line 420): 5633.77", "Refund (line 484): 1966.23"},
                                   {"TIA*208*5000!", "TIA*245*5000!", "TIA*323*4860!", "TIA*322*1860!",
                                    "TIA*320*3000!", "TIA*340*1200!", "TIA*349*320!", "TIA*350*3390!",
-                                   "TIA*484*196622!"}}));
+                                   "TIA*484*196622!"}},
+                      // The single employee with CPP earnings of 30,000 and QPP earnings of 20,000 (RC381): CPP
+                      // 1,381.05 and QPP 962.55 due, 1,300 + 900 = 2,200 deducted, so line 308 is 2,200
+                      // instead of 2,425.50; Schedule 1 credits 15% of 15,378.29 = 2,306.7435 and line 420 =
+                      // 7,923.34 - 2,306.7435 = 5,616.5965. GST370: 1,200 - 150 = 1,050 of expenses, 5/105 of it
+                      // = 50 on line 457, so the refund is 9,000 + 50 - 2,400 - 5,616.5965.
+                      ExampleCase{"rc_forms.json",
+                                  {"Net federal tax (line 420): 5616.60", "Refund (line 484): 1033.40"},
+                                  {"TIA*308*220000!", "TIA*457*5000!", "TIA*484*103340!", "TIA*6485*1050!",
+                                   "TIA*5034*130000!TIA*5549*30000!TIA*5033*90000!TIA*5548*20000!"}},
+                      // Two employers: CPP 3,118.50 against 2,425.50 (line 448 693.00) and EI 1,316.00
+                      // against 913.68 (line 450 402.32). Tax on 70,000 = 6,593 + 22% of 26,047, less 15% of
+                      // 15,604.18; refund 14,000 + 693 + 402.32 - 3,500 - 9,982.71.
+                      ExampleCase{"two_employers.json",
+                                  {"Net federal tax (line 420): 9982.71", "Refund (line 484): 1612.61"},
+                                  {"TIA*448*69300!", "TIA*450*40232!", "TIA*5478*48600!", "TIA*5028*131600!"}},
+                      // The pensioner splits half of 24,000 (line 210 12,000, net income 26,765) and gives up
+                      // 12,000 / 24,000 of the 3,000 deducted: line 437 3,500. Tax 15% of 26,765 less 15% of
+                      // 11,138 + 6,916 + 2,000; refund 3,500 - 1,500 - 1,006.65.
+                      ExampleCase{"pension_split.json",
+                                  {"Net income (line 236): 26765.00", "Net federal tax (line 420): 1006.65",
+                                   "Refund (line 484): 993.35"},
+                                  {"TIA*210*12000!", "TIA*437*350000!", "TIA*6802*24000!", "TIA*6804*300000!",
+                                   "TIA*6805*150000!"}},
+                      // 1,000 of split income on the single employee's return: 29% of it, 290, is Schedule 1's
+                      // line 424 and adds to the federal tax (5,582.77 + 290); the refund falls by as much.
+                      ExampleCase{"split_income.json",
+                                  {"Net federal tax (line 420): 5872.77", "Refund (line 484): 727.23"},
+                                  {"TIA*424*29000!", "TIA*6836*1000!"}},
+                      // Deferred option benefits: 1,000 + 500 deferred, 300 no longer deferrable, 1,200 carried;
+                      // the investment loss files its typed expenses.
+                      ExampleCase{"deferred_options.json",
+                                  {"Refund (line 484): 1017.23"},
+                                  {"TIA*6521*300!", "TIA*6522*1200!", "TIA*6808*150!"}},
+                      // A sole proprietor: sales 60,000; office 1,200 and fees 800; vehicle expenses 5,000
+                      // for 12,000 of 20,000 km give 3,000 (line 9281); CCA 30% of a class-10 UCC of 15,000
+                      // (4,500) and 20% of half a class-8 addition of 2,000 (200): 4,700 (line 9936).
+                      // Net income 60,000 - 9,700 = 50,300 on line 135. Tax 6,593 + 22% of (50,300 -
+                      // 43,953) = 7,989.34, less 15% of 11,138 = 6,318.64, all owing.
+                      ExampleCase{"sole_proprietor.json",
+                                  {"Total income (line 150): 50300.00", "Net income (line 236): 50300.00",
+                                   "Net federal tax (line 420): 6318.64", "Balance owing (line 485): 6318.64"},
+                                  {"TIA*150*50300!", "TIA*485*631864!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :
-         {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json"}) {
+         {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
+          "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json", "deferred_options.json",
+          "sole_proprietor.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
@@ -206,6 +251,19 @@ TEST_F(KvtaxProcess, RolloverWritesNextYearsReturn) {
     Result d = Kvtax("dump '" + dir + "/next.kvr'");
     ASSERT_EQ(d.code, 0) << d.err;
     EXPECT_NE(d.out.find("\"fld_101\": 0.0"), std::string::npos);
+}
+
+// Next year's return opens the deferred option benefits at this year's closing balance.
+TEST_F(KvtaxProcess, RolloverCarriesTheDeferredOptionBalance) {
+    ASSERT_EQ(Kvtax("compute '" + Example("deferred_options.json") + "' --out '" + dir + "/out'").code, 0);
+    Result r = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("T1212"), std::string::npos) << r.out;
+    Result d = Kvtax("dump '" + dir + "/next.kvr'");
+    ASSERT_EQ(d.code, 0) << d.err;
+    const size_t at = d.out.find("\"T1212\"");
+    ASSERT_NE(at, std::string::npos) << d.out;
+    EXPECT_NE(d.out.find("\"fld_1\": 1200.0", at), std::string::npos) << d.out.substr(at, 200);
 }
 
 struct ErrorCase {
@@ -270,3 +328,32 @@ TEST_F(KvtaxProcess, AnUnconfirmedQuestionStopsBeforeAnythingIsFiled) {
 }
 
 } // namespace
+
+// The business statement reaches the T1 by its activity, is saved and loaded, and rolls its closing
+// balances of capital cost into next year's opening balances.
+TEST_F(KvtaxProcess, BusinessStatementFeedsTheT1AndRollsItsCCAOver) {
+    ASSERT_EQ(Kvtax("compute '" + Example("sole_proprietor.json") + "' --out '" + dir + "/out'").code, 0);
+    Result dumped = Kvtax("dump '" + dir + "/out/return.kvr'");
+    ASSERT_EQ(dumped.code, 0) << dumped.err;
+    const auto json = nlohmann::json::parse(dumped.out);
+    EXPECT_EQ(json["forms"]["T1"]["fld_135"], 50300.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_162"], 60000.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_137"], 0.0);
+    const auto &t2125 = json["forms"]["T2125"][0];
+    EXPECT_EQ(t2125["fld_exp_9281"], 3000.0);
+    EXPECT_EQ(t2125["fld_cca"], 4700.0);
+    EXPECT_EQ(t2125["fld_9925"], 2000.0);
+    EXPECT_EQ(t2125["fld_9946"], 50300.0);
+    EXPECT_EQ(t2125["fld_a_10_1"], 10500.0);
+
+    Result rolled = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(rolled.code, 0) << rolled.err;
+    EXPECT_NE(rolled.out.find("T2125"), std::string::npos) << rolled.out;
+    const auto next = nlohmann::json::parse(Kvtax("dump '" + dir + "/next.kvr'").out);
+    const auto &nextYear = next["forms"]["T2125"][0];
+    EXPECT_EQ(nextYear["fld_a_2_1"], 10500.0);
+    EXPECT_EQ(nextYear["fld_a_2_2"], 1800.0);
+    EXPECT_EQ(nextYear["fld_a_1_2"], 8.0);
+    EXPECT_EQ(nextYear["fld_a_3_2"], 0.0);
+    EXPECT_EQ(nextYear["fld_businessname"], "Example Repairs");
+}

@@ -155,4 +155,48 @@ template <class F> void CheckNoMembers() {
     Check<F>([](F &) {}, [](const F &) { return None{}; }, false);
 }
 
+// A form on the sharable base, without plain members: the same check, except that an assignment
+// keeps the assigned form's own fld_bOverwritePercent (the base's rule: the box is the choice of
+// that copy's owner), which is checked on its own; the copy constructor copies it like any field.
+template <class F> void CheckSharable() {
+    static_assert(std::is_final_v<F>);
+    static_assert(std::is_base_of_v<CSharableTaxData_Form, F>);
+    const F fresh;
+    F src;
+    src.m_dwHostTag = 41;
+    src.m_bCoupled = true;
+    int i = 0;
+    for (CField *f : src.GetFields())
+        SetNonDefault(*f, i++);
+    for (size_t k = 0; k < src.GetFields().size(); ++k)
+        ASSERT_FALSE(src.GetFields()[k]->SameValue(*fresh.GetFields()[k]))
+            << "field " << k << " kept its default";
+
+    const F copy(src);
+    ExpectSameFields(copy, src, fresh, "copy");
+    EXPECT_EQ(copy.m_dwHostTag, 41u);
+    EXPECT_TRUE(copy.m_bCoupled);
+    EXPECT_FALSE(copy != src);
+
+    F assigned;
+    assigned.m_dwHostTag = 7;
+    const int ownBox = assigned.fld_bOverwritePercent.m_nValue;
+    assigned = src;
+    EXPECT_EQ(assigned.fld_bOverwritePercent.m_nValue, ownBox) << "assignment took the other copy's box";
+    // With the box alike, every field must be alike.
+    assigned.fld_bOverwritePercent.m_nValue = src.fld_bOverwritePercent.m_nValue;
+    ExpectSameFields(assigned, src, fresh, "assignment");
+    EXPECT_TRUE(assigned.m_bCoupled);
+    EXPECT_EQ(assigned.m_dwHostTag, 7u);
+    EXPECT_FALSE(assigned != src);
+
+    for (size_t k = 0; k < assigned.GetFields().size(); ++k) {
+        CField &f = *assigned.GetFields()[k];
+        Change(f);
+        EXPECT_TRUE(assigned != src) << "operator!= misses field " << k << " " << f.m_strName.GetString();
+        f.CopyValue(*src.GetFields()[k]);
+        EXPECT_FALSE(assigned != src) << k;
+    }
+}
+
 } // namespace form_copy_check

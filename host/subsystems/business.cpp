@@ -1,0 +1,78 @@
+// Business and professional income in the host: the statements of business or professional
+// activities (business or professional, and commission), each a repeating form, calculated before
+// the T1's total income, their net and gross incomes summed into the T1 lines of their activity.
+#include "subsystems/subsystems.h"
+
+#include "kv_federal/business/t2125/taxdata_t2125_new.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
+
+#include <memory>
+
+namespace kvtax {
+
+namespace {
+
+// How many statements of one kind a return may hold.
+constexpr int kMaxStatements = 20;
+
+// The T1 lines of one activity: net income and gross income.
+struct ActivityLines {
+    const char *net;
+    const char *gross;
+};
+constexpr ActivityLines kBusiness{"fld_135", "fld_162"};
+constexpr ActivityLines kProfessional{"fld_137", "fld_164"};
+constexpr ActivityLines kCommission{"fld_139", "fld_166"};
+
+// Each statement's net income (line 9946) and gross income (line 8299) go to the T1 lines of its
+// activity: a commission statement to the commission lines, any other to the professional lines
+// when it reports professional income and to the business lines otherwise. The lines of an
+// activity are the sum of its statements; a return without statements leaves the T1 as it is.
+void BusinessIncome(TaxReturn &ret) {
+    auto *t1 = ret.Get<CTaxData_T1>("T1");
+    if (!t1)
+        return;
+    std::vector<FormInstance *> statements = ret.FindAll("T2125");
+    for (FormInstance *fi : ret.FindAll("T2125_COMMISSION"))
+        statements.push_back(fi);
+    if (statements.empty())
+        return;
+    double net[3] = {0.0, 0.0, 0.0}, gross[3] = {0.0, 0.0, 0.0};
+    for (FormInstance *fi : statements) {
+        const auto *s = dynamic_cast<const TaxData_T2125_New *>(fi->form.get());
+        if (!s)
+            continue;
+        const int activity = s->m_wFormType == FORMTYPE_T2125_COMMISSION ? 2
+                             : s->fld_IsBusiOrProf.m_nValue == 1         ? 1
+                                                                         : 0;
+        net[activity] += s->fld_9946.m_dValue;
+        gross[activity] += s->fld_8299.m_dValue;
+    }
+    const ActivityLines lines[3] = {kBusiness, kProfessional, kCommission};
+    for (int a = 0; a < 3; ++a) {
+        if (auto *f = dynamic_cast<CFloatField *>(t1->FindField(lines[a].net)))
+            f->m_dValue = net[a];
+        if (auto *f = dynamic_cast<CFloatField *>(t1->FindField(lines[a].gross)))
+            f->m_dValue = gross[a];
+    }
+}
+
+} // namespace
+
+void RegisterBusiness(HostEntries &e) {
+    e.Subsystem("business");
+    FormDef business = MakeForm<TaxData_T2125_New>(FORMTYPE_T2125, false);
+    business.maxCopies = kMaxStatements;
+    e.Form(std::move(business), FileOrder::Schedules);
+    FormDef commission = MakeForm<TaxData_T2125_New>(FORMTYPE_T2125_COMMISSION, false);
+    commission.maxCopies = kMaxStatements;
+    commission.create = [] { return std::make_unique<TaxData_T2125_New>(FORMTYPE_T2125_COMMISSION); };
+    e.Form(std::move(commission), FileOrder::Schedules);
+
+    e.Step(Phase::InvestmentIncome, Call("T2125", "Calculate01", &TaxData_T2125_New::Calculate01));
+    e.Step(Phase::InvestmentIncome, Call("T2125_COMMISSION", "Calculate01", &TaxData_T2125_New::Calculate01));
+    e.Step(Phase::InvestmentIncome,
+           Host("business-income", BusinessIncome, {"T2125.*", "T2125_COMMISSION.*"}));
+}
+
+} // namespace kvtax

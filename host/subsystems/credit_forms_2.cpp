@@ -1,0 +1,197 @@
+// The second group of credit forms in the host: pension splitting (T1032), tax on split income
+// (T1206), the CPP and EI overpayment (T2204), the cumulative net investment loss (T936) and the
+// deferred security option benefits (T1212), with the members the host sets, their copy rows and
+// their steps.
+//
+// A pension split is one election seen from either side: each spouse's return holds its own T1032
+// (fld_IsPensioner says which side), and the host changes that return's lines only: the pensioner's
+// line 210 and the transferee's line 116 take line G, and each side's tax deducted (the T1's
+// T1032 part of line 437) moves by line P. The other spouse's lines change only when the host
+// copies the election into that spouse's own return.
+#include "subsystems/subsystems.h"
+
+#include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/forms/credits/t1032/taxdata_t1032.h"
+#include "kv_federal/forms/credits/t1206/taxdata_t1206.h"
+#include "kv_federal/forms/credits/t1212/taxdata_t1212.h"
+#include "kv_federal/forms/credits/t2204/taxdata_t2204.h"
+#include "kv_federal/forms/credits/t936/taxdata_t936.h"
+
+#include <utility>
+
+namespace kvtax {
+
+namespace {
+
+constexpr int kFullYearMonths = 12;
+constexpr int kPensioner = 0;
+constexpr int kTransferee = 1;
+
+CFloatField *FloatField(FormInstance *fi, const char *key) {
+    return fi ? dynamic_cast<CFloatField *>(fi->Field(key)) : nullptr;
+}
+
+void SetLine(FormInstance *fi, const char *key, double value) {
+    if (CFloatField *f = FloatField(fi, key))
+        f->m_dValue = value;
+}
+
+double Line(FormInstance *fi, const char *key) {
+    const CFloatField *f = FloatField(fi, key);
+    return f ? f->m_dValue : 0.0;
+}
+
+int ReturnProvince(const TaxReturn &ret) {
+    return IsProvinceIndex(ret.province) ? ret.province : PROV_NONE;
+}
+
+// The T1032 of this return, worked out in its four steps; its line G and line P go to this
+// return's own lines.
+void PensionSplit(TaxReturn &ret) {
+    FormInstance *t1fi = ret.Find("T1");
+    auto *t1 = t1fi ? dynamic_cast<CTaxData_T1 *>(t1fi->form.get()) : nullptr;
+    double split116 = 0.0, split210 = 0.0, tax437 = 0.0;
+    for (FormInstance *fi : ret.FindAll("T1032")) {
+        auto *f = dynamic_cast<TaxData_T1032_New *>(fi->form.get());
+        if (!f)
+            continue;
+        if (t1) {
+            HostSetMember(*fi, "m_nTaxpayerAge", t1->GetAge());
+            HostSetMember(*fi, "m_nSpouseAge", t1->GetSpouseAge());
+        }
+        // The tax deducted from all slips, as the T1 holds it.
+        const double slipTax = Line(t1fi, "fld_ws_437_otherthan_quebec");
+        if (f->fld_IsPensioner.m_nValue == kPensioner)
+            f->fld_TaxPensioner = slipTax;
+        else if (f->fld_IsPensioner.m_nValue == kTransferee)
+            f->fld_TaxPensionee = slipTax;
+        f->CalculateMaxSplitInc();
+        f->CalculatePensionInc();
+        f->CalculateIncomeTax();
+        f->CalculateIncomeTaxAfterAdjustment();
+        if (f->fld_IsPensioner.m_nValue == kPensioner) {
+            split210 += f->fld_ElectedSplitAmt.m_dValue;
+            tax437 -= f->fld_6805.m_dValue;
+        } else if (f->fld_IsPensioner.m_nValue == kTransferee) {
+            split116 += f->fld_ElectedSplitAmt.m_dValue;
+            tax437 += f->fld_6805.m_dValue;
+        }
+    }
+    if (ret.FindAll("T1032").empty())
+        return;
+    SetLine(t1fi, "fld_PensionSplitInc", split116);
+    SetLine(t1fi, "fld_PensionSplitDeduction", split210);
+    SetLine(t1fi, "fld_ws437_T1032", tax437);
+}
+
+// The T2204 of this return: its month count, both parts, and the overpayments onto lines 448 and
+// 450 (the form's CPP overpayment takes the place of the one Schedule 8 works out).
+void Overpayments(TaxReturn &ret) {
+    FormInstance *t1fi = ret.Find("T1");
+    for (FormInstance *fi : ret.FindAll("T2204")) {
+        auto *f = dynamic_cast<TaxData_T2204_New *>(fi->form.get());
+        if (!f)
+            continue;
+        HostSetMember(*fi, "m_nProvince", ReturnProvince(ret));
+        HostSetMember(*fi, "m_nCPPMonths", kFullYearMonths);
+        HostSetMember(*fi, "m_dEIInsurableEarnings", f->fld_part2_1.m_dValue);
+        HostSetMember(*fi, "m_bPPIPExpected", ret.province == PROV_QC ? 1.0 : 0.0);
+        f->mockCPPMonthIfNeeded();
+        f->Calculate01();
+        SetLine(t1fi, "fld_448", f->GetCPPOverpayment());
+        SetLine(t1fi, "fld_450", f->fld_part2_12.m_dValue);
+    }
+}
+
+void SplitIncomeFacts(TaxReturn &ret) {
+    for (FormInstance *fi : ret.FindAll("T1206"))
+        HostSetMember(*fi, "m_nProvince", ReturnProvince(ret));
+}
+
+} // namespace
+
+void RegisterCreditForms2(HostEntries &e) {
+    e.Subsystem("credit-forms-2");
+
+    FormDef t1032 = MakeForm<TaxData_T1032_New>(FORMTYPE_T1032, false);
+    {
+        using F = TaxData_T1032_New;
+        t1032.members = {
+            Member("m_dPensionTaxDeducted", &F::m_dPensionTaxDeducted),
+            Range(Member("m_nTaxpayerAge", &F::m_nTaxpayerAge), 0, 200),
+            Range(Member("m_nSpouseAge", &F::m_nSpouseAge), 0, 200),
+        };
+    }
+    e.Form(std::move(t1032), FileOrder::Schedules);
+
+    FormDef t1206 = MakeForm<CTaxData_T1206>(FORMTYPE_T1206, false);
+    t1206.members = {
+        Range(Member("m_nProvince", &CTaxData_T1206::m_nProvince), PROV_NONE, PROV_COUNT - 1),
+        Member("m_dNLField6173", &CTaxData_T1206::m_dNLField6173),
+        Member("m_dNLField6168", &CTaxData_T1206::m_dNLField6168),
+    };
+    e.Form(std::move(t1206), FileOrder::Schedules);
+
+    FormDef t2204 = MakeForm<TaxData_T2204_New>(FORMTYPE_T2204, false);
+    {
+        using F = TaxData_T2204_New;
+        t2204.members = {
+            Member("m_bCPPCase01", &F::m_bCPPCase01),
+            Member("m_bAllowMonthOverwrite", &F::m_bAllowMonthOverwrite),
+            Member("m_dEIInsurableEarnings", &F::m_dEIInsurableEarnings),
+            Member("m_dPPIPPremiums", &F::m_dPPIPPremiums),
+            Member("m_bPPIPExpected", &F::m_bPPIPExpected),
+            Member("m_bFileInsurableEarnings", &F::m_bFileInsurableEarnings),
+            Member("m_dQPPEarnings", &F::m_dQPPEarnings),
+            Member("m_dCPPEarnings", &F::m_dCPPEarnings),
+            Range(Member("m_nCPPMonths", &F::m_nCPPMonths), 0, 12),
+            Range(Member("m_nProvince", &F::m_nProvince), PROV_NONE, PROV_COUNT - 1),
+            Member("m_bCPT30Applies", &F::m_bCPT30Applies),
+        };
+    }
+    e.Form(std::move(t2204), FileOrder::Schedules);
+
+    FormDef t936 = MakeForm<CTaxData_T936>(FORMTYPE_T936, false);
+    t936.members = {Member("m_dLine253Claimed", &CTaxData_T936::m_dLine253Claimed)};
+    e.Form(std::move(t936), FileOrder::Schedules);
+
+    FormDef t1212 = MakeForm<CTaxData_T1212>(FORMTYPE_T1212, false);
+    t1212.carriesForward = [](const CTaxData_Form &f) { return f.ShouldBeImported(); };
+    e.Form(std::move(t1212), FileOrder::Schedules);
+
+    e.Copies({
+        // Schedule 13's premiums enter the EI part of the overpayment form.
+        {"overpayment", "SCH13", "fld_10", "T2204", "fld_part2_Line10Sch13"},
+        // The federal amounts of Schedule 1 the tax on split income is compared with.
+        {"split-income", "SCH1", "fld_405", "T1206", "fld_7_b"},
+        {"split-income", "SCH1", "fld_406", "T1206", "fld_F406_S1"},
+        // Line 5 of the form is Schedule 1's line 424.
+        {"split-income-back", "T1206", "fld_taxonsplitincome", "SCH1", "fld_424"},
+        // The carrying charges of line 221 and the amount claimed on line 253 for the investment loss.
+        {"investment-loss", "T1", "fld_221", "T936", "fld_1"},
+        {"investment-loss", "T1", "fld_253", "T936", "m_dLine253Claimed"},
+    });
+
+    e.Step(Phase::Facts, Host("split-income-facts", SplitIncomeFacts));
+    e.Step(Phase::InvestmentIncome,
+           Host("pension-split", PensionSplit,
+                {"T1.fld_ws_437_otherthan_quebec", "T1.fld_DOB", "T1.fld_DOBSpouse"}));
+    e.Step(Phase::Credits, Copy("overpayment"));
+    e.Step(Phase::Credits, Host("cpp-ei-overpayment", Overpayments));
+    e.Step(Phase::Credits, Copy("investment-loss"));
+    e.Step(Phase::Credits, Call("T936", "Calculate01", &CTaxData_T936::Calculate01));
+    e.Step(Phase::Credits, Call("T1212", "Calculate01", &CTaxData_T1212::Calculate01));
+    // Line 5 of the split-income form reads only the form's own lines: it reaches Schedule 1's
+    // line 424 before Schedule 1's tax; the comparison with the regular tax follows that tax.
+    e.Step(Phase::Credits, Call("T1206", "CalculateFederalLine06", &CTaxData_T1206::CalculateFederalLine06));
+    e.Step(Phase::Credits, Copy("split-income-back"));
+    for (CalcStep s : {
+             Copy("split-income"),
+             Call("T1206", "CalculateFederal", &CTaxData_T1206::CalculateFederal),
+             Call("T1206", "CalculateProvincialLine15", &CTaxData_T1206::CalculateProvincialLine15),
+             Call("T1206", "CalculateProvincial", &CTaxData_T1206::CalculateProvincial),
+         })
+        e.Step(Phase::FederalTax, s);
+}
+
+} // namespace kvtax

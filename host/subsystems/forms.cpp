@@ -1,0 +1,171 @@
+// The credit forms in the host: minimum tax (T691) and its provincial form (T1219), the federal
+// foreign tax credit (T2209, up to three copies, with its T2036 part) and the stand-alone T2036.
+// They run in the federal-tax phase after Schedule 1's own steps: the minimum tax carryover of
+// T691 (line 124) and the foreign tax credit of T2209 feed Schedule 1 lines 427 and 405, which
+// its earlier steps read (declared feedback, so the plan repeats until they settle), and when
+// minimum tax is owed T691 line 107 replaces the net federal tax of Schedule 1 (line 417).
+#include "subsystems/subsystems.h"
+
+#include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/forms/credits/t1219/taxdata_t1219.h"
+#include "kv_federal/forms/credits/t2036/taxdata_t2036.h"
+#include "kv_federal/forms/credits/t2209/taxdata_t2209.h"
+#include "kv_federal/forms/credits/t691/taxdata_t691.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
+
+#include <utility>
+
+namespace kvtax {
+
+namespace {
+
+// The province and the amounts reported under supporting code 6784 elsewhere (Schedule 4's line)
+// that T691 reads.
+void MinimumTaxFacts(TaxReturn &ret) {
+    const FormInstance *s4 = ret.Find("SCH4");
+    for (FormInstance *fi : ret.FindAll("T691")) {
+        HostSetMember(*fi, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
+        HostSetMember(*fi, "m_adSupport6784", s4 ? Amount(*s4, "fld_6784") : 0.0, 0);
+    }
+}
+
+// Each copy's T2036 part starts from that copy's own federal lines: the tax paid (line 1), the
+// federal credit (line 3), the foreign income and the net income.
+void ForeignTaxT2036Inputs(TaxReturn &ret) {
+    for (FormInstance *fi : ret.FindAll("T2209_2036")) {
+        auto *t = dynamic_cast<TaxData_T2209_2036 *>(fi->form.get());
+        if (!t)
+            continue;
+        t->fld_t2036_1.m_dValue = t->fld_1.m_dValue;
+        t->fld_t2036_2.m_dValue = t->fld_3.m_dValue;
+        t->fld_t2036_4a.m_dValue = t->fld_2a.m_dValue;
+        t->fld_t2036_4b.m_dValue = t->fld_2b.m_dValue;
+    }
+}
+
+// With minimum tax owed, line 107 of T691 is the net federal tax (Schedule 1 line 417).
+void MinimumTaxIntoNetFederalTax(TaxReturn &ret) {
+    auto *t691 = ret.Get<TaxData_T691New>("T691");
+    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
+    if (!t691 || !s1 || !t691->OwesMinimumTax())
+        return;
+    s1->fld_17.m_dValue = t691->fld_6791.m_dValue;
+}
+
+} // namespace
+
+void RegisterForms(HostEntries &e) {
+    e.Subsystem("forms");
+    FormDef t691 = MakeForm<TaxData_T691New>(FORMTYPE_T691, false);
+    {
+        using T = TaxData_T691New;
+        t691.members = {
+            Range(Member("m_nProvince", &T::m_nProvince), PROV_NONE, PROV_COUNT - 1),
+            Member("m_adSupport6784", &T::m_adSupport6784),
+            Member("m_dNonTaxableCapGains", &T::m_dNonTaxableCapGains),
+        };
+    }
+    e.Form(std::move(t691), FileOrder::Schedules);
+    e.Form(MakeForm<CTaxData_T1219>(FORMTYPE_T1219, false), FileOrder::Schedules);
+    FormDef t2209 =
+        MakeFormDef<TaxData_T2209_2036>(FormTypeName(FORMTYPE_T2209_2036), FormFamily::Form,
+                                        FORMTYPE_T2209_2036, false, TaxData_T2209_2036::kMaxCopies);
+    t2209.members = {Member("m_dForeignTaxOver15Percent", &TaxData_T2209_2036::m_dForeignTaxOver15Percent)};
+    e.Form(std::move(t2209), FileOrder::Schedules);
+    e.Form(MakeForm<CTaxData_T2036>(FORMTYPE_T2036, false), FileOrder::Schedules);
+
+    e.Copies({
+        // Foreign tax credits: the net income and basic federal tax that divide and carry lines 2 and 5.
+        {"foreign-tax-inputs", "T1", "fld_236", "T2209_2036", "fld_2b"},
+        {"foreign-tax-inputs", "SCH1", "fld_429", "T2209_2036", "fld_2c"},
+        {"foreign-tax-inputs", "SCH1", "fld_429", "T2209_2036", "fld_5c"},
+        // All copies together: the federal credit of Schedule 1 line 405 and of T691 line 70.
+        {"foreign-tax-credit", "T2209_2036", "fld_ForeignTC", "SCH1", "fld_405"},
+        {"foreign-tax-credit", "T2209_2036", "fld_ForeignTC", "T691", "fld_70"},
+        // The stand-alone T2036 from the copies' totals.
+        {"foreign-tax-credit", "T2209_2036", "fld_1", "T2036", "fld_1"},
+        {"foreign-tax-credit", "T2209_2036", "fld_3", "T2036", "fld_2"},
+        {"foreign-tax-credit", "T2209_2036", "fld_2a", "T2036", "fld_4a"},
+        {"foreign-tax-credit", "T1", "fld_236", "T2036", "fld_4b"},
+        // Minimum tax: the return's lines the adjusted taxable income and the federal tax start from.
+        {"minimum-tax-inputs", "T1", "fld_260", "T691", "fld_1"},
+        {"minimum-tax-inputs", "T1", "fld_127", "T691", "fld_b"},
+        {"minimum-tax-inputs", "T1", "fld_248", "T691", "fld_28"},
+        {"minimum-tax-inputs", "T1", "fld_249", "T691", "fld_29"},
+        {"minimum-tax-inputs", "T1", "fld_120", "T691", "fld_from_F120"},
+        {"minimum-tax-inputs", "T1", "fld_180", "T691", "fld_from_F180"},
+        {"minimum-tax-inputs", "T1", "fld_217", "T691", "fld_45_a"},
+        {"minimum-tax-inputs", "T1", "fld_254", "T691", "fld_131"},
+        {"minimum-tax-inputs", "T1", "fld_253", "T691", "fld_155"},
+        {"minimum-tax-inputs", "SCH1", "fld_350", "T691", "fld_54"},
+        {"minimum-tax-inputs", "SCH1", "fld_314", "T691", "fld_55"},
+        {"minimum-tax-inputs", "SCH1", "fld_318", "T691", "fld_55", CopyRow::Add},
+        {"minimum-tax-inputs", "SCH1", "fld_324", "T691", "fld_55", CopyRow::Add},
+        {"minimum-tax-inputs", "SCH1", "fld_326", "T691", "fld_55", CopyRow::Add},
+        {"minimum-tax-inputs", "SCH1", "fld_404", "T691", "fld_60"},
+        {"minimum-tax-inputs", "SCH1", "fld_350", "T691", "fld_61"},
+        {"minimum-tax-inputs", "SCH1", "fld_423", "T691", "fld_Sch1Line423"},
+        {"minimum-tax-inputs", "SCH1", "fld_425", "T691", "fld_62"},
+        {"minimum-tax-inputs", "SCH1", "fld_fed_loggingcredit", "T691", "fld_71"},
+        {"minimum-tax-inputs", "SCH1", "fld_410", "T691", "fld_74"},
+        {"minimum-tax-inputs", "SCH1", "fld_414", "T691", "fld_76"},
+        // The carryover claimed reduces basic federal tax (Schedule 1 line 427).
+        {"minimum-tax-carryover", "T691", "fld_124", "SCH1", "fld_427"},
+        // The provincial minimum tax starts from the federal lines.
+        {"provincial-minimum-tax", "T691", "fld_117", "T1219", "fld_nl_1"},
+        {"provincial-minimum-tax", "T691", "fld_117", "T1219", "fld_pe_1"},
+        {"provincial-minimum-tax", "T691", "fld_117", "T1219", "fld_ns_1"},
+        {"provincial-minimum-tax", "T691", "fld_108", "T1219", "fld_nb_1"},
+        {"provincial-minimum-tax", "T691", "fld_111", "T1219", "fld_nb_2"},
+        {"provincial-minimum-tax", "T691", "fld_95", "T1219", "fld_on_1"},
+        {"provincial-minimum-tax", "T691", "fld_108", "T1219", "fld_mb_1"},
+        {"provincial-minimum-tax", "T691", "fld_111", "T1219", "fld_mb_2"},
+        {"provincial-minimum-tax", "T691", "fld_108", "T1219", "fld_sk_1"},
+        {"provincial-minimum-tax", "T691", "fld_111", "T1219", "fld_sk_2"},
+        {"provincial-minimum-tax", "T691", "fld_108", "T1219", "fld_ab_1"},
+        {"provincial-minimum-tax", "T691", "fld_111", "T1219", "fld_ab_2"},
+        {"provincial-minimum-tax", "T691", "fld_108", "T1219", "fld_bc_1"},
+        {"provincial-minimum-tax", "T691", "fld_111", "T1219", "fld_bc_2"},
+        {"provincial-minimum-tax", "T691", "fld_117", "T1219", "fld_yk_1"},
+        {"provincial-minimum-tax", "T691", "fld_117", "T1219", "fld_nt_1"},
+        {"provincial-minimum-tax", "T691", "fld_117", "T1219", "fld_nu_1"},
+        // Schedule 1's result back into the T1 once minimum tax has had its say.
+        {"minimum-tax-federal-tax", "SCH1", "fld_fedtax", "T1", "fld_420"},
+    });
+    e.Feedback("SCH1", "fld_427");
+    e.Feedback("SCH1", "fld_405");
+
+    using S = TaxData_Sch1;
+    using T = TaxData_T691New;
+    using F = TaxData_T2209_2036;
+    e.Step(Phase::Facts, Host("minimum-tax-facts", MinimumTaxFacts, {"SCH4.fld_6784"}));
+    for (CalcStep s : {
+             // Minimum tax to the carryover applied, against tax before the carryover (lines 404 to 425).
+             Copy("minimum-tax-inputs"),
+             Call("T691", "CalculateToLine65andMinitaxCarryOverAndLine102",
+                  &T::CalculateToLine65andMinitaxCarryOverAndLine102),
+             Copy("minimum-tax-carryover"),
+             Call("SCH1", "CalculateField429", &S::CalculateField429),
+             // Foreign tax credits on basic federal tax.
+             Copy("foreign-tax-inputs"),
+             Call("T2209_2036", "Adjust15Percent", &F::Adjust15Percent),
+             Call("T2209_2036", "Calculate01", &F::Calculate01),
+             Host("foreign-tax-t2036-inputs", ForeignTaxT2036Inputs),
+             Call("T2209_2036", "CalculateT2036Part", &F::CalculateT2036Part),
+             Copy("foreign-tax-credit"),
+             Call("T2036", "Calculate01", &CTaxData_T2036::Calculate01),
+             // Net federal tax with the credit, then the rest of minimum tax.
+             Call("SCH1", "CalculateField406", &S::CalculateField406),
+             Call("SCH1", "CalculateField417", &S::CalculateField417, false),
+             Call("T691", "CalculateToLine95", &T::CalculateToLine95),
+             Call("T691", "CalculateToEnd", &T::CalculateToEnd),
+             Host("minimum-tax-net-federal-tax", MinimumTaxIntoNetFederalTax),
+             Call("SCH1", "CalculateFedTax", &S::CalculateFedTax),
+             Copy("minimum-tax-federal-tax"),
+             Copy("provincial-minimum-tax"),
+             Call("T1219", "Calculate01", &CTaxData_T1219::Calculate01),
+         })
+        e.Step(Phase::FederalTax, s);
+}
+
+} // namespace kvtax

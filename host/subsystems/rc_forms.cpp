@@ -1,0 +1,116 @@
+// The RC forms in the host: the GST/HST rebate (GST370) to line 457, the inter-provincial CPP/QPP
+// calculation (RC381) to Schedule 1 lines 308 and 310 and lines 222, 421 and 448, and the CPT20
+// election whose lines 11 and 12 feed line 373 and line 399 of Schedule 8 or of RC381.
+#include "subsystems/subsystems.h"
+
+#include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/forms/rc/cpt20/taxdata_cpt20.h"
+#include "kv_federal/forms/rc/gst370/taxdata_gst370.h"
+#include "kv_federal/forms/rc/rc381/taxdata_rc381.h"
+
+#include <utility>
+
+namespace kvtax {
+
+namespace {
+
+constexpr int kMonthsInYear = 12;
+
+// RC381: the host's facts before its calculation (province, age, the months each plan applies, the
+// self-employment earnings), then the amounts it hands the return. As for Schedule 8, the deduction,
+// the credit of line 310 and the payable keep the lines' own values when the form has none of them.
+void RC381Contributions(TaxReturn &ret) {
+    FormInstance *t1i = ret.Find("T1");
+    auto *t1 = t1i ? dynamic_cast<CTaxData_T1 *>(t1i->form.get()) : nullptr;
+    FormInstance *s1 = ret.Find("SCH1");
+    for (FormInstance *fi : ret.FindAll("RC381")) {
+        auto *rc = dynamic_cast<TaxData_RC381 *>(fi->form.get());
+        if (!rc)
+            continue;
+        HostSetMember(*fi, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
+        // The months of the year each plan may apply; the form lowers the CPP's for a CPT30 election.
+        HostSetMember(*fi, "m_nCPPMonths", kMonthsInYear);
+        HostSetMember(*fi, "m_nQPPMonths", kMonthsInYear);
+        if (t1) {
+            const int birthYear = t1->fld_DOB.m_dtValue.GetYear();
+            if (birthYear > 0 && birthYear <= kTaxYear)
+                HostSetMember(*fi, "m_nAge", kTaxYear - birthYear);
+            double cppSelf = 0.0, cppPartnership = 0.0;
+            t1->getSelfEmploymentIncomeForCPP(cppSelf, cppPartnership);
+            const double earnings = cppSelf + cppPartnership;
+            HostSetMember(*fi, "m_dSelfEmpEarnings", earnings > 0.0 ? earnings : 0.0);
+        }
+        rc->mockCPPQPPMonthIfNeeded();
+        rc->Calculate01();
+        auto *f308 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_308")) : nullptr;
+        auto *f310 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_310")) : nullptr;
+        auto *f222 = t1i ? dynamic_cast<CFloatField *>(t1i->Field("fld_222")) : nullptr;
+        auto *f421 = t1i ? dynamic_cast<CFloatField *>(t1i->Field("fld_421")) : nullptr;
+        auto *f448 = t1i ? dynamic_cast<CFloatField *>(t1i->Field("fld_448")) : nullptr;
+        double credit = 0.0, overpayment = 0.0;
+        double deduction = f222 ? f222->m_dValue : 0.0;
+        double taxCredit = f310 ? f310->m_dValue : 0.0;
+        double payable = f421 ? f421->m_dValue : 0.0;
+        rc->getCPPRelatedAmounts(credit, overpayment, deduction, taxCredit, payable);
+        for (auto [field, value] :
+             {std::pair{f308, credit}, std::pair{f448, overpayment}, std::pair{f222, deduction},
+              std::pair{f310, taxCredit}, std::pair{f421, payable}})
+            if (field)
+                field->m_dValue = value;
+    }
+}
+
+} // namespace
+
+void RegisterRCForms(HostEntries &e) {
+    e.Subsystem("forms");
+
+    e.Form(MakeForm<CTaxData_GST370>(FORMTYPE_GST370, false), FileOrder::Schedules);
+    e.Form(MakeForm<TaxData_CPT20_New>(FORMTYPE_CPT20, false), FileOrder::Schedules);
+    FormDef rc381 = MakeForm<TaxData_RC381>(FORMTYPE_RC381, false);
+    {
+        using R = TaxData_RC381;
+        rc381.members = {
+            Range(Member("m_nProvince", &R::m_nProvince), PROV_NONE, PROV_COUNT - 1),
+            Range(Member("m_nAge", &R::m_nAge), 0, 150),
+            Member("m_bNoMonthProration", &R::m_bNoMonthProration),
+            Member("m_dSelfEmpEarnings", &R::m_dSelfEmpEarnings),
+            Member("m_dSelfEmpEarningsWhole", &R::m_dSelfEmpEarningsWhole),
+            Member("m_bElectOnUnderDeduction", &R::m_bElectOnUnderDeduction),
+            Member("m_dElected373", &R::m_dElected373),
+            Member("m_dElected399", &R::m_dElected399),
+            Member("m_nHostValue1", &R::m_nHostValue1),
+            Member("m_nHostValue2", &R::m_nHostValue2),
+            Member("m_bHostFlag", &R::m_bHostFlag),
+            Range(Member("m_nCPPMonths", &R::m_nCPPMonths), 0, 12),
+            Range(Member("m_nQPPMonths", &R::m_nQPPMonths), 0, 12),
+            Range(Member("m_nSelfEmpMonths", &R::m_nSelfEmpMonths), 0, 12),
+            Member("m_bAskCPT30", &R::m_bAskCPT30),
+            Member("m_bAllow372", &R::m_bAllow372),
+            Member("m_bAllow374", &R::m_bAllow374),
+        };
+    }
+    e.Form(std::move(rc381), FileOrder::Schedules);
+
+    e.Copies({
+        // CPT20 line 11 to line 373 and line 12 to line 399, of RC381 and of Schedule 8.
+        {"cpt20-election", "CPT20", "fld_earning_elect", "RC381", "m_dElected373"},
+        {"cpt20-election", "CPT20", "fld_earning_12", "RC381", "m_dElected399"},
+        {"cpt20-election", "CPT20", "fld_earning_elect", "SCH8_14", "m_dLine373Amount"},
+        {"cpt20-election", "CPT20", "fld_earning_12", "SCH8_14", "m_dLine399Amount"},
+        // GST370 line 25 is line 457 of the return.
+        {"gst370-rebate", "GST370", "fld_457", "T1", "fld_457"},
+    });
+
+    // The election comes before the contributions of the deductions phase.
+    e.Step(Phase::TotalIncome, Call("CPT20", "Calculate", &TaxData_CPT20_New::Calculate));
+    e.Step(Phase::TotalIncome, Copy("cpt20-election"));
+    e.Step(Phase::Deductions, Host("rc381-contributions", RC381Contributions,
+                                   {"T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141", "T1.fld_143",
+                                    "T1.fld_PlacementAgency_Income", "T1.fld_DOB"}));
+    // The rebate is a refundable credit, in place before the balance.
+    e.Step(Phase::Benefits, Call("GST370", "Calculate01", &CTaxData_GST370::Calculate01));
+    e.Step(Phase::Benefits, Copy("gst370-rebate"));
+}
+
+} // namespace kvtax

@@ -1,0 +1,70 @@
+// The two T1032 pages and the ineligible-pension worksheet of line A. The pages bind controls and
+// set which edits are enabled; the host recalculates the form after a change.
+#pragma once
+
+#include "kv_control/taxformview.h"
+#include "kv_control/worksheetdlg.h"
+
+class TaxData_T1032_New;
+
+class TaxForm_T1032_New_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T1032_New_tab1)
+
+protected:
+    TaxForm_T1032_New_tab1();
+
+public:
+    ~TaxForm_T1032_New_tab1() override;
+
+    CMyStatic m_stc11329;
+    CMyStatic m_stc11342;
+    CMyStatic m_stc11358;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    // The months and line G are typed only with their overwrite boxes set.
+    void GetDataFromDoc() override;
+    // 100: the ineligible-pension worksheet; returns 100 when it ends with OK.
+    int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_T1032_New_tab2 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T1032_New_tab2)
+
+protected:
+    TaxForm_T1032_New_tab2();
+
+public:
+    ~TaxForm_T1032_New_tab2() override;
+
+    CMyStatic m_stc11329;
+    CMyStatic m_stc11341;
+    CMyStatic m_stc11330;
+    CMyStatic m_stc11334;
+    CMyStatic m_stc11338;
+    CMyStatic m_stc11349;
+    CMyStatic m_stc11350;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    // Line O: the pensioner types it with the overwrite box; the transferee of a return not
+    // coupled with the pensioner's types it.
+    void GetDataFromDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+enum : UINT { IDD_CWORKSHEET_T1032_FLDA = 483 };
+
+class CWorksheet_T1032_FldA : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorksheet_T1032_FldA)
+    CWorksheet_T1032_FldA(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorksheet_T1032_FldA() override;
+    // Lines A to G, page 2 and lines O and P, in that order.
+    int CalcWorkSheetData() override;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,58 @@
+// The two pages of Form T1219, one per template, each showing six provinces' and territories' blocks.
+// Every line is shown through the float maps; the rate lines show four decimals.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class CTaxForm_T1219_Part1 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1219_Part1)
+
+protected:
+    CTaxForm_T1219_Part1();
+
+public:
+    ~CTaxForm_T1219_Part1() override;
+
+    // Headings.
+    CMyStatic m_stc10026;
+    CMyStatic m_stc10029;
+    CMyStatic m_stc10031;
+    CMyStatic m_stc10046;
+    CMyStatic m_stc10047;
+    CMyStatic m_stc10048;
+    // The rate lines, four decimals.
+    CFloatEdit m_edt10052;
+    CFloatEdit m_edt10059;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CTaxForm_T1219_Part2 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1219_Part2)
+
+protected:
+    CTaxForm_T1219_Part2();
+
+public:
+    ~CTaxForm_T1219_Part2() override;
+
+    // Headings.
+    CMyStatic m_stc10047;
+    CMyStatic m_stc10033;
+    CMyStatic m_stc10041;
+    CMyStatic m_stc10039;
+    CMyStatic m_stc10053;
+    CMyStatic m_stc10055;
+    // The rate lines, four decimals.
+    CFloatEdit m_edt10050;
+    CFloatEdit m_edt10036;
+    CFloatEdit m_edt10044;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};

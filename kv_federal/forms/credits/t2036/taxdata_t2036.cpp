@@ -1,0 +1,34 @@
+// Form T2036: construction and calculation.
+#include "kv_federal/forms/credits/t2036/taxdata_t2036.h"
+
+#include "kv_control/amounts.h"
+
+#include <cmath>
+
+CTaxData_T2036::CTaxData_T2036() : CTaxData_Form(FORMTYPE_T2036) {
+    RegisterFields();
+    CopyBasePartOnlyOnBaseAssignment();
+}
+
+CTaxData_T2036::~CTaxData_T2036() = default;
+
+void CTaxData_T2036::RegisterFields() {
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/forms/credits/t2036/taxdata_t2036_fields.def"
+}
+
+void CTaxData_T2036::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
+    (void)byUnused;
+    (void)param;
+}
+
+int CTaxData_T2036::Calculate01() {
+    fld_3 = fld_1 - fld_2;
+    // The share is taken only of a net income of 0.009 or more in size.
+    if (std::fabs(fld_4b.m_dValue) >= amounts::ZERO_TOLERANCE)
+        fld_4 = fld_4a / fld_4b * fld_4c;
+    else
+        fld_4.m_dValue = 0.0;
+    fld_5.m_dValue = fld_3.m_dValue > fld_4.m_dValue ? fld_4.m_dValue : fld_3.m_dValue;
+    return 0;
+}

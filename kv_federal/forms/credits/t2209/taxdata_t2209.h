@@ -1,0 +1,54 @@
+// Form T2209, federal foreign tax credits, with the provincial foreign tax credit of Form T2036 as
+// its second part. From the foreign tax paid, the net foreign income, the net income and the basic
+// federal tax it works out the credit on non-business income (line 3), on business income
+// (line 11) and their total; its T2036 part works out the provincial credit from the basic
+// provincial tax. A return holds up to three copies, one per country or group of countries; the
+// filing lines of each copy carry codes of its own.
+#pragma once
+
+#include "kv_control/field_table.h"
+#include "kv_control/taxdata_form.h"
+#include "kv_federal/core/netfile.h"
+
+// TaxData_T2209_2036's plain member (not saved): the part of the non-business tax paid above 15 %
+// of the non-business income, as Adjust15Percent last worked it out; for the host.
+struct TaxData_T2209_2036_Members {
+    double m_dForeignTaxOver15Percent = 0.0;
+
+    bool operator==(const TaxData_T2209_2036_Members &) const = default;
+};
+
+class TaxData_T2209_2036 final : public CTaxData_Form, public TaxData_T2209_2036_Members {
+public:
+    // The number of copies a return may hold; the filing writer takes the copy's index 0 to 2.
+    static constexpr int kMaxCopies = 3;
+
+    TaxData_T2209_2036();
+    TaxData_T2209_2036(const TaxData_T2209_2036 &other) = default;
+    ~TaxData_T2209_2036() override;
+    TaxData_T2209_2036 &operator=(TaxData_T2209_2036 &other) = default;
+
+    // A message for each pair of foreign income and foreign tax of which only one is entered;
+    // returns how many it appended.
+    LONG Validate(unsigned char byUnused, CStringList &messages) override;
+    // The four lines of the copy whose index the parameter block carries.
+    void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+
+    // The 15 % rule for tax paid on income of foreign property other than real property.
+    void Adjust15Percent();
+    // The federal credits (lines 2 to 11 and the total).
+    int Calculate01();
+    // The worksheet sums: each line from its part from slips and its other part.
+    int CalculateForeignNonBusinessTaxByWorkSheet();
+    int CalculateForeignNonBusinessIncomeByWorkSheet();
+    int CalculateForeignBusinessTaxByWorkSheet();
+    // The T2036 part.
+    int CalculateT2036Part();
+
+    // Fields in return-file order.
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/forms/credits/t2209/taxdata_t2209_fields.def"
+
+private:
+    void RegisterFields();
+};

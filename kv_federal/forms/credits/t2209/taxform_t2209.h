@@ -1,0 +1,54 @@
+// The two pages of Form T2209: the federal credits (tab 1, which opens the three worksheets of
+// lines 431, 433 and 434) and the T2036 part (tab 2). They never calculate; the host does.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class TaxForm_T2209_2036_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T2209_2036_tab1)
+
+protected:
+    TaxForm_T2209_2036_tab1();
+
+public:
+    ~TaxForm_T2209_2036_tab1() override;
+
+    // Headings.
+    CMyStatic m_stc11330;
+    CMyStatic m_stc11332;
+    CMyStatic m_stc11340;
+    CMyStatic m_stc11342;
+    CMyStatic m_stc11354;
+    CMyStatic m_stc11356;
+    CMyStatic m_stc11357;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+    // 431, 433 and 4 run their worksheets; the number is returned when it was confirmed.
+    int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_T2209_2036_tab2 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T2209_2036_tab2)
+
+protected:
+    TaxForm_T2209_2036_tab2();
+
+public:
+    ~TaxForm_T2209_2036_tab2() override;
+
+    // Headings.
+    CMyStatic m_stc11359;
+    CMyStatic m_stc11367;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};

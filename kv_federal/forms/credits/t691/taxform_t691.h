@@ -1,0 +1,128 @@
+// The five pages of Form T691, one per dialog template: they only show and take the lines of
+// the form (the host recalculates after every change). The two surtax-rate edits show four
+// decimals; every other amount is bound by the rows of the page's template.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class TaxForm_T691New_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T691New_tab1)
+
+protected:
+    TaxForm_T691New_tab1();
+
+public:
+    ~TaxForm_T691New_tab1() override;
+
+    // Headings.
+    CMyStatic m_stc11330;
+    CMyStatic m_stc11332;
+    CMyStatic m_stc11337;
+    CMyStatic m_stc11342;
+    CMyStatic m_stc11356;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_T691New_tab2 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T691New_tab2)
+
+protected:
+    TaxForm_T691New_tab2();
+
+public:
+    ~TaxForm_T691New_tab2() override;
+
+    // Headings.
+    CMyStatic m_stc11371;
+    CMyStatic m_stc11388;
+    CMyStatic m_stc11408;
+    CMyStatic m_stc11411;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_T691New_tab3 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T691New_tab3)
+
+protected:
+    TaxForm_T691New_tab3();
+
+public:
+    ~TaxForm_T691New_tab3() override;
+
+    // Headings.
+    CMyStatic m_stc11413;
+    CMyStatic m_stc11424;
+    CMyStatic m_stc11426;
+    CMyStatic m_stc11437;
+    CMyStatic m_stc11454;
+    CMyStatic m_stc11456;
+    CMyStatic m_stc11467;
+    // The surtax rate, four decimals.
+    CFloatEdit m_edt11440;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_T691New_tab4 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T691New_tab4)
+
+protected:
+    TaxForm_T691New_tab4();
+
+public:
+    ~TaxForm_T691New_tab4() override;
+
+    // Headings.
+    CMyStatic m_stc11469;
+    CMyStatic m_stc11478;
+    CMyStatic m_stc11494;
+    CMyStatic m_stc11505;
+    // The surtax rate, four decimals.
+    CFloatEdit m_edt11489;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_T691New_tab5 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T691New_tab5)
+
+protected:
+    TaxForm_T691New_tab5();
+
+public:
+    ~TaxForm_T691New_tab5() override;
+
+    // Headings.
+    CMyStatic m_stc11507;
+    CMyStatic m_stc11520;
+    CMyStatic m_stc11560;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};

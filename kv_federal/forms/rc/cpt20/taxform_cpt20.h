@@ -1,0 +1,43 @@
+// The two CPT20 pages: the identification and lines 1 to 12; the chart of employments and the
+// reserve row. They bind their controls only; the host calculates.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class TaxForm_CPT20_New_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_CPT20_New_tab1)
+
+protected:
+    // Lines 1 to 3 and the CPP deducted say where their amounts come from.
+    TaxForm_CPT20_New_tab1();
+
+public:
+    ~TaxForm_CPT20_New_tab1() override;
+
+    CMyStatic m_stc11330;
+    CMyStatic m_stc11336;
+    CMyStatic m_stc11349;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_CPT20_New_tab2 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_CPT20_New_tab2)
+
+protected:
+    TaxForm_CPT20_New_tab2();
+
+public:
+    ~TaxForm_CPT20_New_tab2() override;
+
+    CMyStatic m_stc11357;
+    CMyStatic m_stc11380;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,105 @@
+// The GST370 pages: the identification and rebate page, and one expense chart page for each tax
+// (GST; HST at 12, 13, 14 and 15 %). They bind their controls only; the page base moves the
+// values and the host recalculates.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+// Area A and the rebate calculation of Area B.
+class CTaxForm_GST370_Part1 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_GST370_Part1)
+
+protected:
+    CTaxForm_GST370_Part1();
+
+public:
+    ~CTaxForm_GST370_Part1() override;
+
+    CMyStatic m_stcAreaA;
+    CMyStatic m_stcAreaB;
+    CMyStatic m_stcHst;
+    CMyStatic m_stcGst;
+    CMyStatic m_stcParticipating;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// What the five chart pages share: the heading over the chart.
+class CTaxForm_GST370_ChartBase : public CTaxFormView {
+    DECLARE_DYNAMIC(CTaxForm_GST370_ChartBase)
+
+protected:
+    CTaxForm_GST370_ChartBase(UINT nIDTemplate, UINT nHeadingID);
+
+public:
+    ~CTaxForm_GST370_ChartBase() override;
+
+    CMyStatic m_stcHeading;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+private:
+    UINT m_nHeadingID;
+};
+
+// Chart 1, GST.
+class CTaxForm_GST370_Part2 : public CTaxForm_GST370_ChartBase {
+    DECLARE_DYNCREATE(CTaxForm_GST370_Part2)
+
+public:
+    CTaxForm_GST370_Part2();
+    ~CTaxForm_GST370_Part2() override;
+    DECLARE_MESSAGE_MAP()
+};
+
+// HST at 12 %.
+class CTaxForm_GST370_Part3 : public CTaxForm_GST370_ChartBase {
+    DECLARE_DYNCREATE(CTaxForm_GST370_Part3)
+
+protected:
+    CTaxForm_GST370_Part3();
+
+public:
+    ~CTaxForm_GST370_Part3() override;
+    DECLARE_MESSAGE_MAP()
+};
+
+// HST at 13 %.
+class CTaxForm_GST370_Part4 : public CTaxForm_GST370_ChartBase {
+    DECLARE_DYNCREATE(CTaxForm_GST370_Part4)
+
+protected:
+    CTaxForm_GST370_Part4();
+
+public:
+    ~CTaxForm_GST370_Part4() override;
+    DECLARE_MESSAGE_MAP()
+};
+
+// HST at 14 %.
+class CTaxForm_GST370_HST14 : public CTaxForm_GST370_ChartBase {
+    DECLARE_DYNCREATE(CTaxForm_GST370_HST14)
+
+protected:
+    CTaxForm_GST370_HST14();
+
+public:
+    ~CTaxForm_GST370_HST14() override;
+    DECLARE_MESSAGE_MAP()
+};
+
+// HST at 15 %.
+class CTaxForm_GST370_Part5 : public CTaxForm_GST370_ChartBase {
+    DECLARE_DYNCREATE(CTaxForm_GST370_Part5)
+
+protected:
+    CTaxForm_GST370_Part5();
+
+public:
+    ~CTaxForm_GST370_Part5() override;
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,67 @@
+// The three RC381 pages: the CPT30 question and Part 1 to line 28; lines 29 to 35 and Part 2;
+// Part 3. They bind their controls and, on page 1, disable the CPT30 question where it does not
+// apply; the page base moves the values and the host recalculates.
+#pragma once
+
+#include "kv_control/taxformview.h"
+#include "kv_federal/forms/rc/rc381/rc381_headings.inc"
+
+#define KV_RC381_DECLARE_HEADING(id, height) CMyStatic m_stc##id;
+
+class TaxForm_RC381_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_RC381_tab1)
+
+protected:
+    TaxForm_RC381_tab1();
+
+public:
+    ~TaxForm_RC381_tab1() override;
+
+    KV_RC381_TAB1_HEADINGS(KV_RC381_DECLARE_HEADING)
+    // Lines 8 and 13 show the rate with five decimals.
+    CFloatEdit m_edLine8;
+    CFloatEdit m_edLine13;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Binds the two rates, then disables the CPT30 answers and months when the question does not apply.
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_RC381_tab2 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_RC381_tab2)
+
+protected:
+    TaxForm_RC381_tab2();
+
+public:
+    ~TaxForm_RC381_tab2() override;
+
+    KV_RC381_TAB2_HEADINGS(KV_RC381_DECLARE_HEADING)
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_RC381_tab3 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_RC381_tab3)
+
+protected:
+    // Lines 373 and 399 open form CPT20, where the elected amounts come from.
+    TaxForm_RC381_tab3();
+
+public:
+    ~TaxForm_RC381_tab3() override;
+
+    KV_RC381_TAB3_HEADINGS(KV_RC381_DECLARE_HEADING)
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+#undef KV_RC381_DECLARE_HEADING
