@@ -173,9 +173,12 @@ Sch3ImportResult ImportSch3Dispositions(CTaxData_Schedule_3 &s, const CString &f
             saved.push_back(*s.GetMoreEquityEntry(i));
         // Replacing starts every imported entry from the defaults: no year or applied amount of
         // an entry that was there before survives.
-        if (!bAppend)
-            s.AllocateMoreEquityEntries(0);
         s.AllocateMoreEquityEntries(total);
+        if (!bAppend) {
+            const CMoreEquityEntry defaults;
+            for (int i = 0; i < std::min(held, total); ++i)
+                *s.GetMoreEquityEntry(i) = defaults;
+        }
         for (std::size_t i = 0; i < rows.size(); ++i)
             WriteEntry(*s.GetMoreEquityEntry(first + static_cast<int>(i)), rows[i]);
         if (total > 0)
