@@ -4,6 +4,8 @@
 // only a part of it.
 #include "kv_control/basicexcel.h"
 #include "kv_control/textimport.h"
+#include "kv_federal/capital_gains/sch3/import_sch3.h"
+#include "kv_federal/capital_gains/sch3/taxdata_sch3.h"
 
 #include <benchmark/benchmark.h>
 
@@ -136,5 +138,34 @@ void BM_ReadXls1000Rows(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_ReadXls1000Rows)->Unit(benchmark::kMicrosecond);
+
+// The whole import into Schedule 3, as the page's button and kvtax run it: the file read, its
+// rows taken, and 1,000 extra entries written in place of those held (goals: 1 ms for the
+// text, 5 ms for the workbook).
+void ImportIntoSchedule3(benchmark::State &state, const std::string &path) {
+    const Sch3ImportColumns columns{1, 2, 3, 4, 5};
+    CTaxData_Schedule_3 s;
+    for (auto _ : state) {
+        const Sch3ImportResult r = ImportSch3Dispositions(s, CString(path), false, columns);
+        if (!r.bOK || r.nEntries != kRows) {
+            state.SkipWithError(("the import did not give 1,000 entries: " + r.strError).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(s.GetMoreEquityEntry(kRows - 1));
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_ImportSch3FromCSV1000Rows(benchmark::State &state) { ImportIntoSchedule3(state, TheFiles().csv); }
+BENCHMARK(BM_ImportSch3FromCSV1000Rows)->Unit(benchmark::kMicrosecond);
+
+void BM_ImportSch3FromXls1000Rows(benchmark::State &state) {
+    if (!TheFiles().xlsReady) {
+        state.SkipWithError("python3 with xlwt is needed to write the workbook");
+        return;
+    }
+    ImportIntoSchedule3(state, TheFiles().xls);
+}
+BENCHMARK(BM_ImportSch3FromXls1000Rows)->Unit(benchmark::kMicrosecond);
 
 } // namespace

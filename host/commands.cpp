@@ -4,6 +4,7 @@
 #include "checks.h"
 #include "description.h"
 #include "return_file.h"
+#include "subsystems/capital_gains.h"
 
 #include <cerrno>
 #include <cmath>
@@ -23,6 +24,8 @@ const char kUsage[] =
     "  dump RETURN.json|FILE.kvr                 print every field of every form as JSON\n"
     "  load FILE.kvr [--out DIR] [--yes]         calculate, check and file a saved return\n"
     "  rollover FILE.kvr OUT.kvr                 start next year's return from a saved one\n"
+    "  import-sch3 RETURN.json FILE.csv|FILE.xls [--append] --columns S,N,P,C,O\n"
+    "                                            read dispositions into Schedule 3\n"
     "\n"
     "Run 'kvtax COMMAND --help' for a command's options.\n"
     "Exit codes: 0 done, 1 error, 2 usage, 3 stopped at a confirmation.\n";
@@ -62,24 +65,69 @@ const char kRolloverHelp[] =
     "The plain members set for this year are not carried. Several pairs are rolled over together:\n"
     "every output is saved, or none is.\n";
 
+const char kImportSch3Help[] =
+    "usage: kvtax import-sch3 RETURN.json FILE.csv|FILE.xls [--append] --columns S,N,P,C,O\n"
+    "\n"
+    "Reads share and unit dispositions from a comma-separated file or the first sheet of an .xls\n"
+    "workbook into the extra entries of the return's Schedule 3 (at most 1000 rows, the first\n"
+    "row included), recalculates the return and prints the entries and the summary.\n"
+    "\n"
+    "  --columns S,N,P,C,O  the columns (1 is the first, 0 not read) of the number of shares,\n"
+    "                       the name, the proceeds, the adjusted cost base and the outlays\n"
+    "  --append             add the rows after the entries held; without it they replace them\n"
+    "A file that cannot be read or imported is refused with exit code 1; the return is left as\n"
+    "it was.\n";
+
 struct Options {
     std::vector<std::string> positional;
     std::string outDir;
     bool yes = false;
     bool help = false;
+    bool append = false;
+    std::vector<int> columns;
 };
+
+
 
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-Options ParseOptions(const std::vector<std::string> &args, bool allowOut, bool allowYes) {
+// "1,2,3,4,5": five column numbers of digits only.
+std::vector<int> ParseColumns(const std::string &text) {
+    std::vector<int> cols;
+    std::string cur;
+    auto flush = [&] {
+        if (cur.empty() || cur.size() > 6 || cur.find_first_not_of("0123456789") != std::string::npos)
+            throw UsageError("--columns takes five column numbers such as 1,2,3,4,5");
+        cols.push_back(std::stoi(cur));
+        cur.clear();
+    };
+    for (char c : text) {
+        if (c == ',')
+            flush();
+        else
+            cur += c;
+    }
+    flush();
+    if (cols.size() != 5)
+        throw UsageError("--columns takes five column numbers such as 1,2,3,4,5");
+    return cols;
+}
+
+Options ParseOptions(const std::vector<std::string> &args, bool allowOut, bool allowYes, bool allowImport) {
     Options o;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string &a = args[i];
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--append" && allowImport) {
+            o.append = true;
+        } else if (a == "--columns" && allowImport) {
+            if (i + 1 >= args.size())
+                throw UsageError("--columns needs five column numbers such as 1,2,3,4,5");
+            o.columns = ParseColumns(args[++i]);
         } else if (a == "--yes" && allowYes) {
             o.yes = true;
         } else if (a == "--out" && allowOut) {
@@ -213,6 +261,29 @@ int Rollover(const Options &o, std::ostream &out, std::ostream &, const HostConf
     return EXIT_OK;
 }
 
+int ImportSch3(const Options &o, std::ostream &out, std::ostream &, const HostConfig &config) {
+    if (o.columns.empty())
+        throw UsageError("import-sch3 needs --columns with five column numbers such as 1,2,3,4,5");
+    TaxReturn ret = OpenReturn(o.positional[0], config);
+    if (!ret.Find("SCH3")) {
+        const FormDef *def = ret.Registry().FindForm("SCH3");
+        if (!def)
+            throw HostError("this host has no Schedule 3");
+        ret.Add(*def);
+    }
+    const Sch3ImportColumns cols{o.columns[0], o.columns[1], o.columns[2], o.columns[3], o.columns[4]};
+    const Sch3ImportOutcome r = ImportIntoSchedule3(ret, o.positional[1], o.append, cols);
+    if (!r.bOK)
+        throw HostError("nothing was imported from " + o.positional[1] + ": " + r.strError);
+    Recalculate(ret, config.calc);
+    RequireFiniteAmounts(ret);
+    out << "Imported " << r.nRowsRead << " rows from " << o.positional[1] << "; Schedule 3 holds " << r.nEntries
+        << " more entries\n";
+    out << r.entries;
+    out << FormatSummary(BuildSummary(ret, config));
+    return EXIT_OK;
+}
+
 struct Command {
     const char *name;
     const char *help;
@@ -222,6 +293,7 @@ struct Command {
     bool morePairs;          // or any number of pairs of them (files is 2)
     const char *filesNeeded; // the usage error when they are not given
     int (*run)(const Options &, std::ostream &, std::ostream &, const HostConfig &);
+    bool takesImport = false; // --append and --columns
 };
 
 const Command kCommands[] = {
@@ -236,6 +308,8 @@ const Command kCommands[] = {
     {"dump", kDumpHelp, false, false, 1, false, "dump takes one return description or file", Dump},
     {"rollover", kRolloverHelp, false, false, 2, true, "rollover takes a return file and an output file",
      Rollover},
+    {"import-sch3", kImportSch3Help, false, false, 2, false,
+     "import-sch3 takes a return description and a .csv or .xls file", ImportSch3, true},
 };
 
 } // namespace
@@ -289,7 +363,7 @@ int RunCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
         return EXIT_USAGE;
     }
     try {
-        Options o = ParseOptions(args, command->takesOut, command->takesYes);
+        Options o = ParseOptions(args, command->takesOut, command->takesYes, command->takesImport);
         if (o.help) {
             out << command->help;
             return EXIT_OK;

@@ -1,11 +1,14 @@
 // The capital gains schedule in the host: Schedule 3 with the members the host sets and its
 // extra equity entries ("entries" under SCH3 in the description), its calculation before the
 // T1's total income, and line 199 into line 127 of the return.
+#include "subsystems/capital_gains.h"
 #include "subsystems/subsystems.h"
 
 #include "kv_control/amounts.h"
 #include "kv_federal/capital_gains/sch3/taxdata_sch3.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
+
+#include <cstdio>
 
 namespace kvtax {
 
@@ -90,6 +93,32 @@ void RegisterCapitalGains(HostEntries &e) {
     e.Step(Phase::InvestmentIncome, Call("SCH3", "CalculateToEnd", &S3::CalculateToEnd));
     e.Step(Phase::InvestmentIncome, Host("line-127", Line127, {"SCH3.fld_199"}));
     e.SummaryLine({"Taxable capital gains (Schedule 3 line 199)", "SCH3", "fld_199", ""});
+}
+
+Sch3ImportOutcome ImportIntoSchedule3(TaxReturn &ret, const std::string &file, bool append,
+                                      const Sch3ImportColumns &columns) {
+    Sch3ImportOutcome o;
+    auto *s3 = ret.Get<S3>("SCH3");
+    if (!s3) {
+        o.strError = "the return holds no Schedule 3";
+        return o;
+    }
+    const Sch3ImportResult r = ImportSch3Dispositions(*s3, CString(file.c_str()), append, columns);
+    o.bOK = r.bOK;
+    o.nRowsRead = r.nRowsRead;
+    o.nEntries = r.nEntries;
+    o.strError = r.strError;
+    if (!r.bOK)
+        return o;
+    for (int i = 0; i < s3->GetMoreEquityEntryCount(); ++i) {
+        const CMoreEquityEntry &e = *s3->GetMoreEquityEntry(i);
+        char line[512];
+        std::snprintf(line, sizeof line, "  %4d  %12.4f  %-40s  %12.2f  %12.2f  %10.2f\n", i + 1, e.m_fldShares.m_dValue,
+                      e.m_fldName.m_strValue.GetString(), e.m_fldProceeds.m_dValue, e.m_fldCostBase.m_dValue,
+                      e.m_fldOutlays.m_dValue);
+        o.entries += line;
+    }
+    return o;
 }
 
 } // namespace kvtax

@@ -1,5 +1,7 @@
 // kvtax run as a process on the examples: summaries, filing records, the XML document, the return file round
 // trip, refusal of damaged files, and clear errors.
+#include "xls_workbooks.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -368,4 +370,51 @@ TEST_F(KvtaxProcess, BusinessStatementFeedsTheT1AndRollsItsCCAOver) {
     EXPECT_EQ(nextYear["fld_a_1_2"], 8.0);
     EXPECT_EQ(nextYear["fld_a_3_2"], 0.0);
     EXPECT_EQ(nextYear["fld_businessname"], "Example Repairs");
+}
+
+// Dispositions read into Schedule 3 of the capital gains example. By hand: the example's gains
+// give line 199 = 14425.00; the two rows add (1500 - 1200 - 25) + (800 - 900 - 0) = 175 of gain,
+// half of it taxable: 14425.00 + 87.50 = 14512.50, and line 150 rises from 74425.00 to 74512.50.
+TEST_F(KvtaxProcess, ImportSch3AddsTheRowsOrSaysWhyNot) {
+    WriteAll(dir + "/two.csv", "100,ABC Corp,1500.00,1200.00,25.00\r\n50,\"XYZ, Inc\",800,900,0\r\n");
+    const std::string ret = "'" + Example("capital_gains.json") + "' ";
+    Result r = Kvtax("import-sch3 " + ret + "'" + dir + "/two.csv' --append --columns 1,2,3,4,5");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Imported 2 rows from"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Schedule 3 holds 3 more entries"), std::string::npos) << r.out;
+    EXPECT_NE(Squeeze(r.out).find(" 3 50.0000 XYZ, Inc 800.00 900.00 0.00\n"), std::string::npos) << r.out;
+    EXPECT_NE(Squeeze(r.out).find("Taxable capital gains (Schedule 3 line 199): 14512.50\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(Squeeze(r.out).find("Total income (line 150): 74512.50\n"), std::string::npos) << r.out;
+
+    // Without --append the rows replace the example's one entry (a loss of 1050, so the taxable
+    // gain rises by 525 more): 14512.50 + 525.00 = 15037.50.
+    r = Kvtax("import-sch3 " + ret + "'" + dir + "/two.csv' --columns 1,2,3,4,5");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Schedule 3 holds 2 more entries"), std::string::npos) << r.out;
+    EXPECT_NE(Squeeze(r.out).find("Taxable capital gains (Schedule 3 line 199): 15037.50\n"), std::string::npos)
+        << r.out;
+
+    ASSERT_TRUE(kvtest::WriteTestWorkbooks(dir + "/xls")) << "python3 with xlwt is needed";
+    r = Kvtax("import-sch3 " + ret + "'" + dir + "/xls/rows_1200.xls' --columns 1,2,3,4,5");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Imported 1000 rows"), std::string::npos) << r.out;
+
+    struct {
+        std::string args;
+        int code;
+        const char *errorHas;
+    } refused[] = {
+        {"'" + dir + "/missing.csv' --columns 1,2,3,4,5", 1, "could not be opened"},
+        {"'" + dir + "/xls/three_cols.xls' --columns 1,2,3,4,5", 1, "beyond the 3 columns"},
+        {"'" + dir + "/two.csv' --columns 1,2,3", 2, "five column numbers"},
+        {"'" + dir + "/two.csv' --columns 1,-2,3,4,5", 2, "five column numbers"},
+        {"'" + dir + "/two.csv'", 2, "needs --columns"},
+    };
+    for (const auto &c : refused) {
+        r = Kvtax("import-sch3 " + ret + c.args);
+        EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.errorHas), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << c.args;
+    }
 }

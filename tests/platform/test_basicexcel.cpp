@@ -1,5 +1,6 @@
 #include "kv_control/basicexcel.h"
 #include "kv_control/textimport.h"
+#include "xls_workbooks.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +28,7 @@ protected:
         char tmpl[] = "/tmp/kvxls_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         s_dir = tmpl;
-        const std::string script = std::string(KV_SOURCE_DIR) + "/tests/platform/xls/make_workbooks.py";
-        // The first interpreter that has xlwt: $KV_PYTHON, then python3 on the PATH, then the
-        // system's own (a per-user python3 first on the PATH may lack the system's modules).
-        std::vector<std::string> pythons;
-        if (const char *p = std::getenv("KV_PYTHON")) pythons.push_back(p);
-        pythons.push_back("python3");
-        pythons.push_back("/usr/bin/python3");
-        for (const auto &py : pythons) {
-            if (std::system((py + " -c 'import xlwt' >/dev/null 2>&1").c_str()) != 0) continue;
-            if (std::system((py + " '" + script + "' '" + s_dir + "'").c_str()) == 0) {
-                s_ready = true;
-                return;
-            }
-        }
+        s_ready = kvtest::WriteTestWorkbooks(s_dir);
     }
     static void TearDownTestSuite() { fs::remove_all(s_dir); }
     void SetUp() override {

@@ -555,6 +555,27 @@ const KV_CTRLROW kDlgViewMoreEntryF132S3Rows[] = {
 };
 const KV_TEMPLATE_INIT kDlgViewMoreEntryF132S3RowsInit(257, nullptr, 433, 128, "Tahoma", 8, kDlgViewMoreEntryF132S3Rows);
 
+const KV_CTRLROW kImportStocksFromExcelRows[] = {
+    KvRow(65535, CTRL_STATIC, "Please select the excel file (.xls files only)", kKvStaticStyle, {7, 7, 300, 10}),
+    KvRow(1848, CTRL_EDIT, "", kKvEditStyle, {7, 19, 300, 12}),
+    KvRow(11200, CTRL_RADIO, "Clear the current entries in Schedule 3,  then import", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP, {7, 39, 300, 10}),
+    KvRow(11201, CTRL_RADIO, "Import the stock transactions and append to the end of Schedule 3", AFX_WS_VISIBLE, {7, 51, 300, 10}),
+    KvRow(65535, CTRL_GROUPBOX, "Please specify the column position in the .csv or .xls file ", AFX_WS_VISIBLE | AFX_WS_GROUP, {7, 67, 300, 90}),
+    KvRow(65535, CTRL_STATIC, "Number of shares is at column", kKvStaticStyle, {15, 81, 200, 10}),
+    KvRow(11202, CTRL_EDIT, "", kKvEditStyle | AFX_WS_GROUP, {230, 80, 30, 12}),
+    KvRow(65535, CTRL_STATIC, "Name of stocks is at column", kKvStaticStyle, {15, 95, 200, 10}),
+    KvRow(11203, CTRL_EDIT, "", kKvEditStyle, {230, 94, 30, 12}),
+    KvRow(65535, CTRL_STATIC, "Proceeds of disposition is at column", kKvStaticStyle, {15, 109, 200, 10}),
+    KvRow(11204, CTRL_EDIT, "", kKvEditStyle, {230, 108, 30, 12}),
+    KvRow(65535, CTRL_STATIC, "Adjusted cost base is at column", kKvStaticStyle, {15, 123, 200, 10}),
+    KvRow(11205, CTRL_EDIT, "", kKvEditStyle, {230, 122, 30, 12}),
+    KvRow(65535, CTRL_STATIC, "Outlays and expenses is at column", kKvStaticStyle, {15, 137, 200, 10}),
+    KvRow(11206, CTRL_EDIT, "", kKvEditStyle, {230, 136, 30, 12}),
+    KvRow(1851, CTRL_BUTTON, "&Begin Importing", AFX_WS_VISIBLE | AFX_WS_TABSTOP | AFX_WS_GROUP, {150, 165, 75, 14}),
+    KvRow(2, CTRL_DEFPUSHBUTTON, "&Close", AFX_WS_VISIBLE | AFX_WS_TABSTOP, {232, 165, 75, 14}),
+};
+const KV_TEMPLATE_INIT kImportStocksFromExcelRowsInit(303, "Import Stocks From Excel File ...", 314, 186, "Tahoma", 8, kImportStocksFromExcelRows);
+
 // clang-format on
 
 } // namespace

@@ -1,8 +1,14 @@
 // The Schedule 3 pages, the line-174 worksheet and the grid of extra equity entries.
 #include "kv_federal/capital_gains/sch3/taxform_sch3.h"
 
+#include "kv_control/basicexcel.h"
+#include "kv_control/hostui.h"
 #include "kv_control/pagerows.h"
+#include "kv_control/textimport.h"
+#include "kv_federal/capital_gains/sch3/import_sch3.h"
 #include "kv_federal/capital_gains/sch3/taxdata_sch3.h"
+
+#include <exception>
 
 #include <cstdlib>
 
@@ -12,6 +18,11 @@ constexpr int kHeadingHeight = 14;
 
 constexpr UINT IDC_MOREENTRY_NUM = 1840;
 constexpr UINT IDC_BTN_MOREENTRIES = 10017;
+constexpr UINT IDC_BTN_IMPORT_STOCKS = 11199;
+constexpr UINT IDC_IMPORT_FILE = 1848;
+constexpr UINT IDC_IMPORT_BEGIN = 1851;
+constexpr UINT IDC_IMPORT_MODE = 11200;
+constexpr UINT IDC_IMPORT_COLUMNS[] = {11202, 11203, 11204, 11205, 11206};
 constexpr UINT IDC_LINE131 = 4900;
 constexpr UINT IDC_LINE132 = 4901;
 constexpr UINT kWorksheetLine174 = 174;
@@ -42,6 +53,29 @@ int ParseEntryCount(const CString &text) {
         if (c < '0' || c > '9')
             return 0;
     return std::atoi(s.c_str());
+}
+
+// A column edit: digits only; empty is 0 (not read); anything else reads as -1 (refused).
+int ParseColumn(const CString &text) {
+    const std::string s = text.GetString();
+    if (s.empty())
+        return 0;
+    if (s.size() > 9)
+        return -1;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return -1;
+    return std::atoi(s.c_str());
+}
+
+Sch3ImportColumns ColumnsOf(const CImportStocksFromExcelDlg &dlg) {
+    Sch3ImportColumns c;
+    c.nShares = dlg.m_nColShares;
+    c.nName = dlg.m_nColName;
+    c.nProceeds = dlg.m_nColProceeds;
+    c.nCostBase = dlg.m_nColCostBase;
+    c.nOutlays = dlg.m_nColOutlays;
+    return c;
 }
 
 #define SCH3_HEADING CMyStatic(0, kHeadingBackground, kHeadingHeight, true, 0)
@@ -75,6 +109,7 @@ IMPLEMENT_DYNCREATE(CTaxForm_Schedule3_Part2, CTaxFormView)
 KV_PAGE_FORM(CTaxForm_Schedule3_Part2, CTaxData_Schedule_3);
 BEGIN_MESSAGE_MAP(CTaxForm_Schedule3_Part2, CTaxFormView)
 ON_BN_CLICKED(IDC_BTN_MOREENTRIES, OnBtnMoreEquityEntries)
+ON_BN_CLICKED(IDC_BTN_IMPORT_STOCKS, OnBtnImportStocks)
 END_MESSAGE_MAP()
 
 CTaxForm_Schedule3_Part2::CTaxForm_Schedule3_Part2()
@@ -105,10 +140,15 @@ void CTaxForm_Schedule3_Part2::AssociateFormData() {
     for (UINT id : kSection3NumberIDs)
         if (auto *e = dynamic_cast<CFloatEdit *>(m_rowControls.Edit(id)))
             e->SetDecimals(kSection3NumberDecimals);
+    // The count edit shows the number held now; the user's typing changes it from here on.
+    ShowEntryCount();
+}
+
+void CTaxForm_Schedule3_Part2::ShowEntryCount() {
     if (CTaxData_Schedule_3 *s = ScheduleOf(m_pTaxData))
         m_nMoreEntryNum = s->fld_moreentry_num.m_nValue;
-    // The count edit shows the number held now; the user's typing changes it from here on.
     m_strMoreEntryNum.Format("%d", m_nMoreEntryNum);
+    m_strShownEntryNum = m_strMoreEntryNum;
     if (CWnd *p = GetDlgItem(IDC_MOREENTRY_NUM))
         p->SetWindowText(m_strMoreEntryNum);
 }
@@ -121,6 +161,8 @@ void CTaxForm_Schedule3_Part2::GetDataFromDoc() {
     for (UINT id : {IDC_LINE131, IDC_LINE132})
         if (CWnd *p = GetDlgItem(id))
             p->EnableWindow(FALSE);
+    // The count edit shows what the schedule holds now.
+    ShowEntryCount();
     const BOOL more = s->fld_moreentry.m_nValue == 0 ? TRUE : FALSE;
     for (UINT id : {IDC_MOREENTRY_NUM, IDC_BTN_MOREENTRIES})
         if (CWnd *p = GetDlgItem(id))
@@ -132,10 +174,18 @@ int CTaxForm_Schedule3_Part2::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
 }
 
 void CTaxForm_Schedule3_Part2::OnBtnMoreEquityEntries() {
-    UpdateData(TRUE);
     CTaxData_Schedule_3 *s = ScheduleOf(m_pTaxData);
     if (s == nullptr)
         return;
+    CString typed;
+    if (CWnd *p = GetDlgItem(IDC_MOREENTRY_NUM))
+        typed = p->GetWindowText();
+    if (typed.Trim() == CString(m_strShownEntryNum).Trim()) {
+        // Untouched since shown: the count the schedule holds now (an import, a reload or the
+        // spouse's schedule may have changed it since).
+        ShowEntryCount();
+    }
+    UpdateData(TRUE);
     if (m_nMoreEntryNum <= 0) {
         AfxMessageBox("Please enter the number of entries you want to add for equity transaction.", MB_OK);
         return;
@@ -153,6 +203,119 @@ void CTaxForm_Schedule3_Part2::OnBtnMoreEquityEntries() {
     auto *frame = new CDialogWindow(RUNTIME_CLASS(CDlgView_MoreEntry_F132S3), kv_control_pMainWnd, s,
                                     CString("More Entries"));
     frame->DoDialog(true);
+}
+
+void CTaxForm_Schedule3_Part2::OnBtnImportStocks() {
+    CTaxData_Schedule_3 *s = ScheduleOf(m_pTaxData);
+    if (s == nullptr)
+        return;
+    CImportStocksFromExcelDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    const bool imported = dlg.m_bCSVFile ? importCSVFile(&dlg) : importExcelFile(&dlg);
+    if (!imported)
+        return; // nothing changed; the message said why
+    if (kv_control_pMainWnd)
+        kv_control_pMainWnd->SendMessage(WM_STOCKS_IMPORTED, static_cast<WPARAM>(s->m_dwHostTag),
+                                         reinterpret_cast<LPARAM>(s));
+    GetDataFromDoc();
+}
+
+bool CTaxForm_Schedule3_Part2::importExcelFile(CImportStocksFromExcelDlg *pDlg) { return importFile(pDlg); }
+
+bool CTaxForm_Schedule3_Part2::importCSVFile(CImportStocksFromExcelDlg *pDlg) { return importFile(pDlg); }
+
+bool CTaxForm_Schedule3_Part2::importFile(CImportStocksFromExcelDlg *pDlg) {
+    CTaxData_Schedule_3 *s = ScheduleOf(m_pTaxData);
+    if (s == nullptr || pDlg == nullptr)
+        return false;
+    // The schedule's own count decides where appended rows go (ImportSch3Dispositions).
+    const Sch3ImportResult r =
+        ImportSch3Dispositions(*s, pDlg->m_strFileName, pDlg->m_nImportMode == 1, ColumnsOf(*pDlg));
+    m_nMoreEntryNum = s->fld_moreentry_num.m_nValue;
+    if (!r.bOK) {
+        const std::string text = "Nothing was imported. " + r.strError;
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
+}
+
+// ---- The import dialog ----------------------------------------------------------------------
+
+IMPLEMENT_DYNAMIC(CImportStocksFromExcelDlg, CDialog)
+BEGIN_MESSAGE_MAP(CImportStocksFromExcelDlg, CDialog)
+ON_BN_CLICKED(IDC_IMPORT_BEGIN, OnBtnBeginImporting)
+END_MESSAGE_MAP()
+
+CImportStocksFromExcelDlg::CImportStocksFromExcelDlg(CWnd *pParent)
+    : CDialog(IDD_IMPORT_STOCKS_FROM_EXCEL, pParent), m_ctrlFileEdit(0) {
+    m_ctrlFileEdit.SetFilter("All Files (*.csv,*.xls)|*.csv;*.xls||");
+}
+
+CImportStocksFromExcelDlg::~CImportStocksFromExcelDlg() = default;
+
+void CImportStocksFromExcelDlg::DoDataExchange(CDataExchange *pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_FileEditCtrl(pDX, IDC_IMPORT_FILE, m_ctrlFileEdit, 1);
+    DDX_Radio(pDX, IDC_IMPORT_MODE, m_nImportMode);
+    int *const columns[] = {&m_nColShares, &m_nColName, &m_nColProceeds, &m_nColCostBase, &m_nColOutlays};
+    for (int k = 0; k < 5; ++k) {
+        if (!pDX->m_bSaveAndValidate)
+            m_strCol[k].Format("%d", *columns[k]);
+        DDX_Text(pDX, static_cast<int>(IDC_IMPORT_COLUMNS[k]), m_strCol[k]);
+        if (pDX->m_bSaveAndValidate)
+            *columns[k] = ParseColumn(CString(m_strCol[k]).Trim());
+    }
+}
+
+void CImportStocksFromExcelDlg::OnBtnBeginImporting() {
+    UpdateData(TRUE);
+    m_strFileName = m_ctrlFileEdit.GetWindowText();
+    m_strFileName.Trim();
+    if (m_strFileName.IsEmpty())
+        return;
+    const int columns[] = {m_nColShares, m_nColName, m_nColProceeds, m_nColCostBase, m_nColOutlays};
+    bool any = false;
+    for (int j : columns) {
+        if (j < 0)
+            return; // a column edit that holds no number
+        any = any || j > 0;
+    }
+    if (!any)
+        return;
+    switch (Sch3ImportKindOf(m_strFileName)) {
+    case Sch3ImportFileKind::Other:
+        AfxMessageBox("Please choose a .csv or an .xls file.", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    case Sch3ImportFileKind::CSV:
+        // The text is read by the import; its columns are checked against nothing here.
+        m_bCSVFile = true;
+        EndDialog(IDOK);
+        return;
+    case Sch3ImportFileKind::XLS:
+        break;
+    }
+    m_bCSVFile = false;
+    try {
+        YExcel::BasicExcel book;
+        if (!book.Load(m_strFileName.GetString())) {
+            const std::string text = "The file could not be read. " + book.GetErrorText();
+            AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+        YExcel::BasicExcelWorksheet *sheet = book.GetWorksheet(0);
+        if (sheet == nullptr)
+            return;
+        (void)sheet->GetTotalRows();
+        const unsigned nCols = sheet->GetTotalCols();
+        for (int j : columns)
+            if (static_cast<unsigned>(j) > nCols)
+                return;
+    } catch (const std::exception &) {
+        return;
+    }
+    EndDialog(IDOK);
 }
 
 // ---- Page 3 ---------------------------------------------------------------------------------

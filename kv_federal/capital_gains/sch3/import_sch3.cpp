@@ -1,0 +1,200 @@
+// Import of dispositions into the extra equity entries of Schedule 3.
+#include "kv_federal/capital_gains/sch3/import_sch3.h"
+
+#include "kv_control/basicexcel.h"
+#include "kv_control/fields.h"
+#include "kv_control/textimport.h"
+#include "kv_federal/capital_gains/sch3/taxdata_sch3.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+namespace {
+
+// The five values of one row of the file.
+struct ImportedRow {
+    double dShares = 0.0;
+    std::string strName;
+    double dProceeds = 0.0;
+    double dCostBase = 0.0;
+    double dOutlays = 0.0;
+};
+
+// Reads the rows of comma-separated text: a value whose column lies beyond its row's cells
+// keeps its default.
+bool ReadCSVRows(const CString &fileName, const Sch3ImportColumns &cols, std::vector<ImportedRow> &out,
+                 std::string &error) {
+    std::string text;
+    const int code = loadFileToString(fileName, text);
+    if (code != KV_LOAD_OK) {
+        error = LoadFileErrorText(code);
+        return false;
+    }
+    std::vector<std::vector<std::string>> rows;
+    SplitCSVText(text, rows, SCH3_IMPORT_MAX_ROWS, static_cast<std::size_t>(std::max(1, cols.Highest())));
+    out.reserve(rows.size());
+    for (const auto &row : rows) {
+        const int n = static_cast<int>(row.size());
+        auto cell = [&](int j) -> const std::string * { return j > 0 && j <= n ? &row[j - 1] : nullptr; };
+        ImportedRow r;
+        if (const std::string *c = cell(cols.nShares)) r.dShares = myStringToDouble(*c);
+        if (const std::string *c = cell(cols.nName)) r.strName = *c;
+        if (const std::string *c = cell(cols.nProceeds)) r.dProceeds = myStringToDouble(*c);
+        if (const std::string *c = cell(cols.nCostBase)) r.dCostBase = myStringToDouble(*c);
+        if (const std::string *c = cell(cols.nOutlays)) r.dOutlays = myStringToDouble(*c);
+        out.push_back(std::move(r));
+        if (static_cast<int>(out.size()) >= SCH3_IMPORT_MAX_ROWS)
+            break;
+    }
+    return true;
+}
+
+// Reads the rows of the workbook's first sheet, row 0 included (no row is a heading).
+bool ReadXlsRows(const CString &fileName, const Sch3ImportColumns &cols, std::vector<ImportedRow> &out,
+                 std::string &error) {
+    YExcel::BasicExcel book;
+    if (!book.Load(fileName.GetString())) {
+        error = book.GetErrorText();
+        return false;
+    }
+    YExcel::BasicExcelWorksheet *sheet = book.GetWorksheet(0);
+    if (sheet == nullptr) {
+        error = "The workbook holds no worksheet.";
+        return false;
+    }
+    const unsigned nCols = sheet->GetTotalCols();
+    for (int j : {cols.nShares, cols.nName, cols.nProceeds, cols.nCostBase, cols.nOutlays})
+        if (j < 0 || static_cast<unsigned>(j) > nCols) {
+            error = "Column " + std::to_string(j) + " lies beyond the " + std::to_string(nCols) +
+                    " columns of the worksheet.";
+            return false;
+        }
+    const unsigned nRows = std::min<unsigned>(sheet->GetTotalRows(), SCH3_IMPORT_MAX_ROWS);
+    out.reserve(nRows);
+    try {
+        for (unsigned i = 0; i < nRows; ++i) {
+            auto number = [&](int j) { return j > 0 ? sheet->Cell(i, static_cast<unsigned>(j - 1))->GetDouble() : 0.0; };
+            ImportedRow r;
+            r.dShares = number(cols.nShares);
+            if (cols.nName > 0)
+                if (const char *t = sheet->Cell(i, static_cast<unsigned>(cols.nName - 1))->GetString())
+                    r.strName = t;
+            r.dProceeds = number(cols.nProceeds);
+            r.dCostBase = number(cols.nCostBase);
+            r.dOutlays = number(cols.nOutlays);
+            out.push_back(std::move(r));
+        }
+    } catch (const std::exception &e) {
+        error = std::string("A cell of the worksheet could not be read (") + e.what() + ").";
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+// The five values of a row into an entry; nothing else of the entry is written.
+void WriteEntry(CMoreEquityEntry &e, const ImportedRow &r) {
+    e.m_fldShares = r.dShares;
+    // Bytes that are no UTF-8 become U+FFFD, and a longer name is cut to what the field holds, as
+    // the entry's edit cuts what is typed.
+    const std::string name = e.m_fldName.m_nMaxLength > 0
+                                 ? Utf8Prefix(Utf8Repaired(r.strName), static_cast<std::size_t>(e.m_fldName.m_nMaxLength))
+                                 : Utf8Repaired(r.strName);
+    e.m_fldName.m_strValue = name.c_str();
+    e.m_fldProceeds.m_dValue = r.dProceeds;
+    e.m_fldCostBase.m_dValue = r.dCostBase;
+    e.m_fldOutlays.m_dValue = r.dOutlays;
+}
+
+} // namespace
+
+int Sch3ImportColumns::Highest() const {
+    return std::max({nShares, nName, nProceeds, nCostBase, nOutlays});
+}
+
+Sch3ImportFileKind Sch3ImportKindOf(const CString &fileName) {
+    if (stringEndwith(fileName, ".xls", false))
+        return Sch3ImportFileKind::XLS;
+    if (stringEndwith(fileName, ".csv", false))
+        return Sch3ImportFileKind::CSV;
+    return Sch3ImportFileKind::Other;
+}
+
+Sch3ImportResult ImportSch3Dispositions(CTaxData_Schedule_3 &s, const CString &fileName, bool bAppend,
+                                        const Sch3ImportColumns &columns) {
+    Sch3ImportResult res;
+    res.nEntries = s.GetMoreEquityEntryCount();
+    for (int j : {columns.nShares, columns.nName, columns.nProceeds, columns.nCostBase, columns.nOutlays})
+        if (j < 0) {
+            res.strError = "A column number cannot be negative.";
+            return res;
+        }
+    if (!columns.AnyColumn()) {
+        res.strError = "Please give the column of at least one value.";
+        return res;
+    }
+    std::vector<ImportedRow> rows;
+    bool read = false;
+    try {
+        switch (Sch3ImportKindOf(fileName)) {
+        case Sch3ImportFileKind::CSV:
+            read = ReadCSVRows(fileName, columns, rows, res.strError);
+            break;
+        case Sch3ImportFileKind::XLS:
+            read = ReadXlsRows(fileName, columns, rows, res.strError);
+            break;
+        case Sch3ImportFileKind::Other:
+            res.strError = "Only .csv and .xls files can be imported.";
+            break;
+        }
+    } catch (const std::exception &e) {
+        res.strError = std::string("The file could not be read (") + e.what() + ").";
+        read = false;
+    }
+    if (!read)
+        return res;
+
+    // The count the schedule holds now, not a copy a page may keep.
+    const int held = s.GetMoreEquityEntryCount();
+    const int first = bAppend ? held : 0;
+    const int total = first + static_cast<int>(rows.size());
+    if (total > CTaxData_Schedule_3::MAX_MORE_EQUITY_ENTRIES) {
+        res.strError = "Schedule 3 can hold at most " + std::to_string(CTaxData_Schedule_3::MAX_MORE_EQUITY_ENTRIES) +
+                       " more entries; this import would make " + std::to_string(total) + ".";
+        return res;
+    }
+
+    std::vector<CMoreEquityEntry> saved;
+    const int savedChoice = s.fld_moreentry.m_nValue;
+    try {
+        saved.reserve(static_cast<std::size_t>(held));
+        for (int i = 0; i < held; ++i)
+            saved.push_back(*s.GetMoreEquityEntry(i));
+        // Replacing starts every imported entry from the defaults: no year or applied amount of
+        // an entry that was there before survives.
+        s.AllocateMoreEquityEntries(total);
+        if (!bAppend) {
+            const CMoreEquityEntry defaults;
+            for (int i = 0; i < std::min(held, total); ++i)
+                *s.GetMoreEquityEntry(i) = defaults;
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            WriteEntry(*s.GetMoreEquityEntry(first + static_cast<int>(i)), rows[i]);
+        if (total > 0)
+            s.fld_moreentry = 0;
+    } catch (const std::exception &e) {
+        s.AllocateMoreEquityEntries(0);
+        s.AllocateMoreEquityEntries(static_cast<int>(saved.size()));
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            *s.GetMoreEquityEntry(static_cast<int>(i)) = saved[i];
+        s.fld_moreentry = savedChoice;
+        res.strError = std::string("The import failed and Schedule 3 was left as it was (") + e.what() + ").";
+        res.nEntries = s.GetMoreEquityEntryCount();
+        return res;
+    }
+    res.bOK = true;
+    res.nRowsRead = static_cast<int>(rows.size());
+    res.nEntries = s.GetMoreEquityEntryCount();
+    return res;
+}

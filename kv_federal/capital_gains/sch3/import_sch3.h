@@ -1,0 +1,54 @@
+// Reading share and unit dispositions into the extra equity entries of Schedule 3 from a file the
+// user picks: an .xls workbook (its first sheet) or a comma-separated text. Each row of the file
+// becomes one entry; the caller says in which column (1-based, 0: not read) each of the five
+// values stands. The page's import button and the host's import command both go through here.
+#pragma once
+
+#include "afx/afx.h"
+
+#include <string>
+
+class CTaxData_Schedule_3;
+
+// The most rows one import reads; later rows of the file are left out.
+constexpr int SCH3_IMPORT_MAX_ROWS = 1000;
+
+// The columns of the five values, 1-based; 0 leaves the value at its default.
+struct Sch3ImportColumns {
+    int nShares = 0;
+    int nName = 0;
+    int nProceeds = 0;
+    int nCostBase = 0;
+    int nOutlays = 0;
+
+    bool AnyColumn() const { return nShares || nName || nProceeds || nCostBase || nOutlays; }
+    int Highest() const;
+};
+
+// The kind of file a name stands for, by its suffix in any letter case.
+enum class Sch3ImportFileKind { CSV, XLS, Other };
+Sch3ImportFileKind Sch3ImportKindOf(const CString &fileName);
+
+// What an import did.
+struct Sch3ImportResult {
+    bool bOK = false;
+    int nRowsRead = 0; // rows taken from the file (at most SCH3_IMPORT_MAX_ROWS)
+    int nEntries = 0;  // the schedule's extra entries afterwards
+    std::string strError; // why nothing was imported, a sentence for the user
+};
+
+// Imports the rows of `fileName` into `s`. With bAppend false the rows replace the extra
+// entries (each imported entry starts from the defaults); with bAppend true they follow the
+// entries the schedule holds now. Each entry takes the shares, name, proceeds, cost base and
+// outlays of its row (a value without a column, or beyond a text row's cells, takes 0 or the
+// empty name); its year and its applied amounts are left to the entry. When at least one entry
+// is held afterwards, fld_moreentry becomes 0 so that the entries count in lines 131 and 132.
+//
+// Nothing changes, and the result says why, when the name ends neither in .csv nor in .xls,
+// the file cannot be read (missing, not an ordinary file, above 64 MB, not a workbook), the
+// workbook has no sheet, a column asked for lies beyond the sheet's columns, a cell cannot be
+// read, the entries would exceed CTaxData_Schedule_3::MAX_MORE_EQUITY_ENTRIES, or no column is
+// given. Rows are read completely before the schedule is touched, and a failure while the
+// entries are written restores them as they were.
+Sch3ImportResult ImportSch3Dispositions(CTaxData_Schedule_3 &s, const CString &fileName, bool bAppend,
+                                        const Sch3ImportColumns &columns);
