@@ -205,3 +205,51 @@ bool CheckDigitsOnly(const CString &text) {
             return false;
     return true;
 }
+
+namespace {
+
+// Each character of s matches its place in the pattern: '9' a digit, any other character itself
+// (letters in either case); s is exactly as long as the pattern.
+bool MatchesAccountPattern(std::string_view s, std::string_view pattern) {
+    if (s.size() != pattern.size())
+        return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char p = pattern[i];
+        if (p == '9') {
+            if (!IsDigit(s[i]))
+                return false;
+        } else if (IsAsciiLetter(p)) {
+            if (!IsAsciiLetter(s[i]) || (s[i] | 0x20) != (p | 0x20))
+                return false;
+        } else if (s[i] != p) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The whole text (every byte, also past an embedded zero byte) without surrounding blanks.
+std::string_view TrimmedText(const CString &text) {
+    std::string_view s(text.str());
+    while (!s.empty() && IsBlankChar(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlankChar(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+bool CheckGSTAccountNumber(const CString &number) {
+    const std::string_view s = TrimmedText(number);
+    return s.empty() || MatchesAccountPattern(s, "999999999RT9999");
+}
+
+bool CheckTaxShelterNumber(const CString &number) {
+    return MatchesAccountPattern(TrimmedText(number), "TS999999");
+}
+
+bool CheckPartnershipNumber(const CString &number) {
+    const std::string_view s = TrimmedText(number);
+    return MatchesAccountPattern(s, "999999999") || MatchesAccountPattern(s, "999999999RZ9999");
+}

@@ -73,3 +73,18 @@ bool CheckRecordText(const CString &text);
 // A number typed as text (bank branch, institution and account numbers): at least one character,
 // and digits 0-9 only (every byte of the text); no blanks, signs or separators.
 bool CheckDigitsOnly(const CString &text);
+
+// Account numbers of a business, as the statements take them. Each is given the trimmed text and
+// checks its shape only (digits where digits belong, the program letters in either case); the
+// text must hold nothing else.
+//
+// A GST/HST account number "999999999RT9999": nine digits, "RT", four digits. A blank number
+// passes: a business that is not registered for GST/HST has none.
+bool CheckGSTAccountNumber(const CString &number);
+
+// A tax shelter identification number "TS999999": "TS" and six digits.
+bool CheckTaxShelterNumber(const CString &number);
+
+// A partnership identification number: nine digits, or the nine digits of a partnership account
+// with its program identifier "RZ" and four digits ("999999999RZ9999").
+bool CheckPartnershipNumber(const CString &number);

@@ -210,3 +210,39 @@ TEST(Checks, RecordTextAndDigitsOnly) {
     EXPECT_FALSE(CheckRecordText(withZero));
     EXPECT_FALSE(CheckDigitsOnly(withZero));
 }
+
+TEST(Checks, BusinessAccountNumbers) {
+    struct Case {
+        const char *text;
+        bool gst, shelter, partnership;
+    } cases[] = {
+        {"", true, false, false},
+        {"   ", true, false, false},
+        {"123456789RT0001", true, false, false},
+        {" 123456789rt0001 ", true, false, false},
+        {"123456789RT001", false, false, false},
+        {"123456789RP0001", false, false, false},
+        {"12345678XRT0001", false, false, false},
+        {"123456789RT0001*", false, false, false},
+        {"TS123456", false, true, false},
+        {"ts123456", false, true, false},
+        {"TS12345", false, false, false},
+        {"TS1234567", false, false, false},
+        {"TX123456", false, false, false},
+        {"123456789", false, false, true},
+        {"12345678", false, false, false},
+        {"1234567890", false, false, false},
+        {"123456789RZ0001", false, false, true},
+        {"123456789RZ001", false, false, false},
+        {"123 456 789", false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CheckGSTAccountNumber(CString(c.text)), c.gst);
+        EXPECT_EQ(CheckTaxShelterNumber(CString(c.text)), c.shelter);
+        EXPECT_EQ(CheckPartnershipNumber(CString(c.text)), c.partnership);
+    }
+    // Every byte counts: a valid number followed by a zero byte and more is refused.
+    EXPECT_FALSE(CheckGSTAccountNumber(CString(std::string("123456789RT0001\0x", 17))));
+    EXPECT_FALSE(CheckPartnershipNumber(CString(std::string("123456789\0x", 11))));
+}

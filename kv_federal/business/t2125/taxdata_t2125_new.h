@@ -88,6 +88,12 @@ public:
     // form, null or this statement itself: changes nothing. Returns 0.
     int SyncSharedData(CTaxData_Form *pOther) override;
 
+    // Checks the identification data, the fiscal period, the ownership percentages, the partners,
+    // the web-site count and the sign of line 8000 as the last calculation left them, then the
+    // amounts that could not be filed. Appends one message per problem, in that order, and
+    // returns how many it appended; changes no field. A negative own percentage counts as 0.
+    LONG Validate(unsigned char byUnused, CStringList &messages) override;
+
     // The business name, blanks included, when it holds a character; else the form base's name.
     CString GetDisplayName() const override;
 
