@@ -108,6 +108,43 @@ void SplitIncomeFacts(TaxReturn &ret) {
         HostSetMember(*fi, "m_nProvince", ReturnProvince(ret));
 }
 
+// Line 4 of the deferred option benefits form: what can no longer be deferred, in employment income.
+double NoLongerDeferred(TaxReturn &ret) {
+    double total = 0.0;
+    for (FormInstance *fi : ret.FindAll("T1212"))
+        total += Line(fi, "fld_4");
+    return total;
+}
+
+// Line 101 is the T1's worksheet entry (its typed amount or the T4 slips), and the host adds the
+// benefits that can no longer be deferred after it. A line 101 that holds exactly the benefits of the
+// last run while the worksheet entry is empty is that addition (the return held nothing else), not a
+// typed amount: it is cleared before the T1's line-101 step, or the step would take it for one and
+// count it twice.
+void ClearAddedEmploymentIncome(TaxReturn &ret) {
+    FormInstance *t1fi = ret.Find("T1");
+    const double added = NoLongerDeferred(ret);
+    if (!t1fi || IsZeroAmount(added) || !IsZeroAmount(Line(t1fi, "fld_ws_101")))
+        return;
+    if (IsZeroAmount(Line(t1fi, "fld_101") - added))
+        SetLine(t1fi, "fld_101", 0.0);
+}
+
+// The benefits that can no longer be deferred join line 101, and total income is worked out again;
+// half of them is the security options deduction of line 249.
+void DeferredBenefitsIntoIncome(TaxReturn &ret) {
+    FormInstance *t1fi = ret.Find("T1");
+    auto *t1 = t1fi ? dynamic_cast<CTaxData_T1 *>(t1fi->form.get()) : nullptr;
+    if (!t1 || ret.FindAll("T1212").empty())
+        return;
+    const double added = NoLongerDeferred(ret);
+    t1->fld_ws_249_from_T1212.m_dValue = added * year2014::SECURITY_OPTION_DEDUCTION_SHARE;
+    if (IsZeroAmount(added))
+        return;
+    t1->fld_101.m_dValue += added;
+    t1->CalculateTotalIncome(false);
+}
+
 } // namespace
 
 void RegisterCreditForms2(HostEntries &e) {
@@ -165,6 +202,8 @@ void RegisterCreditForms2(HostEntries &e) {
         // The federal amounts of Schedule 1 the tax on split income is compared with.
         {"split-income", "SCH1", "fld_405", "T1206", "fld_7_b"},
         {"split-income", "SCH1", "fld_406", "T1206", "fld_F406_S1"},
+        // Line 4 of the form, the total split income, is deducted on line 232 (its worksheet's 6836).
+        {"split-income-deduction", "T1206", "fld_6836", "T1", "fld_ws_232_6836"},
         // Line 5 of the form is Schedule 1's line 424.
         {"split-income-back", "T1206", "fld_taxonsplitincome", "SCH1", "fld_424"},
         // The carrying charges of line 221 and the amount claimed on line 253 for the investment loss.
@@ -173,6 +212,16 @@ void RegisterCreditForms2(HostEntries &e) {
     });
 
     e.Step(Phase::Facts, Host("split-income-facts", SplitIncomeFacts));
+    // The deferred option benefits reach line 101 after the T1's own line-101 step, so its total
+    // income is worked out again with them.
+    e.Step(Phase::InvestmentIncome, Host("deferred-benefits-cleared", ClearAddedEmploymentIncome));
+    e.Step(Phase::InvestmentIncome, Call("T1212", "Calculate01", &CTaxData_T1212::Calculate01));
+    e.Step(Phase::TotalIncome, Host("deferred-benefits-income", DeferredBenefitsIntoIncome, {"T1212.fld_4"}));
+    // Line 4 of the split-income form (the total split income) is deducted on line 232; the form's
+    // first part reads only its own lines, so it runs before the T1's net income.
+    e.Step(Phase::Deductions,
+           Call("T1206", "CalculateFederalLine06", &CTaxData_T1206::CalculateFederalLine06));
+    e.Step(Phase::Deductions, Copy("split-income-deduction"));
     e.Step(Phase::InvestmentIncome,
            Host("pension-split", PensionSplit,
                 {"T1.fld_ws_437_otherthan_quebec", "T1.fld_DOB", "T1.fld_DOBSpouse"}));
@@ -180,10 +229,8 @@ void RegisterCreditForms2(HostEntries &e) {
     e.Step(Phase::Credits, Host("cpp-ei-overpayment", Overpayments));
     e.Step(Phase::Credits, Copy("investment-loss"));
     e.Step(Phase::Credits, Call("T936", "Calculate01", &CTaxData_T936::Calculate01));
-    e.Step(Phase::Credits, Call("T1212", "Calculate01", &CTaxData_T1212::Calculate01));
-    // Line 5 of the split-income form reads only the form's own lines: it reaches Schedule 1's
-    // line 424 before Schedule 1's tax; the comparison with the regular tax follows that tax.
-    e.Step(Phase::Credits, Call("T1206", "CalculateFederalLine06", &CTaxData_T1206::CalculateFederalLine06));
+    // Line 5 of the split-income form reaches Schedule 1's line 424 before Schedule 1's tax; the
+    // comparison with the regular tax follows that tax.
     e.Step(Phase::Credits, Copy("split-income-back"));
     for (CalcStep s : {
              Copy("split-income"),

@@ -25,11 +25,15 @@ struct NextYearAmounts {
     double rrspUnused = 0.0;
     double tuitionFed = 0.0;
     double netCapitalLoss = 0.0;
+    double deferredOptions = 0.0;
 };
 
 // What this year's return carries into next year's last-year amounts: the unused RRSP
 // contributions (Schedule 7 line 14), the federal tuition carried forward (Schedule 11) and the net
-// capital loss of other years not claimed on line 253.
+// capital loss of other years not claimed on line 253, and the closing balance of deferred security
+// option benefits (line 5 of the deferred option benefits form). The return holds no form that works
+// out next year's RRSP limit, the home buyers' and lifelong learning plans' minimum repayments, the
+// provincial tuition carried forward or the section 31 farm loss: those come from next year's notice.
 NextYearAmounts CarriedAmounts(TaxReturn &ret) {
     NextYearAmounts n;
     if (const FormInstance *s7 = ret.Find("SCH7"))
@@ -41,7 +45,10 @@ NextYearAmounts CarriedAmounts(TaxReturn &ret) {
         const double claimed = t1 ? Amount(*t1, "fld_253") : 0.0;
         n.netCapitalLoss = std::max(0.0, Amount(*lya, "fld_NetCapitalLoss") - claimed);
     }
-    n.any = !IsZeroAmount(n.rrspUnused) || !IsZeroAmount(n.tuitionFed) || !IsZeroAmount(n.netCapitalLoss);
+    for (const FormInstance *t1212 : ret.FindAll("T1212"))
+        n.deferredOptions += std::max(0.0, Amount(*t1212, "fld_5"));
+    n.any = !IsZeroAmount(n.rrspUnused) || !IsZeroAmount(n.tuitionFed) || !IsZeroAmount(n.netCapitalLoss) ||
+            !IsZeroAmount(n.deferredOptions);
     return n;
 }
 
@@ -63,6 +70,7 @@ std::function<void(TaxReturn &)> FillNextYearAmounts(TaxReturn &ret) {
         lya->fld_RRSP_Unused = n.rrspUnused;
         lya->fld_TuitionUnusedAmtFed = n.tuitionFed;
         lya->fld_NetCapitalLoss = n.netCapitalLoss;
+        lya->fld_CloseDeferSecOptAmt = n.deferredOptions;
     };
 }
 

@@ -209,6 +209,8 @@ inline constexpr double MEDICAL_SUPPLEMENT_REDUCTION_RATE = 0.05;
 // ---- T1 General -----------------------------------------------------------------------------
 // Line 217 claims this share of the business investment loss.
 inline constexpr double BUSINESS_INVESTMENT_LOSS_SHARE = 0.5;
+// Line 249 deducts this share of the deferred security option benefits taxed in the year.
+inline constexpr double SECURITY_OPTION_DEDUCTION_SHARE = 0.5;
 // US social security benefits deductible under the tax treaty: this share, or the higher one for
 // benefits received continuously since before 1996.
 inline constexpr double US_SOCIAL_SECURITY_DEDUCTION_RATE = 0.15;

@@ -171,15 +171,19 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Refund (line 484): 993.35"},
                                   {"TIA*210*12000!", "TIA*437*350000!", "TIA*6802*24000!", "TIA*6804*300000!",
                                    "TIA*6805*150000!"}},
-                      // 1,000 of split income on the single employee's return: 29% of it, 290, is Schedule 1's
-                      // line 424 and adds to the federal tax (5,582.77 + 290); the refund falls by as much.
+                      // 1,000 of split income on a 17-year-old employee's return, in income on line 130 and
+                      // deducted on line 232 (only a minor may): 29% of it, 290, is Schedule 1's line 424 and adds to the federal
+                      // tax (5,582.77 + 290); the refund falls by as much.
                       ExampleCase{"split_income.json",
                                   {"Net federal tax (line 420): 5872.77", "Refund (line 484): 727.23"},
                                   {"TIA*424*29000!", "TIA*6836*1000!"}},
                       // Deferred option benefits: 1,000 + 500 deferred, 300 no longer deferrable, 1,200 carried;
-                      // the investment loss files its typed expenses.
+                      // the 300 join line 101 (50,300) and half of them is deducted on line 249: taxable income
+                      // 50,150, so 22% of 150 (33) more federal tax and a refund of 1,017.23 - 33. The
+                      // investment loss files its typed expenses.
                       ExampleCase{"deferred_options.json",
-                                  {"Refund (line 484): 1017.23"},
+                                  {"Total income (line 150): 50300.00", "Taxable income (line 260): 50150.00",
+                                   "Refund (line 484): 984.23"},
                                   {"TIA*6521*300!", "TIA*6522*1200!", "TIA*6808*150!"}},
                       // A sole proprietor: sales 60,000; office 1,200 and fees 800; vehicle expenses 5,000
                       // for 12,000 of 20,000 km give 3,000 (line 9281); CCA 30% of a class-10 UCC of 15,000
