@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a C++ file of the tree differs from what clang-format makes of it with the project's
 # .clang-format (clang-format --dry-run -Werror). Checks the tracked .cpp and .h files of platform/,
-# kv_federal/, host/, tests/ and bench/; the generated tables (.inc, .def) are left out.
+# kv_federal/, host/, tests/, bench/ and fuzz/; the generated tables (.inc, .def) are left out.
 # Usage: scripts/check-format.sh [FILE...]   (default: every such file)
 # scripts/test.sh runs it when KV_CHECK_FORMAT=1; ctest registers it as "format" when configured
 # with -DKV_CHECK_FORMAT=ON.
@@ -19,7 +19,8 @@ if [ $# -gt 0 ]; then
   files=("$@")
 else
   mapfile -t files < <(git ls-files -- 'platform/*.cpp' 'platform/*.h' 'kv_federal/*.cpp' 'kv_federal/*.h' \
-                         'host/*.cpp' 'host/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
+                         'host/*.cpp' 'host/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+                         'fuzz/*.cpp' 'fuzz/*.h')
 fi
 [ ${#files[@]} -gt 0 ] || { echo "check-format: no files"; exit 0; }
 if printf '%s\0' "${files[@]}" | xargs -0 -n 50 -P "${KV_JOBS:-4}" "$cf" --dry-run -Werror --style=file \

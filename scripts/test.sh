@@ -8,7 +8,7 @@
 #   build-asan/    Debug with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Then the cold-start test (returns on eight threads) under ThreadSanitizer (build-tsan/), and each
 # fuzz target for a short time (scripts/fuzz.sh, build-fuzz/).
-# With KV_CHECK_FORMAT=1 it first checks the formatting (scripts/check-format.sh).
+# It first checks the formatting (scripts/check-format.sh; KV_CHECK_FORMAT=0 skips it).
 # Usage: scripts/test.sh   (KV_JOBS=n: n parallel jobs, default every processor)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +20,7 @@ export KV_JOBS=$jobs
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 
-if [ "${KV_CHECK_FORMAT:-0}" = 1 ]; then
+if [ "${KV_CHECK_FORMAT:-1}" = 1 ]; then
   bash scripts/check-format.sh
 fi
 
