@@ -2,6 +2,7 @@
 #include "kv_federal/capital_gains/sch3/taxform_sch3.h"
 
 #include "kv_control/basicexcel.h"
+#include "kv_control/dialogsweep.h"
 #include "kv_control/hostui.h"
 #include "kv_control/pagerows.h"
 #include "kv_control/textimport.h"
@@ -454,3 +455,29 @@ KV_TEMPLATE_FORM(IDD_TAXFORM_SCHEDULE_3_PART1, CTaxData_Schedule_3);
 KV_TEMPLATE_FORM(IDD_TAXFORM_SCHEDULE3_PART2, CTaxData_Schedule_3);
 KV_TEMPLATE_FORM(IDD_TAXFORM_SCHEDULE3_PART3, CTaxData_Schedule_3);
 KV_TEMPLATE_FORM(IDD_CWORKSHEET_S3_F174, CTaxData_Schedule_3);
+
+namespace {
+
+// The sweep opens the import dialog on its own and looks for every control its data exchange
+// binds (the file, the mode radios and the five column numbers); it cancels, so nothing is
+// imported.
+void OpenImportDialog(KV_SWEPTDIALOG &r) {
+    CScriptedHostUI host;
+    CImportStocksFromExcelDlg dlg;
+    host.OnModal(IDD_IMPORT_STOCKS_FROM_EXCEL, [&](CDialogDriver &d) {
+        r.bOpened = true;
+        r.nTemplate = IDD_IMPORT_STOCKS_FROM_EXCEL;
+        r.bound = {{IDC_IMPORT_FILE, CTRL_EDIT}, {IDC_IMPORT_MODE, CTRL_RADIO}};
+        for (UINT id : IDC_IMPORT_COLUMNS)
+            r.bound.push_back({id, CTRL_EDIT});
+        for (const auto &b : r.bound)
+            if (!dlg.GetDlgItem(static_cast<int>(b.first)))
+                r.missing.push_back(b.first);
+        d.PressCancel();
+    });
+    dlg.DoModal();
+}
+
+} // namespace
+
+KV_DIALOG_SWEEP(CImportStocksFromExcelDlg, OpenImportDialog);
