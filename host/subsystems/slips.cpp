@@ -4,6 +4,7 @@
 
 #include "subsystems/subsystems.h"
 
+#include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/slips/rc210/slipdata_rc210.h"
 #include "kv_federal/slips/rc62/taxdata_slip_rc62.h"
 #include "kv_federal/slips/t3/slipdata_t3.h"
@@ -75,7 +76,44 @@ double ReadBox(const FormInstance &fi, const char *box) {
                : 0.0;
 }
 
+// A RRIF payment is pension income (line 115) from the year the taxpayer turns 65, or when it was
+// received on a spouse's death; other income (line 130) otherwise.
+bool RrifIsPension(const TaxReturn &ret, const FormInstance &slip) {
+    if (const auto *r = dynamic_cast<const CSlipData_T4RIF *>(slip.form.get());
+        r && r->box_spousedeath.IsChecked())
+        return true;
+    const FormInstance *t1 = ret.Find("T1");
+    const auto *t = t1 ? dynamic_cast<const CTaxData_T1 *>(t1->form.get()) : nullptr;
+    return t && t->GetAge() >= 65;
+}
+bool RrifIsOther(const TaxReturn &ret, const FormInstance &slip) {
+    return !RrifIsPension(ret, slip);
+}
+
+bool IsLine(const SlipLineRow &row, const char *form, const char *field) {
+    return std::string(row.toForm) == form && std::string(row.toField) == field;
+}
+
 } // namespace
+
+std::pair<std::string, std::string> SlipRowTarget(const TaxReturn &ret, const SlipLineRow &row) {
+    if (!ret.Find("SCH4") || std::string(row.toForm) != "T1")
+        return {row.toForm, row.toField};
+    // Dividends other than eligible dividends: Schedule 4's row for other tax slips (its line 180
+    // counts into line 120 as well, so the same box's line-120 row feeds nothing more).
+    if (IsLine(row, "T1", "fld_180"))
+        return {"SCH4", "fld_noneligible_dividend_5"};
+    if (IsLine(row, "T1", "fld_120")) {
+        for (const SlipLineRow &other : SlipLineRows())
+            if (std::string(other.slip) == row.slip && std::string(other.box) == row.box &&
+                IsLine(other, "T1", "fld_180"))
+                return {"", ""};
+        return {"SCH4", "fld_dividend_fromT5Invisible"};
+    }
+    if (IsLine(row, "T1", "fld_121"))
+        return {"SCH4", std::string(row.slip) == "T5" ? "fld_interest_1" : "fld_interest_otherslip"};
+    return {row.toForm, row.toField};
+}
 
 const std::vector<SlipLineRow> &SlipLineRows() {
     static const std::vector<SlipLineRow> rows = {
@@ -120,6 +158,12 @@ const std::vector<SlipLineRow> &SlipLineRows() {
         {"T4RSP", "box_28", "T1", "fld_129"},
         {"T4RSP", "box_34", "T1", "fld_129"},
         {"T4RSP", "box_30", "T1", "fld_ws_437_otherthan_quebec"},
+        {"T4RIF", "box_16", "T1", "fld_115", RrifIsPension},
+        {"T4RIF", "box_16", "T1", "fld_130", RrifIsOther},
+        {"T4RIF", "box_18", "T1", "fld_130"},
+        {"T4RIF", "box_20", "T1", "fld_130"},
+        {"T4RIF", "box_22", "T1", "fld_130"},
+        {"T4RIF", "box_24", "T1", "fld_130"},
         {"T4RIF", "box_28", "T1", "fld_ws_437_otherthan_quebec"},
         {"T4ARCA", "box_16", "T1", "fld_130"},
         {"T4ARCA", "box_18", "T1", "fld_130"},
@@ -133,6 +177,7 @@ const std::vector<SlipLineRow> &SlipLineRows() {
         {"T5", "m_claimedBox11", "T1", "fld_120"},
         {"T5", "m_claimedBox25", "T1", "fld_120"},
         {"T5", "m_claimedBox25", "T1", "fld_180"},
+        {"T5", "m_claimedBox18", "SCH3", "fld_174_fromslips"},
         // T3: the claimed shares of pension, investment and other income.
         {"T3", "box_31_percent", "T1", "fld_115"},
         {"T3", "box_25_percent", "T1", "fld_121"},
@@ -140,6 +185,11 @@ const std::vector<SlipLineRow> &SlipLineRows() {
         {"T3", "box_50_percent", "T1", "fld_120"},
         {"T3", "box_50_percent", "T1", "fld_180"},
         {"T3", "box_26_percent", "T1", "fld_130"},
+        {"T3", "box_21_percent", "SCH3", "fld_174_fromslips"},
+        // T5013: interest, capital gains and tax withheld.
+        {"T5013", "box_50", "T1", "fld_121"},
+        {"T5013", "box_70", "SCH3", "fld_174_fromslips"},
+        {"T5013", "box_168", "T1", "fld_ws_437_otherthan_quebec"},
         // T5007 and RC62: benefits.
         {"T5007", "box_10", "T1", "fld_ws_144_slip"},
         {"T5007", "box_11", "T1", "fld_ws_145_slip"},
@@ -158,13 +208,16 @@ void FillLinesFromSlips(TaxReturn &ret) {
     std::map<std::pair<std::string, std::string>, Line> lines;
     std::vector<std::pair<std::string, std::string>> order;
     for (const SlipLineRow &row : SlipLineRows()) {
-        auto key = std::make_pair(std::string(row.toForm), std::string(row.toField));
+        auto key = SlipRowTarget(ret, row);
+        if (key.first.empty())
+            continue;
         auto [it, added] = lines.try_emplace(key);
         if (added)
             order.push_back(key);
         for (FormInstance *slip : ret.FindAll(row.slip, FormFamily::Slip)) {
             it->second.fed = true;
-            it->second.total += ReadBox(*slip, row.box);
+            if (!row.when || row.when(ret, *slip))
+                it->second.total += ReadBox(*slip, row.box);
         }
     }
     for (const auto &key : order) {
@@ -196,7 +249,9 @@ void RegisterSlips(HostEntries &e) {
     add(MakeSlip<TaxData_Slip_T5013>("T5013", SLIPTYPE_T5013));
     add(MakeSlip<TaxData_Slip_T4PS>("T4PS", SLIPTYPE_T4PS));
     add(MakeSlip<TaxData_Slip_T4ARCA>("T4ARCA", SLIPTYPE_T4ARCA));
-    // A T5006 slip is built as the class with the statement's page, box numbers and box 11.
+    // A T5006 slip is built as the class with the statement's page, box numbers and box 11. The
+    // older class makes the same slip under the same type number (its record is the first ten
+    // fields of this one), so it is no second kind of slip the return holds.
     add(MakeSlip<TaxData_Slip_T5006>("T5006", SLIPTYPE_T5006));
     add(MakeSlip<TaxData_Slip_RC62>("RC62", SLIPTYPE_RC62));
     add(MakeSlip<CSlipData_RC210>("RC210", SLIPTYPE_RC210));

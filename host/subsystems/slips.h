@@ -6,6 +6,7 @@
 #include "host_entries.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvtax {
@@ -18,7 +19,16 @@ struct SlipLineRow {
     const char *box;     // field key, or "m_..." member of the slip
     const char *toForm;  // the form of the line
     const char *toField; // the line's field key
+    // Where the box feeds this line only in some returns (a RRIF payment is pension income at 65
+    // or after a spouse's death, other income otherwise): whether it does for this slip.
+    bool (*when)(const TaxReturn &, const FormInstance &) = nullptr;
 };
+
+// The target of a row in this return: where the return holds Schedule 4, the slips' dividends
+// and interest go into its own input lines (it computes lines 120, 121 and 180 from them), so that
+// Schedule 4 and the T1 agree; otherwise the row's own line. An empty form means the row feeds
+// nothing here (its amount already reaches Schedule 4 through another row).
+std::pair<std::string, std::string> SlipRowTarget(const TaxReturn &ret, const SlipLineRow &row);
 
 // The rows, in the order the host adds them.
 const std::vector<SlipLineRow> &SlipLineRows();

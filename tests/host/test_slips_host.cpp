@@ -31,12 +31,16 @@ double Line(TaxReturn &r, const std::string &form, const std::string &key) {
     return f ? static_cast<const CFloatField *>(f)->m_dValue : 0.0;
 }
 
-// A return with a T1, Schedule 1 and Schedule 9, and the slips given.
-TaxReturn Build(const Json &slips) {
+// A return with a T1, Schedule 1, Schedule 3 and Schedule 9 (and Schedule 4 when asked), and the
+// slips given.
+TaxReturn Build(const Json &slips, bool withSch4 = false) {
     Json d = Json::object();
     d["province"] = "ON";
     d["forms"] = Json::object();
     d["forms"]["SCH9"] = Json::object();
+    d["forms"]["SCH3"] = Json::object();
+    if (withSch4)
+        d["forms"]["SCH4"] = Json::object();
     if (!slips.is_null())
         d["slips"] = slips;
     TaxReturn r = ReadDescription(d, Config().registry);
@@ -79,6 +83,9 @@ Json ContextOf(const SlipLineRow &row) {
         slip["box_14"] = 60000.0;
         slip["prov"] = std::string(row.box) == "box_17" ? PROV_QC : PROV_ON;
     }
+    // A RRIF payment is pension income when received on a spouse's death.
+    if (std::string(row.slip) == "T4RIF" && std::string(row.toField) == "fld_115")
+        slip["box_spousedeath"] = 1;
     return slip;
 }
 
@@ -91,10 +98,10 @@ double Source(TaxReturn &r, const SlipLineRow &row) {
     return static_cast<const CFloatField *>(fi->Field(row.box))->m_dValue;
 }
 
-TaxReturn WithSlip(const SlipLineRow &row, const Json &slip) {
+TaxReturn WithSlip(const SlipLineRow &row, const Json &slip, bool withSch4 = false) {
     Json slips = Json::object();
     slips[row.slip] = Json::array({slip});
-    return Build(slips);
+    return Build(slips, withSch4);
 }
 
 } // namespace
@@ -110,16 +117,20 @@ TEST(SlipsInTheHost, EveryTypeIsARepeatingSlipOfTheRegistry) {
     }
 }
 
-TEST(SlipsInTheHost, OneSlipWithOneBoxChangesExactlyTheLineItNames) {
+namespace {
+
+// One slip with one box set changes exactly the line its row names. With Schedule 4 in the return
+// the slips' dividends and interest reach the T1 lines through Schedule 4's own lines.
+void CheckOneSlipOneBox(bool withSch4) {
     const auto lines = Lines();
     for (const SlipLineRow &row : SlipLineRows()) {
         SCOPED_TRACE(std::string(row.slip) + " " + row.box + " -> " + row.toForm + " " + row.toField);
         const std::string typed = TypedBoxOfRow(row);
         Json context = ContextOf(row);
-        TaxReturn base = WithSlip(row, context);
+        TaxReturn base = WithSlip(row, context, withSch4);
         Json slip = context;
         slip[typed] = 1234.56;
-        TaxReturn r = WithSlip(row, slip);
+        TaxReturn r = WithSlip(row, slip, withSch4);
         const double moved = Source(r, row) - Source(base, row);
         ASSERT_GT(std::fabs(moved), 100.0) << "the box kept no value of its own";
         EXPECT_NEAR(Line(r, row.toForm, row.toField) - Line(base, row.toForm, row.toField), moved, 1e-6);
@@ -138,6 +149,58 @@ TEST(SlipsInTheHost, OneSlipWithOneBoxChangesExactlyTheLineItNames) {
                 << line.first << " " << line.second;
         }
     }
+}
+
+} // namespace
+
+TEST(SlipsInTheHost, OneSlipWithOneBoxChangesExactlyTheLineItNames) {
+    CheckOneSlipOneBox(false);
+}
+
+TEST(SlipsInTheHost, OneSlipWithOneBoxChangesExactlyTheLineItNamesWithSchedule4) {
+    CheckOneSlipOneBox(true);
+}
+
+TEST(SlipsInTheHost, WithSchedule4TheSlipsFeedItsLinesAndItAgreesWithTheReturn) {
+    Json t5 = Json::object();
+    t5["box_9909"] = 500.0; // interest
+    t5["box_10"] = 100.0;   // actual amount of dividends, grossed up by the slip
+    t5["box_11"] = 138.0;
+    t5["box_24"] = 200.0;
+    t5["box_25"] = 276.0;
+    Json t3 = Json::object();
+    t3["box_25"] = 40.0;
+    Json slips = Json::object();
+    slips["T5"] = Json::array({t5});
+    slips["T3"] = Json::array({t3});
+    TaxReturn plain = Build(slips);
+    TaxReturn with4 = Build(slips, true);
+    for (const char *line : {"fld_120", "fld_121", "fld_180"})
+        EXPECT_NEAR(Line(with4, "T1", line), Line(plain, "T1", line), 1e-6) << line;
+    EXPECT_GT(Line(plain, "T1", "fld_120"), Line(plain, "T1", "fld_180"));
+    EXPECT_GT(Line(plain, "T1", "fld_180"), 0.0);
+    EXPECT_NEAR(Line(plain, "T1", "fld_121"), 540.0, 1e-6);
+    EXPECT_NEAR(Line(with4, "SCH4", "fld_interest"), 540.0, 1e-6);
+    EXPECT_NEAR(Line(with4, "SCH4", "fld_interest_1"), 500.0, 1e-6);
+    EXPECT_NEAR(Line(with4, "SCH4", "fld_interest_otherslip"), 40.0, 1e-6);
+    EXPECT_NEAR(Line(with4, "SCH4", "fld_Line180"), Line(plain, "T1", "fld_180"), 1e-6);
+    EXPECT_NEAR(Line(with4, "SCH4", "fld_dividend"), Line(plain, "T1", "fld_120"), 1e-6);
+}
+
+TEST(SlipsInTheHost, ARrifPaymentIsPensionIncomeFrom65OrOnASpousesDeath) {
+    Json rrif = Json::object();
+    rrif["box_16"] = 1000.0;
+    rrif["box_18"] = 50.0;
+    Json slips = Json::object();
+    slips["T4RIF"] = Json::array({rrif});
+    TaxReturn young = Build(slips);
+    EXPECT_DOUBLE_EQ(Line(young, "T1", "fld_115"), 0.0);
+    EXPECT_DOUBLE_EQ(Line(young, "T1", "fld_130"), 1050.0);
+    rrif["box_spousedeath"] = 1;
+    slips["T4RIF"] = Json::array({rrif});
+    TaxReturn widowed = Build(slips);
+    EXPECT_DOUBLE_EQ(Line(widowed, "T1", "fld_115"), 1000.0);
+    EXPECT_DOUBLE_EQ(Line(widowed, "T1", "fld_130"), 50.0);
 }
 
 TEST(SlipsInTheHost, BoxesAddUpOverSlipsAndTypesAndReplaceATypedLineOnlyWhenSlipsExist) {
