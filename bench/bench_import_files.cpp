@@ -27,7 +27,8 @@ struct Files {
 
     Files() {
         char tmpl[] = "/tmp/kvbench_import_XXXXXX";
-        if (!mkdtemp(tmpl)) return;
+        if (!mkdtemp(tmpl))
+            return;
         dir = tmpl;
         csv = dir + "/sales.csv";
         xls = dir + "/sales.xls";
@@ -39,14 +40,15 @@ struct Files {
 
         // The workbook is written by python3 with xlwt; the system's interpreter is tried too,
         // since a per-user python3 first on the PATH may lack the system's modules.
-        const std::string script = "import sys, xlwt\n"
-                                   "b = xlwt.Workbook(); s = b.add_sheet('Sales')\n"
-                                   "for i in range(" +
-                                   std::to_string(kRows) +
-                                   "):\n"
-                                   "    s.write(i, 0, i + 1); s.write(i, 1, 'Stock %d, Inc' % i)\n"
-                                   "    s.write(i, 2, 1100.5 + i % 900); s.write(i, 3, i * 7.25); s.write(i, 4, i % 10)\n"
-                                   "b.save(sys.argv[1])\n";
+        const std::string script =
+            "import sys, xlwt\n"
+            "b = xlwt.Workbook(); s = b.add_sheet('Sales')\n"
+            "for i in range(" +
+            std::to_string(kRows) +
+            "):\n"
+            "    s.write(i, 0, i + 1); s.write(i, 1, 'Stock %d, Inc' % i)\n"
+            "    s.write(i, 2, 1100.5 + i % 900); s.write(i, 3, i * 7.25); s.write(i, 4, i % 10)\n"
+            "b.save(sys.argv[1])\n";
         const std::string scriptPath = dir + "/make.py";
         std::ofstream(scriptPath) << script;
         for (const char *py : {"python3", "/usr/bin/python3"}) {
@@ -58,7 +60,8 @@ struct Files {
         }
     }
     ~Files() {
-        if (!dir.empty()) std::filesystem::remove_all(dir);
+        if (!dir.empty())
+            std::filesystem::remove_all(dir);
     }
 };
 
@@ -86,7 +89,8 @@ void BM_SplitCSV1000Rows(benchmark::State &state) {
         }
         benchmark::DoNotOptimize(out.data());
     }
-    if (rows.size() != kRows) state.SkipWithError("the text did not split into 1,000 rows");
+    if (rows.size() != kRows)
+        state.SkipWithError("the text did not split into 1,000 rows");
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_SplitCSV1000Rows)->Unit(benchmark::kMicrosecond);
@@ -156,7 +160,9 @@ void ImportIntoSchedule3(benchmark::State &state, const std::string &path) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-void BM_ImportSch3FromCSV1000Rows(benchmark::State &state) { ImportIntoSchedule3(state, TheFiles().csv); }
+void BM_ImportSch3FromCSV1000Rows(benchmark::State &state) {
+    ImportIntoSchedule3(state, TheFiles().csv);
+}
 BENCHMARK(BM_ImportSch3FromCSV1000Rows)->Unit(benchmark::kMicrosecond);
 
 void BM_ImportSch3FromXls1000Rows(benchmark::State &state) {

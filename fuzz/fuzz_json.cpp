@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::string text(reinterpret_cast<const char *>(data), size);
     try {
         kvtax::Json j = kvtax::ParseJsonText(text, "input");
-        kvtax::TaxReturn ret = kvtax::ReadDescription(j, kvfuzz::Config().registry, kvfuzz::Config().onNewReturn);
+        kvtax::TaxReturn ret =
+            kvtax::ReadDescription(j, kvfuzz::Config().registry, kvfuzz::Config().onNewReturn);
         for (const auto &fi : ret.Forms())
             for (const CField *f : fi->form->GetFields())
                 if (!f->CheckValue().IsEmpty())

@@ -67,14 +67,15 @@ int main(int argc, char **argv) {
         ss << in.rdbuf();
         const std::string text = ss.str();
         Write(out / "json" / name, std::vector<BYTE>(text.begin(), text.end()));
-        kvtax::TaxReturn ret = kvtax::ReadDescription(kvtax::ParseJsonText(text, name), kvfuzz::Config().registry,
-                                                      kvfuzz::Config().onNewReturn);
+        kvtax::TaxReturn ret = kvtax::ReadDescription(
+            kvtax::ParseJsonText(text, name), kvfuzz::Config().registry, kvfuzz::Config().onNewReturn);
         kvtax::Recalculate(ret, kvfuzz::Config().calc);
         Write(out / "return_file" / name, kvtax::StoreReturn(ret));
         for (const auto &fi : ret.Forms())
             for (size_t i = 0; i < kvfuzz::FormCount(); ++i)
                 if (&kvfuzz::FormAt(i) == fi->def)
-                    Write(out / "form_record" / (name + "_" + FileName(fi->Label())), Record(*fi->def, *fi->form, i));
+                    Write(out / "form_record" / (name + "_" + FileName(fi->Label())),
+                          Record(*fi->def, *fi->form, i));
     }
     return 0;
 }

@@ -282,9 +282,9 @@ struct BoundCopy {
 };
 
 struct BoundPlan : TaxReturn::Binding {
-    std::vector<std::vector<BoundCopy>> copies;       // per plan step (Copy steps)
-    std::vector<std::vector<FormInstance *>> targets; // per plan step (Call steps)
-    std::vector<std::function<void(TaxReturn &)>> hosts;         // per plan step (bound Host steps)
+    std::vector<std::vector<BoundCopy>> copies;          // per plan step (Copy steps)
+    std::vector<std::vector<FormInstance *>> targets;    // per plan step (Call steps)
+    std::vector<std::function<void(TaxReturn &)>> hosts; // per plan step (bound Host steps)
     std::vector<BoundCopy> summary;
     std::vector<BoundEnd> moreSources;
     std::vector<const CField *> feedback;
@@ -442,8 +442,8 @@ BoundEnd CompiledEnd(FormInstance &fi, int field, const MemberDef *member) {
 }
 
 // A row resolved once for the registry: only the return's objects are looked up.
-void BindCompiledRow(const FormsByDef &forms, const CopyRow &row, const CompiledRow &c, std::vector<BoundCopy> &out,
-                     std::vector<BoundEnd> &more) {
+void BindCompiledRow(const FormsByDef &forms, const CopyRow &row, const CompiledRow &c,
+                     std::vector<BoundCopy> &out, std::vector<BoundEnd> &more) {
     if (!c.from || !c.to)
         return;
     const auto [sFirst, sLast] = forms.Range(c.from);
@@ -517,10 +517,10 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
     const bool compiledPlan = compiledRows && calc.compiledPlan.size() == calc.plan.size();
     for (size_t i = 0; i < calc.plan.size(); ++i) {
         const CalcStep &step = calc.plan[i];
-        const CompiledStep *compiled = compiledPlan && calc.compiledPlan[i].name == step.name &&
-                                               calc.compiledPlan[i].form == step.form
-                                           ? &calc.compiledPlan[i]
-                                           : nullptr;
+        const CompiledStep *compiled =
+            compiledPlan && calc.compiledPlan[i].name == step.name && calc.compiledPlan[i].form == step.form
+                ? &calc.compiledPlan[i]
+                : nullptr;
         if (step.kind == CalcStep::Copy) {
             if (compiled)
                 for (uint32_t r : compiled->rows)
@@ -530,7 +530,8 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
                 BindRows(ret, forms, calc.copies, calc.compiledCopies, &step.name, plan->copies[i],
                          plan->moreSources);
         } else if (step.kind == CalcStep::Call) {
-            if (const FormDef *def = compiled ? compiled->def : ResolveDef(ret.Registry(), step.form.c_str())) {
+            if (const FormDef *def =
+                    compiled ? compiled->def : ResolveDef(ret.Registry(), step.form.c_str())) {
                 const auto [first, last] = forms.Range(def);
                 plan->targets[i].reserve(last - first);
                 for (size_t f = first; f < last; ++f)

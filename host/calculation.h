@@ -42,7 +42,7 @@ struct CalcStep {
     // keeps pointers to the return's form objects (they stay where they are when the return
     // moves), never to the return itself.
     std::function<std::function<void(TaxReturn &)>(TaxReturn &)> bind;
-    int phase = 0;                                         // its place in the plan (Phase)
+    int phase = 0; // its place in the plan (Phase)
     // Host: the fields of other forms it reads, "FORM.key" ("FORM.*" for every field).
     std::vector<std::string> reads;
 };
@@ -77,7 +77,7 @@ struct CompiledRow {
 struct CompiledStep {
     std::string name;
     std::string form;
-    std::vector<uint32_t> rows;    // Copy: positions in Calculation::copies
+    std::vector<uint32_t> rows;   // Copy: positions in Calculation::copies
     const FormDef *def = nullptr; // Call: nullptr for a form that is not registered
 };
 

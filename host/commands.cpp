@@ -87,8 +87,6 @@ struct Options {
     std::vector<int> columns;
 };
 
-
-
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -250,7 +248,8 @@ int Rollover(const Options &o, std::ostream &out, std::ostream &, const HostConf
     if (!error.empty())
         throw HostError(error);
     for (size_t i = 0; i < rolled.size(); ++i) {
-        out << "Rolled " << rolled[i].forms << " forms into next year; saved " << o.positional[2 * i + 1] << "\n";
+        out << "Rolled " << rolled[i].forms << " forms into next year; saved " << o.positional[2 * i + 1]
+            << "\n";
         out << "Carried forward:";
         if (rolled[i].carried.empty())
             out << " nothing";
@@ -277,8 +276,8 @@ int ImportSch3(const Options &o, std::ostream &out, std::ostream &, const HostCo
         throw HostError("nothing was imported from " + o.positional[1] + ": " + r.strError);
     Recalculate(ret, config.calc);
     RequireFiniteAmounts(ret);
-    out << "Imported " << r.nRowsRead << " rows from " << o.positional[1] << "; Schedule 3 holds " << r.nEntries
-        << " more entries\n";
+    out << "Imported " << r.nRowsRead << " rows from " << o.positional[1] << "; Schedule 3 holds "
+        << r.nEntries << " more entries\n";
     out << r.entries;
     out << FormatSummary(BuildSummary(ret, config));
     return EXIT_OK;

@@ -3,9 +3,9 @@
 
 #include "return_file.h"
 
-#include <cerrno>
 #include "dependants.h"
 #include "medical_expenses.h"
+#include <cerrno>
 
 #include <cmath>
 #include <cstring>
@@ -83,7 +83,8 @@ void ReadEntryList(FormInstance &fi, const EntryListDef &list, const Json &value
         RequireObject(entry, at);
         for (const auto &[column, v] : entry.items()) {
             int c = 0;
-            while (c < static_cast<int>(list.columns.size()) && list.columns[static_cast<size_t>(c)] != column)
+            while (c < static_cast<int>(list.columns.size()) &&
+                   list.columns[static_cast<size_t>(c)] != column)
                 ++c;
             CField *f = c < static_cast<int>(list.columns.size()) ? list.field(*fi.form, i, c) : nullptr;
             if (!f)
@@ -112,8 +113,9 @@ void ReadFormFields(FormInstance &fi, const Json &fields) {
         const CString before = oldFilesOnly ? f->ToText() : CString();
         SetFieldFromJson(*f, value, label + " " + key);
         if (oldFilesOnly && f->ToText() != before)
-            throw HostError(label + " " + key +
-                            ": the field exists only in older return files; a value given to it would be lost");
+            throw HostError(
+                label + " " + key +
+                ": the field exists only in older return files; a value given to it would be lost");
     }
 }
 

@@ -62,8 +62,8 @@ void CheckValuesToSave(const TaxReturn &ret) {
                 broken = f->CheckValue(FieldValueSource::Stored);
             }
             if (!broken.IsEmpty())
-                throw HostError("the return cannot be saved: " + fi->Label() + " " + f->m_strName.str() + ": " +
-                                broken.str());
+                throw HostError("the return cannot be saved: " + fi->Label() + " " + f->m_strName.str() +
+                                ": " + broken.str());
         }
 }
 

@@ -17,7 +17,8 @@ const std::string &InputPath() {
     static const std::string path = [] {
         char tmpl[] = "/tmp/kvfuzz_xls_XXXXXX";
         const int fd = mkstemp(tmpl);
-        if (fd < 0) std::abort();
+        if (fd < 0)
+            std::abort();
         close(fd);
         return std::string(tmpl);
     }();
@@ -32,18 +33,22 @@ struct RemoveAtExit {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     FILE *f = std::fopen(InputPath().c_str(), "wb");
-    if (!f) std::abort();
-    if (size && std::fwrite(data, 1, size, f) != size) std::abort();
+    if (!f)
+        std::abort();
+    if (size && std::fwrite(data, 1, size, f) != size)
+        std::abort();
     std::fclose(f);
 
     YExcel::BasicExcel book;
     if (!book.Load(InputPath().c_str())) {
-        if (book.GetErrorText().empty() || book.GetWorksheet(0)) std::abort();
+        if (book.GetErrorText().empty() || book.GetWorksheet(0))
+            std::abort();
         return 0;
     }
     for (unsigned s = 0; s < book.GetTotalWorkSheets() && s < 4; ++s) {
         YExcel::BasicExcelWorksheet *sheet = book.GetWorksheet(s);
-        if (!sheet) continue;
+        if (!sheet)
+            continue;
         const unsigned rows = sheet->GetTotalRows() < 1000 ? sheet->GetTotalRows() : 1000;
         const unsigned cols = sheet->GetTotalCols() < 16 ? sheet->GetTotalCols() : 16;
         for (unsigned r = 0; r < rows; ++r)

@@ -113,9 +113,9 @@ Sch3ImportOutcome ImportIntoSchedule3(TaxReturn &ret, const std::string &file, b
     for (int i = 0; i < s3->GetMoreEquityEntryCount(); ++i) {
         const CMoreEquityEntry &e = *s3->GetMoreEquityEntry(i);
         char line[512];
-        std::snprintf(line, sizeof line, "  %4d  %12.4f  %-40s  %12.2f  %12.2f  %10.2f\n", i + 1, e.m_fldShares.m_dValue,
-                      e.m_fldName.m_strValue.GetString(), e.m_fldProceeds.m_dValue, e.m_fldCostBase.m_dValue,
-                      e.m_fldOutlays.m_dValue);
+        std::snprintf(line, sizeof line, "  %4d  %12.4f  %-40s  %12.2f  %12.2f  %10.2f\n", i + 1,
+                      e.m_fldShares.m_dValue, e.m_fldName.m_strValue.GetString(), e.m_fldProceeds.m_dValue,
+                      e.m_fldCostBase.m_dValue, e.m_fldOutlays.m_dValue);
         o.entries += line;
     }
     return o;

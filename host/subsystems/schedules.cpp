@@ -84,8 +84,9 @@ CTaxData_T1 *BoundT1(TaxReturn &ret) {
 }
 
 // The members a derivation sets on every copy of a form, resolved once per copy.
-template <size_t N> std::vector<std::array<MemberSlot, N>> BindMembers(TaxReturn &ret, const char *form,
-                                                                       const char *const (&names)[N]) {
+template <size_t N>
+std::vector<std::array<MemberSlot, N>> BindMembers(TaxReturn &ret, const char *form,
+                                                   const char *const (&names)[N]) {
     std::vector<std::array<MemberSlot, N>> out;
     for (FormInstance *fi : ret.FindAll(form)) {
         std::array<MemberSlot, N> slots;
@@ -98,10 +99,9 @@ template <size_t N> std::vector<std::array<MemberSlot, N>> BindMembers(TaxReturn
 
 // The facts of the T1 that Schedule 1 takes, before each calculation.
 std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
-    static constexpr const char *kMembers[] = {"m_nProvince",          "m_dDaysInYear",
-                                               "m_dDaysResident",      "m_dDaysForBasicAmounts",
-                                               "m_dDaysInReturnPeriod", "m_bAgeAmountEligible",
-                                               "m_bUnder18AtYearEnd",  "m_bSpouseOrMaritalChange"};
+    static constexpr const char *kMembers[] = {
+        "m_nProvince",           "m_dDaysInYear",        "m_dDaysResident",     "m_dDaysForBasicAmounts",
+        "m_dDaysInReturnPeriod", "m_bAgeAmountEligible", "m_bUnder18AtYearEnd", "m_bSpouseOrMaritalChange"};
     auto s1s = BindMembers(ret, "SCH1", kMembers);
     if (s1s.empty())
         return {};
@@ -225,8 +225,8 @@ std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
         const double cppEarnings = cppSelf + cppPartnership;
         for (const Sch8 &s8 : s8s) {
             s8.selfEmpIncome.Set(cppEarnings > 0.0 ? cppEarnings : 0.0);
-            const bool employed = !IsZeroAmount(t1->fld_101.m_dValue) ||
-                                  (s8.line5549 && !IsZeroAmount(s8.line5549->m_dValue));
+            const bool employed =
+                !IsZeroAmount(t1->fld_101.m_dValue) || (s8.line5549 && !IsZeroAmount(s8.line5549->m_dValue));
             s8.employmentCount.Set(employed ? 1 : 0);
         }
         for (const MemberSlot &s13 : s13s)
@@ -257,23 +257,23 @@ std::function<void(TaxReturn &)> BindCppContributions(TaxReturn &ret) {
     auto *f421 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_421")) : nullptr;
     auto *f448 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_448")) : nullptr;
     return [s8s = std::move(s8s), f308, f310, f222, f421, f448](TaxReturn &r) {
-    for (const Sch8 &each : s8s) {
-        TaxData_Sch8_14 *s8 = each.form;
-        each.province.Set(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
-        each.months.Set(12);
-        s8->mockCPPQPPMonthIfNeeded();
-        s8->Calculate01();
-        double claimed = 0.0, overpayment = 0.0;
-        double deduction = f222 ? f222->m_dValue : 0.0;
-        double credit = f310 ? f310->m_dValue : 0.0;
-        double payable = f421 ? f421->m_dValue : 0.0;
-        s8->getCPPRelatedAmounts(claimed, overpayment, deduction, credit, payable);
-        for (auto [field, value] :
-             {std::pair{f308, claimed}, std::pair{f448, overpayment}, std::pair{f222, deduction},
-              std::pair{f310, credit}, std::pair{f421, payable}})
-            if (field)
-                field->m_dValue = value;
-    }
+        for (const Sch8 &each : s8s) {
+            TaxData_Sch8_14 *s8 = each.form;
+            each.province.Set(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
+            each.months.Set(12);
+            s8->mockCPPQPPMonthIfNeeded();
+            s8->Calculate01();
+            double claimed = 0.0, overpayment = 0.0;
+            double deduction = f222 ? f222->m_dValue : 0.0;
+            double credit = f310 ? f310->m_dValue : 0.0;
+            double payable = f421 ? f421->m_dValue : 0.0;
+            s8->getCPPRelatedAmounts(claimed, overpayment, deduction, credit, payable);
+            for (auto [field, value] :
+                 {std::pair{f308, claimed}, std::pair{f448, overpayment}, std::pair{f222, deduction},
+                  std::pair{f310, credit}, std::pair{f421, payable}})
+                if (field)
+                    field->m_dValue = value;
+        }
     };
 }
 
@@ -314,8 +314,8 @@ std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
     return [t1 = BoundT1(ret), s1 = ret.Get<TaxData_Sch1>("SCH1"), t691 = ret.Get<TaxData_T691New>("T691"),
             t1219 = ret.Get<CTaxData_T1219>("T1219"), t2209 = ForeignTaxCredits(ret)](TaxReturn &r) {
         CProvincialTaxManager &m = r.Provincial();
-        m.CalcProvTax_BeforeExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, t2209,
-                                     t691, t1219);
+        m.CalcProvTax_BeforeExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     t2209, t691, t1219);
         m.CalcProvTax_AfterExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, t2209, t691, t1219, nullptr);
     };
 }
@@ -389,7 +389,8 @@ std::function<void(TaxReturn &)> BindTuitionLimits(TaxReturn &ret) {
             credits = std::move(credits), s11s = std::move(s11s),
             transferKey = std::string("fld_transferamt")](TaxReturn &) {
         const double taxable = taxableIncome ? taxableIncome->m_dValue : 0.0;
-        const double limit = taxable <= kFirstBracketTop ? taxable : (baseTax ? baseTax->m_dValue : 0.0) / kLowestRate;
+        const double limit =
+            taxable <= kFirstBracketTop ? taxable : (baseTax ? baseTax->m_dValue : 0.0) / kLowestRate;
         double others = 0.0;
         for (const CFloatField *f : credits)
             others += f->m_dValue;
@@ -637,8 +638,8 @@ void RegisterSchedules(HostEntries &e) {
     e.Step(Phase::InvestmentIncome, Copy("investment-income"));
     for (CalcStep s : {
              HostBound("self-employment", BindSelfEmployment,
-                  {"T1.fld_101", "T1.fld_122", "T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141",
-                   "T1.fld_143", "T1.fld_PlacementAgency_Income"}),
+                       {"T1.fld_101", "T1.fld_122", "T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141",
+                        "T1.fld_143", "T1.fld_PlacementAgency_Income"}),
              HostBound("cpp-contributions", BindCppContributions),
              Copy("deductions"),
              Call("SCH7", "Calculate01", &TaxData_Sch7::Calculate01),

@@ -242,11 +242,13 @@ void CNetfileWriter::WriteTextRecord(int32_t code, const std::string &value) {
     if (m_param.pEDIFile)
         std::fprintf(m_param.pEDIFile, "TIA*%d**%s!", code, value.c_str());
     if (m_param.pXMLFile)
-        WriteXmlReturnLine(m_param.pXMLFile, std::to_string(code).c_str(), XmlEscape(value.c_str()).GetString());
+        WriteXmlReturnLine(m_param.pXMLFile, std::to_string(code).c_str(),
+                           XmlEscape(value.c_str()).GetString());
 }
 
 // Files the line through `always` when the amount is above the filing threshold.
-bool CNetfileWriter::AboveThresholdThen(void (CNetfileWriter::*always)(int32_t, double), int32_t code, double v) {
+bool CNetfileWriter::AboveThresholdThen(void (CNetfileWriter::*always)(int32_t, double), int32_t code,
+                                        double v) {
     if (!AboveThreshold(v))
         return false;
     (this->*always)(code, v);

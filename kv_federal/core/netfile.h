@@ -43,12 +43,12 @@ struct NetfileProblem {
 };
 
 struct NetfileGenObjParamStru {
-    int32_t nHostValue = 0;             // the host's; not read by the writers
-    FILE *pEDIFile = nullptr;           // text records, or null: not produced in this run
-    FILE *pXMLFile = nullptr;           // XML fragments, or null
-    int32_t *pnRecordCount = nullptr;   // incremented once per record; must be valid
-    NetfileFieldMap *pFieldMap = nullptr; // one entry per filed line; must be valid
-    int32_t nCopyIndex = 0;             // copy 0 to 2 of a form kept in several copies
+    int32_t nHostValue = 0;                           // the host's; not read by the writers
+    FILE *pEDIFile = nullptr;                         // text records, or null: not produced in this run
+    FILE *pXMLFile = nullptr;                         // XML fragments, or null
+    int32_t *pnRecordCount = nullptr;                 // incremented once per record; must be valid
+    NetfileFieldMap *pFieldMap = nullptr;             // one entry per filed line; must be valid
+    int32_t nCopyIndex = 0;                           // copy 0 to 2 of a form kept in several copies
     std::vector<NetfileProblem> *pProblems = nullptr; // lines refused or saturated, or null
 };
 

@@ -3,12 +3,12 @@
 // the extension-module chain with its string tables and dialog templates.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <string>
-#include <cstring>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------------
@@ -38,8 +38,7 @@ using LPVOID = void *;
 #define FALSE 0
 #endif
 
-#define RGB(r, g, b) \
-    ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
+#define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
 #define GetRValue(rgb) ((BYTE)(rgb))
 #define GetGValue(rgb) ((BYTE)(((WORD)(rgb)) >> 8))
 #define GetBValue(rgb) ((BYTE)((rgb) >> 16))
@@ -77,7 +76,8 @@ class CString {
 public:
     CString() = default;
     CString(const char *psz) : m_s(psz ? psz : "") {}
-    CString(const char *p, int n) : m_s(p ? std::string(p, n < 0 ? 0 : static_cast<size_t>(n)) : std::string()) {}
+    CString(const char *p, int n)
+        : m_s(p ? std::string(p, n < 0 ? 0 : static_cast<size_t>(n)) : std::string()) {}
     CString(const std::string &s) : m_s(s) {}
     CString(std::string &&s) : m_s(std::move(s)) {}
     CString(char ch, int nRepeat = 1) : m_s(nRepeat > 0 ? static_cast<size_t>(nRepeat) : 0u, ch) {}
@@ -144,7 +144,8 @@ public:
         return *this;
     }
     CString &operator+=(const char *psz) {
-        if (psz) m_s += psz;
+        if (psz)
+            m_s += psz;
         return *this;
     }
     CString &operator+=(char ch) {
@@ -230,8 +231,16 @@ public:
 
 class CArchiveException : public CException {
 public:
-    enum { none = 0, generic = 1, readOnly = 2, endOfFile = 3, writeOnly = 4, badIndex = 5,
-           badClass = 6, badSchema = 7 };
+    enum {
+        none = 0,
+        generic = 1,
+        readOnly = 2,
+        endOfFile = 3,
+        writeOnly = 4,
+        badIndex = 5,
+        badClass = 6,
+        badSchema = 7
+    };
     explicit CArchiveException(int cause = generic, const char *detail = "");
     const char *what() const noexcept override { return m_msg.c_str(); }
     int m_cause;
@@ -400,28 +409,34 @@ public:
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
-#define DECLARE_DYNAMIC(class_name)                                     \
-public:                                                                 \
-    static CRuntimeClass class##class_name;                             \
-    static CRuntimeClass *_GetBaseClass();                              \
+#define DECLARE_DYNAMIC(class_name)                                                                          \
+public:                                                                                                      \
+    static CRuntimeClass class##class_name;                                                                  \
+    static CRuntimeClass *_GetBaseClass();                                                                   \
     CRuntimeClass *GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(class_name) \
-    DECLARE_DYNAMIC(class_name)       \
+#define DECLARE_DYNCREATE(class_name)                                                                        \
+    DECLARE_DYNAMIC(class_name)                                                                              \
     static CObject *CreateObject();
 
-#define AFX_IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, pfnNew)                         \
-    CRuntimeClass *class_name::_GetBaseClass() { return RUNTIME_CLASS(base_class_name); }         \
-    CRuntimeClass class_name::class##class_name = {#class_name, (int)sizeof(class_name), 0xFFFF, \
-                                                   pfnNew, &class_name::_GetBaseClass};          \
-    CRuntimeClass *class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }      \
+#define AFX_IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, pfnNew)                                     \
+    CRuntimeClass *class_name::_GetBaseClass() {                                                             \
+        return RUNTIME_CLASS(base_class_name);                                                               \
+    }                                                                                                        \
+    CRuntimeClass class_name::class##class_name = {#class_name, (int)sizeof(class_name), 0xFFFF, pfnNew,     \
+                                                   &class_name::_GetBaseClass};                              \
+    CRuntimeClass *class_name::GetRuntimeClass() const {                                                     \
+        return RUNTIME_CLASS(class_name);                                                                    \
+    }                                                                                                        \
     static AFX_CLASSINIT _init_##class_name(RUNTIME_CLASS(class_name));
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
     AFX_IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                  \
-    CObject *class_name::CreateObject() { return new class_name; }        \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
+    CObject *class_name::CreateObject() {                                                                    \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     AFX_IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, class_name::CreateObject)
 
 // ---------------------------------------------------------------------------------------------
@@ -436,16 +451,16 @@ struct AFX_STRING_ENTRY {
 
 // Control kinds of a dialog template.
 enum AFX_CONTROL_KIND {
-    CTRL_STATIC = 0,   // label or heading
-    CTRL_EDIT,         // edit box
-    CTRL_BUTTON,       // push button
+    CTRL_STATIC = 0, // label or heading
+    CTRL_EDIT,       // edit box
+    CTRL_BUTTON,     // push button
     CTRL_DEFPUSHBUTTON,
-    CTRL_CHECKBOX,     // check box (automatic)
-    CTRL_RADIO,        // radio button (automatic)
+    CTRL_CHECKBOX, // check box (automatic)
+    CTRL_RADIO,    // radio button (automatic)
     CTRL_GROUPBOX,
     CTRL_COMBOBOX,
     CTRL_LISTBOX,
-    CTRL_CUSTOM        // a registered window class named by `windowClass`
+    CTRL_CUSTOM // a registered window class named by `windowClass`
 };
 
 // Style flags of a template control (only those the stand-in observes).
@@ -467,10 +482,10 @@ enum : DWORD {
 };
 
 struct AFX_DLGCONTROL {
-    int nID;              // 65535 (-1 in some templates) for labels without an ID of their own
+    int nID; // 65535 (-1 in some templates) for labels without an ID of their own
     AFX_CONTROL_KIND kind;
     const char *text;
-    int x, y, cx, cy;     // dialog units
+    int x, y, cx, cy; // dialog units
     DWORD style;
     const char *windowClass; // CTRL_CUSTOM only, else nullptr
 };
@@ -526,7 +541,7 @@ struct AFX_EXTENSION_MODULE {
 // initialisation fails (see AfxSetExtensionModuleInitFailure).
 BOOL AfxInitExtensionModuleWith(AFX_EXTENSION_MODULE &state, HINSTANCE hInst, AFX_MODULE_RESOURCES *res);
 inline __attribute__((visibility("hidden"))) BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE &state,
-                                                                        HINSTANCE hInst) {
+                                                                         HINSTANCE hInst) {
     return AfxInitExtensionModuleWith(state, hInst, &AfxModuleLocalResources());
 }
 // Removes every CDynLinkLibrary of the module from the chain (bAll false: this module only).
@@ -549,8 +564,8 @@ void AfxSetExtensionModuleInitFailure(bool fail);
 void AfxSetDynLinkLibraryAllocFailure(bool fail);
 // Allocates a CDynLinkLibrary without throwing; nullptr when allocation fails.
 CDynLinkLibrary *AfxNewDynLinkLibrary(AFX_EXTENSION_MODULE &state, BOOL bSystem);
-int AfxGetChainLength();                               // modules on the chain
-int AfxGetTermExtensionModuleCalls();                  // count of AfxTermExtensionModule calls
+int AfxGetChainLength();              // modules on the chain
+int AfxGetTermExtensionModuleCalls(); // count of AfxTermExtensionModule calls
 
 // Resource lookup through the chain (newest module first). nullptr when no module has it.
 const char *AfxFindString(UINT nID);

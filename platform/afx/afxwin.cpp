@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 #include <map>
+#include <strings.h>
 
 // ---------------------------------------------------------------------------------------------
 // Message maps.
@@ -16,13 +16,17 @@ const AFX_MSGMAP *CCmdTarget::GetThisMessageMap() {
     return &map;
 }
 
-const AFX_MSGMAP *CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP *CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
 static const AFX_MSGMAP_ENTRY *FindEntry(const AFX_MSGMAP *map, UINT nMessage, UINT nCode, UINT nID) {
     for (; map != nullptr; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY *e = map->lpEntries; e && e->nSig != AfxSig_end; ++e) {
-            if (e->nMessage != nMessage) continue;
-            if (nMessage == WM_COMMAND && (e->nCode != nCode || nID < e->nID || nID > e->nLastID)) continue;
+            if (e->nMessage != nMessage)
+                continue;
+            if (nMessage == WM_COMMAND && (e->nCode != nCode || nID < e->nID || nID > e->nLastID))
+                continue;
             return e;
         }
     }
@@ -36,25 +40,30 @@ bool CCmdTarget::HasMessageHandler(UINT nMessage, UINT nCode, UINT nID) const {
 bool CCmdTarget::DispatchMessageMap(UINT nMessage, UINT nCode, UINT nID, WPARAM wParam, LPARAM lParam,
                                     LRESULT *pResult) {
     const AFX_MSGMAP_ENTRY *e = FindEntry(GetMessageMap(), nMessage, nCode, nID);
-    if (!e) return false;
+    if (!e)
+        return false;
     LRESULT r = 0;
     switch (e->nSig) {
     case AfxSig_vv:
-        if (!e->pfn) return false;
+        if (!e->pfn)
+            return false;
         (this->*(e->pfn))();
         break;
     case AfxSig_vw:
-        if (!e->pfnW) return false;
+        if (!e->pfnW)
+            return false;
         (this->*(e->pfnW))(nID);
         break;
     case AfxSig_lwl:
-        if (!e->pfnLWL) return false;
+        if (!e->pfnLWL)
+            return false;
         r = (this->*(e->pfnLWL))(wParam, lParam);
         break;
     default:
         return false;
     }
-    if (pResult) *pResult = r;
+    if (pResult)
+        *pResult = r;
     return true;
 }
 
@@ -71,23 +80,27 @@ WndClassRegistry &Registry() {
 bool IsBuiltinClass(const char *name) {
     static const char *const builtins[] = {"Edit", "Button", "Static", "ComboBox", "ListBox"};
     for (const char *b : builtins)
-        if (strcasecmp(b, name) == 0) return true;
+        if (strcasecmp(b, name) == 0)
+            return true;
     return false;
 }
 } // namespace
 
 bool AfxRegisterWindowClass(const char *className, AfxWndFactory factory) {
-    if (!className || !*className || IsBuiltinClass(className)) return false;
+    if (!className || !*className || IsBuiltinClass(className))
+        return false;
     return Registry().classes.emplace(className, std::move(factory)).second;
 }
 
 bool AfxUnregisterWindowClass(const char *className) {
-    if (!className) return false;
+    if (!className)
+        return false;
     return Registry().classes.erase(className) > 0;
 }
 
 bool AfxIsWindowClassRegistered(const char *className) {
-    if (!className || !*className) return false;
+    if (!className || !*className)
+        return false;
     return IsBuiltinClass(className) || Registry().classes.count(className) > 0;
 }
 
@@ -97,38 +110,47 @@ CWndNode::CWndNode() = default;
 
 CWndNode::~CWndNode() {
     // Objects the framework owns must not reach back into a node being destroyed.
-    if (pOwned) pOwned->m_hWnd = nullptr;
+    if (pOwned)
+        pOwned->m_hWnd = nullptr;
     for (auto &r : retired)
-        if (r) r->m_hWnd = nullptr;
-    if (pAttached && pAttached != pOwned.get() && pAttached->m_hWnd == this) pAttached->m_hWnd = nullptr;
+        if (r)
+            r->m_hWnd = nullptr;
+    if (pAttached && pAttached != pOwned.get() && pAttached->m_hWnd == this)
+        pAttached->m_hWnd = nullptr;
 }
 
 CWndNode *CWndNode::FindChild(int id) const {
     for (const auto &c : children) {
-        if (c->nID == id) return c.get();
+        if (c->nID == id)
+            return c.get();
     }
     for (const auto &c : children) {
-        if (CWndNode *n = c->FindChild(id)) return n;
+        if (CWndNode *n = c->FindChild(id))
+            return n;
     }
     return nullptr;
 }
 
 CWndNode *AfxFindControlNode(const CWnd *pWnd, int nID) {
-    if (!pWnd || !pWnd->m_hWnd) return nullptr;
+    if (!pWnd || !pWnd->m_hWnd)
+        return nullptr;
     return pWnd->m_hWnd->FindChild(nID);
 }
 
 std::vector<CWndNode *> AfxGetRadioGroup(const CWnd *pParent, int nFirstID) {
     std::vector<CWndNode *> group;
     CWndNode *first = AfxFindControlNode(pParent, nFirstID);
-    if (!first || first->kind != CTRL_RADIO || !first->parent) return group;
+    if (!first || first->kind != CTRL_RADIO || !first->parent)
+        return group;
     const auto &sib = first->parent->children;
     size_t i = 0;
-    while (i < sib.size() && sib[i].get() != first) ++i;
+    while (i < sib.size() && sib[i].get() != first)
+        ++i;
     group.push_back(first);
     for (++i; i < sib.size(); ++i) {
         CWndNode *n = sib[i].get();
-        if (n->kind != CTRL_RADIO || (n->style & AFX_WS_GROUP)) break;
+        if (n->kind != CTRL_RADIO || (n->style & AFX_WS_GROUP))
+            break;
         group.push_back(n);
     }
     return group;
@@ -137,16 +159,20 @@ std::vector<CWndNode *> AfxGetRadioGroup(const CWnd *pParent, int nFirstID) {
 // The group of any radio button: back to the group's first button, then forward.
 static std::vector<CWndNode *> RadioGroupOf(CWndNode *button) {
     std::vector<CWndNode *> group;
-    if (!button || button->kind != CTRL_RADIO || !button->parent) return group;
+    if (!button || button->kind != CTRL_RADIO || !button->parent)
+        return group;
     const auto &sib = button->parent->children;
     size_t i = 0;
-    while (i < sib.size() && sib[i].get() != button) ++i;
+    while (i < sib.size() && sib[i].get() != button)
+        ++i;
     size_t start = i;
-    while (start > 0 && !(sib[start]->style & AFX_WS_GROUP) && sib[start - 1]->kind == CTRL_RADIO) --start;
+    while (start > 0 && !(sib[start]->style & AFX_WS_GROUP) && sib[start - 1]->kind == CTRL_RADIO)
+        --start;
     group.push_back(sib[start].get());
     for (size_t j = start + 1; j < sib.size(); ++j) {
         CWndNode *n = sib[j].get();
-        if (n->kind != CTRL_RADIO || (n->style & AFX_WS_GROUP)) break;
+        if (n->kind != CTRL_RADIO || (n->style & AFX_WS_GROUP))
+            break;
         group.push_back(n);
     }
     return group;
@@ -168,7 +194,9 @@ std::deque<PostedMessage> &Queue() {
 } // namespace
 
 static bool g_bInPostedDelivery = false;
-bool AfxInPostedDelivery() { return g_bInPostedDelivery; }
+bool AfxInPostedDelivery() {
+    return g_bInPostedDelivery;
+}
 
 int AfxPumpMessages() {
     // A handler that posts again forever must not hang the host: stop after a generous bound.
@@ -188,8 +216,12 @@ int AfxPumpMessages() {
     return delivered;
 }
 
-size_t AfxGetPostedMessageCount() { return Queue().size(); }
-void AfxClearPostedMessages() { Queue().clear(); }
+size_t AfxGetPostedMessageCount() {
+    return Queue().size();
+}
+void AfxClearPostedMessages() {
+    Queue().clear();
+}
 
 void AfxForgetWindow(CWnd *pWnd) {
     auto &q = Queue();
@@ -211,7 +243,8 @@ END_MESSAGE_MAP()
 
 CWnd::~CWnd() {
     AfxForgetWindow(this);
-    if (!m_hWnd) return;
+    if (!m_hWnd)
+        return;
     if (m_bOwnsTree) {
         DestroyWindow();
     } else {
@@ -221,22 +254,29 @@ CWnd::~CWnd() {
 
 static const char *ClassNameOfKind(AFX_CONTROL_KIND kind) {
     switch (kind) {
-    case CTRL_EDIT: return "Edit";
+    case CTRL_EDIT:
+        return "Edit";
     case CTRL_BUTTON:
     case CTRL_DEFPUSHBUTTON:
     case CTRL_CHECKBOX:
     case CTRL_RADIO:
-    case CTRL_GROUPBOX: return "Button";
-    case CTRL_COMBOBOX: return "ComboBox";
-    case CTRL_LISTBOX: return "ListBox";
-    case CTRL_STATIC: return "Static";
-    case CTRL_CUSTOM: return "";
+    case CTRL_GROUPBOX:
+        return "Button";
+    case CTRL_COMBOBOX:
+        return "ComboBox";
+    case CTRL_LISTBOX:
+        return "ListBox";
+    case CTRL_STATIC:
+        return "Static";
+    case CTRL_CUSTOM:
+        return "";
     }
     return "";
 }
 
 bool CWnd::CreateEmpty(const char *text, CWnd *pParent) {
-    if (m_hWnd) return false;
+    if (m_hWnd)
+        return false;
     auto *root = new CWndNode;
     root->text = text ? text : "";
     root->parent = pParent ? pParent->m_hWnd : nullptr;
@@ -250,13 +290,17 @@ bool CWnd::CreateEmpty(const char *text, CWnd *pParent) {
 }
 
 bool CWnd::CreateFromTemplate(UINT nIDTemplate, CWnd *pParent) {
-    if (m_hWnd) return false;
+    if (m_hWnd)
+        return false;
     const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(nIDTemplate);
-    if (!t) return false;
-    if (t->nControls < 0 || (t->nControls > 0 && !t->controls)) return false;
+    if (!t)
+        return false;
+    if (t->nControls < 0 || (t->nControls > 0 && !t->controls))
+        return false;
     for (int i = 0; i < t->nControls; ++i) {
         const AFX_DLGCONTROL &c = t->controls[i];
-        if (c.kind == CTRL_CUSTOM && !AfxIsWindowClassRegistered(c.windowClass)) return false;
+        if (c.kind == CTRL_CUSTOM && !AfxIsWindowClassRegistered(c.windowClass))
+            return false;
     }
     std::unique_ptr<CWndNode> root(new CWndNode);
     root->text = t->caption ? t->caption : "";
@@ -284,11 +328,14 @@ bool CWnd::CreateFromTemplate(UINT nIDTemplate, CWnd *pParent) {
     m_bOwnsTree = true;
     // Custom controls whose class has a factory get their control object now.
     for (auto &n : m_hWnd->children) {
-        if (n->kind != CTRL_CUSTOM) continue;
+        if (n->kind != CTRL_CUSTOM)
+            continue;
         auto it = Registry().classes.find(n->windowClass.str());
-        if (it == Registry().classes.end() || !it->second) continue;
+        if (it == Registry().classes.end() || !it->second)
+            continue;
         CWnd *obj = it->second();
-        if (!obj) continue;
+        if (!obj)
+            continue;
         n->pOwned.reset(obj);
         obj->m_hWnd = n.get();
         n->pAttached = obj;
@@ -298,19 +345,27 @@ bool CWnd::CreateFromTemplate(UINT nIDTemplate, CWnd *pParent) {
 
 bool CWnd::Create(const char *className, const char *text, DWORD dwStyle, const CRect &rect, CWnd *pParent,
                   UINT nID) {
-    if (m_hWnd || !pParent || !pParent->m_hWnd || !AfxIsWindowClassRegistered(className)) return false;
+    if (m_hWnd || !pParent || !pParent->m_hWnd || !AfxIsWindowClassRegistered(className))
+        return false;
     CWndNode *parent = pParent->m_hWnd;
     for (auto &c : parent->children)
-        if (c->nID == static_cast<int>(nID)) return false;
+        if (c->nID == static_cast<int>(nID))
+            return false;
     auto n = std::make_unique<CWndNode>();
     n->nID = static_cast<int>(nID);
     n->windowClass = className;
-    if (strcasecmp(className, "Edit") == 0) n->kind = CTRL_EDIT;
-    else if (strcasecmp(className, "Button") == 0) n->kind = CTRL_BUTTON;
-    else if (strcasecmp(className, "Static") == 0) n->kind = CTRL_STATIC;
-    else if (strcasecmp(className, "ComboBox") == 0) n->kind = CTRL_COMBOBOX;
-    else if (strcasecmp(className, "ListBox") == 0) n->kind = CTRL_LISTBOX;
-    else n->kind = CTRL_CUSTOM;
+    if (strcasecmp(className, "Edit") == 0)
+        n->kind = CTRL_EDIT;
+    else if (strcasecmp(className, "Button") == 0)
+        n->kind = CTRL_BUTTON;
+    else if (strcasecmp(className, "Static") == 0)
+        n->kind = CTRL_STATIC;
+    else if (strcasecmp(className, "ComboBox") == 0)
+        n->kind = CTRL_COMBOBOX;
+    else if (strcasecmp(className, "ListBox") == 0)
+        n->kind = CTRL_LISTBOX;
+    else
+        n->kind = CTRL_CUSTOM;
     n->text = text ? text : "";
     n->rect = rect;
     n->visible = (dwStyle & WS_VISIBLE) != 0;
@@ -318,8 +373,8 @@ bool CWnd::Create(const char *className, const char *text, DWORD dwStyle, const 
     n->readOnly = n->kind == CTRL_EDIT && (dwStyle & ES_READONLY) != 0;
     n->style = (n->visible ? AFX_WS_VISIBLE : 0u) | (n->enabled ? 0u : AFX_WS_DISABLED) |
                ((dwStyle & WS_GROUP) ? AFX_WS_GROUP : 0u) | ((dwStyle & WS_TABSTOP) ? AFX_WS_TABSTOP : 0u) |
-               ((dwStyle & WS_BORDER) ? AFX_WS_BORDER : 0u) | ((dwStyle & ES_AUTOHSCROLL) ? AFX_ES_AUTOHSCROLL : 0u) |
-               (n->readOnly ? AFX_ES_READONLY : 0u);
+               ((dwStyle & WS_BORDER) ? AFX_WS_BORDER : 0u) |
+               ((dwStyle & ES_AUTOHSCROLL) ? AFX_ES_AUTOHSCROLL : 0u) | (n->readOnly ? AFX_ES_READONLY : 0u);
     n->parent = parent;
     n->pAttached = this;
     m_hWnd = n.get();
@@ -338,7 +393,8 @@ static void DetachTree(CWndNode *node) {
 }
 
 void CWnd::DestroyWindow() {
-    if (!m_hWnd) return;
+    if (!m_hWnd)
+        return;
     if (!m_bOwnsTree) {
         // A control: it leaves its parent's window.
         CWndNode *node = m_hWnd;
@@ -370,8 +426,10 @@ void CWnd::DestroyWindow() {
 }
 
 bool CWnd::Attach(HWND hWnd) {
-    if (!hWnd || m_hWnd) return false;
-    if (hWnd->pAttached && hWnd->pAttached != hWnd->pOwned.get()) return false;
+    if (!hWnd || m_hWnd)
+        return false;
+    if (hWnd->pAttached && hWnd->pAttached != hWnd->pOwned.get())
+        return false;
     if (hWnd->pOwned) {
         hWnd->pOwned->m_hWnd = nullptr;
         hWnd->retired.push_back(std::move(hWnd->pOwned));
@@ -383,41 +441,55 @@ bool CWnd::Attach(HWND hWnd) {
 
 HWND CWnd::Detach() {
     HWND h = m_hWnd;
-    if (h && h->pAttached == this) h->pAttached = nullptr;
+    if (h && h->pAttached == this)
+        h->pAttached = nullptr;
     m_hWnd = nullptr;
     return h;
 }
 
 bool CWnd::SubclassDlgItem(UINT nID, CWnd *pParent) {
     CWndNode *n = AfxFindControlNode(pParent, static_cast<int>(nID));
-    if (!n) return false;
-    if (n->pAttached == this && m_hWnd == n) return true;
-    if (m_hWnd) return false;
+    if (!n)
+        return false;
+    if (n->pAttached == this && m_hWnd == n)
+        return true;
+    if (m_hWnd)
+        return false;
     return Attach(n);
 }
 
-int CWnd::GetDlgCtrlID() const { return m_hWnd ? m_hWnd->nID : 0; }
+int CWnd::GetDlgCtrlID() const {
+    return m_hWnd ? m_hWnd->nID : 0;
+}
 
 static CWnd *NewObjectForKind(AFX_CONTROL_KIND kind) {
     switch (kind) {
-    case CTRL_EDIT: return new CEdit;
+    case CTRL_EDIT:
+        return new CEdit;
     case CTRL_BUTTON:
     case CTRL_DEFPUSHBUTTON:
     case CTRL_CHECKBOX:
     case CTRL_RADIO:
-    case CTRL_GROUPBOX: return new CButton;
-    case CTRL_COMBOBOX: return new CComboBox;
-    case CTRL_LISTBOX: return new CListBox;
-    case CTRL_STATIC: return new CStatic;
-    case CTRL_CUSTOM: return new CWnd;
+    case CTRL_GROUPBOX:
+        return new CButton;
+    case CTRL_COMBOBOX:
+        return new CComboBox;
+    case CTRL_LISTBOX:
+        return new CListBox;
+    case CTRL_STATIC:
+        return new CStatic;
+    case CTRL_CUSTOM:
+        return new CWnd;
     }
     return new CWnd;
 }
 
 CWnd *CWnd::GetDlgItem(int nID) const {
     CWndNode *n = AfxFindControlNode(this, nID);
-    if (!n) return nullptr;
-    if (n->pAttached) return n->pAttached;
+    if (!n)
+        return nullptr;
+    if (n->pAttached)
+        return n->pAttached;
     n->pOwned.reset(NewObjectForKind(n->kind));
     n->pOwned->m_hWnd = n;
     n->pAttached = n->pOwned.get();
@@ -425,28 +497,40 @@ CWnd *CWnd::GetDlgItem(int nID) const {
 }
 
 CWnd *CWnd::GetParent() const {
-    if (!m_hWnd) return nullptr;
-    if (m_hWnd->pParentWnd) return m_hWnd->pParentWnd;
+    if (!m_hWnd)
+        return nullptr;
+    if (m_hWnd->pParentWnd)
+        return m_hWnd->pParentWnd;
     CWndNode *p = m_hWnd->parent;
     return p ? p->pAttached : nullptr;
 }
 
 std::vector<CWndNode *> CWnd::GetChildNodes() const {
     std::vector<CWndNode *> v;
-    if (!m_hWnd) return v;
-    for (auto &c : m_hWnd->children) v.push_back(c.get());
+    if (!m_hWnd)
+        return v;
+    for (auto &c : m_hWnd->children)
+        v.push_back(c.get());
     return v;
 }
 
 void CWnd::SetWindowText(const char *text) {
-    if (m_hWnd) m_hWnd->text = text ? text : "";
+    if (m_hWnd)
+        m_hWnd->text = text ? text : "";
 }
-void CWnd::GetWindowText(CString &text) const { text = m_hWnd ? m_hWnd->text : CString(); }
-CString CWnd::GetWindowText() const { return m_hWnd ? m_hWnd->text : CString(); }
-int CWnd::GetWindowTextLength() const { return m_hWnd ? m_hWnd->text.GetLength() : 0; }
+void CWnd::GetWindowText(CString &text) const {
+    text = m_hWnd ? m_hWnd->text : CString();
+}
+CString CWnd::GetWindowText() const {
+    return m_hWnd ? m_hWnd->text : CString();
+}
+int CWnd::GetWindowTextLength() const {
+    return m_hWnd ? m_hWnd->text.GetLength() : 0;
+}
 
 void CWnd::SetDlgItemText(int nID, const char *text) {
-    if (CWndNode *n = AfxFindControlNode(this, nID)) n->text = text ? text : "";
+    if (CWndNode *n = AfxFindControlNode(this, nID))
+        n->text = text ? text : "";
 }
 CString CWnd::GetDlgItemText(int nID) const {
     CWndNode *n = AfxFindControlNode(this, nID);
@@ -454,34 +538,44 @@ CString CWnd::GetDlgItemText(int nID) const {
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable) {
-    if (!m_hWnd) return FALSE;
+    if (!m_hWnd)
+        return FALSE;
     BOOL wasDisabled = m_hWnd->enabled ? FALSE : TRUE;
     m_hWnd->enabled = bEnable != FALSE;
     return wasDisabled;
 }
-BOOL CWnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->enabled ? TRUE : FALSE; }
+BOOL CWnd::IsWindowEnabled() const {
+    return m_hWnd && m_hWnd->enabled ? TRUE : FALSE;
+}
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
-    if (!m_hWnd) return FALSE;
+    if (!m_hWnd)
+        return FALSE;
     BOOL wasVisible = m_hWnd->visible ? TRUE : FALSE;
     m_hWnd->visible = nCmdShow != SW_HIDE;
     return wasVisible;
 }
-BOOL CWnd::IsWindowVisible() const { return m_hWnd && m_hWnd->visible ? TRUE : FALSE; }
+BOOL CWnd::IsWindowVisible() const {
+    return m_hWnd && m_hWnd->visible ? TRUE : FALSE;
+}
 
 void CWnd::GetClientRect(CRect *pRect) const {
-    if (!pRect) return;
+    if (!pRect)
+        return;
     *pRect = m_hWnd ? CRect(0, 0, m_hWnd->rect.Width(), m_hWnd->rect.Height()) : CRect();
 }
 void CWnd::GetWindowRect(CRect *pRect) const {
-    if (pRect) *pRect = m_hWnd ? m_hWnd->rect : CRect();
+    if (pRect)
+        *pRect = m_hWnd ? m_hWnd->rect : CRect();
 }
 void CWnd::MoveWindow(int x, int y, int cx, int cy, BOOL) {
-    if (m_hWnd) m_hWnd->rect = CRect(x, y, x + cx, y + cy);
+    if (m_hWnd)
+        m_hWnd->rect = CRect(x, y, x + cx, y + cy);
 }
 
 void CWnd::CheckDlgButton(int nID, UINT nCheck) {
-    if (CWndNode *n = AfxFindControlNode(this, nID)) n->check = nCheck ? BST_CHECKED : BST_UNCHECKED;
+    if (CWndNode *n = AfxFindControlNode(this, nID))
+        n->check = nCheck ? BST_CHECKED : BST_UNCHECKED;
 }
 UINT CWnd::IsDlgButtonChecked(int nID) const {
     CWndNode *n = AfxFindControlNode(this, nID);
@@ -490,12 +584,14 @@ UINT CWnd::IsDlgButtonChecked(int nID) const {
 
 void CWnd::CheckRadioButton(int nIDFirst, int nIDLast, int nIDCheck) {
     for (CWndNode *n : GetChildNodes()) {
-        if (n->nID >= nIDFirst && n->nID <= nIDLast) n->check = n->nID == nIDCheck ? BST_CHECKED : BST_UNCHECKED;
+        if (n->nID >= nIDFirst && n->nID <= nIDLast)
+            n->check = n->nID == nIDCheck ? BST_CHECKED : BST_UNCHECKED;
     }
 }
 int CWnd::GetCheckedRadioButton(int nIDFirst, int nIDLast) const {
     for (CWndNode *n : GetChildNodes()) {
-        if (n->nID >= nIDFirst && n->nID <= nIDLast && n->check) return n->nID;
+        if (n->nID >= nIDFirst && n->nID <= nIDLast && n->check)
+            return n->nID;
     }
     return 0;
 }
@@ -523,7 +619,8 @@ static bool NodeMessage(CWndNode *n, UINT message, WPARAM wParam, LPARAM lParam,
         r = static_cast<LRESULT>(len);
         return true;
     }
-    default: break;
+    default:
+        break;
     }
     if (n->kind == CTRL_CHECKBOX || n->kind == CTRL_RADIO || n->kind == CTRL_BUTTON) {
         if (message == BM_GETCHECK) {
@@ -552,7 +649,8 @@ static bool NodeMessage(CWndNode *n, UINT message, WPARAM wParam, LPARAM lParam,
                 return true;
             }
             n->items.insert(n->items.begin() + idx, lParam ? reinterpret_cast<const char *>(lParam) : "");
-            if (n->curSel >= idx) ++n->curSel;
+            if (n->curSel >= idx)
+                ++n->curSel;
             r = idx;
             return true;
         }
@@ -563,8 +661,10 @@ static bool NodeMessage(CWndNode *n, UINT message, WPARAM wParam, LPARAM lParam,
             }
             int idx = static_cast<int>(wParam);
             n->items.erase(n->items.begin() + idx);
-            if (n->curSel == idx) n->curSel = CB_ERR;
-            else if (n->curSel > idx) --n->curSel;
+            if (n->curSel == idx)
+                n->curSel = CB_ERR;
+            else if (n->curSel > idx)
+                --n->curSel;
             r = count - 1;
             return true;
         }
@@ -607,16 +707,19 @@ static bool NodeMessage(CWndNode *n, UINT message, WPARAM wParam, LPARAM lParam,
             r = s.GetLength();
             return true;
         }
-        default: break;
+        default:
+            break;
         }
     }
     return false;
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!m_hWnd) return 0;
+    if (!m_hWnd)
+        return 0;
     LRESULT r = 0;
-    if (NodeMessage(m_hWnd, message, wParam, lParam, r)) return r;
+    if (NodeMessage(m_hWnd, message, wParam, lParam, r))
+        return r;
     return WindowProc(message, wParam, lParam);
 }
 
@@ -626,15 +729,18 @@ LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lP
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!m_hWnd) return FALSE;
+    if (!m_hWnd)
+        return FALSE;
     Queue().push_back(PostedMessage{this, message, wParam, lParam});
     return TRUE;
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND) return OnCommand(wParam, lParam) ? 1 : 0;
+    if (message == WM_COMMAND)
+        return OnCommand(wParam, lParam) ? 1 : 0;
     LRESULT r = 0;
-    if (DispatchMessageMap(message, 0, 0, wParam, lParam, &r)) return r;
+    if (DispatchMessageMap(message, 0, 0, wParam, lParam, &r))
+        return r;
     return DefWindowProc(message, wParam, lParam);
 }
 
@@ -643,20 +749,25 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     return DispatchMessageMap(WM_COMMAND, HIWORD(wParam), LOWORD(wParam), wParam, lParam, &r) ? TRUE : FALSE;
 }
 
-LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
+LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) {
+    return 0;
+}
 
 void CWnd::DoDataExchange(CDataExchange *) {}
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
-    if (!m_hWnd) return FALSE;
+    if (!m_hWnd)
+        return FALSE;
     CDataExchange dx(this, bSaveAndValidate);
     DoDataExchange(&dx);
     return dx.m_bFailed ? FALSE : TRUE;
 }
 
 bool CWnd::AcceptUserText(const CString &text) {
-    if (!m_hWnd || !m_hWnd->enabled) return false;
-    if (m_hWnd->kind != CTRL_EDIT || m_hWnd->readOnly) return false;
+    if (!m_hWnd || !m_hWnd->enabled)
+        return false;
+    if (m_hWnd->kind != CTRL_EDIT || m_hWnd->readOnly)
+        return false;
     m_hWnd->text = text;
     return true;
 }
@@ -667,19 +778,27 @@ int CWnd::MessageBox(const char *text, const char *caption, UINT nType) {
 
 // ---------------------------------------------------------------------------------------------
 // Framework controls.
-int CButton::GetCheck() const { return m_hWnd ? m_hWnd->check : BST_UNCHECKED; }
+int CButton::GetCheck() const {
+    return m_hWnd ? m_hWnd->check : BST_UNCHECKED;
+}
 void CButton::SetCheck(int nCheck) {
-    if (m_hWnd) m_hWnd->check = nCheck ? BST_CHECKED : BST_UNCHECKED;
+    if (m_hWnd)
+        m_hWnd->check = nCheck ? BST_CHECKED : BST_UNCHECKED;
 }
 
 void CEdit::SetReadOnly(BOOL bReadOnly) {
-    if (m_hWnd) m_hWnd->readOnly = bReadOnly != FALSE;
+    if (m_hWnd)
+        m_hWnd->readOnly = bReadOnly != FALSE;
 }
-bool CEdit::IsReadOnly() const { return m_hWnd && m_hWnd->readOnly; }
+bool CEdit::IsReadOnly() const {
+    return m_hWnd && m_hWnd->readOnly;
+}
 
 bool CEdit::AcceptUserText(const CString &text) {
-    if (!m_hWnd || !m_hWnd->enabled || m_hWnd->readOnly) return false;
-    if (m_nLimitText && static_cast<UINT>(text.GetLength()) > m_nLimitText) return false;
+    if (!m_hWnd || !m_hWnd->enabled || m_hWnd->readOnly)
+        return false;
+    if (m_nLimitText && static_cast<UINT>(text.GetLength()) > m_nLimitText)
+        return false;
     m_hWnd->text = text;
     return true;
 }
@@ -688,16 +807,26 @@ int CComboBox::AddString(const char *text) {
     return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : "")));
 }
 int CComboBox::InsertString(int nIndex, const char *text) {
-    return static_cast<int>(
-        SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(static_cast<intptr_t>(nIndex)), reinterpret_cast<LPARAM>(text ? text : "")));
+    return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(static_cast<intptr_t>(nIndex)),
+                                        reinterpret_cast<LPARAM>(text ? text : "")));
 }
-int CComboBox::DeleteString(UINT nIndex) { return static_cast<int>(SendMessage(CB_DELETESTRING, nIndex, 0)); }
-void CComboBox::ResetContent() { SendMessage(CB_RESETCONTENT, 0, 0); }
-int CComboBox::GetCount() const { return m_hWnd ? static_cast<int>(m_hWnd->items.size()) : 0; }
-int CComboBox::GetCurSel() const { return m_hWnd ? m_hWnd->curSel : CB_ERR; }
+int CComboBox::DeleteString(UINT nIndex) {
+    return static_cast<int>(SendMessage(CB_DELETESTRING, nIndex, 0));
+}
+void CComboBox::ResetContent() {
+    SendMessage(CB_RESETCONTENT, 0, 0);
+}
+int CComboBox::GetCount() const {
+    return m_hWnd ? static_cast<int>(m_hWnd->items.size()) : 0;
+}
+int CComboBox::GetCurSel() const {
+    return m_hWnd ? m_hWnd->curSel : CB_ERR;
+}
 int CComboBox::SetCurSel(int nSelect) {
-    if (!m_hWnd) return CB_ERR;
-    return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(static_cast<intptr_t>(nSelect)), 0));
+    if (!m_hWnd)
+        return CB_ERR;
+    return static_cast<int>(
+        SendMessage(CB_SETCURSEL, static_cast<WPARAM>(static_cast<intptr_t>(nSelect)), 0));
 }
 void CComboBox::GetLBText(int nIndex, CString &text) const {
     if (m_hWnd && nIndex >= 0 && nIndex < static_cast<int>(m_hWnd->items.size()))
@@ -706,7 +835,8 @@ void CComboBox::GetLBText(int nIndex, CString &text) const {
         text.Empty();
 }
 bool CComboBox::AcceptUserText(const CString &text) {
-    if (!m_hWnd || !m_hWnd->enabled) return false;
+    if (!m_hWnd || !m_hWnd->enabled)
+        return false;
     for (size_t i = 0; i < m_hWnd->items.size(); ++i) {
         if (m_hWnd->items[i] == text) {
             m_hWnd->curSel = static_cast<int>(i);
@@ -720,38 +850,48 @@ bool CComboBox::AcceptUserText(const CString &text) {
 // ---------------------------------------------------------------------------------------------
 // Data exchange.
 void DDX_Control(CDataExchange *pDX, int nIDC, CWnd &rControl) {
-    if (!pDX || !pDX->m_pDlgWnd) return;
+    if (!pDX || !pDX->m_pDlgWnd)
+        return;
     CWndNode *n = AfxFindControlNode(pDX->m_pDlgWnd, nIDC);
     if (!n) {
         pDX->Fail(nIDC);
         return;
     }
-    if (rControl.m_hWnd == n) return;
-    if (!rControl.SubclassDlgItem(static_cast<UINT>(nIDC), pDX->m_pDlgWnd)) pDX->Fail(nIDC);
+    if (rControl.m_hWnd == n)
+        return;
+    if (!rControl.SubclassDlgItem(static_cast<UINT>(nIDC), pDX->m_pDlgWnd))
+        pDX->Fail(nIDC);
 }
 
 void DDX_Text(CDataExchange *pDX, int nIDC, CString &value) {
     CWndNode *n = pDX ? AfxFindControlNode(pDX->m_pDlgWnd, nIDC) : nullptr;
     if (!n) {
-        if (pDX) pDX->Fail(nIDC);
+        if (pDX)
+            pDX->Fail(nIDC);
         return;
     }
-    if (pDX->m_bSaveAndValidate) value = n->text;
-    else n->text = value;
+    if (pDX->m_bSaveAndValidate)
+        value = n->text;
+    else
+        n->text = value;
 }
 
 void DDX_Check(CDataExchange *pDX, int nIDC, int &value) {
     CWndNode *n = pDX ? AfxFindControlNode(pDX->m_pDlgWnd, nIDC) : nullptr;
     if (!n) {
-        if (pDX) pDX->Fail(nIDC);
+        if (pDX)
+            pDX->Fail(nIDC);
         return;
     }
-    if (pDX->m_bSaveAndValidate) value = n->check;
-    else n->check = value ? BST_CHECKED : BST_UNCHECKED;
+    if (pDX->m_bSaveAndValidate)
+        value = n->check;
+    else
+        n->check = value ? BST_CHECKED : BST_UNCHECKED;
 }
 
 void DDX_Radio(CDataExchange *pDX, int nIDC, int &value) {
-    if (!pDX) return;
+    if (!pDX)
+        return;
     std::vector<CWndNode *> g = AfxGetRadioGroup(pDX->m_pDlgWnd, nIDC);
     if (g.empty()) {
         pDX->Fail(nIDC);
@@ -773,7 +913,8 @@ void DDX_Radio(CDataExchange *pDX, int nIDC, int &value) {
 void DDX_CBIndex(CDataExchange *pDX, int nIDC, int &index) {
     CWndNode *n = pDX ? AfxFindControlNode(pDX->m_pDlgWnd, nIDC) : nullptr;
     if (!n) {
-        if (pDX) pDX->Fail(nIDC);
+        if (pDX)
+            pDX->Fail(nIDC);
         return;
     }
     if (pDX->m_bSaveAndValidate) {
@@ -795,10 +936,14 @@ std::vector<AfxUnansweredCall> &Unanswered() {
 
 int CancelAnswerFor(UINT nType) {
     switch (nType & 0x0Fu) {
-    case MB_OK: return IDOK;
-    case MB_YESNO: return IDNO;
-    case 0x0002u: return IDABORT; // abort, retry, ignore
-    default: return IDCANCEL;
+    case MB_OK:
+        return IDOK;
+    case MB_YESNO:
+        return IDNO;
+    case 0x0002u:
+        return IDABORT; // abort, retry, ignore
+    default:
+        return IDCANCEL;
     }
 }
 
@@ -807,7 +952,8 @@ class CDefaultHostUI : public IHostUI {
 public:
     void RunModal(CDialogDriver &) override {}
     int MessageBox(const CString &text, const CString &, UINT nType) override {
-        if ((nType & 0x0Fu) == MB_OK) return IDOK; // nothing to decide
+        if ((nType & 0x0Fu) == MB_OK)
+            return IDOK; // nothing to decide
         AfxRecordUnanswered(AfxUnansweredCall::messageBox, text, 0);
         return CancelAnswerFor(nType);
     }
@@ -836,8 +982,12 @@ IHostUI *AfxGetHostUI() {
     return CurrentUI() ? CurrentUI() : &def;
 }
 
-const std::vector<AfxUnansweredCall> &AfxGetUnansweredCalls() { return Unanswered(); }
-void AfxClearUnansweredCalls() { Unanswered().clear(); }
+const std::vector<AfxUnansweredCall> &AfxGetUnansweredCalls() {
+    return Unanswered();
+}
+void AfxClearUnansweredCalls() {
+    Unanswered().clear();
+}
 void AfxRecordUnanswered(AfxUnansweredCall::Kind kind, const CString &text, UINT nID) {
     Unanswered().push_back(AfxUnansweredCall{kind, text, nID});
 }
@@ -848,8 +998,10 @@ int AfxMessageBox(const char *text, UINT nType, UINT) {
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT) {
     CString text;
-    if (const char *s = AfxFindString(nIDPrompt)) text = s;
-    else text = std::to_string(nIDPrompt);
+    if (const char *s = AfxFindString(nIDPrompt))
+        text = s;
+    else
+        text = std::to_string(nIDPrompt);
     return AfxGetHostUI()->MessageBox(text, "", nType);
 }
 
@@ -865,8 +1017,10 @@ CDialog::CDialog(UINT nIDTemplate, CWnd *pParentWnd) : m_nIDTemplate(nIDTemplate
 CDialog::~CDialog() = default;
 
 INT_PTR CDialog::DoModal() {
-    if (m_hWnd) return -1; // already running
-    if (!CreateFromTemplate(m_nIDTemplate, m_pParentWnd)) return -1;
+    if (m_hWnd)
+        return -1; // already running
+    if (!CreateFromTemplate(m_nIDTemplate, m_pParentWnd))
+        return -1;
     m_bModalRunning = true;
     m_nModalResult = IDCANCEL;
     OnInitDialog();
@@ -878,7 +1032,8 @@ INT_PTR CDialog::DoModal() {
         // Left unanswered: cancel it, as a user closing the dialog would.
         AfxRecordUnanswered(AfxUnansweredCall::modal, GetWindowText(), m_nIDTemplate);
         OnCancel();
-        if (m_bModalRunning) EndDialog(IDCANCEL);
+        if (m_bModalRunning)
+            EndDialog(IDCANCEL);
     }
     int result = m_nModalResult;
     DestroyWindow();
@@ -891,11 +1046,14 @@ BOOL CDialog::OnInitDialog() {
 }
 
 void CDialog::OnOK() {
-    if (!UpdateData(TRUE)) return;
+    if (!UpdateData(TRUE))
+        return;
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::EndDialog(int nResult) {
     m_nModalResult = nResult;
@@ -903,8 +1061,10 @@ void CDialog::EndDialog(int nResult) {
 }
 
 BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (CWnd::OnCommand(wParam, lParam)) return TRUE;
-    if (HIWORD(wParam) != BN_CLICKED) return FALSE;
+    if (CWnd::OnCommand(wParam, lParam))
+        return TRUE;
+    if (HIWORD(wParam) != BN_CLICKED)
+        return FALSE;
     if (LOWORD(wParam) == IDOK) {
         OnOK();
         return TRUE;
@@ -923,17 +1083,27 @@ END_MESSAGE_MAP()
 
 CFormView::~CFormView() = default;
 
-bool CFormView::Create(CWnd *pParent) { return CreateFromTemplate(m_nIDTemplate, pParent); }
+bool CFormView::Create(CWnd *pParent) {
+    return CreateFromTemplate(m_nIDTemplate, pParent);
+}
 
-void CFormView::OnInitialUpdate() { UpdateData(FALSE); }
+void CFormView::OnInitialUpdate() {
+    UpdateData(FALSE);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Drivers.
-CWndNode *CWndDriver::Node(int nID) const { return AfxFindControlNode(m_pWnd, nID); }
+CWndNode *CWndDriver::Node(int nID) const {
+    return AfxFindControlNode(m_pWnd, nID);
+}
 
-bool CWndDriver::HasControl(int nID) const { return Node(nID) != nullptr; }
+bool CWndDriver::HasControl(int nID) const {
+    return Node(nID) != nullptr;
+}
 
-static bool Usable(const CWndNode *n) { return n && n->enabled && n->visible; }
+static bool Usable(const CWndNode *n) {
+    return n && n->enabled && n->visible;
+}
 
 static void Notify(CWnd *pWnd, int nID, UINT code, CWndNode *n) {
     pWnd->SendMessage(WM_COMMAND, MAKEWPARAM(nID, code), reinterpret_cast<LPARAM>(n));
@@ -941,25 +1111,31 @@ static void Notify(CWnd *pWnd, int nID, UINT code, CWndNode *n) {
 
 bool CWndDriver::Type(int nID, const char *text) {
     CWndNode *n = Node(nID);
-    if (!Usable(n)) return false;
+    if (!Usable(n))
+        return false;
     CWnd *ctrl = m_pWnd->GetDlgItem(nID);
-    if (!ctrl || !ctrl->AcceptUserText(text ? text : "")) return false;
+    if (!ctrl || !ctrl->AcceptUserText(text ? text : ""))
+        return false;
     n->userModified = true;
     Notify(m_pWnd, nID, EN_CHANGE, n);
     // The commit may have closed or changed the window; look the node up again.
-    if (CWndNode *again = Node(nID)) Notify(m_pWnd, nID, EN_KILLFOCUS, again);
+    if (CWndNode *again = Node(nID))
+        Notify(m_pWnd, nID, EN_KILLFOCUS, again);
     return true;
 }
 
 bool CWndDriver::Click(int nID) {
     CWndNode *n = Node(nID);
-    if (!Usable(n)) return false;
-    if (CDialog *dlg = dynamic_cast<CDialog *>(m_pWnd); dlg && !dlg->IsModalRunning()) return false;
+    if (!Usable(n))
+        return false;
+    if (CDialog *dlg = dynamic_cast<CDialog *>(m_pWnd); dlg && !dlg->IsModalRunning())
+        return false;
     if (n->kind == CTRL_CHECKBOX) {
         n->check = n->check ? BST_UNCHECKED : BST_CHECKED;
         n->userModified = true;
     } else if (n->kind == CTRL_RADIO) {
-        for (CWndNode *b : RadioGroupOf(n)) b->check = b == n ? BST_CHECKED : BST_UNCHECKED;
+        for (CWndNode *b : RadioGroupOf(n))
+            b->check = b == n ? BST_CHECKED : BST_UNCHECKED;
         n->userModified = true;
     } else if (n->kind != CTRL_BUTTON && n->kind != CTRL_DEFPUSHBUTTON && n->kind != CTRL_CUSTOM &&
                n->kind != CTRL_STATIC) {
@@ -971,16 +1147,21 @@ bool CWndDriver::Click(int nID) {
 
 bool CWndDriver::Check(int nID, bool bChecked) {
     CWndNode *n = Node(nID);
-    if (!Usable(n) || (n->kind != CTRL_CHECKBOX && n->kind != CTRL_RADIO)) return false;
-    if ((n->check != 0) == bChecked) return true;
-    if (n->kind == CTRL_RADIO && !bChecked) return false; // a radio button is cleared by another one
+    if (!Usable(n) || (n->kind != CTRL_CHECKBOX && n->kind != CTRL_RADIO))
+        return false;
+    if ((n->check != 0) == bChecked)
+        return true;
+    if (n->kind == CTRL_RADIO && !bChecked)
+        return false; // a radio button is cleared by another one
     return Click(nID);
 }
 
 bool CWndDriver::Choose(int nID, int nIndex) {
     CWndNode *n = Node(nID);
-    if (!Usable(n) || (n->kind != CTRL_COMBOBOX && n->kind != CTRL_LISTBOX)) return false;
-    if (nIndex < -1 || nIndex >= static_cast<int>(n->items.size())) return false;
+    if (!Usable(n) || (n->kind != CTRL_COMBOBOX && n->kind != CTRL_LISTBOX))
+        return false;
+    if (nIndex < -1 || nIndex >= static_cast<int>(n->items.size()))
+        return false;
     n->curSel = nIndex;
     n->text = nIndex >= 0 ? n->items[static_cast<size_t>(nIndex)] : CString();
     n->userModified = true;
@@ -990,9 +1171,11 @@ bool CWndDriver::Choose(int nID, int nIndex) {
 
 bool CWndDriver::ChooseText(int nID, const char *text) {
     CWndNode *n = Node(nID);
-    if (!n) return false;
+    if (!n)
+        return false;
     for (size_t i = 0; i < n->items.size(); ++i)
-        if (n->items[i] == (text ? text : "")) return Choose(nID, static_cast<int>(i));
+        if (n->items[i] == (text ? text : ""))
+            return Choose(nID, static_cast<int>(i));
     return false;
 }
 
@@ -1023,32 +1206,38 @@ bool CWndDriver::IsVisible(int nID) const {
 int CWndDriver::ReadRadio(int nFirstID) const {
     std::vector<CWndNode *> g = AfxGetRadioGroup(m_pWnd, nFirstID);
     for (size_t i = 0; i < g.size(); ++i)
-        if (g[i]->check) return static_cast<int>(i);
+        if (g[i]->check)
+            return static_cast<int>(i);
     return -1;
 }
 
 bool CDialogDriver::Type(int nID, const char *text) {
-    if (!IsRunning()) return false;
+    if (!IsRunning())
+        return false;
     bool r = CWndDriver::Type(nID, text);
     AfxPumpMessages();
     return r;
 }
 
 bool CDialogDriver::Click(int nID) {
-    if (!IsRunning()) return false;
+    if (!IsRunning())
+        return false;
     bool r = CWndDriver::Click(nID);
     AfxPumpMessages();
     return r;
 }
 
 bool CDialogDriver::Choose(int nID, int nIndex) {
-    if (!IsRunning()) return false;
+    if (!IsRunning())
+        return false;
     bool r = CWndDriver::Choose(nID, nIndex);
     AfxPumpMessages();
     return r;
 }
 
-CString CDialogDriver::GetCaption() const { return m_pDlg->GetWindowText(); }
+CString CDialogDriver::GetCaption() const {
+    return m_pDlg->GetWindowText();
+}
 
 const char *CDialogDriver::GetClassName() const {
     CRuntimeClass *rc = m_pDlg->GetRuntimeClass();

@@ -103,9 +103,9 @@ using AFX_PMSG_LWL = LRESULT (CCmdTarget::*)(WPARAM, LPARAM);
 
 enum AfxSig {
     AfxSig_end = 0,
-    AfxSig_vv,    // void handler()
-    AfxSig_vw,    // void handler(UINT nID): range handlers
-    AfxSig_lwl,   // LRESULT handler(WPARAM, LPARAM): ON_MESSAGE
+    AfxSig_vv,  // void handler()
+    AfxSig_vw,  // void handler(UINT nID): range handlers
+    AfxSig_lwl, // LRESULT handler(WPARAM, LPARAM): ON_MESSAGE
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -124,48 +124,59 @@ struct AFX_MSGMAP {
     const AFX_MSGMAP_ENTRY *lpEntries;
 };
 
-#define DECLARE_MESSAGE_MAP()                         \
-public:                                               \
-    static const AFX_MSGMAP *GetThisMessageMap();     \
-    const AFX_MSGMAP *GetMessageMap() const override; \
-                                                      \
+#define DECLARE_MESSAGE_MAP()                                                                                \
+public:                                                                                                      \
+    static const AFX_MSGMAP *GetThisMessageMap();                                                            \
+    const AFX_MSGMAP *GetMessageMap() const override;                                                        \
+                                                                                                             \
 protected:
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                       \
-    const AFX_MSGMAP *theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const AFX_MSGMAP *theClass::GetThisMessageMap() {                                \
-        typedef theClass ThisClass;                                                  \
-        typedef baseClass TheBaseClass;                                              \
-        (void)sizeof(ThisClass *);                                                   \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                               \
+    const AFX_MSGMAP *theClass::GetMessageMap() const {                                                      \
+        return GetThisMessageMap();                                                                          \
+    }                                                                                                        \
+    const AFX_MSGMAP *theClass::GetThisMessageMap() {                                                        \
+        typedef theClass ThisClass;                                                                          \
+        typedef baseClass TheBaseClass;                                                                      \
+        (void)sizeof(ThisClass *);                                                                           \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
-#define END_MESSAGE_MAP()                                                          \
-    {0, 0, 0, 0, AfxSig_end, nullptr, nullptr, nullptr}                            \
-    }                                                                              \
-    ;                                                                              \
-    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
-    return &messageMap;                                                            \
+#define END_MESSAGE_MAP()                                                                                    \
+    { 0, 0, 0, 0, AfxSig_end, nullptr, nullptr, nullptr }                                                    \
+    }                                                                                                        \
+    ;                                                                                                        \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};            \
+    return &messageMap;                                                                                      \
     }
 
-#define ON_COMMAND(id, memberFxn)                                                       \
-    {WM_COMMAND, BN_CLICKED, (UINT)(id), (UINT)(id), AfxSig_vv,                         \
-     static_cast<AFX_PMSG>(&ThisClass::memberFxn), nullptr, nullptr},
-#define ON_CONTROL(code, id, memberFxn)                                                 \
-    {WM_COMMAND, (UINT)(code), (UINT)(id), (UINT)(id), AfxSig_vv,                       \
-     static_cast<AFX_PMSG>(&ThisClass::memberFxn), nullptr, nullptr},
+#define ON_COMMAND(id, memberFxn)                                                                            \
+    {                                                                                                        \
+        WM_COMMAND, BN_CLICKED, (UINT)(id),                                                                  \
+        (UINT)(id), AfxSig_vv,  static_cast<AFX_PMSG>(&ThisClass::memberFxn),                                \
+        nullptr,    nullptr},
+#define ON_CONTROL(code, id, memberFxn)                                                                      \
+    {WM_COMMAND, (UINT)(code), (UINT)(id),                                                                   \
+     (UINT)(id), AfxSig_vv,    static_cast<AFX_PMSG>(&ThisClass::memberFxn),                                 \
+     nullptr,    nullptr},
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)
 #define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
 #define ON_EN_KILLFOCUS(id, memberFxn) ON_CONTROL(EN_KILLFOCUS, id, memberFxn)
 #define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
 // void memberFxn(UINT nID) for every ID from id to idLast.
-#define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                        \
-    {WM_COMMAND, (UINT)(code), (UINT)(id), (UINT)(idLast), AfxSig_vw,                        \
-     nullptr, static_cast<AFX_PMSG_W>(&ThisClass::memberFxn), nullptr},
+#define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                                        \
+    {WM_COMMAND,                                                                                             \
+     (UINT)(code),                                                                                           \
+     (UINT)(id),                                                                                             \
+     (UINT)(idLast),                                                                                         \
+     AfxSig_vw,                                                                                              \
+     nullptr,                                                                                                \
+     static_cast<AFX_PMSG_W>(&ThisClass::memberFxn),                                                         \
+     nullptr},
 // LRESULT memberFxn(WPARAM, LPARAM) for a window message.
-#define ON_MESSAGE(message, memberFxn)                                                       \
-    {(UINT)(message), 0, 0, 0, AfxSig_lwl,                                                   \
-     nullptr, nullptr, static_cast<AFX_PMSG_LWL>(&ThisClass::memberFxn)},
+#define ON_MESSAGE(message, memberFxn)                                                                       \
+    {(UINT)(message), 0,       0,       0,                                                                   \
+     AfxSig_lwl,      nullptr, nullptr, static_cast<AFX_PMSG_LWL>(&ThisClass::memberFxn)},
 
 class CCmdTarget : public CObject {
 public:
@@ -201,9 +212,9 @@ bool AfxIsWindowClassRegistered(const char *className);
 struct CWndNode {
     int nID = 0;
     AFX_CONTROL_KIND kind = CTRL_STATIC;
-    CString windowClass;  // "Edit", "Button", ... or the custom class name
+    CString windowClass; // "Edit", "Button", ... or the custom class name
     CString text;
-    CRect rect;           // dialog units, from the template
+    CRect rect; // dialog units, from the template
     DWORD style = 0;
     int check = BST_UNCHECKED;
     bool enabled = true;
@@ -217,13 +228,13 @@ struct CWndNode {
 
     CWndNode *parent = nullptr;
     std::vector<std::unique_ptr<CWndNode>> children; // template order
-    CWnd *pAttached = nullptr;                      // the C++ object attached to this node
-    std::unique_ptr<CWnd> pOwned;                   // a framework-owned object (GetDlgItem / factory)
+    CWnd *pAttached = nullptr;                       // the C++ object attached to this node
+    std::unique_ptr<CWnd> pOwned;                    // a framework-owned object (GetDlgItem / factory)
     // Framework-owned objects replaced by a member control: kept (detached) until the window is
     // destroyed, so a pointer that GetDlgItem returned earlier never dangles.
     std::vector<std::unique_ptr<CWnd>> retired;
-    CWnd *pOwnerWnd = nullptr;                      // top-level: the page or dialog object
-    CWnd *pParentWnd = nullptr;                     // top-level: the parent given at creation
+    CWnd *pOwnerWnd = nullptr;  // top-level: the page or dialog object
+    CWnd *pParentWnd = nullptr; // top-level: the parent given at creation
 
     CWndNode();
     ~CWndNode();
@@ -290,7 +301,7 @@ public:
 
     BOOL EnableWindow(BOOL bEnable = TRUE); // returns whether it was disabled before
     BOOL IsWindowEnabled() const;
-    BOOL ShowWindow(int nCmdShow);          // returns whether it was visible before
+    BOOL ShowWindow(int nCmdShow); // returns whether it was visible before
     BOOL IsWindowVisible() const;
     void GetClientRect(CRect *pRect) const;
     void GetWindowRect(CRect *pRect) const;
@@ -415,7 +426,8 @@ CWndNode *AfxFindControlNode(const CWnd *pWnd, int nID);
 // Data exchange.
 class CDataExchange {
 public:
-    CDataExchange(CWnd *pDlgWnd, BOOL bSaveAndValidate) : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+    CDataExchange(CWnd *pDlgWnd, BOOL bSaveAndValidate)
+        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
     BOOL m_bSaveAndValidate;
     CWnd *m_pDlgWnd;
     // Set by a DDX routine that could not do its work (no such control, control already
@@ -472,8 +484,8 @@ IHostUI *AfxGetHostUI();
 // What the default interface was asked without an answer (for tests and the host's log).
 struct AfxUnansweredCall {
     enum Kind { modal, messageBox, confirm } kind;
-    CString text;   // message text, or the dialog's caption
-    UINT nID;       // dialog template or string number (0 when none)
+    CString text; // message text, or the dialog's caption
+    UINT nID;     // dialog template or string number (0 when none)
 };
 const std::vector<AfxUnansweredCall> &AfxGetUnansweredCalls();
 void AfxClearUnansweredCalls();
@@ -569,8 +581,8 @@ public:
     virtual bool ChooseText(int nID, const char *text);
 
     CString ReadText(int nID) const;
-    int ReadCheck(int nID) const;        // -1 without such a control
-    int ReadSelection(int nID) const;    // CB_ERR without a selection or control
+    int ReadCheck(int nID) const;     // -1 without such a control
+    int ReadSelection(int nID) const; // CB_ERR without a selection or control
     std::vector<CString> ReadItems(int nID) const;
     bool IsEnabled(int nID) const;
     bool IsVisible(int nID) const;

@@ -122,14 +122,30 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
     return m_status;
 }
 
-int COleDateTime::GetYear() const { return PartOf(*this, &Parts::year); }
-int COleDateTime::GetMonth() const { return PartOf(*this, &Parts::month); }
-int COleDateTime::GetDay() const { return PartOf(*this, &Parts::day); }
-int COleDateTime::GetHour() const { return PartOf(*this, &Parts::hour); }
-int COleDateTime::GetMinute() const { return PartOf(*this, &Parts::minute); }
-int COleDateTime::GetSecond() const { return PartOf(*this, &Parts::second); }
-int COleDateTime::GetDayOfWeek() const { return PartOf(*this, &Parts::dayOfWeek); }
-int COleDateTime::GetDayOfYear() const { return PartOf(*this, &Parts::dayOfYear); }
+int COleDateTime::GetYear() const {
+    return PartOf(*this, &Parts::year);
+}
+int COleDateTime::GetMonth() const {
+    return PartOf(*this, &Parts::month);
+}
+int COleDateTime::GetDay() const {
+    return PartOf(*this, &Parts::day);
+}
+int COleDateTime::GetHour() const {
+    return PartOf(*this, &Parts::hour);
+}
+int COleDateTime::GetMinute() const {
+    return PartOf(*this, &Parts::minute);
+}
+int COleDateTime::GetSecond() const {
+    return PartOf(*this, &Parts::second);
+}
+int COleDateTime::GetDayOfWeek() const {
+    return PartOf(*this, &Parts::dayOfWeek);
+}
+int COleDateTime::GetDayOfYear() const {
+    return PartOf(*this, &Parts::dayOfYear);
+}
 
 CString COleDateTime::Format(const char *fmt) const {
     Parts p;

@@ -43,7 +43,7 @@ namespace {
 
 // Bounds on what one workbook may cost the caller.
 constexpr std::uint64_t kMaxCellsVisited = 4u * 1024 * 1024; // cells of all sheets, empty ones too
-constexpr size_t kMaxStreamBytes = 256u * 1024 * 1024;        // what the child may send back
+constexpr size_t kMaxStreamBytes = 256u * 1024 * 1024;       // what the child may send back
 constexpr int kTimeLimitSeconds = 30;
 
 // Error codes the child sends; FreeXL's own codes are negative.
@@ -68,8 +68,10 @@ public:
         size_t off = 0;
         while (off < m_buf.size()) {
             const ssize_t n = ::write(m_fd, m_buf.data() + off, m_buf.size() - off);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
             off += static_cast<size_t>(n);
         }
         m_sent += m_buf.size();
@@ -141,7 +143,8 @@ int ParseInChild(const char *path, int out) {
                     w.Byte('N');
                     w.Put<std::uint32_t>(r);
                     w.Put<std::uint32_t>(c);
-                    w.Put<std::uint8_t>(v.type == FREEXL_CELL_INT ? BasicExcelCell::INT : BasicExcelCell::DOUBLE);
+                    w.Put<std::uint8_t>(v.type == FREEXL_CELL_INT ? BasicExcelCell::INT
+                                                                  : BasicExcelCell::DOUBLE);
                     w.Put<double>(v.type == FREEXL_CELL_INT ? v.value.int_value : v.value.double_value);
                     break;
                 case FREEXL_CELL_TEXT:
@@ -167,7 +170,8 @@ int ParseInChild(const char *path, int out) {
                     SendError(w, kErrTooLarge);
                     return 0;
                 }
-                if (!w.MaybeFlush()) return 1;
+                if (!w.MaybeFlush())
+                    return 1;
             }
         }
     }
@@ -181,17 +185,25 @@ bool ReadStream(int fd, std::string &text) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeLimitSeconds);
     char buf[65536];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
         pollfd p{fd, POLLIN, 0};
         const int pr = ::poll(&p, 1, static_cast<int>(left.count()));
-        if (pr < 0 && errno == EINTR) continue;
-        if (pr <= 0) return false;
+        if (pr < 0 && errno == EINTR)
+            continue;
+        if (pr <= 0)
+            return false;
         const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        if (text.size() + static_cast<size_t>(n) > kMaxStreamBytes + 64) return false;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (text.size() + static_cast<size_t>(n) > kMaxStreamBytes + 64)
+            return false;
         text.append(buf, static_cast<size_t>(n));
     }
 }
@@ -202,13 +214,15 @@ public:
     explicit Reader(const std::string &s) : m_p(s.data()), m_end(s.data() + s.size()) {}
     bool Byte(char &c) { return Get(c); }
     template <typename T> bool Get(T &v) {
-        if (static_cast<size_t>(m_end - m_p) < sizeof v) return false;
+        if (static_cast<size_t>(m_end - m_p) < sizeof v)
+            return false;
         std::memcpy(&v, m_p, sizeof v);
         m_p += sizeof v;
         return true;
     }
     bool Bytes(std::string &out, size_t n) {
-        if (static_cast<size_t>(m_end - m_p) < n) return false;
+        if (static_cast<size_t>(m_end - m_p) < n)
+            return false;
         out.assign(m_p, n);
         m_p += n;
         return true;
@@ -254,11 +268,13 @@ void PrepareChild() {
     // Address space: what the process maps now, plus 2 GB for the parsing.
     unsigned long pages = 0;
     if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%lu", &pages) != 1) pages = 0;
+        if (std::fscanf(f, "%lu", &pages) != 1)
+            pages = 0;
         std::fclose(f);
     }
     if (pages > 0) {
-        const rlim_t bytes = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (2ull << 30);
+        const rlim_t bytes =
+            static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (2ull << 30);
         rlimit as{bytes, bytes};
         setrlimit(RLIMIT_AS, &as);
     }
@@ -396,7 +412,8 @@ bool BasicExcel::Load(const char *filename) {
         complete = false;
     }
     ::close(pipefd[0]);
-    if (!complete) ::kill(pid, SIGKILL);
+    if (!complete)
+        ::kill(pid, SIGKILL);
     int status = 0;
     pid_t waited;
     do {
@@ -406,7 +423,8 @@ bool BasicExcel::Load(const char *filename) {
     // closing record then tells whether the child finished.
     const bool exitedWell = waited < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
     if (!complete || !exitedWell) {
-        m_error = complete ? ErrorTextFor(FREEXL_CRAFTED_FILE) : "The workbook is too large, or took too long, to be read.";
+        m_error = complete ? ErrorTextFor(FREEXL_CRAFTED_FILE)
+                           : "The workbook is too large, or took too long, to be read.";
         return false;
     }
 
@@ -426,7 +444,8 @@ bool BasicExcel::Load(const char *filename) {
         } else if (tag == 'W' && in.Get(count)) {
             BasicExcelWorksheet *sheet = nullptr;
             for (;;) {
-                if (!in.Byte(tag)) break;
+                if (!in.Byte(tag))
+                    break;
                 if (tag == 'Z') {
                     ok = in.AtEnd() && sheets.size() == count;
                     break;
@@ -438,18 +457,24 @@ bool BasicExcel::Load(const char *filename) {
                 }
                 if (tag == 'S') {
                     std::uint32_t rows = 0, cols = 0;
-                    if (sheets.size() >= count || !in.Get(rows) || !in.Get(cols)) break;
-                    sheets.push_back(std::unique_ptr<BasicExcelWorksheet>(new BasicExcelWorksheet(rows, cols)));
+                    if (sheets.size() >= count || !in.Get(rows) || !in.Get(cols))
+                        break;
+                    sheets.push_back(
+                        std::unique_ptr<BasicExcelWorksheet>(new BasicExcelWorksheet(rows, cols)));
                     sheet = sheets.back().get();
                     continue;
                 }
                 std::uint32_t r = 0, c = 0;
                 std::uint8_t type = 0;
-                if ((tag != 'N' && tag != 'T') || !sheet || !in.Get(r) || !in.Get(c) || !in.Get(type)) break;
-                if (r >= sheet->m_rows || c >= sheet->m_cols) break;
+                if ((tag != 'N' && tag != 'T') || !sheet || !in.Get(r) || !in.Get(c) || !in.Get(type))
+                    break;
+                if (r >= sheet->m_rows || c >= sheet->m_cols)
+                    break;
                 BasicExcelCell cell;
                 if (tag == 'N') {
-                    if ((type != BasicExcelCell::INT && type != BasicExcelCell::DOUBLE) || !in.Get(cell.m_number)) break;
+                    if ((type != BasicExcelCell::INT && type != BasicExcelCell::DOUBLE) ||
+                        !in.Get(cell.m_number))
+                        break;
                 } else {
                     std::uint32_t len = 0;
                     if ((type != BasicExcelCell::STRING && type != BasicExcelCell::DATE) || !in.Get(len) ||
@@ -476,7 +501,8 @@ bool BasicExcel::Load(const char *filename) {
 }
 
 BasicExcelWorksheet *BasicExcel::GetWorksheet(unsigned sheetIndex) {
-    if (!m_loaded || sheetIndex >= m_sheets->byIndex.size()) return nullptr;
+    if (!m_loaded || sheetIndex >= m_sheets->byIndex.size())
+        return nullptr;
     return m_sheets->byIndex[sheetIndex].get();
 }
 

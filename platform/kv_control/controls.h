@@ -321,7 +321,7 @@ class CHyperLink : public CStatic {
 public:
     DECLARE_DYNCREATE(CHyperLink)
     void SetURLOnly(const CString &url) { m_strURL = url; }
-    void SetURL(const CString &url);          // target and shown text
+    void SetURL(const CString &url); // target and shown text
     const CString &GetURL() const { return m_strURL; }
     void SetUnderline(int nUnderline) { m_nUnderline = nUnderline; }
     int GetUnderline() const { return m_nUnderline; }

@@ -10,13 +10,18 @@ END_MESSAGE_MAP()
 
 CFormViewInDlg::~CFormViewInDlg() = default;
 
-bool CFormViewInDlg::Create(CWnd *pParent) { return CFormView::Create(pParent); }
+bool CFormViewInDlg::Create(CWnd *pParent) {
+    return CFormView::Create(pParent);
+}
 
-void CFormViewInDlg::DoDataExchange(CDataExchange *pDX) { CFormView::DoDataExchange(pDX); }
+void CFormViewInDlg::DoDataExchange(CDataExchange *pDX) {
+    CFormView::DoDataExchange(pDX);
+}
 
 void CFormViewInDlg::OnInitialUpdate() {
     CDataExchange dx(this, FALSE);
-    if (m_hWnd) DoDataExchange(&dx);
+    if (m_hWnd)
+        DoDataExchange(&dx);
     AssociateData();
     kv_bind::AttachControls(*this, m_mapIDToEdit, false, m_vBindingErrors);
     kv_bind::AttachControls(*this, m_mapIDToFloatEdit, true, m_vBindingErrors);
@@ -31,7 +36,9 @@ void CFormViewInDlg::GetDataFromDoc() {
     kv_bind::ShowEditToField(m_mapFloatEditToField);
 }
 
-void CFormViewInDlg::PutDataToDoc() { kv_bind::StoreFieldToEdit(m_mapFieldToEdit); }
+void CFormViewInDlg::PutDataToDoc() {
+    kv_bind::StoreFieldToEdit(m_mapFieldToEdit);
+}
 
 void CFormViewInDlg::CalcViewData() {}
 void CFormViewInDlg::AssociateData() {}
@@ -39,7 +46,8 @@ void CFormViewInDlg::AssociateData() {}
 BOOL CFormViewInDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT nID = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    if (CFormView::OnCommand(wParam, lParam)) return TRUE;
+    if (CFormView::OnCommand(wParam, lParam))
+        return TRUE;
     CFlatEdit *e = nullptr;
     if (code == EN_KILLFOCUS && m_mapIDToEdit.Lookup(nID, e)) {
         PutDataToDoc();
@@ -52,7 +60,8 @@ BOOL CFormViewInDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             PutDataToDoc();
             CalcViewData();
         }
-        if (CWnd *frame = GetParent()) frame->PostMessage(WM_CLOSE_DIALOG_WINDOW, nID, 0);
+        if (CWnd *frame = GetParent())
+            frame->PostMessage(WM_CLOSE_DIALOG_WINDOW, nID, 0);
         return TRUE;
     }
     return FALSE;
@@ -60,7 +69,8 @@ BOOL CFormViewInDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 IMPLEMENT_DYNAMIC(CDialogWindow, CDialog)
 
-CDialogWindow::CDialogWindow(CRuntimeClass *pPageClass, CWnd *pParent, CTaxData_Form *pData, const CString &strCaption)
+CDialogWindow::CDialogWindow(CRuntimeClass *pPageClass, CWnd *pParent, CTaxData_Form *pData,
+                             const CString &strCaption)
     : CDialog(0, pParent), m_pPageClass(pPageClass), m_pData(pData), m_strCaption(strCaption) {}
 
 CDialogWindow::~CDialogWindow() {
@@ -72,7 +82,8 @@ CDialogWindow::~CDialogWindow() {
 
 LRESULT CDialogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE_DIALOG_WINDOW) {
-        if (m_bModalRunning) EndDialog(wParam == IDOK ? IDOK : IDCANCEL);
+        if (m_bModalRunning)
+            EndDialog(wParam == IDOK ? IDOK : IDCANCEL);
         return 0;
     }
     return CDialog::WindowProc(message, wParam, lParam);
@@ -84,7 +95,8 @@ int CDialogWindow::DoDialog(bool bDeleteWhenClosed) {
                        ? m_pPageClass->CreateObject()
                        : nullptr;
     m_pPage = dynamic_cast<CFormViewInDlg *>(obj);
-    if (!m_pPage) delete obj;
+    if (!m_pPage)
+        delete obj;
     if (m_pPage && !m_hWnd && CreateEmpty(m_strCaption, m_pParentWnd)) {
         m_pPage->m_pTaxData = m_pData;
         if (m_pPage->Create(this)) {
@@ -108,6 +120,7 @@ int CDialogWindow::DoDialog(bool bDeleteWhenClosed) {
         m_pPage = nullptr;
     }
     DestroyWindow();
-    if (bDeleteWhenClosed) delete this;
+    if (bDeleteWhenClosed)
+        delete this;
     return result;
 }

@@ -44,9 +44,9 @@ public:
 
     // Virtual operations of the page, in slot order.
     virtual void GetDataFromDoc();
-    virtual void PutDataToDoc();   // stores the entries the user changed
-    virtual void CalcViewData();   // base: nothing to recalculate
-    virtual void AssociateData();  // base: nothing to bind
+    virtual void PutDataToDoc();  // stores the entries the user changed
+    virtual void CalcViewData();  // base: nothing to recalculate
+    virtual void AssociateData(); // base: nothing to bind
 
     const std::vector<UINT> &GetBindingErrors() const { return m_vBindingErrors; }
 

@@ -207,8 +207,8 @@ CString CFloatField::CheckValue(FieldValueSource from) const {
         return CString("the amount may not be negative, got " + AmountText(m_dValue));
     const double limit = stored ? kMaxStoredAmount : kMaxFieldAmount;
     if (std::fabs(m_dValue) > limit)
-        return CString("the amount " + AmountText(m_dValue) + " is out of range (at most " + AmountText(limit) +
-                       " in size)");
+        return CString("the amount " + AmountText(m_dValue) + " is out of range (at most " +
+                       AmountText(limit) + " in size)");
     return CString();
 }
 
@@ -216,7 +216,8 @@ CString CPercentField::CheckValue(FieldValueSource from) const {
     if (!std::isfinite(m_dValue))
         return CString("the percentage is not a finite number");
     if (from == FieldValueSource::Stored && m_bCalculated)
-        return std::fabs(m_dValue) <= kMaxStoredAmount ? CString() : CString("the percentage is out of range");
+        return std::fabs(m_dValue) <= kMaxStoredAmount ? CString()
+                                                       : CString("the percentage is out of range");
     if (m_dValue < 0 || m_dValue > 100)
         return CString("the percentage " + AmountText(m_dValue) + " is out of range (0 to 100)");
     return CString();
@@ -459,8 +460,8 @@ CString CDateField::CheckValue(FieldValueSource) const {
     const int status = m_dtValue.GetStatus();
     if (status != COleDateTime::valid && status != COleDateTime::invalid && status != COleDateTime::null)
         return CString("the date has an unknown status");
-    if (!std::isfinite(m_dtValue.m_dt) || (status == COleDateTime::valid &&
-                                           (m_dtValue.m_dt < kFirstDay || m_dtValue.m_dt >= kLastDay + 1)))
+    if (!std::isfinite(m_dtValue.m_dt) ||
+        (status == COleDateTime::valid && (m_dtValue.m_dt < kFirstDay || m_dtValue.m_dt >= kLastDay + 1)))
         return CString("the date is outside the calendar");
     return CString();
 }

@@ -32,15 +32,21 @@ constexpr double kMaxStoredAmount = 1e18;
 // Where a value comes from, for CField::CheckValue.
 enum class FieldValueSource { Entered, Stored };
 
-enum ENUMTYPE_FIELD_KIND { FIELDKIND_FLOAT, FIELDKIND_PERCENT, FIELDKIND_INT, FIELDKIND_BOOL,
-                           FIELDKIND_STRING, FIELDKIND_DATE };
+enum ENUMTYPE_FIELD_KIND {
+    FIELDKIND_FLOAT,
+    FIELDKIND_PERCENT,
+    FIELDKIND_INT,
+    FIELDKIND_BOOL,
+    FIELDKIND_STRING,
+    FIELDKIND_DATE
+};
 
 class CField {
 public:
     virtual ~CField() = default;
 
-    CString m_strName;       // the key, set when the form registers the field
-    int m_nLine = 0;         // printed line or box number (0: none)
+    CString m_strName; // the key, set when the form registers the field
+    int m_nLine = 0;   // printed line or box number (0: none)
     ENUMTYPE_FIELD_ATTR m_eAttr = FIELD_ATTR_NORMAL;
     int m_nNetfileFlags = 0;
     unsigned m_nVersion = FIELD_VERSION_ANY;      // first version that holds the field
@@ -264,8 +270,8 @@ public:
     // (line, default text, maximum length, version)
     CStringField(int nLine, const char *szDefault, int nMaxLength, unsigned nVersion);
     // (line, default text, maximum length, version, attribute, filing flags)
-    CStringField(int nLine, const char *szDefault, int nMaxLength, unsigned nVersion, ENUMTYPE_FIELD_ATTR attr,
-                 int nNetfileFlags);
+    CStringField(int nLine, const char *szDefault, int nMaxLength, unsigned nVersion,
+                 ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags);
     // Exists only in files of versions first to last.
     CStringField(int nMaxLength, FieldVersions versions);
     CStringField(const CStringField &) = default;
@@ -322,7 +328,9 @@ public:
 };
 
 // The zero date: day 0, 30 December 1899.
-inline COleDateTime ZeroDate() { return COleDateTime(0.0); }
+inline COleDateTime ZeroDate() {
+    return COleDateTime(0.0);
+}
 
 // Tag for the date constructor whose field starts as a date never entered (see SetNotEntered).
 struct DateNotEnteredTag {};
@@ -342,7 +350,8 @@ public:
                unsigned nVersion);
     // (DATE_NOT_ENTERED, calculated, attribute, filing flags, version): as the form above built
     // from the zero date, then SetNotEntered, so a field table can declare such a date in one row.
-    CDateField(DateNotEnteredTag, bool bCalculated, ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags, unsigned nVersion)
+    CDateField(DateNotEnteredTag, bool bCalculated, ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags,
+               unsigned nVersion)
         : CDateField(ZeroDate(), bCalculated, attr, nNetfileFlags, nVersion) {
         SetNotEntered();
     }

@@ -6,10 +6,14 @@
 namespace {
 int UnansweredMessageBoxResult(UINT nType) {
     switch (nType & 0x0Fu) {
-    case MB_OK: return IDOK;
-    case MB_YESNO: return IDNO;
-    case 0x0002u: return IDABORT;
-    default: return IDCANCEL;
+    case MB_OK:
+        return IDOK;
+    case MB_YESNO:
+        return IDNO;
+    case 0x0002u:
+        return IDABORT;
+    default:
+        return IDCANCEL;
     }
 }
 } // namespace
@@ -18,7 +22,8 @@ CScriptedHostUI::CScriptedHostUI() : m_pPrevious(AfxSetHostUI(this)) {}
 
 CScriptedHostUI::~CScriptedHostUI() {
     // Hand back to the interface that was in use before, if this one is still in use.
-    if (AfxGetHostUI() == this) AfxSetHostUI(m_pPrevious);
+    if (AfxGetHostUI() == this)
+        AfxSetHostUI(m_pPrevious);
 }
 
 void CScriptedHostUI::OnModal(UINT nTemplateID, ModalHandler handler) {
@@ -29,14 +34,20 @@ void CScriptedHostUI::OnEveryModal(UINT nTemplateID, ModalHandler handler) {
     m_modalEvery[nTemplateID] = std::move(handler);
 }
 
-void CScriptedHostUI::AnswerMessageBox(int nResult) { m_messageAnswers.push_back(nResult); }
-void CScriptedHostUI::AnswerConfirm(int nResult) { m_confirmAnswers.push_back(nResult); }
+void CScriptedHostUI::AnswerMessageBox(int nResult) {
+    m_messageAnswers.push_back(nResult);
+}
+void CScriptedHostUI::AnswerConfirm(int nResult) {
+    m_confirmAnswers.push_back(nResult);
+}
 void CScriptedHostUI::AnswerEveryConfirm(int nResult) {
     m_bEveryConfirm = true;
     m_nEveryConfirm = nResult;
 }
 
-void CScriptedHostUI::AnswerEveryMessageBoxYes() { m_bEveryMessageYes = true; }
+void CScriptedHostUI::AnswerEveryMessageBoxYes() {
+    m_bEveryMessageYes = true;
+}
 
 void CScriptedHostUI::RunModal(CDialogDriver &driver) {
     Call call;
@@ -64,7 +75,8 @@ void CScriptedHostUI::RunModal(CDialogDriver &driver) {
     }
     size_t index = m_calls.size();
     m_calls.push_back(call);
-    if (handler) handler(driver);
+    if (handler)
+        handler(driver);
     // The handler may have shown message boxes (recorded after this call); update by index.
     Call &rec = m_calls[index];
     rec.answered = handler && !driver.IsRunning();
@@ -120,19 +132,22 @@ int CScriptedHostUI::Confirm(const CString &text, UINT nStringID) {
 std::vector<CScriptedHostUI::Call> CScriptedHostUI::GetCalls(Call::Kind kind) const {
     std::vector<Call> v;
     for (const Call &c : m_calls)
-        if (c.kind == kind) v.push_back(c);
+        if (c.kind == kind)
+            v.push_back(c);
     return v;
 }
 
 std::vector<CString> CScriptedHostUI::GetMessageTexts() const {
     std::vector<CString> v;
     for (const Call &c : m_calls)
-        if (c.kind == Call::messageBox) v.push_back(c.text);
+        if (c.kind == Call::messageBox)
+            v.push_back(c.text);
     return v;
 }
 
 int CScriptedHostUI::GetUnansweredCount() const {
-    return static_cast<int>(std::count_if(m_calls.begin(), m_calls.end(), [](const Call &c) { return !c.answered; }));
+    return static_cast<int>(
+        std::count_if(m_calls.begin(), m_calls.end(), [](const Call &c) { return !c.answered; }));
 }
 
 void CScriptedHostUI::Clear() {
@@ -145,10 +160,13 @@ void CScriptedHostUI::Clear() {
     m_calls.clear();
 }
 
-CRecordingMainWnd::CRecordingMainWnd() { CreateEmpty("Main window"); }
+CRecordingMainWnd::CRecordingMainWnd() {
+    CreateEmpty("Main window");
+}
 
 CRecordingMainWnd::~CRecordingMainWnd() {
-    if (kv_control_pMainWnd == this) kv_control_pMainWnd = nullptr;
+    if (kv_control_pMainWnd == this)
+        kv_control_pMainWnd = nullptr;
 }
 
 LRESULT CRecordingMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -157,8 +175,8 @@ LRESULT CRecordingMainWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 int CRecordingMainWnd::CountOf(UINT message) const {
-    return static_cast<int>(
-        std::count_if(m_messages.begin(), m_messages.end(), [message](const Message &m) { return m.message == message; }));
+    return static_cast<int>(std::count_if(m_messages.begin(), m_messages.end(),
+                                          [message](const Message &m) { return m.message == message; }));
 }
 
 void CScriptedHostUI::SwitchToWizard(int nWizardType, const DWORD *pdwInfo) {
@@ -166,7 +184,8 @@ void CScriptedHostUI::SwitchToWizard(int nWizardType, const DWORD *pdwInfo) {
     c.kind = Call::wizard;
     c.nID = static_cast<UINT>(nWizardType);
     if (pdwInfo)
-        for (int i = 0; i < 7; ++i) c.adwInfo[i] = pdwInfo[i];
+        for (int i = 0; i < 7; ++i)
+            c.adwInfo[i] = pdwInfo[i];
     c.answered = true;
     m_calls.push_back(c);
 }
@@ -174,6 +193,7 @@ void CScriptedHostUI::SwitchToWizard(int nWizardType, const DWORD *pdwInfo) {
 std::vector<int> CScriptedHostUI::GetWizardRequests() const {
     std::vector<int> v;
     for (const Call &c : m_calls)
-        if (c.kind == Call::wizard) v.push_back(static_cast<int>(c.nID));
+        if (c.kind == Call::wizard)
+            v.push_back(static_cast<int>(c.nID));
     return v;
 }

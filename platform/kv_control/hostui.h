@@ -21,12 +21,12 @@ public:
     // One recorded call.
     struct Call {
         enum Kind { modal, messageBox, confirm, wizard } kind;
-        CString text;     // message text, or the dialog's caption
-        CString caption;  // message box caption
-        UINT nType = 0;   // message box style
-        UINT nID = 0;     // dialog template, confirmation string number or interview type
+        CString text;      // message text, or the dialog's caption
+        CString caption;   // message box caption
+        UINT nType = 0;    // message box style
+        UINT nID = 0;      // dialog template, confirmation string number or interview type
         CString className; // runtime class of a dialog
-        int nResult = 0;  // what the call returned
+        int nResult = 0;   // what the call returned
         bool answered = false;
         DWORD adwInfo[7] = {0, 0, 0, 0, 0, 0, 0}; // an interview request's words
     };

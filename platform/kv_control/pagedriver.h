@@ -24,8 +24,7 @@ public:
     bool IsOpen() const { return m_bOpen; }
     const CString &GetError() const { return m_strError; }
     CTaxFormView *GetPage() const { return m_pPage; }
-    template <class T>
-    T *GetPageAs() const { return dynamic_cast<T *>(m_pPage); }
+    template <class T> T *GetPageAs() const { return dynamic_cast<T *>(m_pPage); }
 
     // Type: the text goes through the control's input rules and is committed (CheckData first
     // for amounts); false when the control refused the text or the page refused the value.

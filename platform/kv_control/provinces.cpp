@@ -37,9 +37,11 @@ const char *GetProvinceName(int nProvince) {
 }
 
 int GetProvinceFromCode(const char *szCode) {
-    if (!szCode || !*szCode) return PROV_NONE;
+    if (!szCode || !*szCode)
+        return PROV_NONE;
     for (int i = 1; i < PROV_COUNT; ++i)
-        if (strcasecmp(Global_Provs_Info[i].szCode, szCode) == 0) return i;
+        if (strcasecmp(Global_Provs_Info[i].szCode, szCode) == 0)
+            return i;
     return PROV_NONE;
 }
 
@@ -51,12 +53,14 @@ std::atomic<uint32_t> g_supportedProvinces{kDefaultSupportedProvinces};
 } // namespace
 
 bool IsProvinceSupported(int nProvince) {
-    if (nProvince < PROV_AB || nProvince > PROV_YT) return false;
+    if (nProvince < PROV_AB || nProvince > PROV_YT)
+        return false;
     return (g_supportedProvinces.load(std::memory_order_relaxed) >> nProvince) & 1u;
 }
 
 bool SetProvinceSupported(int nProvince, bool bSupported) {
-    if (nProvince < PROV_AB || nProvince > PROV_YT) return false;
+    if (nProvince < PROV_AB || nProvince > PROV_YT)
+        return false;
     const uint32_t bit = 1u << nProvince;
     if (bSupported)
         g_supportedProvinces.fetch_or(bit, std::memory_order_relaxed);
@@ -65,13 +69,16 @@ bool SetProvinceSupported(int nProvince, bool bSupported) {
     return true;
 }
 
-void ResetSupportedProvinces() { g_supportedProvinces.store(kDefaultSupportedProvinces, std::memory_order_relaxed); }
+void ResetSupportedProvinces() {
+    g_supportedProvinces.store(kDefaultSupportedProvinces, std::memory_order_relaxed);
+}
 
 ENUMTYPE_FORM GetCAISFormTypeFromProv(int nProvince) {
     switch (nProvince) {
     case PROV_AB:
     case PROV_ON:
-    case PROV_PE: return FORMTYPE_T1273;
+    case PROV_PE:
+        return FORMTYPE_T1273;
     case PROV_BC:
     case PROV_MB:
     case PROV_NB:
@@ -80,22 +87,19 @@ ENUMTYPE_FORM GetCAISFormTypeFromProv(int nProvince) {
     case PROV_NT:
     case PROV_NU:
     case PROV_SK:
-    case PROV_YT: return FORMTYPE_T1163;
-    default: return FORMTYPE_NONE;
+    case PROV_YT:
+        return FORMTYPE_T1163;
+    default:
+        return FORMTYPE_NONE;
     }
 }
 
 const FIRSTNATION_INFO_STRUCT g_FirstNationInfo[] = {
-    {"Carcross/Tagish First Nation", "01", 95.0},
-    {"Champagne and Aishihik First Nations", "02", 95.0},
-    {"First Nation of Nacho Nyak Dun", "03", 95.0},
-    {"Kluane First Nation", "04", 95.0},
-    {"Kwanlin Dun First Nation", "05", 95.0},
-    {"Little Salmon/Carmacks First Nation", "06", 95.0},
-    {"Selkirk First Nation", "07", 95.0},
-    {"Ta'an Kwach'an Council", "08", 95.0},
-    {"Teslin Tlingit Council", "09", 95.0},
-    {"Tr'ondek Hwech'in", "10", 95.0},
+    {"Carcross/Tagish First Nation", "01", 95.0},   {"Champagne and Aishihik First Nations", "02", 95.0},
+    {"First Nation of Nacho Nyak Dun", "03", 95.0}, {"Kluane First Nation", "04", 95.0},
+    {"Kwanlin Dun First Nation", "05", 95.0},       {"Little Salmon/Carmacks First Nation", "06", 95.0},
+    {"Selkirk First Nation", "07", 95.0},           {"Ta'an Kwach'an Council", "08", 95.0},
+    {"Teslin Tlingit Council", "09", 95.0},         {"Tr'ondek Hwech'in", "10", 95.0},
     {"Vuntut Gwitchin First Nation", "11", 95.0},
 };
 const int g_FirstNationTotal = static_cast<int>(sizeof g_FirstNationInfo / sizeof g_FirstNationInfo[0]);

@@ -4,9 +4,9 @@
 #include "kv_control/taxdata_form.h"
 
 struct PROVINCE_INFO_STRUCT {
-    int nProvince;        // the ENUMTYPE_PROVINCE value, equal to the record's index
-    const char *szCode;   // two-letter code ("" outside Canada)
-    const char *szName;   // display name
+    int nProvince;      // the ENUMTYPE_PROVINCE value, equal to the record's index
+    const char *szCode; // two-letter code ("" outside Canada)
+    const char *szName; // display name
 };
 
 // The 14 records in ENUMTYPE_PROVINCE order: 0 outside Canada, 1 AB ... 13 YT.
@@ -37,8 +37,8 @@ ENUMTYPE_FORM GetCAISFormTypeFromProv(int nProvince);
 // Self-Governing Yukon First Nations.
 struct FIRSTNATION_INFO_STRUCT {
     const char *szName;
-    const char *szID;   // the nation's identification number
-    double dValue;      // the share of the federal tax that the nation receives, in percent
+    const char *szID; // the nation's identification number
+    double dValue;    // the share of the federal tax that the nation receives, in percent
 };
 extern const FIRSTNATION_INFO_STRUCT g_FirstNationInfo[];
 extern const int g_FirstNationTotal;

@@ -10,8 +10,10 @@ IMPLEMENT_DYNAMIC(CT1YesNoContinueDlg, CDialog)
 
 CT1YesNoContinueDlg::CT1YesNoContinueDlg(UINT nStringID, int, CWnd *pParent)
     : CDialog(0, pParent), m_nStringID(nStringID) {
-    if (const char *s = AfxFindString(nStringID)) m_strText = s;
-    else m_strText = std::to_string(nStringID);
+    if (const char *s = AfxFindString(nStringID))
+        m_strText = s;
+    else
+        m_strText = std::to_string(nStringID);
 }
 
 CT1YesNoContinueDlg::CT1YesNoContinueDlg(const char *szText, int, CWnd *pParent)

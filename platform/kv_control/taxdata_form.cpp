@@ -23,8 +23,8 @@ CTaxData_Form::CTaxData_Form(ENUMTYPE_TAXWIZARD eWizard)
 
 CTaxData_Form::CTaxData_Form(const CTaxData_Form &other)
     : m_bCoupled(other.m_bCoupled), m_pDepInfo(other.m_pDepInfo), m_dwHostTag(other.m_dwHostTag),
-      m_wFormType(other.m_wFormType), m_eKind(other.m_eKind), m_bBaseAssignCopiesFields(other.m_bBaseAssignCopiesFields),
-      m_bFieldsFromCopy(true) {
+      m_wFormType(other.m_wFormType), m_eKind(other.m_eKind),
+      m_bBaseAssignCopiesFields(other.m_bBaseAssignCopiesFields), m_bFieldsFromCopy(true) {
     // Each registered field of other lies inside other (it is one of its members), at the same
     // offset as the copy's own field of the same name: move each pointer by that offset. The
     // derived members are not built yet; only their addresses are taken here.
@@ -115,7 +115,8 @@ struct StorageLayout {
 };
 
 std::mutex g_layoutMutex;
-std::unordered_map<std::type_index, std::shared_ptr<const StorageLayout>> g_layouts; // guarded by g_layoutMutex
+std::unordered_map<std::type_index, std::shared_ptr<const StorageLayout>>
+    g_layouts; // guarded by g_layoutMutex
 
 std::shared_ptr<const StorageLayout> LayoutOf(const CTaxData_Form &form) {
     const std::type_index cls(typeid(form));

@@ -20,17 +20,36 @@ enum ENUMTYPE_SLIP {
 };
 
 enum ENUMTYPE_TAXWIZARD {
-    WIZARDTYPE_NONE = 0, WIZARDTYPE_GENERAL = 1, WIZARDTYPE_LASTYEARAMOUNTS = 2, WIZARDTYPE_DEPENDANT = 3,
-    WIZARDTYPE_MEDEXP = 4, WIZARDTYPE_RRSPCONTRIB = 5,
+    WIZARDTYPE_NONE = 0,
+    WIZARDTYPE_GENERAL = 1,
+    WIZARDTYPE_LASTYEARAMOUNTS = 2,
+    WIZARDTYPE_DEPENDANT = 3,
+    WIZARDTYPE_MEDEXP = 4,
+    WIZARDTYPE_RRSPCONTRIB = 5,
 };
 
 enum ENUMTYPE_PROVINCE {
-    PROV_NONE = -1, PROV_OUTSIDE_CANADA = 0, PROV_AB = 1, PROV_BC = 2, PROV_MB = 3, PROV_NB = 4, PROV_NL = 5,
-    PROV_NS = 6, PROV_NT = 7, PROV_NU = 8, PROV_ON = 9, PROV_PE = 10, PROV_QC = 11, PROV_SK = 12, PROV_YT = 13,
+    PROV_NONE = -1,
+    PROV_OUTSIDE_CANADA = 0,
+    PROV_AB = 1,
+    PROV_BC = 2,
+    PROV_MB = 3,
+    PROV_NB = 4,
+    PROV_NL = 5,
+    PROV_NS = 6,
+    PROV_NT = 7,
+    PROV_NU = 8,
+    PROV_ON = 9,
+    PROV_PE = 10,
+    PROV_QC = 11,
+    PROV_SK = 12,
+    PROV_YT = 13,
 };
 constexpr int PROV_COUNT = 14;
 // True for 0 to 13: an index that may be looked up in the province table.
-inline bool IsProvinceIndex(int p) { return p >= 0 && p < PROV_COUNT; }
+inline bool IsProvinceIndex(int p) {
+    return p >= 0 && p < PROV_COUNT;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The return's dependants, shared by every form through m_pDepInfo. At most 12, in list order;
@@ -40,16 +59,16 @@ constexpr int MAX_DEPENDANTS = 12;
 struct _OneDependantInfoStru {
     char szFirstName[80] = {};
     char szLastName[80] = {};
-    COleDateTime dtBirth = COleDateTime(0.0);  // status not valid when never entered
-    int nRelationship = -1;                    // index into globalRelationships
+    COleDateTime dtBirth = COleDateTime(0.0); // status not valid when never entered
+    int nRelationship = -1;                   // index into globalRelationships
     double dNetIncome = 0.0;
-    int nInfirm = 0;                           // non-zero: infirm or disabled
+    int nInfirm = 0; // non-zero: infirm or disabled
     char szAddress[160] = {};
     char szInfirmNature[160] = {};
 
     // The dependant's age at the end of the tax year (2014); -1 without a valid birth date.
     int GetAge() const;
-    CString getName() const;          // "First Last", trimmed
+    CString getName() const; // "First Last", trimmed
     CString getInfirmStatusStr() const;
     bool IsInfirmOrDisabled() const { return nInfirm != 0; }
     // true: the dependant's medical expenses go to line 330; false: line 331.
@@ -89,6 +108,7 @@ public:
     explicit CTaxData_Form(ENUMTYPE_FORM eForm);
     explicit CTaxData_Form(ENUMTYPE_SLIP eSlip);
     explicit CTaxData_Form(ENUMTYPE_TAXWIZARD eWizard);
+
 protected:
     // Copies the base's plain members and gives the copy a field list naming the copy's OWN
     // fields, in the same order: each pointer of other.m_vFields is moved by its byte offset from

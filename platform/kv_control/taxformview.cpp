@@ -13,7 +13,9 @@ TaxFormRecalcHandler &RecalcHandler() {
 }
 } // namespace
 
-void SetTaxFormRecalcHandler(TaxFormRecalcHandler handler) { RecalcHandler() = std::move(handler); }
+void SetTaxFormRecalcHandler(TaxFormRecalcHandler handler) {
+    RecalcHandler() = std::move(handler);
+}
 
 IMPLEMENT_DYNAMIC(BaseTaxFormView, CFormView)
 
@@ -33,16 +35,20 @@ const KV_TEMPLATEROWS *RowsOfTemplate(UINT nIDTemplate) {
 } // namespace
 
 CTaxFormView::CTaxFormView(UINT nIDTemplate) : BaseTaxFormView(nIDTemplate) {
-    if (const KV_TEMPLATEROWS *rows = RowsOfTemplate(nIDTemplate)) m_rowControls.Build(rows->rows, rows->nRows);
+    if (const KV_TEMPLATEROWS *rows = RowsOfTemplate(nIDTemplate))
+        m_rowControls.Build(rows->rows, rows->nRows);
 }
 
 CTaxFormView::~CTaxFormView() = default;
 
-const KV_TEMPLATEROWS *CTaxFormView::GetTemplateRows() const { return RowsOfTemplate(m_nIDTemplate); }
+const KV_TEMPLATEROWS *CTaxFormView::GetTemplateRows() const {
+    return RowsOfTemplate(m_nIDTemplate);
+}
 
 void CTaxFormView::OnInitialUpdate() {
     CDataExchange dx(this, FALSE);
-    if (m_hWnd) DoDataExchange(&dx);
+    if (m_hWnd)
+        DoDataExchange(&dx);
     // The bound rows of the template bind themselves; the page's own binding comes after.
     // On a form of another class than the rows are keyed to, they bind nothing.
     if (const KV_TEMPLATEROWS *rows = RowsOfTemplate(m_nIDTemplate))
@@ -57,7 +63,9 @@ void CTaxFormView::OnInitialUpdate() {
     GetDataFromDoc();
 }
 
-void CTaxFormView::DoDataExchange(CDataExchange *pDX) { CFormView::DoDataExchange(pDX); }
+void CTaxFormView::DoDataExchange(CDataExchange *pDX) {
+    CFormView::DoDataExchange(pDX);
+}
 
 void CTaxFormView::AttachBoundControls() {
     kv_bind::AttachControls(*this, m_mapIDToEdit, false, m_vBindingErrors);
@@ -68,7 +76,9 @@ void CTaxFormView::AttachBoundControls() {
     kv_bind::CheckButtons(*this, m_mapIDToCheck, m_mapIDToRadio, m_vBindingErrors);
 }
 
-void CTaxFormView::ClearUserModified() { kv_bind::ClearUserModified(*this); }
+void CTaxFormView::ClearUserModified() {
+    kv_bind::ClearUserModified(*this);
+}
 
 bool CTaxFormView::IsUserModified(UINT nID) const {
     CWndNode *n = AfxFindControlNode(this, static_cast<int>(nID));
@@ -131,10 +141,16 @@ void CTaxFormView::PutDataToDoc() {
 
 // ---------------------------------------------------------------------------------------------
 // Virtual operations.
-bool CTaxFormView::ReCalcOnFloatFieldChange(CFloatField *, UINT) { return true; }
-bool CTaxFormView::ReCalcOnStringFieldChange(CStringField *, UINT) { return true; }
+bool CTaxFormView::ReCalcOnFloatFieldChange(CFloatField *, UINT) {
+    return true;
+}
+bool CTaxFormView::ReCalcOnStringFieldChange(CStringField *, UINT) {
+    return true;
+}
 
-void CTaxFormView::ReCalcOnFieldClick(UINT nID) { StoreAndShow(NeedToReCalcOnFieldClick(nID)); }
+void CTaxFormView::ReCalcOnFieldClick(UINT nID) {
+    StoreAndShow(NeedToReCalcOnFieldClick(nID));
+}
 
 void CTaxFormView::StoreAndShow(bool bRecalc) {
     if (bRecalc) {
@@ -145,23 +161,33 @@ void CTaxFormView::StoreAndShow(bool bRecalc) {
     }
 }
 
-bool CTaxFormView::NeedToReCalcOnFieldClick(UINT) { return false; }
-bool CTaxFormView::ReCalcOnDateFieldChange(CDateField *, UINT) { return true; }
+bool CTaxFormView::NeedToReCalcOnFieldClick(UINT) {
+    return false;
+}
+bool CTaxFormView::ReCalcOnDateFieldChange(CDateField *, UINT) {
+    return true;
+}
 
 BOOL CTaxFormView::GetToolText(UINT nID, CString &strText) {
     UINT msg = GetMsgIDFromInfoEdit(nID);
-    if (msg == 0) return FALSE;
+    if (msg == 0)
+        return FALSE;
     const char *s = AfxFindString(msg);
-    if (!s) return FALSE;
+    if (!s)
+        return FALSE;
     strText = s;
     return TRUE;
 }
 
 void CTaxFormView::AssociateFormData() {}
 
-BOOL CTaxFormView::OnToolTipNeedText(UINT nID, CString &strText) { return GetToolText(nID, strText); }
+BOOL CTaxFormView::OnToolTipNeedText(UINT nID, CString &strText) {
+    return GetToolText(nID, strText);
+}
 
-bool CTaxFormView::AutoDataCorrection() { return false; }
+bool CTaxFormView::AutoDataCorrection() {
+    return false;
+}
 
 void CTaxFormView::UpdateDataAndRecalc() {
     PutDataToDoc();
@@ -170,13 +196,18 @@ void CTaxFormView::UpdateDataAndRecalc() {
     GetDataFromDoc();
 }
 
-LONG CTaxFormView::CheckData(CField *, CEdit *, UINT) { return 0; }
-
-void CTaxFormView::CalcFormData() {
-    if (RecalcHandler()) RecalcHandler()(*this);
+LONG CTaxFormView::CheckData(CField *, CEdit *, UINT) {
+    return 0;
 }
 
-UINT CTaxFormView::AllowForwardEditForm(LONG) { return 0; }
+void CTaxFormView::CalcFormData() {
+    if (RecalcHandler())
+        RecalcHandler()(*this);
+}
+
+UINT CTaxFormView::AllowForwardEditForm(LONG) {
+    return 0;
+}
 
 namespace {
 // The key under which a page files a control's forward form or information text: the control's
@@ -186,26 +217,32 @@ UINT LinkKeyOf(const CWnd &page, LONG nCtrlID) {
     // The attached control only: asking must not attach a framework object to the control.
     if (CWndNode *n = AfxFindControlNode(&page, static_cast<int>(nCtrlID)))
         if (auto *edit = dynamic_cast<CFlatEdit *>(n->pAttached))
-            if (edit->m_nCtrlID > 0) return static_cast<UINT>(edit->m_nCtrlID);
+            if (edit->m_nCtrlID > 0)
+                return static_cast<UINT>(edit->m_nCtrlID);
     return static_cast<UINT>(nCtrlID);
 }
 
 template <class V> bool LookupLink(const CWnd &page, const CKvMap<UINT, V> &map, LONG nCtrlID, V &value) {
-    if (nCtrlID < 0) return false;
+    if (nCtrlID < 0)
+        return false;
     const UINT key = LinkKeyOf(page, nCtrlID);
-    if (map.Lookup(key, value)) return true;
+    if (map.Lookup(key, value))
+        return true;
     return key != static_cast<UINT>(nCtrlID) && map.Lookup(static_cast<UINT>(nCtrlID), value);
 }
 } // namespace
 
 int CTaxFormView::GetForwardEditForm(LONG nCtrlID, bool &bFlag) {
     ForwardEditFormInfoStru info;
-    if (!LookupLink(*this, m_mapForwardEdit, nCtrlID, info)) return 0;
+    if (!LookupLink(*this, m_mapForwardEdit, nCtrlID, info))
+        return 0;
     bFlag = info.bIsSlip;
     return info.nFormType;
 }
 
-int CTaxFormView::ShowWorksheetEditDlg(UINT, LONG) { return 0; }
+int CTaxFormView::ShowWorksheetEditDlg(UINT, LONG) {
+    return 0;
+}
 
 UINT CTaxFormView::GetMsgIDFromInfoEdit(UINT nCtrlID) {
     UINT msg = 0;
@@ -227,18 +264,22 @@ LONG CTaxFormView::CommitControl(UINT nID) {
     CField *pField = nullptr;
     if (m_mapIDToEdit.Lookup(nID, pEdit) && pEdit) {
         for (auto &kv : m_mapFieldToEdit)
-            if (kv.second == pEdit) pField = kv.first;
+            if (kv.second == pEdit)
+                pField = kv.first;
     } else if (m_mapIDToStringEdit.Lookup(nID, pEdit) && pEdit) {
         CStringField *f = nullptr;
-        if (m_mapStringEditToField.Lookup(pEdit, f)) pField = f;
+        if (m_mapStringEditToField.Lookup(pEdit, f))
+            pField = f;
     } else {
         CDateFlatEdit *pDate = nullptr;
         bool second = false;
-        if (!m_mapIDToDateEdit.Lookup(nID, pDate)) second = m_mapIDToDateEdit2.Lookup(nID, pDate);
+        if (!m_mapIDToDateEdit.Lookup(nID, pDate))
+            second = m_mapIDToDateEdit2.Lookup(nID, pDate);
         if (pDate) {
             pEdit = pDate;
             for (auto &kv : second ? m_mapDateFieldToDateEdit2 : m_mapDateFieldToDateEdit)
-                if (kv.second == pDate) pField = kv.first;
+                if (kv.second == pDate)
+                    pField = kv.first;
         }
     }
     if (!pEdit || !pField || !pEdit->m_hWnd) {
@@ -249,11 +290,13 @@ LONG CTaxFormView::CommitControl(UINT nID) {
 
     // Amounts are checked before they reach the field; the field still holds the old value.
     LONG r = 0;
-    if (dynamic_cast<CFloatEdit *>(pEdit)) r = CheckData(pField, pEdit, nID);
+    if (dynamic_cast<CFloatEdit *>(pEdit))
+        r = CheckData(pField, pEdit, nID);
     m_nLastCommitResult = r;
     if (r == CHECKDATA_DATA_ADJUSTED) {
         // The page adjusted the data itself: the typed text is not stored, the data is shown.
-        if (pEdit->m_hWnd) pEdit->m_hWnd->userModified = false;
+        if (pEdit->m_hWnd)
+            pEdit->m_hWnd->userModified = false;
         UpdateDataAndRecalc();
         return r;
     }
@@ -268,10 +311,17 @@ LONG CTaxFormView::CommitControl(UINT nID) {
     bool recalc = true;
     switch (pField->GetKind()) {
     case FIELDKIND_FLOAT:
-    case FIELDKIND_PERCENT: recalc = ReCalcOnFloatFieldChange(static_cast<CFloatField *>(pField), nID); break;
-    case FIELDKIND_STRING: recalc = ReCalcOnStringFieldChange(static_cast<CStringField *>(pField), nID); break;
-    case FIELDKIND_DATE: recalc = ReCalcOnDateFieldChange(static_cast<CDateField *>(pField), nID); break;
-    default: break;
+    case FIELDKIND_PERCENT:
+        recalc = ReCalcOnFloatFieldChange(static_cast<CFloatField *>(pField), nID);
+        break;
+    case FIELDKIND_STRING:
+        recalc = ReCalcOnStringFieldChange(static_cast<CStringField *>(pField), nID);
+        break;
+    case FIELDKIND_DATE:
+        recalc = ReCalcOnDateFieldChange(static_cast<CDateField *>(pField), nID);
+        break;
+    default:
+        break;
     }
     StoreAndShow(recalc);
     return 0;
@@ -286,10 +336,12 @@ CString CTaxFormView::GetInfoText(UINT nID) {
 int CTaxFormView::RequestWorksheet(UINT nID) {
     CWnd *ctrl = GetDlgItem(static_cast<int>(nID));
     UINT number = GetWorksheetNumberOf(ctrl);
-    if (number == 0) return -1;
+    if (number == 0)
+        return -1;
     PutDataToDoc();
     int r = ShowWorksheetEditDlg(number, 0);
-    if (r != 0) CalcFormData();
+    if (r != 0)
+        CalcFormData();
     GetDataFromDoc();
     return r;
 }
@@ -302,7 +354,8 @@ int CTaxFormView::RequestForwardForm(UINT nID, bool *pFlag) {
     }
     bool flag = false;
     int form = GetForwardEditForm(static_cast<LONG>(nID), flag);
-    if (pFlag) *pFlag = flag;
+    if (pFlag)
+        *pFlag = flag;
     return form;
 }
 
@@ -313,8 +366,8 @@ BOOL CTaxFormView::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (code == EN_KILLFOCUS) {
         CFlatEdit *e = nullptr;
         CDateFlatEdit *d = nullptr;
-        if (m_mapIDToEdit.Lookup(nID, e) || m_mapIDToStringEdit.Lookup(nID, e) || m_mapIDToDateEdit.Lookup(nID, d) ||
-            m_mapIDToDateEdit2.Lookup(nID, d)) {
+        if (m_mapIDToEdit.Lookup(nID, e) || m_mapIDToStringEdit.Lookup(nID, e) ||
+            m_mapIDToDateEdit.Lookup(nID, d) || m_mapIDToDateEdit2.Lookup(nID, d)) {
             CommitControl(nID);
             handled = true;
         }
@@ -328,19 +381,25 @@ BOOL CTaxFormView::OnCommand(WPARAM wParam, LPARAM lParam) {
         ReCalcOnFieldClick(nID);
         handled = true;
     }
-    if (m_hWnd && CFormView::OnCommand(wParam, lParam)) handled = true;
+    if (m_hWnd && CFormView::OnCommand(wParam, lParam))
+        handled = true;
     return handled ? TRUE : FALSE;
 }
 
 // ---------------------------------------------------------------------------------------------
 IMPLEMENT_DYNAMIC(CTaxWizardView, CTaxFormView)
 
-void CTaxWizardView::CalcFormData() { PutDataToDoc(); }
+void CTaxWizardView::CalcFormData() {
+    PutDataToDoc();
+}
 
 IMPLEMENT_DYNAMIC(CTaxSlipPageBase, CTaxFormView)
 
-void CTaxSlipPageBase::DoDataExchange(CDataExchange *pDX) { ExchangeAsPageBase(this, pDX); }
+void CTaxSlipPageBase::DoDataExchange(CDataExchange *pDX) {
+    ExchangeAsPageBase(this, pDX);
+}
 
 void CTaxSlipPageBase::ExchangeAsPageBase(CTaxFormView *pView, CDataExchange *pDX) {
-    if (pView) pView->CTaxFormView::DoDataExchange(pDX);
+    if (pView)
+        pView->CTaxFormView::DoDataExchange(pDX);
 }

@@ -7,8 +7,8 @@
 //
 // A typed value is committed when the user leaves the control: for an amount edit (a CFloatEdit
 // or a class derived from it, such as the whole-number edit, whose field may then be an int
-// field) CheckData runs first, while the field still holds the old value (0 accepts, CHECKDATA_DATA_ADJUSTED means the
-// page adjusted the data itself, any other value refuses: that string is shown through the host
+// field) CheckData runs first, while the field still holds the old value (0 accepts, CHECKDATA_DATA_ADJUSTED
+// means the page adjusted the data itself, any other value refuses: that string is shown through the host
 // interface and the control shows the field again). An accepted value goes through
 // UpdateDataAndRecalc: PutDataToDoc, AutoDataCorrection, CalcFormData, GetDataFromDoc.
 //
@@ -43,13 +43,13 @@ constexpr LONG CHECKDATA_DATA_ADJUSTED = 9999;
 extern CWnd *kv_control_pMainWnd;
 
 // A map with the lookup and insertion names the pages use.
-template <class K, class V>
-class CKvMap : public std::map<K, V> {
+template <class K, class V> class CKvMap : public std::map<K, V> {
 public:
     void SetAt(const K &k, const V &v) { (*this)[k] = v; }
     bool Lookup(const K &k, V &v) const {
         auto it = this->find(k);
-        if (it == this->end()) return false;
+        if (it == this->end())
+            return false;
         v = it->second;
         return true;
     }
@@ -60,11 +60,12 @@ public:
 
 // The target of a forward edit: the form that fills the control.
 struct ForwardEditFormInfoStru {
-    bool bIsSlip = false;      // false: nFormType is an ENUMTYPE_FORM, true: an ENUMTYPE_SLIP
+    bool bIsSlip = false; // false: nFormType is an ENUMTYPE_FORM, true: an ENUMTYPE_SLIP
     int nFormType = 0;
-    bool bOpenForm = true;     // the request opens the form (false: only names it)
+    bool bOpenForm = true; // the request opens the form (false: only names it)
     ForwardEditFormInfoStru() = default;
-    ForwardEditFormInfoStru(bool slip, int type, bool open) : bIsSlip(slip), nFormType(type), bOpenForm(open) {}
+    ForwardEditFormInfoStru(bool slip, int type, bool open)
+        : bIsSlip(slip), nFormType(type), bOpenForm(open) {}
 };
 
 // The block SwitchToWizard passes to the host: seven 32-bit words (callers zero them).

@@ -16,7 +16,8 @@ namespace {
 struct FdCloser {
     int fd;
     ~FdCloser() {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
     }
 };
 
@@ -32,7 +33,8 @@ bool IsDigit(char c) {
 // exponent of an 'e' or 'E', an optional sign and digits. Nothing else.
 bool IsPlainDecimal(std::string_view s) {
     size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
     size_t digits = 0;
     bool point = false;
     for (; i < s.size(); ++i) {
@@ -44,16 +46,19 @@ bool IsPlainDecimal(std::string_view s) {
             break;
         }
     }
-    if (digits == 0) return false;
+    if (digits == 0)
+        return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
         size_t expDigits = 0;
         while (i < s.size() && IsDigit(s[i])) {
             ++i;
             ++expDigits;
         }
-        if (expDigits == 0) return false;
+        if (expDigits == 0)
+            return false;
     }
     return i == s.size();
 }
@@ -64,13 +69,18 @@ int loadFileToString(const CString &path, std::string &text) {
     text.clear();
     // O_NONBLOCK: opening a pipe must not wait for a writer; it is refused below anyway.
     const int fd = ::open(path.GetString(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return KV_LOAD_NOT_FOUND;
+    if (fd < 0)
+        return KV_LOAD_NOT_FOUND;
     FdCloser closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return KV_LOAD_READ_ERROR;
-    if (!S_ISREG(st.st_mode)) return KV_LOAD_NOT_A_FILE;
-    if (st.st_size < 0) return KV_LOAD_READ_ERROR;
-    if (static_cast<std::uint64_t>(st.st_size) > KV_MAX_IMPORT_FILE_SIZE) return KV_LOAD_TOO_LARGE;
+    if (::fstat(fd, &st) != 0)
+        return KV_LOAD_READ_ERROR;
+    if (!S_ISREG(st.st_mode))
+        return KV_LOAD_NOT_A_FILE;
+    if (st.st_size < 0)
+        return KV_LOAD_READ_ERROR;
+    if (static_cast<std::uint64_t>(st.st_size) > KV_MAX_IMPORT_FILE_SIZE)
+        return KV_LOAD_TOO_LARGE;
 
     std::string buf;
     try {
@@ -82,7 +92,8 @@ int loadFileToString(const CString &path, std::string &text) {
     size_t got = 0;
     for (;;) {
         if (got == buf.size()) {
-            if (buf.size() > KV_MAX_IMPORT_FILE_SIZE) return KV_LOAD_TOO_LARGE;
+            if (buf.size() > KV_MAX_IMPORT_FILE_SIZE)
+                return KV_LOAD_TOO_LARGE;
             try {
                 buf.resize(std::min<size_t>(buf.size() * 2, KV_MAX_IMPORT_FILE_SIZE + 1));
             } catch (const std::bad_alloc &) {
@@ -91,13 +102,16 @@ int loadFileToString(const CString &path, std::string &text) {
         }
         const ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return KV_LOAD_READ_ERROR;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         got += static_cast<size_t>(n);
     }
-    if (got > KV_MAX_IMPORT_FILE_SIZE) return KV_LOAD_TOO_LARGE;
+    if (got > KV_MAX_IMPORT_FILE_SIZE)
+        return KV_LOAD_TOO_LARGE;
     buf.resize(got);
     text.swap(buf);
     return KV_LOAD_OK;
@@ -121,8 +135,10 @@ const char *LoadFileErrorText(int code) {
 void SplitCSVText(const std::string &text, std::vector<std::vector<std::string>> &rows, std::size_t maxRows,
                   std::size_t maxCells) {
     rows.clear();
-    if (maxRows == 0) return;
-    if (maxCells == 0) maxCells = 1;
+    if (maxRows == 0)
+        return;
+    if (maxCells == 0)
+        maxCells = 1;
 
     std::string cell;
     std::vector<std::string> row;
@@ -131,7 +147,8 @@ void SplitCSVText(const std::string &text, std::vector<std::vector<std::string>>
 
     // A cell past maxCells is read but dropped.
     auto endCell = [&] {
-        if (row.size() < maxCells) row.push_back(std::move(cell));
+        if (row.size() < maxCells)
+            row.push_back(std::move(cell));
         cell.clear();
     };
 
@@ -151,7 +168,8 @@ void SplitCSVText(const std::string &text, std::vector<std::vector<std::string>>
                 row.clear();
                 row.reserve(width); // rows are mostly alike: one allocation per row
                 rowEnded = true;
-                if (rows.size() >= maxRows) return;
+                if (rows.size() >= maxRows)
+                    return;
             }
             ++p;
             break;
@@ -185,8 +203,10 @@ void SplitCSVText(const std::string &text, std::vector<std::vector<std::string>>
         }
         }
     }
-    if (!cell.empty()) endCell();
-    if (!row.empty()) rows.push_back(std::move(row));
+    if (!cell.empty())
+        endCell();
+    if (!row.empty())
+        rows.push_back(std::move(row));
 }
 
 double myStringToDouble(const std::string &text) {
@@ -202,8 +222,10 @@ double myStringToDouble(const std::string &text) {
         --last;
     for (size_t i = first; i < last; ++i) {
         const char c = text[i];
-        if (c == ',' || c == '$') continue;
-        if (n == sizeof buf) return 0.0;
+        if (c == ',' || c == '$')
+            continue;
+        if (n == sizeof buf)
+            return 0.0;
         buf[n++] = c;
     }
     std::string_view v(buf, n);
@@ -211,22 +233,28 @@ double myStringToDouble(const std::string &text) {
         v.remove_prefix(1);
     while (!v.empty() && blank(v.back()))
         v.remove_suffix(1);
-    if (!IsPlainDecimal(v)) return 0.0;
+    if (!IsPlainDecimal(v))
+        return 0.0;
     // from_chars reads in the C locale whatever the process locale is; it takes no '+'.
-    if (v.front() == '+') v.remove_prefix(1);
+    if (v.front() == '+')
+        v.remove_prefix(1);
     double d = 0.0;
     const auto r = std::from_chars(v.data(), v.data() + v.size(), d, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(d)) return 0.0;
+    if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(d))
+        return 0.0;
     return d;
 }
 
 bool stringEndwith(const CString &str, const char *suffix, bool bCaseSensitive) {
     const std::string_view s(str.str());
     const std::string_view x(suffix ? suffix : "");
-    if (x.size() > s.size()) return false;
+    if (x.size() > s.size())
+        return false;
     const std::string_view tail = s.substr(s.size() - x.size());
-    if (bCaseSensitive) return tail == x;
+    if (bCaseSensitive)
+        return tail == x;
     for (size_t i = 0; i < x.size(); ++i)
-        if (AsciiLower(tail[i]) != AsciiLower(x[i])) return false;
+        if (AsciiLower(tail[i]) != AsciiLower(x[i]))
+            return false;
     return true;
 }

@@ -18,21 +18,37 @@ struct CWorkSheetDlg::KeptField {
     explicit KeptField(CField *p) : pField(p) {
         switch (p->GetKind()) {
         case FIELDKIND_FLOAT:
-        case FIELDKIND_PERCENT: d = static_cast<CFloatField *>(p)->m_dValue; break;
+        case FIELDKIND_PERCENT:
+            d = static_cast<CFloatField *>(p)->m_dValue;
+            break;
         case FIELDKIND_INT:
-        case FIELDKIND_BOOL: n = static_cast<CIntField *>(p)->m_nValue; break;
-        case FIELDKIND_STRING: s = static_cast<CStringField *>(p)->m_strValue; break;
-        case FIELDKIND_DATE: dt = static_cast<CDateField *>(p)->m_dtValue; break;
+        case FIELDKIND_BOOL:
+            n = static_cast<CIntField *>(p)->m_nValue;
+            break;
+        case FIELDKIND_STRING:
+            s = static_cast<CStringField *>(p)->m_strValue;
+            break;
+        case FIELDKIND_DATE:
+            dt = static_cast<CDateField *>(p)->m_dtValue;
+            break;
         }
     }
     void PutBack() const {
         switch (pField->GetKind()) {
         case FIELDKIND_FLOAT:
-        case FIELDKIND_PERCENT: static_cast<CFloatField *>(pField)->m_dValue = d; break;
+        case FIELDKIND_PERCENT:
+            static_cast<CFloatField *>(pField)->m_dValue = d;
+            break;
         case FIELDKIND_INT:
-        case FIELDKIND_BOOL: static_cast<CIntField *>(pField)->m_nValue = n; break;
-        case FIELDKIND_STRING: static_cast<CStringField *>(pField)->m_strValue = s; break;
-        case FIELDKIND_DATE: static_cast<CDateField *>(pField)->m_dtValue = dt; break;
+        case FIELDKIND_BOOL:
+            static_cast<CIntField *>(pField)->m_nValue = n;
+            break;
+        case FIELDKIND_STRING:
+            static_cast<CStringField *>(pField)->m_strValue = s;
+            break;
+        case FIELDKIND_DATE:
+            static_cast<CDateField *>(pField)->m_dtValue = dt;
+            break;
         }
     }
 };
@@ -55,7 +71,8 @@ CWorkSheetDlg::CWorkSheetDlg(CTaxData_Form *pTaxData, UINT nIDTemplate, bool bFl
 void CWorkSheetDlg::BindTemplateRows() {
     const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(m_nIDTemplate);
     const KV_TEMPLATEROWS *rows = t ? KvFindTemplateRows(t) : nullptr;
-    if (!rows) return;
+    if (!rows)
+        return;
     m_rowControls.Build(rows->rows, rows->nRows);
     // On a form of another class than the rows are keyed to, they bind nothing.
     if (m_pTaxData && KvTemplateFitsForm(m_nIDTemplate, m_pTaxData))
@@ -84,7 +101,9 @@ void CWorkSheetDlg::BindRadio(UINT nFirstID, int &nIndex, CIntField &field) {
     m_mapIntFieldToRadio.SetAt(&field, &nIndex);
 }
 
-void CWorkSheetDlg::DoDataExchange(CDataExchange *pDX) { CDialog::DoDataExchange(pDX); }
+void CWorkSheetDlg::DoDataExchange(CDataExchange *pDX) {
+    CDialog::DoDataExchange(pDX);
+}
 
 BOOL CWorkSheetDlg::OnInitDialog() {
     CDataExchange dx(this, FALSE);
@@ -111,18 +130,25 @@ void CWorkSheetDlg::KeepFieldsForCancel() {
     m_vKept.clear();
     std::set<CField *> seen;
     auto keep = [&](CField *f) {
-        if (f && seen.insert(f).second) m_vKept.push_back(std::make_unique<KeptField>(f));
+        if (f && seen.insert(f).second)
+            m_vKept.push_back(std::make_unique<KeptField>(f));
     };
     if (m_pTaxData)
-        for (CField *f : m_pTaxData->m_vFields) keep(f);
-    for (auto &kv : m_mapFieldToEdit) keep(kv.first);
-    for (auto &kv : m_mapEditToField) keep(kv.second);
-    for (auto &kv : m_mapBoolFieldToCheck) keep(kv.first);
-    for (auto &kv : m_mapIntFieldToRadio) keep(kv.first);
+        for (CField *f : m_pTaxData->m_vFields)
+            keep(f);
+    for (auto &kv : m_mapFieldToEdit)
+        keep(kv.first);
+    for (auto &kv : m_mapEditToField)
+        keep(kv.second);
+    for (auto &kv : m_mapBoolFieldToCheck)
+        keep(kv.first);
+    for (auto &kv : m_mapIntFieldToRadio)
+        keep(kv.first);
 }
 
 void CWorkSheetDlg::PutBackKeptFields() {
-    for (auto &k : m_vKept) k->PutBack();
+    for (auto &k : m_vKept)
+        k->PutBack();
 }
 
 void CWorkSheetDlg::GetDataFromDoc() {
@@ -145,18 +171,26 @@ void CWorkSheetDlg::StoreRecalcShow() {
     GetDataFromDoc();
 }
 
-int CWorkSheetDlg::CalcWorkSheetData() { return 0; }
+int CWorkSheetDlg::CalcWorkSheetData() {
+    return 0;
+}
 void CWorkSheetDlg::SaveFieldForCancel() {}
 void CWorkSheetDlg::RestoreFieldForCancel() {}
-LONG CWorkSheetDlg::Validate() { return 0; }
-int CWorkSheetDlg::ShowWorksheetEditDlg(UINT, LONG) { return 0; }
+LONG CWorkSheetDlg::Validate() {
+    return 0;
+}
+int CWorkSheetDlg::ShowWorksheetEditDlg(UINT, LONG) {
+    return 0;
+}
 
 void CWorkSheetDlg::OnOK() {
     PutDataToDoc();
     LONG v = Validate();
     if (v != 0) {
-        if (v == WSVALIDATE_SUM_EXCEEDS_TOTAL) AfxMessageBox(g_szWorksheetSumExceedsTotal, MB_OK | MB_ICONEXCLAMATION);
-        else AfxMessageBox(static_cast<UINT>(v), MB_OK | MB_ICONEXCLAMATION);
+        if (v == WSVALIDATE_SUM_EXCEEDS_TOTAL)
+            AfxMessageBox(g_szWorksheetSumExceedsTotal, MB_OK | MB_ICONEXCLAMATION);
+        else
+            AfxMessageBox(static_cast<UINT>(v), MB_OK | MB_ICONEXCLAMATION);
         GetDataFromDoc();
         return; // the dialog stays open
     }
@@ -172,7 +206,8 @@ void CWorkSheetDlg::OnCancel() {
 
 LONG CWorkSheetDlg::CommitControl(UINT nID) {
     CFlatEdit *pEdit = nullptr;
-    if (!m_mapIDToEdit.Lookup(nID, pEdit) || !pEdit || !pEdit->m_hWnd) return -1;
+    if (!m_mapIDToEdit.Lookup(nID, pEdit) || !pEdit || !pEdit->m_hWnd)
+        return -1;
     pEdit->m_hWnd->userModified = true;
     StoreRecalcShow();
     return 0;
@@ -180,10 +215,12 @@ LONG CWorkSheetDlg::CommitControl(UINT nID) {
 
 int CWorkSheetDlg::RequestWorksheet(UINT nID) {
     UINT number = GetWorksheetNumberOf(GetDlgItem(static_cast<int>(nID)));
-    if (number == 0) return -1;
+    if (number == 0)
+        return -1;
     PutDataToDoc();
     int r = ShowWorksheetEditDlg(number, 0);
-    if (r != 0) CalcWorkSheetData();
+    if (r != 0)
+        CalcWorkSheetData();
     GetDataFromDoc();
     return r;
 }
@@ -201,9 +238,11 @@ BOOL CWorkSheetDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             }
         } else if (code == BN_CLICKED) {
             bound = kv_bind::IsBoundButton(*this, m_mapIDToCheck, m_mapIDToRadio, nID);
-            if (bound) StoreRecalcShow();
+            if (bound)
+                StoreRecalcShow();
         }
-        if (m_hWnd && CWnd::OnCommand(wParam, lParam)) return TRUE;
+        if (m_hWnd && CWnd::OnCommand(wParam, lParam))
+            return TRUE;
         return bound ? TRUE : FALSE;
     }
     return CDialog::OnCommand(wParam, lParam);

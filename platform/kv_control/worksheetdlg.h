@@ -70,7 +70,7 @@ public:
     virtual int CalcWorkSheetData(); // base: 0, nothing recalculated
     virtual void SaveFieldForCancel();
     virtual void RestoreFieldForCancel();
-    virtual LONG Validate(); // base: 0
+    virtual LONG Validate();                                        // base: 0
     virtual int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam); // base: 0
 
     // Commits a control's current text as a typed value: 0 stored, -1 when it is no typed edit.

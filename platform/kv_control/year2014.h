@@ -123,15 +123,19 @@ inline constexpr double FIRST_TIME_DONOR_RATE = 0.25;
 
 // Minimum tax (Form T691).
 inline constexpr double MIN_TAX_BASIC_EXEMPTION = 40000.0; // basic exemption of the minimum tax
-inline constexpr double MIN_TAX_RATE = 0.15; // rate of the minimum tax and of its credits
+inline constexpr double MIN_TAX_RATE = 0.15;               // rate of the minimum tax and of its credits
 inline constexpr double MIN_TAX_CAPITAL_GAINS_SHARE = 0.3; // part of the non-taxable capital gains added back
 inline constexpr double MIN_TAX_SECURITY_GIFT_SHARE = 0.4; // part of security-option gifts added back
-inline constexpr double MIN_TAX_DEDUCTION_SHARE = 0.6; // part of the security deductions and of line 217 added back
-inline constexpr double MIN_TAX_GROSSUP_OTHER = 0.152542; // dividend gross-up other than eligible, as a share of the taxable amount
-inline constexpr double MIN_TAX_GROSSUP_ELIGIBLE = 0.275362; // eligible dividend gross-up, as a share of the taxable amount
-inline constexpr double MIN_TAX_CAPITAL_LOSS_SHARE = 0.8; // share of net capital losses allowed
+inline constexpr double MIN_TAX_DEDUCTION_SHARE =
+    0.6; // part of the security deductions and of line 217 added back
+inline constexpr double MIN_TAX_GROSSUP_OTHER =
+    0.152542; // dividend gross-up other than eligible, as a share of the taxable amount
+inline constexpr double MIN_TAX_GROSSUP_ELIGIBLE =
+    0.275362; // eligible dividend gross-up, as a share of the taxable amount
+inline constexpr double MIN_TAX_CAPITAL_LOSS_SHARE = 0.8;  // share of net capital losses allowed
 inline constexpr double MIN_TAX_CAPITAL_LOSS_CAP = 2000.0; // limit on the losses of line 152
-inline constexpr double MIN_TAX_FOREIGN_TAX_SHARE = 0.666666; // share of foreign non-business tax of the special credit
+inline constexpr double MIN_TAX_FOREIGN_TAX_SHARE =
+    0.666666; // share of foreign non-business tax of the special credit
 // Provincial and territorial minimum tax (Form T1219): the share of the federal amount each applies.
 inline constexpr double PROV_MIN_TAX_NL = 0.622;
 inline constexpr double PROV_MIN_TAX_PE = 0.575;

@@ -365,8 +365,8 @@ TEST(BuiltIn, FamilyTaxCutReachesLine423) {
     EXPECT_GT(cut, 0.0);
     EXPECT_LE(cut, 2000.0);
     EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_423"), cut);
-    EXPECT_NEAR(Value(r, "SCH1", "fld_429"),
-                Value(r, "SCH1", "fld_404") - Value(r, "SCH1", "fld_350") - cut, 1e-6);
+    EXPECT_NEAR(Value(r, "SCH1", "fld_429"), Value(r, "SCH1", "fld_404") - Value(r, "SCH1", "fld_350") - cut,
+                1e-6);
 }
 
 TEST(BuiltIn, SchedulesThatFeedNoLineAreCalculatedAndSaved) {

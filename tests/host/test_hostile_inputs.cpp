@@ -127,7 +127,8 @@ TEST_F(Hostile, DescriptionsGiveAClearErrorOrASoundResult) {
         {"C0 control", R"({"forms": {"T1": {"fld_FirstName": "A\u0007nn"}}})", 1, "control character"},
         {"C1 control", R"({"forms": {"T1": {"fld_FirstName": "A\u0085nn"}}})", 1, "control character"},
         {"lone surrogate", R"({"forms": {"T1": {"fld_FirstName": "A\ud800"}}})", 1, "is not valid JSON"},
-        {"cut UTF-8 sequence", "{\"forms\": {\"T1\": {\"fld_FirstName\": \"Ann\xC3\"}}}", 1, "is not valid JSON"},
+        {"cut UTF-8 sequence", "{\"forms\": {\"T1\": {\"fld_FirstName\": \"Ann\xC3\"}}}", 1,
+         "is not valid JSON"},
         {"forty characters", "{\"forms\": {\"T1\": {\"fld_FirstName\": \"" + forty + "\"}}}", 0, "Refund"},
         {"forty accented characters (80 bytes)",
          "{\"forms\": {\"T1\": {\"fld_FirstName\": \"" + fortyAccents + "\"}}}", 0, "Refund"},
@@ -168,20 +169,22 @@ TEST_F(Hostile, ReturnFilesBreakingAFieldsRulesAreRefusedNamingFormAndField) {
          "T1 fld_101: the amount is not a finite number"},
         {"huge amount", [&](TaxReturn &r) { FieldOf<CFloatField>(r, "T1", "fld_101") = 1e300; }, 1,
          "T1 fld_101: the amount 1e+300 is out of range"},
-        {"negative where not allowed", [](TaxReturn &r) { FieldOf<CFloatField>(r, "SCH1", "fld_308") = -5000.0; },
-         1, "SCH1 fld_308: the amount may not be negative"},
+        {"negative where not allowed",
+         [](TaxReturn &r) { FieldOf<CFloatField>(r, "SCH1", "fld_308") = -5000.0; }, 1,
+         "SCH1 fld_308: the amount may not be negative"},
         {"check box of 7", [](TaxReturn &r) { FieldOf<CBoolField>(r, "T1", "fld_bAgreeTPEmail") = 7; }, 1,
          "T1 fld_bAgreeTPEmail: a check box takes 0 or 1, got 7"},
-        {"control character", [](TaxReturn &r) { FieldOf<CStringField>(r, "T1", "fld_FirstName") = "A\x01"; }, 1,
-         "T1 fld_FirstName: the text holds a control character"},
+        {"control character", [](TaxReturn &r) { FieldOf<CStringField>(r, "T1", "fld_FirstName") = "A\x01"; },
+         1, "T1 fld_FirstName: the text holds a control character"},
         {"non-character",
          [](TaxReturn &r) { FieldOf<CStringField>(r, "T1", "fld_FirstName") = "Ann\xEF\xBF\xBE"; }, 1,
          "(U+FFFE)"},
-        {"text too long", [](TaxReturn &r) { FieldOf<CStringField>(r, "T1", "fld_FirstName") = std::string(41, 'a').c_str(); },
+        {"text too long",
+         [](TaxReturn &r) { FieldOf<CStringField>(r, "T1", "fld_FirstName") = std::string(41, 'a').c_str(); },
          1, "longer than 40 characters"},
         // Texts of older files were bytes of any encoding: a cut sequence is made readable, not refused.
-        {"cut UTF-8 sequence", [](TaxReturn &r) { FieldOf<CStringField>(r, "T1", "fld_FirstName") = "Ann\xC3"; }, 0,
-         "Refund"},
+        {"cut UTF-8 sequence",
+         [](TaxReturn &r) { FieldOf<CStringField>(r, "T1", "fld_FirstName") = "Ann\xC3"; }, 0, "Refund"},
         {"sound file", [](TaxReturn &) {}, 0, "Refund"},
     };
     for (const FileCase &c : cases) {
@@ -220,7 +223,8 @@ TEST_F(Hostile, WhatIsSavedLoadsAgain) {
         SaveReturnFile(bad, dir + "/bad.kvr");
         ADD_FAILURE() << "saved a check box of 7";
     } catch (const HostError &e) {
-        EXPECT_NE(std::string(e.what()).find("T1 fld_bAgreeTPEmail: a check box takes 0 or 1"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("T1 fld_bAgreeTPEmail: a check box takes 0 or 1"),
+                  std::string::npos)
             << e.what();
     }
     EXPECT_FALSE(Exists(dir + "/bad.kvr"));

@@ -116,102 +116,101 @@ TEST_P(KvtaxExamples, SummaryAndFilingRecords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, KvtaxExamples,
-    ::testing::Values(ExampleCase{"single_employee.json",
-                                  {"Total income (line 150): 50000.00", "Taxable income (line 260): 50000.00",
-                                   "Net federal tax (line 420): 5582.77", "Refund (line 484): 1017.23"},
-                                  {"TIA*150*50000!", "TIA*260*50000!", "TIA*300*11138!", "TIA*308*242550!",
-                                   "TIA*363*1127!"},
-                                  // T1 lines then Schedule 1's: 435 = 2400 + 5582.7715 and the refund 9000 -
-                                  // 7982.7715 in cents; 335 = 15603.79 and 15% of it in dollars.
-                                  "TIA*101*50000!TIA*150*50000!TIA*260*50000!TIA*428*240000!TIA*435*798277!"
-                                  "TIA*437*900000!TIA*484*101722!TIA*266**2!TIA*300*11138!TIA*308*242550!"
-                                  "TIA*312*91329!TIA*363*1127!TIA*335*15604!TIA*338*2341!TIA*350*2341!"
-                                  "TIA*406*558277!TIA*417*558277!"},
-                      ExampleCase{"pensioner.json",
-                                  {"Total income (line 150): 38765.00", "Net federal tax (line 420): 2894.22",
-                                   "Refund (line 484): 605.78"},
-                                  {"TIA*113*6765!", "TIA*115*24000!", "TIA*301*6332!", "TIA*314*2000!"}},
-                      ExampleCase{"several_credits.json",
-                                  {"Net income (line 236): 72000.00", "Net federal tax (line 420): 6352.77",
-                                   "Refund (line 484): 4047.23"},
-                                  {"TIA*313*15000!", "TIA*319*600!", "TIA*323*5000!", "TIA*349*350!",
-                                   "TIA*362*3000!"}},
-                      // RRSP 5,000 within a 15,000 limit: line 208 5,000, net income 55,000. Donations 1,200:
-                      // 15% of 200 + 29% of 1,000 = 320 on line 349. Tuition 3,000 and 4 full-time months at
-                      // 400 + 65 = 4,860 on line 323, within the limit (tax on 55,000 = 6,593 + 22% of
-                      // 11,047 = 9,023.34, over 15%, less the other credits 15,603.79). Credits 15% of
-                      // 20,463.79 + 320 = 3,389.5685; line 420 = 9,023.34 - 3,389.5685 = 5,633.7715; refund
-                      // 10,500 - 2,900 - 5,633.7715.
-                      ExampleCase{"donations_and_tuition.json",
-                                  {"Net income (line 236): 55000.00", "Taxable income (line 260): 55000.00",
-                                   "Net federal tax (line 420): 5633.77", "Refund (line 484): 1966.23"},
-                                  {"TIA*208*5000!", "TIA*245*5000!", "TIA*323*4860!", "TIA*322*1860!",
-                                   "TIA*320*3000!", "TIA*340*1200!", "TIA*349*320!", "TIA*350*3390!",
-                                   "TIA*484*196622!"}},
-                      // The single employee with CPP earnings of 30,000 and QPP earnings of 20,000 (RC381): CPP
-                      // 1,381.05 and QPP 962.55 due, 1,300 + 900 = 2,200 deducted, so line 308 is 2,200
-                      // instead of 2,425.50; Schedule 1 credits 15% of 15,378.29 = 2,306.7435 and line 420 =
-                      // 7,923.34 - 2,306.7435 = 5,616.5965. GST370: 1,200 - 150 = 1,050 of expenses, 5/105 of it
-                      // = 50 on line 457, so the refund is 9,000 + 50 - 2,400 - 5,616.5965.
-                      ExampleCase{"rc_forms.json",
-                                  {"Net federal tax (line 420): 5616.60", "Refund (line 484): 1033.40"},
-                                  {"TIA*308*220000!", "TIA*457*5000!", "TIA*484*103340!", "TIA*6485*1050!",
-                                   "TIA*5034*130000!TIA*5549*30000!TIA*5033*90000!TIA*5548*20000!"}},
-                      // Two employers: CPP 3,118.50 against 2,425.50 (line 448 693.00) and EI 1,316.00
-                      // against 913.68 (line 450 402.32). Tax on 70,000 = 6,593 + 22% of 26,047, less 15% of
-                      // 15,604.18; refund 14,000 + 693 + 402.32 - 3,500 - 9,982.71.
-                      ExampleCase{"two_employers.json",
-                                  {"Net federal tax (line 420): 9982.71", "Refund (line 484): 1612.61"},
-                                  {"TIA*448*69300!", "TIA*450*40232!", "TIA*5478*48600!", "TIA*5028*131600!"}},
-                      // The pensioner splits half of 24,000 (line 210 12,000, net income 26,765) and gives up
-                      // 12,000 / 24,000 of the 3,000 deducted: line 437 3,500. Tax 15% of 26,765 less 15% of
-                      // 11,138 + 6,916 + 2,000; refund 3,500 - 1,500 - 1,006.65.
-                      ExampleCase{"pension_split.json",
-                                  {"Net income (line 236): 26765.00", "Net federal tax (line 420): 1006.65",
-                                   "Refund (line 484): 993.35"},
-                                  {"TIA*210*12000!", "TIA*437*350000!", "TIA*6802*24000!", "TIA*6804*300000!",
-                                   "TIA*6805*150000!"}},
-                      // 1,000 of split income on a 17-year-old employee's return, in income on line 130 and
-                      // deducted on line 232 (only a minor may): 29% of it, 290, is Schedule 1's line 424 and adds to the federal
-                      // tax (5,582.77 + 290); the refund falls by as much.
-                      ExampleCase{"split_income.json",
-                                  {"Net federal tax (line 420): 5872.77", "Refund (line 484): 727.23"},
-                                  {"TIA*424*29000!", "TIA*6836*1000!"}},
-                      // Deferred option benefits: 1,000 + 500 deferred, 300 no longer deferrable, 1,200 carried;
-                      // the 300 join line 101 (50,300) and half of them is deducted on line 249: taxable income
-                      // 50,150, so 22% of 150 (33) more federal tax and a refund of 1,017.23 - 33. The
-                      // investment loss files its typed expenses.
-                      ExampleCase{"deferred_options.json",
-                                  {"Total income (line 150): 50300.00", "Taxable income (line 260): 50150.00",
-                                   "Refund (line 484): 984.23"},
-                                  {"TIA*6521*300!", "TIA*6522*1200!", "TIA*6808*150!"}},
-                      // A sole proprietor: sales 60,000; office 1,200 and fees 800; vehicle expenses 5,000
-                      // for 12,000 of 20,000 km give 3,000 (line 9281); CCA 30% of a class-10 UCC of 15,000
-                      // (4,500) and 20% of half a class-8 addition of 2,000 (200): 4,700 (line 9936).
-                      // Net income 60,000 - 9,700 = 50,300 on line 135. Tax 6,593 + 22% of (50,300 -
-                      // 43,953) = 7,989.34, less 15% of 11,138 = 6,318.64, all owing.
-                      ExampleCase{"sole_proprietor.json",
-                                  {"Total income (line 150): 50300.00", "Net income (line 236): 50300.00",
-                                   "Net federal tax (line 420): 6318.64", "Balance owing (line 485): 6318.64"},
-                                  {"TIA*150*50300!", "TIA*485*631864!"}},
-                      // Two children under 18 with net incomes of 200 and 150; Lucy is claimed on line 305:
-                      // 11,138 - 200 = 10,938. Line 367: 2 x 2,255 = 4,510. Capital gains of 1,000 (line 127)
-                      // take 1,000 of last year's 1,500 net capital loss on line 253: taxable income
-                      // 49,000 - 1,000 = 48,000. Medical expenses 1,200 (taxpayer) + 2,500 + 800 (the
-                      // children) = 4,500 on line 330; line 332 = 4,500 - 3% of 49,000 (1,470) = 3,030.
-                      // Line 335 = 11,138 + 10,938 + 4,510 + 3,030 = 29,616; line 350 = 15% = 4,442.40. Tax on
-                      // 48,000 = 6,593 + 22% of 4,047 = 7,483.34; 7,483.34 - 4,442.40 = 3,040.94.
-                      ExampleCase{"two_dependants.json",
-                                  {"Total income (line 150): 49000.00", "Taxable income (line 260): 48000.00",
-                                   "Net federal tax (line 420): 3040.94", "Balance owing (line 485): 5040.94"},
-                                  {"TIA*253*1000!", "TIA*305*10938!", "TIA*367*4510!", "TIA*330*4500!",
-                                   "TIA*332*3030!", "TIA*335*29616!", "TIA*350*4442!"}}));
+    ::testing::Values(
+        ExampleCase{
+            "single_employee.json",
+            {"Total income (line 150): 50000.00", "Taxable income (line 260): 50000.00",
+             "Net federal tax (line 420): 5582.77", "Refund (line 484): 1017.23"},
+            {"TIA*150*50000!", "TIA*260*50000!", "TIA*300*11138!", "TIA*308*242550!", "TIA*363*1127!"},
+            // T1 lines then Schedule 1's: 435 = 2400 + 5582.7715 and the refund 9000 -
+            // 7982.7715 in cents; 335 = 15603.79 and 15% of it in dollars.
+            "TIA*101*50000!TIA*150*50000!TIA*260*50000!TIA*428*240000!TIA*435*798277!"
+            "TIA*437*900000!TIA*484*101722!TIA*266**2!TIA*300*11138!TIA*308*242550!"
+            "TIA*312*91329!TIA*363*1127!TIA*335*15604!TIA*338*2341!TIA*350*2341!"
+            "TIA*406*558277!TIA*417*558277!"},
+        ExampleCase{"pensioner.json",
+                    {"Total income (line 150): 38765.00", "Net federal tax (line 420): 2894.22",
+                     "Refund (line 484): 605.78"},
+                    {"TIA*113*6765!", "TIA*115*24000!", "TIA*301*6332!", "TIA*314*2000!"}},
+        ExampleCase{"several_credits.json",
+                    {"Net income (line 236): 72000.00", "Net federal tax (line 420): 6352.77",
+                     "Refund (line 484): 4047.23"},
+                    {"TIA*313*15000!", "TIA*319*600!", "TIA*323*5000!", "TIA*349*350!", "TIA*362*3000!"}},
+        // RRSP 5,000 within a 15,000 limit: line 208 5,000, net income 55,000. Donations 1,200:
+        // 15% of 200 + 29% of 1,000 = 320 on line 349. Tuition 3,000 and 4 full-time months at
+        // 400 + 65 = 4,860 on line 323, within the limit (tax on 55,000 = 6,593 + 22% of
+        // 11,047 = 9,023.34, over 15%, less the other credits 15,603.79). Credits 15% of
+        // 20,463.79 + 320 = 3,389.5685; line 420 = 9,023.34 - 3,389.5685 = 5,633.7715; refund
+        // 10,500 - 2,900 - 5,633.7715.
+        ExampleCase{"donations_and_tuition.json",
+                    {"Net income (line 236): 55000.00", "Taxable income (line 260): 55000.00",
+                     "Net federal tax (line 420): 5633.77", "Refund (line 484): 1966.23"},
+                    {"TIA*208*5000!", "TIA*245*5000!", "TIA*323*4860!", "TIA*322*1860!", "TIA*320*3000!",
+                     "TIA*340*1200!", "TIA*349*320!", "TIA*350*3390!", "TIA*484*196622!"}},
+        // The single employee with CPP earnings of 30,000 and QPP earnings of 20,000 (RC381): CPP
+        // 1,381.05 and QPP 962.55 due, 1,300 + 900 = 2,200 deducted, so line 308 is 2,200
+        // instead of 2,425.50; Schedule 1 credits 15% of 15,378.29 = 2,306.7435 and line 420 =
+        // 7,923.34 - 2,306.7435 = 5,616.5965. GST370: 1,200 - 150 = 1,050 of expenses, 5/105 of it
+        // = 50 on line 457, so the refund is 9,000 + 50 - 2,400 - 5,616.5965.
+        ExampleCase{"rc_forms.json",
+                    {"Net federal tax (line 420): 5616.60", "Refund (line 484): 1033.40"},
+                    {"TIA*308*220000!", "TIA*457*5000!", "TIA*484*103340!", "TIA*6485*1050!",
+                     "TIA*5034*130000!TIA*5549*30000!TIA*5033*90000!TIA*5548*20000!"}},
+        // Two employers: CPP 3,118.50 against 2,425.50 (line 448 693.00) and EI 1,316.00
+        // against 913.68 (line 450 402.32). Tax on 70,000 = 6,593 + 22% of 26,047, less 15% of
+        // 15,604.18; refund 14,000 + 693 + 402.32 - 3,500 - 9,982.71.
+        ExampleCase{"two_employers.json",
+                    {"Net federal tax (line 420): 9982.71", "Refund (line 484): 1612.61"},
+                    {"TIA*448*69300!", "TIA*450*40232!", "TIA*5478*48600!", "TIA*5028*131600!"}},
+        // The pensioner splits half of 24,000 (line 210 12,000, net income 26,765) and gives up
+        // 12,000 / 24,000 of the 3,000 deducted: line 437 3,500. Tax 15% of 26,765 less 15% of
+        // 11,138 + 6,916 + 2,000; refund 3,500 - 1,500 - 1,006.65.
+        ExampleCase{
+            "pension_split.json",
+            {"Net income (line 236): 26765.00", "Net federal tax (line 420): 1006.65",
+             "Refund (line 484): 993.35"},
+            {"TIA*210*12000!", "TIA*437*350000!", "TIA*6802*24000!", "TIA*6804*300000!", "TIA*6805*150000!"}},
+        // 1,000 of split income on a 17-year-old employee's return, in income on line 130 and
+        // deducted on line 232 (only a minor may): 29% of it, 290, is Schedule 1's line 424 and adds to the
+        // federal tax (5,582.77 + 290); the refund falls by as much.
+        ExampleCase{"split_income.json",
+                    {"Net federal tax (line 420): 5872.77", "Refund (line 484): 727.23"},
+                    {"TIA*424*29000!", "TIA*6836*1000!"}},
+        // Deferred option benefits: 1,000 + 500 deferred, 300 no longer deferrable, 1,200 carried;
+        // the 300 join line 101 (50,300) and half of them is deducted on line 249: taxable income
+        // 50,150, so 22% of 150 (33) more federal tax and a refund of 1,017.23 - 33. The
+        // investment loss files its typed expenses.
+        ExampleCase{"deferred_options.json",
+                    {"Total income (line 150): 50300.00", "Taxable income (line 260): 50150.00",
+                     "Refund (line 484): 984.23"},
+                    {"TIA*6521*300!", "TIA*6522*1200!", "TIA*6808*150!"}},
+        // A sole proprietor: sales 60,000; office 1,200 and fees 800; vehicle expenses 5,000
+        // for 12,000 of 20,000 km give 3,000 (line 9281); CCA 30% of a class-10 UCC of 15,000
+        // (4,500) and 20% of half a class-8 addition of 2,000 (200): 4,700 (line 9936).
+        // Net income 60,000 - 9,700 = 50,300 on line 135. Tax 6,593 + 22% of (50,300 -
+        // 43,953) = 7,989.34, less 15% of 11,138 = 6,318.64, all owing.
+        ExampleCase{"sole_proprietor.json",
+                    {"Total income (line 150): 50300.00", "Net income (line 236): 50300.00",
+                     "Net federal tax (line 420): 6318.64", "Balance owing (line 485): 6318.64"},
+                    {"TIA*150*50300!", "TIA*485*631864!"}},
+        // Two children under 18 with net incomes of 200 and 150; Lucy is claimed on line 305:
+        // 11,138 - 200 = 10,938. Line 367: 2 x 2,255 = 4,510. Capital gains of 1,000 (line 127)
+        // take 1,000 of last year's 1,500 net capital loss on line 253: taxable income
+        // 49,000 - 1,000 = 48,000. Medical expenses 1,200 (taxpayer) + 2,500 + 800 (the
+        // children) = 4,500 on line 330; line 332 = 4,500 - 3% of 49,000 (1,470) = 3,030.
+        // Line 335 = 11,138 + 10,938 + 4,510 + 3,030 = 29,616; line 350 = 15% = 4,442.40. Tax on
+        // 48,000 = 6,593 + 22% of 4,047 = 7,483.34; 7,483.34 - 4,442.40 = 3,040.94.
+        ExampleCase{"two_dependants.json",
+                    {"Total income (line 150): 49000.00", "Taxable income (line 260): 48000.00",
+                     "Net federal tax (line 420): 3040.94", "Balance owing (line 485): 5040.94"},
+                    {"TIA*253*1000!", "TIA*305*10938!", "TIA*367*4510!", "TIA*330*4500!", "TIA*332*3030!",
+                     "TIA*335*29616!", "TIA*350*4442!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :
          {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
-          "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json", "deferred_options.json",
-          "sole_proprietor.json"}) {
+          "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json",
+          "deferred_options.json", "sole_proprietor.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
@@ -387,7 +386,8 @@ TEST_F(KvtaxProcess, ImportSch3AddsTheRowsOrSaysWhyNot) {
     EXPECT_NE(r.out.find("Imported 2 rows from"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Schedule 3 holds 3 more entries"), std::string::npos) << r.out;
     EXPECT_NE(Squeeze(r.out).find(" 3 50.0000 XYZ, Inc 800.00 900.00 0.00\n"), std::string::npos) << r.out;
-    EXPECT_NE(Squeeze(r.out).find("Taxable capital gains (Schedule 3 line 199): 14512.50\n"), std::string::npos)
+    EXPECT_NE(Squeeze(r.out).find("Taxable capital gains (Schedule 3 line 199): 14512.50\n"),
+              std::string::npos)
         << r.out;
     EXPECT_NE(Squeeze(r.out).find("Total income (line 150): 74512.50\n"), std::string::npos) << r.out;
 
@@ -396,7 +396,8 @@ TEST_F(KvtaxProcess, ImportSch3AddsTheRowsOrSaysWhyNot) {
     r = Kvtax("import-sch3 " + ret + "'" + dir + "/two.csv' --columns 1,2,3,4,5");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("Schedule 3 holds 2 more entries"), std::string::npos) << r.out;
-    EXPECT_NE(Squeeze(r.out).find("Taxable capital gains (Schedule 3 line 199): 15037.50\n"), std::string::npos)
+    EXPECT_NE(Squeeze(r.out).find("Taxable capital gains (Schedule 3 line 199): 15037.50\n"),
+              std::string::npos)
         << r.out;
 
     ASSERT_TRUE(kvtest::WriteTestWorkbooks(dir + "/xls")) << "python3 with xlwt is needed";

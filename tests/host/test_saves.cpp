@@ -62,8 +62,8 @@ protected:
     }
     int Entries() {
         int n = 0;
-        for (auto it = std::filesystem::directory_iterator(dir + "/out"); it != std::filesystem::directory_iterator();
-             ++it)
+        for (auto it = std::filesystem::directory_iterator(dir + "/out");
+             it != std::filesystem::directory_iterator(); ++it)
             ++n;
         return n;
     }
@@ -120,7 +120,8 @@ TEST_F(Saves, AFailedOutputLeavesEveryEarlierOutputAndExitsWithAnError) {
     // The second return differs in every output.
     for (int step : {0, 1}) {
         for (const char *failing : {"return.tax", "return.xml", "return.kvr"}) {
-            Fault fault([&](const char *path, int s) { return s == step && EndsWith(path, failing) ? ENOSPC : 0; });
+            Fault fault(
+                [&](const char *path, int s) { return s == step && EndsWith(path, failing) ? ENOSPC : 0; });
             EXPECT_EQ(Run({"compute", dir + "/s.json", "--yes", "--out", dir + "/out"}), EXIT_ERROR)
                 << failing << " " << step;
             EXPECT_NE(err.str().find(std::strerror(ENOSPC)), std::string::npos) << err.str();

@@ -68,8 +68,8 @@ TEST(SplitAndDeferredHost, TotalSplitIncomeIsDeductedOnLine232) {
 
 TEST(SplitAndDeferredHost, BenefitsNoLongerDeferredAreEmploymentIncome) {
     struct Case {
-        const char *t1;     // the T1's own entries
-        double line101;     // line 101 with the benefits
+        const char *t1; // the T1's own entries
+        double line101; // line 101 with the benefits
         double line150;
     } cases[] = {
         // Typed employment income of 40,000; line 4 asks 2,000 of the 1,500 held: 1,500 join line 101.

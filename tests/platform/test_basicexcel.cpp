@@ -59,8 +59,8 @@ TEST_F(Workbooks, SheetSizeIsCountedFromTheFirstCell) {
         const char *file;
         unsigned rows, cols;
     } cases[] = {
-        {"three_cols.xls", 2, 3},        {"empty_middle_row.xls", 3, 5}, {"rows_1200.xls", 1200, 5},
-        {"only_c4.xls", 4, 3},           {"empty_sheet.xls", 0, 0},
+        {"three_cols.xls", 2, 3}, {"empty_middle_row.xls", 3, 5}, {"rows_1200.xls", 1200, 5},
+        {"only_c4.xls", 4, 3},    {"empty_sheet.xls", 0, 0},
     };
     for (const auto &c : cases) {
         BasicExcel book;
@@ -201,9 +201,12 @@ TEST_F(Workbooks, FilesThatAreNoWorkbookGiveAClearErrorAndNoSheet) {
         const char *file;
         const char *errorHas;
     } cases[] = {
-        {"text.xls", "not an .xls workbook"},  {"empty.xls", "not an .xls workbook"},
-        {"header_only.xls", ""},               {"missing.xls", "could not be opened"},
-        {"folder.xls", "ordinary file"},       {"pipe.xls", "ordinary file"},
+        {"text.xls", "not an .xls workbook"},
+        {"empty.xls", "not an .xls workbook"},
+        {"header_only.xls", ""},
+        {"missing.xls", "could not be opened"},
+        {"folder.xls", "ordinary file"},
+        {"pipe.xls", "ordinary file"},
         {"big.xls", "64 MB"},
     };
     for (const auto &c : cases) {
@@ -211,7 +214,8 @@ TEST_F(Workbooks, FilesThatAreNoWorkbookGiveAClearErrorAndNoSheet) {
         EXPECT_FALSE(book.Load(Path(c.file).c_str())) << c.file;
         EXPECT_FALSE(book.IsLoaded()) << c.file;
         EXPECT_NE(book.GetErrorText(), "") << c.file;
-        EXPECT_NE(book.GetErrorText().find(c.errorHas), std::string::npos) << c.file << ": " << book.GetErrorText();
+        EXPECT_NE(book.GetErrorText().find(c.errorHas), std::string::npos)
+            << c.file << ": " << book.GetErrorText();
         EXPECT_EQ(book.GetWorksheet(0), nullptr) << c.file;
         EXPECT_EQ(book.GetTotalWorkSheets(), 0u) << c.file;
     }
@@ -240,8 +244,8 @@ TEST_F(Workbooks, DamagedWorkbooksNeverCrash) {
     const std::string good = Bytes("rows_1200.xls");
     ASSERT_GT(good.size(), 60000u);
     std::vector<std::string> variants;
-    for (size_t len : {size_t(1), size_t(8), size_t(511), size_t(513), size_t(1536), size_t(4096), size_t(30000),
-                       good.size() / 2, good.size() - 1})
+    for (size_t len : {size_t(1), size_t(8), size_t(511), size_t(513), size_t(1536), size_t(4096),
+                       size_t(30000), good.size() / 2, good.size() - 1})
         variants.push_back(good.substr(0, len));
     for (size_t at = 0; at < good.size(); at += 977) {
         std::string v = good;
@@ -260,13 +264,16 @@ TEST_F(Workbooks, DamagedWorkbooksNeverCrash) {
         ++loaded;
         for (unsigned s = 0; s < book.GetTotalWorkSheets() && s < 4; ++s) {
             BasicExcelWorksheet *sheet = book.GetWorksheet(s);
-            if (!sheet) continue;
-            const unsigned rows = std::min(sheet->GetTotalRows(), 1300u), cols = std::min(sheet->GetTotalCols(), 8u);
+            if (!sheet)
+                continue;
+            const unsigned rows = std::min(sheet->GetTotalRows(), 1300u),
+                           cols = std::min(sheet->GetTotalCols(), 8u);
             for (unsigned r = 0; r < rows; ++r)
                 for (unsigned c = 0; c < cols; ++c) {
                     BasicExcelCell *cell = sheet->Cell(r, c);
                     (void)cell->GetDouble();
-                    if (const char *t = cell->GetString()) (void)std::string(t);
+                    if (const char *t = cell->GetString())
+                        (void)std::string(t);
                 }
             EXPECT_THROW(sheet->Cell(sheet->GetTotalRows(), 0), std::out_of_range);
         }

@@ -197,7 +197,7 @@ TEST(Checks, RecordTextAndDigitsOnly) {
         const char *text;
         bool recordText, digits;
     } cases[] = {
-        {"", true, false},       {"0123456789", true, true}, {"12 34", true, false}, {"12-34", true, false},
+        {"", true, false},       {"0123456789", true, true}, {"12 34", true, false},   {"12-34", true, false},
         {"12*34", false, false}, {"1234!", false, false},    {"Main St", true, false}, {"-12", true, false},
     };
     for (const Case &c : cases) {

@@ -30,7 +30,7 @@ protected:
 struct InputRow {
     const char *typed;
     bool accepted;
-    const char *shown; // the control's text after typing (when accepted)
+    const char *shown;  // the control's text after typing (when accepted)
     const char *stored; // what a text field holds after StoreField (when accepted)
 };
 
@@ -61,14 +61,29 @@ TEST(AmountText, ParsesWhatAUserTypes) {
         bool ok;
         double value;
     } rows[] = {
-        {"", true, 0.0},           {"  ", true, 0.0},        {"12", true, 12.0},
-        {"-12.5", true, -12.5},    {"+3", true, 3.0},        {"1,234.56", true, 1234.56},
-        {"$1,000", true, 1000.0},  {"-$5", true, -5.0},      {"(250.10)", true, -250.10},
-        {".5", true, 0.5},         {"7.", true, 7.0},        {" 42 ", true, 42.0},
-        {"abc", false, 0},         {"1.2.3", false, 0},      {"12a", false, 0},
-        {"-", false, 0},           {",100", false, 0},       {"1,,000", false, 0},
-        {"100,", false, 0},        {"(-5)", false, 0},       {"1e5", false, 0},
-        {"1234567890123456", false, 0}, {"--1", false, 0},
+        {"", true, 0.0},
+        {"  ", true, 0.0},
+        {"12", true, 12.0},
+        {"-12.5", true, -12.5},
+        {"+3", true, 3.0},
+        {"1,234.56", true, 1234.56},
+        {"$1,000", true, 1000.0},
+        {"-$5", true, -5.0},
+        {"(250.10)", true, -250.10},
+        {".5", true, 0.5},
+        {"7.", true, 7.0},
+        {" 42 ", true, 42.0},
+        {"abc", false, 0},
+        {"1.2.3", false, 0},
+        {"12a", false, 0},
+        {"-", false, 0},
+        {",100", false, 0},
+        {"1,,000", false, 0},
+        {"100,", false, 0},
+        {"(-5)", false, 0},
+        {"1e5", false, 0},
+        {"1234567890123456", false, 0},
+        {"--1", false, 0},
     };
     for (const Row &r : rows) {
         double v = -99.0;
@@ -85,11 +100,12 @@ TEST(AmountText, FormatsWithSeparatorsAndDecimals) {
         int decimals;
         const char *text;
     } rows[] = {
-        {0.0, 2, "0.00"},          {1234.5, 2, "1,234.50"},   {-1234567.891, 2, "-1,234,567.89"},
-        {999.999, 2, "1,000.00"},  {-0.001, 2, "0.00"},       {12.5, 0, "13"},
-        {0.12345, 4, "0.1235"},    {100.0, 0, "100"},         {-100000.0, 0, "-100,000"},
+        {0.0, 2, "0.00"},         {1234.5, 2, "1,234.50"}, {-1234567.891, 2, "-1,234,567.89"},
+        {999.999, 2, "1,000.00"}, {-0.001, 2, "0.00"},     {12.5, 0, "13"},
+        {0.12345, 4, "0.1235"},   {100.0, 0, "100"},       {-100000.0, 0, "-100,000"},
     };
-    for (const Row &r : rows) EXPECT_EQ(CFloatEdit::FormatAmount(r.d, r.decimals), r.text) << r.d;
+    for (const Row &r : rows)
+        EXPECT_EQ(CFloatEdit::FormatAmount(r.d, r.decimals), r.text) << r.d;
 }
 
 TEST_F(ControlTest, TextsAreCutAtCharactersAndRefusedWhenBroken) {
@@ -218,9 +234,15 @@ TEST_F(ControlTest, DateEditAcceptsCompleteRealDates) {
         bool ok;
         const char *shown;
     } rows[] = {
-        {"2014/02/28", true, "2014/02/28"}, {"2014-12-31", true, "2014/12/31"}, {"20120229", true, "2012/02/29"},
-        {"", true, ""},                     {"2014/02/29", false, ""},           {"2014/13/01", false, ""},
-        {"2014/1/5", false, ""},            {"0999/01/01", false, ""},           {"2014/02/2x", false, ""},
+        {"2014/02/28", true, "2014/02/28"},
+        {"2014-12-31", true, "2014/12/31"},
+        {"20120229", true, "2012/02/29"},
+        {"", true, ""},
+        {"2014/02/29", false, ""},
+        {"2014/13/01", false, ""},
+        {"2014/1/5", false, ""},
+        {"0999/01/01", false, ""},
+        {"2014/02/2x", false, ""},
         {"2014/02-28", false, ""},
     };
     for (const Row &r : rows) {
@@ -300,11 +322,8 @@ TEST_F(ControlTest, MaskWithSeparators) {
     Use(e);
     e.SetMask("AAA-99", "_", "_______", nullptr, "_");
     const InputRow rows[] = {
-        {"ab1-23", true, "AB1-23", "AB123"},
-        {"ab123", true, "AB1-23", "AB123"},
-        {"ab", true, "AB", "AB"},
-        {"ab1-2x", false, "", ""},
-        {"ab1-234", false, "", ""},
+        {"ab1-23", true, "AB1-23", "AB123"}, {"ab123", true, "AB1-23", "AB123"}, {"ab", true, "AB", "AB"},
+        {"ab1-2x", false, "", ""},           {"ab1-234", false, "", ""},
     };
     RunTextRows(e, rows, sizeof rows / sizeof rows[0]);
     // Without a mask any text goes.

@@ -30,7 +30,8 @@ public:
     DECLARE_DYNCREATE(CGridPage)
     CGridPage() : CFormViewInDlg(IDT_GRID) {}
     ~CGridPage() override {
-        for (auto &e : m_edits) e->DestroyWindow();
+        for (auto &e : m_edits)
+            e->DestroyWindow();
     }
     void AssociateData() override {
         auto *f = static_cast<CGridForm *>(m_pTaxData);
@@ -50,7 +51,8 @@ public:
     void CalcViewData() override {
         auto *f = static_cast<CGridForm *>(m_pTaxData);
         double t = 0;
-        for (auto &a : f->m_fldAmount) t += a.m_dValue;
+        for (auto &a : f->m_fldAmount)
+            t += a.m_dValue;
         f->m_fldTotal = t;
     }
     std::vector<std::unique_ptr<CNormalFloatEdit>> m_edits;

@@ -1,11 +1,11 @@
 #include "form_archive.h"
-#include "kv_control/taxdata_form.h"
 #include "kv_control/field_table.h"
+#include "kv_control/taxdata_form.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <type_traits>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -342,11 +342,11 @@ struct CTableTestForm_Members {
 
 class CTableTestForm final : public CTaxData_Form, public CTableTestForm_Members {
 public:
-    CTableTestForm() : CTaxData_Form(FORMTYPE_T1DD) {
+    CTableTestForm()
+        : CTaxData_Form(FORMTYPE_T1DD){
 #define KV_FIELD KV_FIELD_REGISTER
 #include "platform/test_table_form_fields.def"
-    }
-    CTableTestForm(const CTableTestForm &) = default;
+          } CTableTestForm(const CTableTestForm &) = default;
     CTableTestForm &operator=(const CTableTestForm &) = default;
     using CTaxData_Form::operator=;
 

@@ -47,13 +47,36 @@ public:
 };
 
 enum : int {
-    IDT_PAGE = 910001, IDT_WS = 910002, IDT_CUSTOMPAGE = 910003,
-    ID_AMOUNT = 1001, ID_NAME = 1002, ID_DATE = 1003, ID_TOTAL = 1004, ID_TOTAL2 = 1005, ID_FLAG = 1006,
-    ID_CHOICE_A = 1007, ID_CHOICE_B = 1030, ID_CHOICE_C = 1008, ID_OTHER_A = 1010, ID_OTHER_B = 1011,
-    ID_PROV = 1012, ID_BTN_DERIVED = 1013, ID_BTN_BASE = 1014, ID_WS = 1015, ID_INFO = 1016,
-    ID_FORWARD = 1017, ID_CODE = 1018, ID_DATE2 = 1019, ID_SIN = 1020, ID_HEADING = 1021, ID_COUNT = 1022,
+    IDT_PAGE = 910001,
+    IDT_WS = 910002,
+    IDT_CUSTOMPAGE = 910003,
+    ID_AMOUNT = 1001,
+    ID_NAME = 1002,
+    ID_DATE = 1003,
+    ID_TOTAL = 1004,
+    ID_TOTAL2 = 1005,
+    ID_FLAG = 1006,
+    ID_CHOICE_A = 1007,
+    ID_CHOICE_B = 1030,
+    ID_CHOICE_C = 1008,
+    ID_OTHER_A = 1010,
+    ID_OTHER_B = 1011,
+    ID_PROV = 1012,
+    ID_BTN_DERIVED = 1013,
+    ID_BTN_BASE = 1014,
+    ID_WS = 1015,
+    ID_INFO = 1016,
+    ID_FORWARD = 1017,
+    ID_CODE = 1018,
+    ID_DATE2 = 1019,
+    ID_SIN = 1020,
+    ID_HEADING = 1021,
+    ID_COUNT = 1022,
     ID_UNBOUND = 1023,
-    IDS_TOO_MUCH = 910010, IDS_INFO = 910011, IDS_NO_FORWARD = 910012, IDS_NEGATIVE = 910013,
+    IDS_TOO_MUCH = 910010,
+    IDS_INFO = 910011,
+    IDS_NO_FORWARD = 910012,
+    IDS_NEGATIVE = 910013,
 };
 
 const AFX_STRING_ENTRY kStrings[] = {
@@ -91,8 +114,9 @@ const AFX_DLGCONTROL kPageControls[] = {
     {ID_COUNT, CTRL_EDIT, "", 0, 175, 50, 10, V, nullptr},
     {ID_UNBOUND, CTRL_EDIT, "", 0, 185, 50, 10, V, nullptr},
 };
-const AFX_DLGTEMPLATE kPage = {IDT_PAGE, nullptr, 200, 200, "Tahoma", 8, kPageControls,
-                               static_cast<int>(sizeof kPageControls / sizeof kPageControls[0])};
+const AFX_DLGTEMPLATE kPage = {
+    IDT_PAGE, nullptr, 200,           200,
+    "Tahoma", 8,       kPageControls, static_cast<int>(sizeof kPageControls / sizeof kPageControls[0])};
 const AFX_RESOURCE_INIT kPageInit(&kPage);
 
 // The worksheet behind ID_WS: one typed part, the line total shown.
@@ -137,8 +161,8 @@ public:
 };
 IMPLEMENT_DYNAMIC(CTestPageBase, CTaxFormView)
 BEGIN_MESSAGE_MAP(CTestPageBase, CTaxFormView)
-    ON_BN_CLICKED(ID_BTN_BASE, OnBaseButton)
-    ON_MESSAGE(WM_USER + 50, OnPing)
+ON_BN_CLICKED(ID_BTN_BASE, OnBaseButton)
+ON_MESSAGE(WM_USER + 50, OnPing)
 END_MESSAGE_MAP()
 
 class CTestPage : public CTestPageBase {
@@ -194,7 +218,8 @@ public:
     void GetDataFromDoc() override {
         g_life.push_back(m_edtAmount.m_hWnd ? "GetDataFromDoc(attached)" : "GetDataFromDoc(not attached)");
         CTaxFormView::GetDataFromDoc();
-        m_cbProv.SendMessage(CB_SETCURSEL, static_cast<WPARAM>(static_cast<intptr_t>(Form()->fld_iProv.m_nValue)), 0);
+        m_cbProv.SendMessage(CB_SETCURSEL,
+                             static_cast<WPARAM>(static_cast<intptr_t>(Form()->fld_iProv.m_nValue)), 0);
     }
     void PutDataToDoc() override {
         CTaxFormView::PutDataToDoc();
@@ -203,9 +228,11 @@ public:
     LONG CheckData(CField *pField, CEdit *pEdit, UINT nID) override {
         double v = static_cast<CFloatEdit *>(pEdit)->GetValue();
         ++m_nChecks;
-        if (nID != ID_AMOUNT) return 0;
+        if (nID != ID_AMOUNT)
+            return 0;
         m_dFieldSeenByCheck = static_cast<CFloatField *>(pField)->m_dValue;
-        if (v > 1000.0) return IDS_TOO_MUCH;
+        if (v > 1000.0)
+            return IDS_TOO_MUCH;
         if (v == 555.0) {
             Form()->fld_amount = 5.0; // the page adjusts the data itself
             return CHECKDATA_DATA_ADJUSTED;
@@ -216,7 +243,8 @@ public:
         return nCtrlID == ID_FORWARD && m_bRefuseForward ? IDS_NO_FORWARD : 0;
     }
     int ShowWorksheetEditDlg(UINT nWorksheet, LONG) override {
-        if (nWorksheet != 77) return 0;
+        if (nWorksheet != 77)
+            return 0;
         CPageWorksheet dlg(m_pTaxData, nullptr);
         return dlg.DoModal() == IDOK ? 77 : 0;
     }
@@ -246,7 +274,7 @@ public:
 };
 IMPLEMENT_DYNCREATE(CTestPage, CTestPageBase)
 BEGIN_MESSAGE_MAP(CTestPage, CTestPageBase)
-    ON_BN_CLICKED(ID_BTN_DERIVED, OnDerivedButton)
+ON_BN_CLICKED(ID_BTN_DERIVED, OnDerivedButton)
 END_MESSAGE_MAP()
 
 class PageTest : public UiTest {

@@ -5,7 +5,8 @@
 #include <string>
 
 TEST(Provinces, FourteenRecordsInEnumerationOrder) {
-    const char *codes[PROV_COUNT] = {"", "AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
+    const char *codes[PROV_COUNT] = {"",   "AB", "BC", "MB", "NB", "NL", "NS",
+                                     "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
     for (int i = 0; i < PROV_COUNT; ++i) {
         EXPECT_EQ(Global_Provs_Info[i].nProvince, i);
         EXPECT_STREQ(Global_Provs_Info[i].szCode, codes[i]);
@@ -54,14 +55,22 @@ TEST(Provinces, HostAndTestsChooseTheSupportedProvinces) {
 
 TEST(Provinces, SupportAndFarmProgramStatement) {
     EXPECT_FALSE(IsProvinceSupported(PROV_OUTSIDE_CANADA));
-    for (int p = PROV_AB; p <= PROV_YT; ++p) EXPECT_TRUE(IsProvinceSupported(p)) << p;
+    for (int p = PROV_AB; p <= PROV_YT; ++p)
+        EXPECT_TRUE(IsProvinceSupported(p)) << p;
     struct Row {
         int prov;
         ENUMTYPE_FORM form;
-    } rows[] = {{PROV_OUTSIDE_CANADA, FORMTYPE_NONE}, {PROV_AB, FORMTYPE_T1273}, {PROV_ON, FORMTYPE_T1273},
-                {PROV_PE, FORMTYPE_T1273},          {PROV_QC, FORMTYPE_NONE},  {PROV_BC, FORMTYPE_T1163},
-                {PROV_SK, FORMTYPE_T1163},          {PROV_YT, FORMTYPE_T1163}, {PROV_NU, FORMTYPE_T1163}};
-    for (const Row &r : rows) EXPECT_EQ(GetCAISFormTypeFromProv(r.prov), r.form) << r.prov;
+    } rows[] = {{PROV_OUTSIDE_CANADA, FORMTYPE_NONE},
+                {PROV_AB, FORMTYPE_T1273},
+                {PROV_ON, FORMTYPE_T1273},
+                {PROV_PE, FORMTYPE_T1273},
+                {PROV_QC, FORMTYPE_NONE},
+                {PROV_BC, FORMTYPE_T1163},
+                {PROV_SK, FORMTYPE_T1163},
+                {PROV_YT, FORMTYPE_T1163},
+                {PROV_NU, FORMTYPE_T1163}};
+    for (const Row &r : rows)
+        EXPECT_EQ(GetCAISFormTypeFromProv(r.prov), r.form) << r.prov;
 }
 
 TEST(Provinces, FirstNationTable) {
@@ -70,7 +79,8 @@ TEST(Provinces, FirstNationTable) {
         EXPECT_NE(std::string(g_FirstNationInfo[i].szName), "");
         EXPECT_NE(std::string(g_FirstNationInfo[i].szID), "");
         EXPECT_EQ(GetFirstNationInfo(i), &g_FirstNationInfo[i]);
-        for (int j = 0; j < i; ++j) EXPECT_STRNE(g_FirstNationInfo[i].szID, g_FirstNationInfo[j].szID);
+        for (int j = 0; j < i; ++j)
+            EXPECT_STRNE(g_FirstNationInfo[i].szID, g_FirstNationInfo[j].szID);
     }
     EXPECT_EQ(GetFirstNationInfo(-1), nullptr);
     EXPECT_EQ(GetFirstNationInfo(g_FirstNationTotal), nullptr);

@@ -50,7 +50,9 @@ const SplitCase kSplitCases[] = {
     {"a leading line break gives a row of one empty cell", "\na,b\n", {{""}, {"a", "b"}}},
     {"a leading CR LF gives one such row only", "\r\na", {{""}, {"a"}}},
     {"a line of dollar signs is dropped like a blank line", "a\n$$$\nb\n", {{"a"}, {"b"}}},
-    {"quoted amount with dollar sign and thousands comma is one cell", "\"$1,234.50\",x", {{"1,234.50", "x"}}},
+    {"quoted amount with dollar sign and thousands comma is one cell",
+     "\"$1,234.50\",x",
+     {{"1,234.50", "x"}}},
     {"the same amount unquoted splits in two", "$1,234.50,x", {{"1", "234.50", "x"}}},
     {"a line break inside quotes stays in the cell", "\"a\nb\r\nc\",d\ne", {{"a\nb\r\nc", "d"}, {"e"}}},
     {"an empty last cell counts before a line break", "a,\nb", {{"a", ""}, {"b"}}},
@@ -62,7 +64,9 @@ const SplitCase kSplitCases[] = {
     {"a comma alone is one empty cell", ",", {{""}}},
     {"a line break alone", "\n", {{""}}},
     {"empty text", "", {}},
-    {"bytes are kept as they are", std::string("\xC3\xA9t\xE9\0z", 6), {{std::string("\xC3\xA9t\xE9\0z", 6)}}},
+    {"bytes are kept as they are",
+     std::string("\xC3\xA9t\xE9\0z", 6),
+     {{std::string("\xC3\xA9t\xE9\0z", 6)}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitCSV, ::testing::ValuesIn(kSplitCases));
@@ -110,8 +114,10 @@ Rows ReferenceSplit(const std::string &text) {
             rowEnded = false;
         }
     }
-    if (!cell.empty()) row.push_back(cell);
-    if (!row.empty()) rows.push_back(row);
+    if (!cell.empty())
+        row.push_back(cell);
+    if (!row.empty())
+        rows.push_back(row);
     return rows;
 }
 
@@ -129,7 +135,8 @@ TEST(SplitCSVText, AgreesWithTheByteRulesAndItsBoundsOnlyCut) {
         const size_t maxRows = 1 + rng() % 4, maxCells = 1 + rng() % 4;
         Rows expected(full.begin(), full.begin() + static_cast<long>(std::min(maxRows, full.size())));
         for (auto &r : expected)
-            if (r.size() > maxCells) r.resize(maxCells);
+            if (r.size() > maxCells)
+                r.resize(maxCells);
         Rows bounded;
         SplitCSVText(text, bounded, maxRows, maxCells);
         ASSERT_EQ(bounded, expected) << "text: " << ::testing::PrintToString(text) << " maxRows " << maxRows
@@ -181,12 +188,16 @@ TEST_P(StringToDouble, ReadsPlainNumbersOnly) {
 }
 
 const NumberCase kNumberCases[] = {
-    {"1500.00", 1500.0},  {"25", 25.0},         {" 25 ", 25.0},      {"\t7\r\n", 7.0},   {"-12.5", -12.5},
-    {"+3", 3.0},          {".5", 0.5},          {"5.", 5.0},         {"1.5e3", 1500.0},  {"2E-2", 0.02},
-    {"1,234.50", 1234.5}, {"$1,234.50", 1234.5}, {"-$1,000", -1000}, {"0", 0.0},         {"", 0.0},
-    {"   ", 0.0},         {"Shares", 0.0},      {"12abc", 0.0},      {"1 000", 0.0},     {"1.2.3", 0.0},
-    {"-", 0.0},           {".", 0.0},           {"e5", 0.0},         {"1e", 0.0},        {"--1", 0.0},
-    {"inf", 0.0},         {"nan", 0.0},         {"0x10", 0.0},       {"1e400", 0.0},     {"(12.50)", 0.0},
+    {"1500.00", 1500.0}, {"25", 25.0},         {" 25 ", 25.0},
+    {"\t7\r\n", 7.0},    {"-12.5", -12.5},     {"+3", 3.0},
+    {".5", 0.5},         {"5.", 5.0},          {"1.5e3", 1500.0},
+    {"2E-2", 0.02},      {"1,234.50", 1234.5}, {"$1,234.50", 1234.5},
+    {"-$1,000", -1000},  {"0", 0.0},           {"", 0.0},
+    {"   ", 0.0},        {"Shares", 0.0},      {"12abc", 0.0},
+    {"1 000", 0.0},      {"1.2.3", 0.0},       {"-", 0.0},
+    {".", 0.0},          {"e5", 0.0},          {"1e", 0.0},
+    {"--1", 0.0},        {"inf", 0.0},         {"nan", 0.0},
+    {"0x10", 0.0},       {"1e400", 0.0},       {"(12.50)", 0.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StringToDouble, ::testing::ValuesIn(kNumberCases));
@@ -199,11 +210,13 @@ TEST(StringEndwith, ComparesTheEndWithOrWithoutCase) {
         const char *str, *suffix;
         bool caseSensitive, result;
     } cases[] = {
-        {"book.xls", ".xls", false, true},   {"BOOK.XLS", ".xls", false, true},  {"Book.Xls", ".xls", false, true},
-        {"BOOK.XLS", ".xls", true, false},   {"book.xls", ".xls", true, true},   {"book.xlsx", ".xls", false, false},
-        {"book.csv", ".xls", false, false},  {"xls", ".xls", false, false},      {".xls", ".xls", false, true},
-        {"", ".xls", false, false},          {"anything", "", false, true},      {"a.csv", nullptr, true, true},
-        {"r\xC9.XLS", ".xls", false, true},  {"book.xl", ".xls", false, false},
+        {"book.xls", ".xls", false, true},  {"BOOK.XLS", ".xls", false, true},
+        {"Book.Xls", ".xls", false, true},  {"BOOK.XLS", ".xls", true, false},
+        {"book.xls", ".xls", true, true},   {"book.xlsx", ".xls", false, false},
+        {"book.csv", ".xls", false, false}, {"xls", ".xls", false, false},
+        {".xls", ".xls", false, true},      {"", ".xls", false, false},
+        {"anything", "", false, true},      {"a.csv", nullptr, true, true},
+        {"r\xC9.XLS", ".xls", false, true}, {"book.xl", ".xls", false, false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(stringEndwith(CString(c.str), c.suffix, c.caseSensitive), c.result)

@@ -51,7 +51,7 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CPlainDlg, CDialog)
-    ON_BN_CLICKED(4007, OnApply)
+ON_BN_CLICKED(4007, OnApply)
 END_MESSAGE_MAP()
 
 } // namespace
@@ -164,7 +164,8 @@ TEST_F(UiTest, YesNoContinueDialogAsksTheHost) {
 
 TEST_F(UiTest, MainWindowGetsSentMessagesOnlyWhenSet) {
     auto notify = [] {
-        if (kv_control_pMainWnd) kv_control_pMainWnd->SendMessage(WM_COPY_TAX_PREPARER_INFO, 0, 0);
+        if (kv_control_pMainWnd)
+            kv_control_pMainWnd->SendMessage(WM_COPY_TAX_PREPARER_INFO, 0, 0);
     };
     CRecordingMainWnd main;
     notify();

@@ -22,7 +22,7 @@ public:
     CFloatField fld_sum{0.0, 0};
     CBoolField fld_bDouble{0};
     CIntField fld_iMode{-1, FIELD_ATTR_NORMAL};
-    CFloatField fld_line{0.0, 0};  // set by the recalculation, bound nowhere
+    CFloatField fld_line{0.0, 0}; // set by the recalculation, bound nowhere
     CStringField fld_note{"", 30};
     CFloatField m_wsWorking{0.0, 0}; // not registered: a working line of the worksheet
 };
@@ -88,14 +88,17 @@ public:
     }
     int CalcWorkSheetData() override {
         ++m_nCalcs;
-        double s = m_f->fld_iMode.m_nValue == 1 ? m_f->fld_a - m_f->fld_b.m_dValue : m_f->fld_a + m_f->fld_b.m_dValue;
-        if (m_f->fld_bDouble.IsChecked()) s *= 2.0;
+        double s = m_f->fld_iMode.m_nValue == 1 ? m_f->fld_a - m_f->fld_b.m_dValue
+                                                : m_f->fld_a + m_f->fld_b.m_dValue;
+        if (m_f->fld_bDouble.IsChecked())
+            s *= 2.0;
         m_f->fld_sum = s;
         m_f->fld_line = s + 1.0;
         return 0;
     }
     LONG Validate() override {
-        if (m_f->fld_a.m_dValue < 0.0) return IDS_NEG;
+        if (m_f->fld_a.m_dValue < 0.0)
+            return IDS_NEG;
         if (m_f->fld_sum.m_dValue > 1000.0 || m_f->fld_a + m_f->fld_b.m_dValue > 1000.0)
             return WSVALIDATE_SUM_EXCEEDS_TOTAL;
         return 0;
@@ -103,7 +106,8 @@ public:
     void SaveFieldForCancel() override { ++m_nSaves; }
     void RestoreFieldForCancel() override { ++m_nRestores; }
     int ShowWorksheetEditDlg(UINT n, LONG) override {
-        if (n != 5) return 0;
+        if (n != 5)
+            return 0;
         CInnerWs inner(m_f);
         return inner.DoModal() == IDOK ? 5 : 0;
     }

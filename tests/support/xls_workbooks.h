@@ -15,12 +15,15 @@ namespace kvtest {
 inline bool WriteTestWorkbooks(const std::string &folder) {
     const std::string script = std::string(KV_SOURCE_DIR) + "/tests/platform/xls/make_workbooks.py";
     std::vector<std::string> pythons;
-    if (const char *p = std::getenv("KV_PYTHON")) pythons.push_back(p);
+    if (const char *p = std::getenv("KV_PYTHON"))
+        pythons.push_back(p);
     pythons.push_back("python3");
     pythons.push_back("/usr/bin/python3");
     for (const auto &py : pythons) {
-        if (std::system((py + " -c 'import xlwt' >/dev/null 2>&1").c_str()) != 0) continue;
-        if (std::system((py + " '" + script + "' '" + folder + "'").c_str()) == 0) return true;
+        if (std::system((py + " -c 'import xlwt' >/dev/null 2>&1").c_str()) != 0)
+            continue;
+        if (std::system((py + " '" + script + "' '" + folder + "'").c_str()) == 0)
+            return true;
     }
     return false;
 }

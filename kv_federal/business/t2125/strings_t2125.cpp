@@ -15,7 +15,8 @@ const AFX_STRING_ENTRY kT2125Strings[] = {
     {62498, "The industry code is empty or invalid."},
     {62592, "Invalid business period dates were entered in form T2125."},
     {62781, "Business ownership percentage on page 1 must be greater than zero."},
-    {62749, "Business name/address, business number, partnership ID and tax shelter ID cannot have characters like * or !."},
+    {62749, "Business name/address, business number, partnership ID and tax shelter ID cannot have "
+            "characters like * or !."},
     {62750, "Partner's name cannot have characters like * or !."},
     {62494, "Income-related website count is entered incorrectly."},
     {62967, "Field 8000 on page 1 cannot be negative."},
@@ -24,6 +25,7 @@ const AFX_STRING_ENTRY kT2125Strings[] = {
     {62808, "Partner's firstname or lastname, or business name is missing at row %d."},
 };
 
-AFX_RESOURCE_INIT g_t2125Strings(kT2125Strings, static_cast<int>(sizeof(kT2125Strings) / sizeof(kT2125Strings[0])));
+AFX_RESOURCE_INIT g_t2125Strings(kT2125Strings,
+                                 static_cast<int>(sizeof(kT2125Strings) / sizeof(kT2125Strings[0])));
 
 } // namespace

@@ -99,8 +99,8 @@ LONG TaxData_T2125_New::Validate(unsigned char byUnused, CStringList &messages) 
 
     const CStringField *firstNames[] = {&fld_coowner_name_1, &fld_coowner_name_2, &fld_coowner_name_3,
                                         &fld_coowner_name_4};
-    const CStringField *lastNames[] = {&fld_coowner_lastname_1, &fld_coowner_lastname_2, &fld_coowner_lastname_3,
-                                       &fld_coowner_lastname_4};
+    const CStringField *lastNames[] = {&fld_coowner_lastname_1, &fld_coowner_lastname_2,
+                                       &fld_coowner_lastname_3, &fld_coowner_lastname_4};
     const CPercentField *percents[] = {&fld_coowner_percent_1, &fld_coowner_percent_2, &fld_coowner_percent_3,
                                        &fld_coowner_percent_4};
     constexpr int kPartnerRows = 4;
@@ -131,7 +131,8 @@ LONG TaxData_T2125_New::Validate(unsigned char byUnused, CStringList &messages) 
     }
 
     for (int row = 0; row < kPartnerRows; ++row) {
-        const bool named = !firstNames[row]->IsEmptyIfRemoveBlank() || !lastNames[row]->IsEmptyIfRemoveBlank();
+        const bool named =
+            !firstNames[row]->IsEmptyIfRemoveBlank() || !lastNames[row]->IsEmptyIfRemoveBlank();
         if (named && std::fabs(percents[row]->m_dValue) < kTolerance)
             Append(messages, IDS_T2125_PERCENT_ZERO);
     }

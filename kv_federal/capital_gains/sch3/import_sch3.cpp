@@ -38,11 +38,16 @@ bool ReadCSVRows(const CString &fileName, const Sch3ImportColumns &cols, std::ve
         const int n = static_cast<int>(row.size());
         auto cell = [&](int j) -> const std::string * { return j > 0 && j <= n ? &row[j - 1] : nullptr; };
         ImportedRow r;
-        if (const std::string *c = cell(cols.nShares)) r.dShares = myStringToDouble(*c);
-        if (const std::string *c = cell(cols.nName)) r.strName = *c;
-        if (const std::string *c = cell(cols.nProceeds)) r.dProceeds = myStringToDouble(*c);
-        if (const std::string *c = cell(cols.nCostBase)) r.dCostBase = myStringToDouble(*c);
-        if (const std::string *c = cell(cols.nOutlays)) r.dOutlays = myStringToDouble(*c);
+        if (const std::string *c = cell(cols.nShares))
+            r.dShares = myStringToDouble(*c);
+        if (const std::string *c = cell(cols.nName))
+            r.strName = *c;
+        if (const std::string *c = cell(cols.nProceeds))
+            r.dProceeds = myStringToDouble(*c);
+        if (const std::string *c = cell(cols.nCostBase))
+            r.dCostBase = myStringToDouble(*c);
+        if (const std::string *c = cell(cols.nOutlays))
+            r.dOutlays = myStringToDouble(*c);
         out.push_back(std::move(r));
         if (static_cast<int>(out.size()) >= SCH3_IMPORT_MAX_ROWS)
             break;
@@ -74,7 +79,9 @@ bool ReadXlsRows(const CString &fileName, const Sch3ImportColumns &cols, std::ve
     out.reserve(nRows);
     try {
         for (unsigned i = 0; i < nRows; ++i) {
-            auto number = [&](int j) { return j > 0 ? sheet->Cell(i, static_cast<unsigned>(j - 1))->GetDouble() : 0.0; };
+            auto number = [&](int j) {
+                return j > 0 ? sheet->Cell(i, static_cast<unsigned>(j - 1))->GetDouble() : 0.0;
+            };
             ImportedRow r;
             r.dShares = number(cols.nShares);
             if (cols.nName > 0)
@@ -98,9 +105,10 @@ void WriteEntry(CMoreEquityEntry &e, const ImportedRow &r) {
     e.m_fldShares = r.dShares;
     // Bytes that are no UTF-8 become U+FFFD, and a longer name is cut to what the field holds, as
     // the entry's edit cuts what is typed.
-    const std::string name = e.m_fldName.m_nMaxLength > 0
-                                 ? Utf8Prefix(Utf8Repaired(r.strName), static_cast<std::size_t>(e.m_fldName.m_nMaxLength))
-                                 : Utf8Repaired(r.strName);
+    const std::string name =
+        e.m_fldName.m_nMaxLength > 0
+            ? Utf8Prefix(Utf8Repaired(r.strName), static_cast<std::size_t>(e.m_fldName.m_nMaxLength))
+            : Utf8Repaired(r.strName);
     e.m_fldName.m_strValue = name.c_str();
     e.m_fldProceeds.m_dValue = r.dProceeds;
     e.m_fldCostBase.m_dValue = r.dCostBase;
@@ -160,7 +168,8 @@ Sch3ImportResult ImportSch3Dispositions(CTaxData_Schedule_3 &s, const CString &f
     const int first = bAppend ? held : 0;
     const int total = first + static_cast<int>(rows.size());
     if (total > CTaxData_Schedule_3::MAX_MORE_EQUITY_ENTRIES) {
-        res.strError = "Schedule 3 can hold at most " + std::to_string(CTaxData_Schedule_3::MAX_MORE_EQUITY_ENTRIES) +
+        res.strError = "Schedule 3 can hold at most " +
+                       std::to_string(CTaxData_Schedule_3::MAX_MORE_EQUITY_ENTRIES) +
                        " more entries; this import would make " + std::to_string(total) + ".";
         return res;
     }

@@ -32,8 +32,8 @@ Sch3ImportFileKind Sch3ImportKindOf(const CString &fileName);
 // What an import did.
 struct Sch3ImportResult {
     bool bOK = false;
-    int nRowsRead = 0; // rows taken from the file (at most SCH3_IMPORT_MAX_ROWS)
-    int nEntries = 0;  // the schedule's extra entries afterwards
+    int nRowsRead = 0;    // rows taken from the file (at most SCH3_IMPORT_MAX_ROWS)
+    int nEntries = 0;     // the schedule's extra entries afterwards
     std::string strError; // why nothing was imported, a sentence for the user
 };
 

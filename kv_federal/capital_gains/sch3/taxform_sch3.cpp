@@ -222,9 +222,13 @@ void CTaxForm_Schedule3_Part2::OnBtnImportStocks() {
     GetDataFromDoc();
 }
 
-bool CTaxForm_Schedule3_Part2::importExcelFile(CImportStocksFromExcelDlg *pDlg) { return importFile(pDlg); }
+bool CTaxForm_Schedule3_Part2::importExcelFile(CImportStocksFromExcelDlg *pDlg) {
+    return importFile(pDlg);
+}
 
-bool CTaxForm_Schedule3_Part2::importCSVFile(CImportStocksFromExcelDlg *pDlg) { return importFile(pDlg); }
+bool CTaxForm_Schedule3_Part2::importCSVFile(CImportStocksFromExcelDlg *pDlg) {
+    return importFile(pDlg);
+}
 
 bool CTaxForm_Schedule3_Part2::importFile(CImportStocksFromExcelDlg *pDlg) {
     CTaxData_Schedule_3 *s = ScheduleOf(m_pTaxData);

@@ -80,7 +80,7 @@ private:
     // Shows the schedule's count in the count edit.
     void ShowEntryCount();
 
-    CString m_strMoreEntryNum; // the count edit's text
+    CString m_strMoreEntryNum;  // the count edit's text
     CString m_strShownEntryNum; // the count the page showed last
 };
 

@@ -34,7 +34,9 @@ struct T1PageCombo {
 };
 
 // The field registered under that key, nullptr when the form has none.
-inline CField *FindField(CTaxData_Form &data, const char *szKey) { return szKey ? data.FindField(szKey) : nullptr; }
+inline CField *FindField(CTaxData_Form &data, const char *szKey) {
+    return szKey ? data.FindField(szKey) : nullptr;
+}
 
 // ---- The tables -------------------------------------------------------------------------------
 extern const T1PageInfo kTab2Info[];

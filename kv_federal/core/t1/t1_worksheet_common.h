@@ -6,7 +6,9 @@
 #include "kv_federal/core/t1/taxdata_t1.h"
 
 // The dialog's data object as a T1, or nullptr when it is none.
-inline CTaxData_T1 *T1Of(const CWorkSheetDlg &dlg) { return dynamic_cast<CTaxData_T1 *>(dlg.m_pTaxData); }
+inline CTaxData_T1 *T1Of(const CWorkSheetDlg &dlg) {
+    return dynamic_cast<CTaxData_T1 *>(dlg.m_pTaxData);
+}
 
 // The recalculation of a line dialog: the T1's own worksheet operation of that line, when the
 // dialog holds a T1. The dialog reports 0 whatever the operation returns.

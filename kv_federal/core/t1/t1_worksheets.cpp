@@ -4,9 +4,9 @@
 #include "kv_federal/core/t1/t1_worksheets.h"
 
 #include "kv_control/amounts.h"
-#include "kv_federal/core/t1/taxdata_t1.h"
-#include "kv_federal/core/t1/t1_worksheet_common.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/core/t1/t1_worksheet_common.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 #include <algorithm>
 

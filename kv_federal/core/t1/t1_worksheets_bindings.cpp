@@ -2,9 +2,9 @@
 // controls in the maps of the worksheet base, in the order the dialog lists them.
 #include "kv_federal/core/t1/t1_worksheets.h"
 
-#include "kv_federal/core/t1/taxdata_t1.h"
-#include "kv_federal/core/t1/t1_worksheet_common.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/core/t1/t1_worksheet_common.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_T1_F104, CWorkSheetDlg)
 KV_WORKSHEET_FORM(CWorkSheet_T1_F104, CTaxData_T1);

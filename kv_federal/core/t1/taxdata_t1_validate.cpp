@@ -4,8 +4,8 @@
 #include "kv_control/amounts.h"
 #include "kv_control/checks.h"
 #include "kv_control/year2014.h"
-#include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/netfile.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@ namespace {
 constexpr double kTolerance = amounts::ZERO_TOLERANCE;
 constexpr int kTaxYear = year2014::TAX_YEAR;
 constexpr int kFilingYear = year2014::FILING_YEAR; // the year after the tax year, when the return is filed
-constexpr int kNoYear = -1;       // the year of a date that is not valid
+constexpr int kNoYear = -1;                        // the year of a date that is not valid
 constexpr int kFirstRefusedAge = 130;
 constexpr int kPensionIncomeAge = 60;
 constexpr double kMaxBenefitMonths = 12.0;

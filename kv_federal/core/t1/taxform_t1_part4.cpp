@@ -1,10 +1,10 @@
 #include "kv_federal/core/t1/taxform_t1_part4.h"
 
+#include "kv_control/pagerows.h"
 #include "kv_control/provinces.h"
-#include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
-#include "kv_control/pagerows.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 using namespace t1pages;
 
@@ -194,7 +194,7 @@ void CTaxForm_T1_Part4_QC::AssociateFormData() {
     const int p = ProvinceOf(m_pTaxData);
     // Quebec's own provincial tax is not line 428: there the line is typed.
     if (!m_rowControls.BindAs(*this, *m_pTaxData, kLine428,
-                           CalculatedIf(IsProvinceSupported(p) && p != PROV_QC)))
+                              CalculatedIf(IsProvinceSupported(p) && p != PROV_QC)))
         m_vBindingErrors.push_back(kLine428.nID);
 }
 

@@ -29,7 +29,6 @@ public:
     CMyStatic m_stcDirectDeposit;
 
     DECLARE_MESSAGE_MAP()
-
 };
 
 class CTaxForm_T1_Part4_YT : public CTaxFormView {
@@ -51,7 +50,6 @@ public:
     CMyStatic m_stcDirectDeposit;
 
     DECLARE_MESSAGE_MAP()
-
 };
 
 class CTaxForm_T1_Part4_QC : public CTaxFormView {
@@ -72,5 +70,4 @@ public:
     CMyStatic m_stcDirectDeposit;
 
     DECLARE_MESSAGE_MAP()
-
 };

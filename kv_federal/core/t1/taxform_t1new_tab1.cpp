@@ -1,9 +1,9 @@
 #include "kv_federal/core/t1/taxform_t1new_tab1.h"
 
-#include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_control/pagerows.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
-#include "kv_control/pagerows.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 using namespace t1pages;
 

@@ -1,10 +1,10 @@
 #include "kv_federal/core/t1/taxform_t1new_tab3.h"
 
 #include "kv_control/amounts.h"
-#include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_control/pagerows.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
-#include "kv_control/pagerows.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 using namespace t1pages;
 

@@ -1,7 +1,7 @@
 #include "kv_federal/core/t1adj/taxform_t1adj.h"
 
-#include "kv_federal/core/t1adj/taxdata_t1adj.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/core/t1adj/taxdata_t1adj.h"
 
 IMPLEMENT_DYNCREATE(CTaxForm_T1ADJ, CTaxFormView)
 KV_PAGE_FORM(CTaxForm_T1ADJ, CTaxData_T1ADJ);

@@ -9,6 +9,7 @@ const AFX_STRING_ENTRY kT1DDStrings[] = {
 };
 // clang-format on
 
-AFX_RESOURCE_INIT g_t1DDStrings(kT1DDStrings, static_cast<int>(sizeof(kT1DDStrings) / sizeof(kT1DDStrings[0])));
+AFX_RESOURCE_INIT g_t1DDStrings(kT1DDStrings,
+                                static_cast<int>(sizeof(kT1DDStrings) / sizeof(kT1DDStrings[0])));
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "kv_federal/core/t1dd/taxform_t1dd.h"
 
-#include "kv_federal/core/t1dd/taxdata_t1dd.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/core/t1dd/taxdata_t1dd.h"
 
 IMPLEMENT_DYNCREATE(CTaxForm_T1DD, CTaxFormView)
 KV_PAGE_FORM(CTaxForm_T1DD, CTaxData_T1DD);

@@ -1,8 +1,8 @@
 #include "kv_federal/core/t1ks/taxform_summary.h"
 
+#include "kv_control/pagerows.h"
 #include "kv_federal/core/netfile.h"
 #include "kv_federal/core/t1ks/taxdata_t1ks.h"
-#include "kv_control/pagerows.h"
 
 IMPLEMENT_DYNCREATE(CTaxForm_Summary, CTaxFormView)
 KV_PAGE_FORM(CTaxForm_Summary, CTaxData_T1KS);
@@ -27,8 +27,7 @@ CTaxForm_Summary::CTaxForm_Summary()
     : CTaxFormView(IDD_TAXFORM_SUMMARY), m_stcIncomeChart(0, kHeadingBackground, kCaptionHeight, true, 0),
       m_stcTaxChart(0, kHeadingBackground, kCaptionHeight, true, 0),
       m_stcRatioChart(0, kHeadingBackground, kCaptionHeight, true, 0),
-      m_stcTitle(0, kHeadingBackground, kTitleHeight, true, 0), m_edt5804(true),
-      m_edt5809(true) {}
+      m_stcTitle(0, kHeadingBackground, kTitleHeight, true, 0), m_edt5804(true), m_edt5809(true) {}
 
 CTaxForm_Summary::~CTaxForm_Summary() = default;
 

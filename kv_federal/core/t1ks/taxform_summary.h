@@ -28,8 +28,8 @@ public:
     CMyStatic m_stcTaxChart;     // 1835
     CMyStatic m_stcRatioChart;   // 1836
     CMyStatic m_stcTitle;        // 1837
-    CFloatEdit m_edt5804; // self-employment income, computed by the page
-    CFloatEdit m_edt5809; // total tax, computed by the page
+    CFloatEdit m_edt5804;        // self-employment income, computed by the page
+    CFloatEdit m_edt5809;        // total tax, computed by the page
 
     void DoDataExchange(CDataExchange *pDX) override;
     // Binds the twelve figures, shows the two sums and builds the charts from the record as it

@@ -3,9 +3,9 @@
 // operation.
 #include "kv_federal/schedules/sch1/sch1_worksheets.h"
 
-#include "kv_federal/schedules/sch1/taxdata_sch1.h"
-#include "kv_federal/schedules/common/schedule_worksheet_common.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/schedules/common/schedule_worksheet_common.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_Fed_301, CWorkSheetDlg)
 KV_WORKSHEET_FORM(CWorkSheet_Fed_301, TaxData_Sch1);

@@ -5,9 +5,11 @@ namespace {
 
 const AFX_STRING_ENTRY kScheduleStrings[] = {
     {62014, "Field 362 and 395 cannot be claimed at the same time."},
-    {62019, "This field is calculated by medical expenses wizard. Do you want to switch to medical expense wizard?"},
+    {62019,
+     "This field is calculated by medical expenses wizard. Do you want to switch to medical expense wizard?"},
     {62493, "Field 303 and 305 in Schedule 5 can NOT be claimed at the same time."},
-    {62536, "Only available if you are married, common-law, or claimed a marital status change on page 1 of T1."},
+    {62536,
+     "Only available if you are married, common-law, or claimed a marital status change on page 1 of T1."},
     {62688, "Logging tax can NOT be greater than logging income. Please correct the amount in supporting "
             "fields dialog following line 406 in Schedule 1."},
     {62706, "Calculated from T4 slips and form T2204."},
@@ -29,7 +31,8 @@ const AFX_STRING_ENTRY kScheduleStrings[] = {
             "amount."},
     {62963,
      "According to dependent information, Children's art amount at field 370 exceeds the maximum amount."},
-    {62981, "This amount should be prorated by the days when tax payer resides in Canada.\n\nLet software prorate the amount?"},
+    {62981, "This amount should be prorated by the days when tax payer resides in Canada.\n\nLet software "
+            "prorate the amount?"},
 };
 
 AFX_RESOURCE_INIT g_scheduleStrings(kScheduleStrings,

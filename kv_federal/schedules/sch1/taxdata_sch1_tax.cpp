@@ -1,7 +1,7 @@
 // Schedule 1 step 3 (lines 404 to 420), its filing records and its checks.
-#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 #include "kv_federal/core/netfile.h"
 #include "kv_federal/schedules/common/amount_limits.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 #include <cmath>
 

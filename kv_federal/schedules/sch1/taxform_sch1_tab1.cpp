@@ -1,11 +1,11 @@
 #include "kv_federal/schedules/sch1/taxform_sch1_tab1.h"
 
+#include "kv_control/pagerows.h"
 #include "kv_control/schedule_dialogs.h"
 #include "kv_control/year2014.h"
 #include "kv_federal/core/t1/t1_page_run.h"
-#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 #include "kv_federal/schedules/sch1/sch1_worksheets.h"
-#include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "kv_federal/schedules/sch1/taxform_sch1_tab2.h"
 
+#include "kv_control/pagerows.h"
 #include "kv_control/provinces.h"
 #include "kv_federal/core/t1/t1_page_run.h"
-#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 #include "kv_federal/schedules/sch1/sch1_worksheets.h"
-#include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch1_tab2, CTaxFormView)
 KV_PAGE_FORM(TaxForm_Sch1_tab2, TaxData_Sch1);

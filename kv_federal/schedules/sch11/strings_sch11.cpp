@@ -10,6 +10,7 @@ const AFX_STRING_ENTRY kSch11Strings[] = {
     {62827, "Copy the column C month from the line above."},
 };
 
-AFX_RESOURCE_INIT g_sch11Strings(kSch11Strings, static_cast<int>(sizeof(kSch11Strings) / sizeof(kSch11Strings[0])));
+AFX_RESOURCE_INIT g_sch11Strings(kSch11Strings,
+                                 static_cast<int>(sizeof(kSch11Strings) / sizeof(kSch11Strings[0])));
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "kv_federal/schedules/sch11/taxform_sch11.h"
 
-#include "kv_federal/schedules/sch11/taxdata_sch11.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch11/taxdata_sch11.h"
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch11_tab1, CTaxFormView)
 KV_PAGE_FORM(TaxForm_Sch11_tab1, TaxData_Sch11);
@@ -11,12 +11,12 @@ END_MESSAGE_MAP()
 
 TaxForm_Sch11_tab1::TaxForm_Sch11_tab1()
     : CTaxFormView(314), m_stc11330(0, m_clrBackground, 18, true, 0),
-      m_stc11333(0, m_clrBackground, 14, true, 0), m_stc11334(0, m_clrBackground, 14, true, 0), m_stc11337(0, m_clrBackground, 14, true, 0), m_stc11342(0, m_clrBackground, 14, true, 0), m_stc11345(0, m_clrBackground, 14, true, 0), m_stc11350(0, m_clrBackground, 14, true, 0),
+      m_stc11333(0, m_clrBackground, 14, true, 0), m_stc11334(0, m_clrBackground, 14, true, 0),
+      m_stc11337(0, m_clrBackground, 14, true, 0), m_stc11342(0, m_clrBackground, 14, true, 0),
+      m_stc11345(0, m_clrBackground, 14, true, 0), m_stc11350(0, m_clrBackground, 14, true, 0),
       m_stc11351(0, m_clrBackground, 14, true, 0), m_stc11362(0, m_clrBackground, 14, true, 0),
-      m_stc11364(0, m_clrBackground, 18, true, 0),
-      m_stc11367(0, m_clrBackground, 14, true, 1),
-      m_stc11371(0, m_clrBackground, 14, true, 0),
-      m_stc11374(0, m_clrBackground, 14, true, 0) {
+      m_stc11364(0, m_clrBackground, 18, true, 0), m_stc11367(0, m_clrBackground, 14, true, 1),
+      m_stc11371(0, m_clrBackground, 14, true, 0), m_stc11374(0, m_clrBackground, 14, true, 0) {
     static const KV_INFOROW kInfo[] = {{11338, 62826}, {11346, 62827}};
     m_rowControls.AddInfoTexts(*this, kInfo, 2);
 }

@@ -1,7 +1,7 @@
 #include "kv_federal/schedules/sch12/taxform_sch12.h"
 
-#include "kv_federal/schedules/sch12/taxdata_sch12.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch12/taxdata_sch12.h"
 
 IMPLEMENT_DYNCREATE(CTaxForm_Schedule12_Part1, CTaxFormView)
 KV_PAGE_FORM(CTaxForm_Schedule12_Part1, CTaxData_Schedule_12);

@@ -1,7 +1,7 @@
 #include "kv_federal/schedules/sch13/taxform_sch13.h"
 
-#include "kv_federal/schedules/sch13/taxdata_sch13.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch13/taxdata_sch13.h"
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch13_tab1, CTaxFormView)
 KV_PAGE_FORM(TaxForm_Sch13_tab1, TaxData_Sch13);
@@ -19,8 +19,7 @@ const KV_INFOROW kInfo[] = {{IDC_LINE1, IDS_SCH13_LINE1_INFO}};
 TaxForm_Sch13_tab1::TaxForm_Sch13_tab1()
     : CTaxFormView(IDD_TAXFORM_SCH13_TAB1), m_stc11330(0, m_clrBackground, 18, true, 2),
       m_stc11331(0, m_clrBackground, 18, true, 2), m_stc11332(0, m_clrBackground, 14, true, 0),
-      m_stc11343(0, m_clrBackground, 14, true, 0),
-      m_stc11350(0, m_clrBackground, 14, true, 0) {
+      m_stc11343(0, m_clrBackground, 14, true, 0), m_stc11350(0, m_clrBackground, 14, true, 0) {
     m_rowControls.AddInfoTexts(*this, kInfo, 1);
 }
 

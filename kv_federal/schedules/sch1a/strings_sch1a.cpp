@@ -17,6 +17,7 @@ const AFX_STRING_ENTRY kSch1AStrings[] = {
 };
 // clang-format on
 
-AFX_RESOURCE_INIT g_sch1AStrings(kSch1AStrings, static_cast<int>(sizeof(kSch1AStrings) / sizeof(kSch1AStrings[0])));
+AFX_RESOURCE_INIT g_sch1AStrings(kSch1AStrings,
+                                 static_cast<int>(sizeof(kSch1AStrings) / sizeof(kSch1AStrings[0])));
 
 } // namespace

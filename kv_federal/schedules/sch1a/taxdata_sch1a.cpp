@@ -3,8 +3,8 @@
 #include "kv_federal/core/netfile.h"
 
 #include "kv_federal/schedules/common/amount_limits.h"
-#include "kv_federal/schedules/sch1/federal_brackets.h"
 #include "kv_federal/schedules/common/schedule_warnings.h"
+#include "kv_federal/schedules/sch1/federal_brackets.h"
 
 #include <cmath>
 

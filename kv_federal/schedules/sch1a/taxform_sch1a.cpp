@@ -1,9 +1,8 @@
 #include "kv_federal/schedules/sch1a/taxform_sch1a.h"
 
-#include "kv_federal/core/t1/t1_page_tables.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/core/t1/t1_page_tables.h"
 #include "kv_federal/schedules/sch1a/taxdata_sch1a.h"
-
 
 namespace {
 constexpr UINT IDD_TAXFORM_SCH1A_TAB1 = 364;
@@ -80,8 +79,7 @@ TaxForm_Sch1A_tab2::TaxForm_Sch1A_tab2()
       m_stcChart2(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stcChart3(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stcChart3Taxpayer(0, m_clrBackground, kSubHeadingHeight, true, kAlignLeft),
-      m_stcChart3Spouse(0, m_clrBackground, kSubHeadingHeight, true, kAlignLeft) {
-}
+      m_stcChart3Spouse(0, m_clrBackground, kSubHeadingHeight, true, kAlignLeft) {}
 
 TaxForm_Sch1A_tab2::~TaxForm_Sch1A_tab2() = default;
 

@@ -11,6 +11,7 @@ const AFX_STRING_ENTRY kSch2Strings[] = {
     {62987, "Please confirm that spouse adjusted taxable income at field 351 of Federal Schedule 2 is zero."},
 };
 
-AFX_RESOURCE_INIT g_sch2Strings(kSch2Strings, static_cast<int>(sizeof(kSch2Strings) / sizeof(kSch2Strings[0])));
+AFX_RESOURCE_INIT g_sch2Strings(kSch2Strings,
+                                static_cast<int>(sizeof(kSch2Strings) / sizeof(kSch2Strings[0])));
 
 } // namespace

@@ -10,8 +10,8 @@
 namespace {
 
 using schedule_amounts::CapAt;
-using schedule_amounts::FloorAtZero;
 using schedule_amounts::Exceeds;
+using schedule_amounts::FloorAtZero;
 
 constexpr double kMaxPensionAmount = year2014::PENSION_AMOUNT_MAX;
 constexpr double kDisabilityBaseAmount = year2014::DISABILITY_AMOUNT;

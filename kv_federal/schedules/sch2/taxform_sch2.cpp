@@ -1,10 +1,9 @@
 #include "kv_federal/schedules/sch2/taxform_sch2.h"
 #include "kv_control/year2014.h"
 
-#include "kv_federal/core/t1/t1_page_tables.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/core/t1/t1_page_tables.h"
 #include "kv_federal/schedules/sch2/taxdata_sch2.h"
-
 
 namespace {
 constexpr UINT IDD_TAXFORM_SCH2 = 313;

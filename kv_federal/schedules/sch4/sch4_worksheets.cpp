@@ -1,8 +1,8 @@
 #include "kv_federal/schedules/sch4/sch4_worksheets.h"
 
-#include "kv_federal/schedules/sch4/taxdata_sch4.h"
-#include "kv_federal/schedules/common/schedule_worksheet_common.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/schedules/common/schedule_worksheet_common.h"
+#include "kv_federal/schedules/sch4/taxdata_sch4.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S4_F121, CWorkSheetDlg)
 KV_WORKSHEET_FORM(CWorkSheet_S4_F121, TaxData_Sch4);

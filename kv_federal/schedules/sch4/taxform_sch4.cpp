@@ -1,9 +1,9 @@
 #include "kv_federal/schedules/sch4/taxform_sch4.h"
 
-#include "kv_federal/core/t1/t1_page_run.h"
-#include "kv_federal/schedules/sch4/taxdata_sch4.h"
-#include "kv_federal/schedules/sch4/sch4_worksheets.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/core/t1/t1_page_run.h"
+#include "kv_federal/schedules/sch4/sch4_worksheets.h"
+#include "kv_federal/schedules/sch4/taxdata_sch4.h"
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch4_tab1, CTaxFormView)
 KV_PAGE_FORM(TaxForm_Sch4_tab1, TaxData_Sch4);

@@ -6,7 +6,6 @@
 
 #include "kv_control/taxformview.h"
 
-
 class TaxForm_Sch4_tab1 : public CTaxFormView {
     DECLARE_DYNCREATE(TaxForm_Sch4_tab1)
 

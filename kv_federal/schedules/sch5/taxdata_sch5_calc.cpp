@@ -83,7 +83,8 @@ int TaxData_Sch5::Calculate01() {
             t = infirmMax;
         claim = (this->*s.overwrite).m_nValue != 0 ? LimitOverwrite(claim.m_dValue, t) : t;
     }
-    fld_InfirmDep_claim = fld_InfirmDep_claim_2 + fld_InfirmDep_claim_3.m_dValue + fld_InfirmDep_claim_1.m_dValue;
+    fld_InfirmDep_claim =
+        fld_InfirmDep_claim_2 + fld_InfirmDep_claim_3.m_dValue + fld_InfirmDep_claim_1.m_dValue;
     fld_InfirmDep_claim = fld_InfirmDep_claim * r;
 
     // Line 315.
@@ -125,8 +126,8 @@ int TaxData_Sch5::Calculate01() {
         if (claim.m_dValue < 0)
             claim = 0.0;
     }
-    fld_caregive_claim = fld_caregive_claim_2 + fld_caregive_claim_3.m_dValue + fld_caregive_claim_4.m_dValue +
-                         fld_caregive_claim_1.m_dValue;
+    fld_caregive_claim = fld_caregive_claim_2 + fld_caregive_claim_3.m_dValue +
+                         fld_caregive_claim_4.m_dValue + fld_caregive_claim_1.m_dValue;
     fld_caregive_claim = fld_caregive_claim * r;
     return 0;
 }

@@ -1,6 +1,6 @@
 // Schedule 5: filing records, warnings and checks.
-#include "kv_federal/schedules/sch5/taxdata_sch5.h"
 #include "kv_federal/core/netfile.h"
+#include "kv_federal/schedules/sch5/taxdata_sch5.h"
 #include "kv_federal/schedules/sch5/taxdata_sch5_slots.h"
 
 #include "kv_control/t1yesno.h"
@@ -93,7 +93,8 @@ LONG TaxData_Sch5::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
     const int before = messages.GetCount();
     const int dep305 = fld_idxDep.m_nValue;
-    const int infirm[3] = {fld_idxInfirmDep1.m_nValue, fld_idxInfirmDep2.m_nValue, fld_idxInfirmDep3.m_nValue};
+    const int infirm[3] = {fld_idxInfirmDep1.m_nValue, fld_idxInfirmDep2.m_nValue,
+                           fld_idxInfirmDep3.m_nValue};
     const int caregiver[4] = {fld_idxCaregiverDep_1.m_nValue, fld_idxCaregiverDep_2.m_nValue,
                               fld_idxCaregiverDep_3.m_nValue, fld_idxCaregiverDep_4.m_nValue};
 

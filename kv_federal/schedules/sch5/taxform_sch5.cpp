@@ -1,7 +1,7 @@
 #include "kv_federal/schedules/sch5/taxform_sch5.h"
 
-#include "kv_federal/schedules/sch5/taxdata_sch5.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch5/taxdata_sch5.h"
 
 #include <utility>
 
@@ -24,9 +24,11 @@ BEGIN_MESSAGE_MAP(TaxForm_Sch5_tab1, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_Sch5_tab1::TaxForm_Sch5_tab1()
-    : CTaxFormView(310), m_stc11335(0, m_clrBackground, 18, true, 0), m_stc11345(0, m_clrBackground, 18, true, 0),
-      m_stc11359(0, m_clrBackground, 18, true, 0), m_stc11395(0, m_clrBackground, 18, true, 0),
-      m_stc11393(0, m_clrBackground, 14, true, 0), m_stc11464(0, m_clrBackground, 14, true, 0), m_dt11352(1), m_dt11364(1), m_dt11375(1), m_dt11386(1), m_dt11402(1), m_dt11417(1), m_dt11432(1), m_dt11447(1) {}
+    : CTaxFormView(310), m_stc11335(0, m_clrBackground, 18, true, 0),
+      m_stc11345(0, m_clrBackground, 18, true, 0), m_stc11359(0, m_clrBackground, 18, true, 0),
+      m_stc11395(0, m_clrBackground, 18, true, 0), m_stc11393(0, m_clrBackground, 14, true, 0),
+      m_stc11464(0, m_clrBackground, 14, true, 0), m_dt11352(1), m_dt11364(1), m_dt11375(1), m_dt11386(1),
+      m_dt11402(1), m_dt11417(1), m_dt11432(1), m_dt11447(1) {}
 
 TaxForm_Sch5_tab1::~TaxForm_Sch5_tab1() = default;
 
@@ -77,8 +79,8 @@ void TaxForm_Sch5_tab1::AssociateFormData() {
     // The box above line 305 matters only to a taxpayer with a spouse whose status did not change.
     if (d->m_bMaritalStatusChanged || !d->m_bMarriedOrCommonLaw)
         EnableControl(IDC_CHK_5529, false);
-    for (MyComboBox *cb : {&m_cb11346, &m_cb11360, &m_cb11371, &m_cb11382, &m_cb11396, &m_cb11411, &m_cb11426,
-                           &m_cb11441})
+    for (MyComboBox *cb :
+         {&m_cb11346, &m_cb11360, &m_cb11371, &m_cb11382, &m_cb11396, &m_cb11411, &m_cb11426, &m_cb11441})
         if (d->m_pDepInfo != nullptr)
             d->m_pDepInfo->FillComboBox(cb, nullptr);
 }
@@ -89,10 +91,14 @@ void TaxForm_Sch5_tab1::GetDataFromDoc() {
     if (!d)
         return;
     const std::pair<MyComboBox *, CIntField *> pickers[] = {
-        {&m_cb11346, &d->fld_idxDep},            {&m_cb11360, &d->fld_idxInfirmDep1},
-        {&m_cb11371, &d->fld_idxInfirmDep2},     {&m_cb11382, &d->fld_idxInfirmDep3},
-        {&m_cb11396, &d->fld_idxCaregiverDep_1}, {&m_cb11411, &d->fld_idxCaregiverDep_2},
-        {&m_cb11426, &d->fld_idxCaregiverDep_3}, {&m_cb11441, &d->fld_idxCaregiverDep_4},
+        {&m_cb11346, &d->fld_idxDep},
+        {&m_cb11360, &d->fld_idxInfirmDep1},
+        {&m_cb11371, &d->fld_idxInfirmDep2},
+        {&m_cb11382, &d->fld_idxInfirmDep3},
+        {&m_cb11396, &d->fld_idxCaregiverDep_1},
+        {&m_cb11411, &d->fld_idxCaregiverDep_2},
+        {&m_cb11426, &d->fld_idxCaregiverDep_3},
+        {&m_cb11441, &d->fld_idxCaregiverDep_4},
     };
     for (const auto &[cb, fld] : pickers)
         if (cb->GetSafeHwnd() != nullptr)
@@ -111,10 +117,14 @@ void TaxForm_Sch5_tab1::PutDataToDoc() {
     if (!d)
         return;
     const std::pair<MyComboBox *, CIntField *> pickers[] = {
-        {&m_cb11346, &d->fld_idxDep},            {&m_cb11360, &d->fld_idxInfirmDep1},
-        {&m_cb11371, &d->fld_idxInfirmDep2},     {&m_cb11382, &d->fld_idxInfirmDep3},
-        {&m_cb11396, &d->fld_idxCaregiverDep_1}, {&m_cb11411, &d->fld_idxCaregiverDep_2},
-        {&m_cb11426, &d->fld_idxCaregiverDep_3}, {&m_cb11441, &d->fld_idxCaregiverDep_4},
+        {&m_cb11346, &d->fld_idxDep},
+        {&m_cb11360, &d->fld_idxInfirmDep1},
+        {&m_cb11371, &d->fld_idxInfirmDep2},
+        {&m_cb11382, &d->fld_idxInfirmDep3},
+        {&m_cb11396, &d->fld_idxCaregiverDep_1},
+        {&m_cb11411, &d->fld_idxCaregiverDep_2},
+        {&m_cb11426, &d->fld_idxCaregiverDep_3},
+        {&m_cb11441, &d->fld_idxCaregiverDep_4},
     };
     for (const auto &[cb, fld] : pickers)
         if (cb->GetSafeHwnd() != nullptr)

@@ -1,7 +1,7 @@
 // Schedule 6: filing records and checks. Both read the fields as the last calculation left them.
-#include "kv_federal/schedules/sch6/taxdata_sch6.h"
 #include "kv_federal/core/netfile.h"
 #include "kv_federal/schedules/common/amount_limits.h"
+#include "kv_federal/schedules/sch6/taxdata_sch6.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "kv_federal/schedules/sch6/taxform_sch6.h"
 
-#include "kv_federal/schedules/sch6/sch6_page_tables.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch6/sch6_page_tables.h"
 #include "kv_federal/schedules/sch6/taxdata_sch6.h"
 
 using namespace sch6pages;
@@ -119,14 +119,14 @@ BEGIN_MESSAGE_MAP(TaxForm_Sch6_tab2, CTaxForm_Sch6_Tab2Base)
 END_MESSAGE_MAP()
 
 TaxForm_Sch6_tab2::TaxForm_Sch6_tab2()
-    : CTaxForm_Sch6_Tab2Base(IDD_TAXFORM_SCH6_TAB2, nullptr, 0, IDC_TAB2_STEP2,
-                             IDC_TAB2_BASIC_WITB, IDC_TAB2_STEP3) {}
+    : CTaxForm_Sch6_Tab2Base(IDD_TAXFORM_SCH6_TAB2, nullptr, 0, IDC_TAB2_STEP2, IDC_TAB2_BASIC_WITB,
+                             IDC_TAB2_STEP3) {}
 TaxForm_Sch6_tab2::~TaxForm_Sch6_tab2() = default;
 
 #define SCH6_PROVINCIAL_TAB2_BASE(templateID, rows, nRows, ...)                                              \
-    CTaxForm_Sch6_Tab2Base(templateID, rows, nRows,                                                          \
-                           IDC_TAB2_STEP2 - kProvincialIDOffset, IDC_TAB2_BASIC_WITB - kProvincialIDOffset,  \
-                           IDC_TAB2_STEP3 - kProvincialIDOffset, ##__VA_ARGS__)
+    CTaxForm_Sch6_Tab2Base(templateID, rows, nRows, IDC_TAB2_STEP2 - kProvincialIDOffset,                    \
+                           IDC_TAB2_BASIC_WITB - kProvincialIDOffset, IDC_TAB2_STEP3 - kProvincialIDOffset,  \
+                           ##__VA_ARGS__)
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch6_AB_tab2, CTaxForm_Sch6_Tab2Base)
 KV_PAGE_FORM(TaxForm_Sch6_AB_tab2, TaxData_Sch6);

@@ -9,6 +9,7 @@ const AFX_STRING_ENTRY kSch7Strings[] = {
     {62689, "Filed 246 plus Field 262 cannot exceed line 5."},
 };
 
-AFX_RESOURCE_INIT g_sch7Strings(kSch7Strings, static_cast<int>(sizeof(kSch7Strings) / sizeof(kSch7Strings[0])));
+AFX_RESOURCE_INIT g_sch7Strings(kSch7Strings,
+                                static_cast<int>(sizeof(kSch7Strings) / sizeof(kSch7Strings[0])));
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "kv_federal/schedules/sch7/taxform_sch7.h"
 
-#include "kv_federal/schedules/sch7/taxdata_sch7.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch7/taxdata_sch7.h"
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch7_tab1, CTaxFormView)
 KV_PAGE_FORM(TaxForm_Sch7_tab1, TaxData_Sch7);
@@ -11,8 +11,8 @@ END_MESSAGE_MAP()
 
 TaxForm_Sch7_tab1::TaxForm_Sch7_tab1()
     : CTaxFormView(339), m_stc11330(0, m_clrBackground, 18, true, 0),
-      m_stc11332(0, m_clrBackground, 14, true, 0), m_stc11339(0, m_clrBackground, 14, true, 0), m_stc11341(0, m_clrBackground, 18, true, 0),
-      m_stc11342(0, m_clrBackground, 14, true, 0),
+      m_stc11332(0, m_clrBackground, 14, true, 0), m_stc11339(0, m_clrBackground, 14, true, 0),
+      m_stc11341(0, m_clrBackground, 18, true, 0), m_stc11342(0, m_clrBackground, 14, true, 0),
       m_stc11344(0, m_clrBackground, 14, true, 0) {}
 
 TaxForm_Sch7_tab1::~TaxForm_Sch7_tab1() = default;
@@ -45,13 +45,10 @@ END_MESSAGE_MAP()
 
 TaxForm_Sch7_tab2::TaxForm_Sch7_tab2()
     : CTaxFormView(340), m_stc11348(0, m_clrBackground, 18, true, 0),
-      m_stc11349(0, m_clrBackground, 14, true, 1),
-      m_stc11351(0, m_clrBackground, 14, true, 0),
+      m_stc11349(0, m_clrBackground, 14, true, 1), m_stc11351(0, m_clrBackground, 14, true, 0),
       m_stc11353(0, m_clrBackground, 14, true, 0), m_stc11361(0, m_clrBackground, 14, true, 0),
-      m_stc11362(0, m_clrBackground, 14, true, 0),
-      m_stc11364(0, m_clrBackground, 18, true, 0),
-      m_stc11366(0, m_clrBackground, 18, true, 0),
-      m_stc11373(0, m_clrBackground, 18, true, 0) {
+      m_stc11362(0, m_clrBackground, 14, true, 0), m_stc11364(0, m_clrBackground, 18, true, 0),
+      m_stc11366(0, m_clrBackground, 18, true, 0), m_stc11373(0, m_clrBackground, 18, true, 0) {
     static const KV_INFOROW kInfo[] = {{11354, 62034}};
     m_rowControls.AddInfoTexts(*this, kInfo, 1);
 }

@@ -13,12 +13,13 @@ constexpr double kMonthlyExemption = year2014::CPP_MONTHLY_EXEMPTION;
 constexpr double kOneTwelfth = 0.08333333333333333;
 constexpr double kYearlyExemption = year2014::CPP_BASIC_EXEMPTION;
 
-#define CPP_ROW(m) {(m) * kMonthlyPensionable, (m) * kTableMonthlyExemption}
+#define CPP_ROW(m)                                                                                           \
+    { (m) * kMonthlyPensionable, (m)*kTableMonthlyExemption }
 
 } // namespace
 
 const double Global_CPP_Month_Limits[kCPPMonthLimitRows][2] = {
-    CPP_ROW(0), CPP_ROW(1), CPP_ROW(2), CPP_ROW(3), CPP_ROW(4),  CPP_ROW(5), CPP_ROW(6),
+    CPP_ROW(0), CPP_ROW(1), CPP_ROW(2), CPP_ROW(3),  CPP_ROW(4),  CPP_ROW(5),  CPP_ROW(6),
     CPP_ROW(7), CPP_ROW(8), CPP_ROW(9), CPP_ROW(10), CPP_ROW(11), CPP_ROW(12),
 };
 #undef CPP_ROW

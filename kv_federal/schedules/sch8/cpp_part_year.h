@@ -22,9 +22,9 @@ struct _CPPPartYearInfoStru {
     double dOtherEarnings = 0.0;   // pensionable earnings other than self-employment
     double dSelfEmpEarnings = 0.0; // self-employment pensionable earnings
     double dMaxPensionable = year2014::CPP_MAX_PENSIONABLE_EARNINGS;
-    int nMonthsAfterEnd = 0;       // result: 12 - nMonthEnd
-    int nStopMonths = 0;           // months after a stop election at the end of the year
-    int nExcludedMonths = 0;       // further months at the end of the year without exemption
+    int nMonthsAfterEnd = 0; // result: 12 - nMonthEnd
+    int nStopMonths = 0;     // months after a stop election at the end of the year
+    int nExcludedMonths = 0; // further months at the end of the year without exemption
 
     // The basic exemption for the period; writes dFraction and nMonthsAfterEnd. The four month
     // counts it reads are taken within 0 to 12 (the members keep what the caller set).

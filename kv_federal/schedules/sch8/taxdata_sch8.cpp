@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-using schedule_amounts::CapAt;
-using schedule_amounts::FloorAtZero;
 using sch8::kTolerance;
 using sch8::Trunc;
+using schedule_amounts::CapAt;
+using schedule_amounts::FloorAtZero;
 
 namespace {
 
@@ -192,11 +192,10 @@ void TaxData_Sch8::CalculateF371F373() {
 namespace {
 
 sch8::ElectionState Elections(const TaxData_Sch8 &f) {
-    return {f.m_bCPT30Applies,       !f.m_bCPT30InT2204,
-            IDS_CPT30_ANSWER_MISSING, f.fld_iCPT30Filed.m_nValue,
-            f.fld_CPT30_Month.m_dValue, f.fld_CPT30_Month2.m_dValue,
-            f.fld_372.m_dValue,       f.fld_374.m_dValue,
-            f.m_bStopAllowed,         f.m_bRevokeAllowed};
+    return {f.m_bCPT30Applies,          !f.m_bCPT30InT2204,         IDS_CPT30_ANSWER_MISSING,
+            f.fld_iCPT30Filed.m_nValue, f.fld_CPT30_Month.m_dValue, f.fld_CPT30_Month2.m_dValue,
+            f.fld_372.m_dValue,         f.fld_374.m_dValue,         f.m_bStopAllowed,
+            f.m_bRevokeAllowed};
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-using schedule_amounts::CapAt;
-using schedule_amounts::FloorAtZero;
 using sch8::kTolerance;
 using sch8::Trunc;
+using schedule_amounts::CapAt;
+using schedule_amounts::FloorAtZero;
 
 namespace {
 
@@ -200,7 +200,8 @@ void TaxData_Sch8_14::getCPPRelatedAmounts(double &claimed, double &overpayment,
     overpayment = fld_part1_35.m_dValue;
     claimed = fld_CPPPaid.m_dValue;
     const bool part5 = doWeUsePart5();
-    const bool hasSelfEmp = part5 ? fld_part3_4.m_dValue >= kTolerance : fld_Part4_Line3.m_dValue >= kTolerance;
+    const bool hasSelfEmp =
+        part5 ? fld_part3_4.m_dValue >= kTolerance : fld_Part4_Line3.m_dValue >= kTolerance;
     if (hasSelfEmp && part5) {
         if (fld_part3_29.m_dValue >= kTolerance) {
             deduction = credit = fld_part3_29.m_dValue;
@@ -234,11 +235,11 @@ void TaxData_Sch8_14::getCPPRelatedAmounts(double &claimed, double &overpayment,
 namespace {
 
 sch8::ElectionState Elections(const TaxData_Sch8_14 &f) {
-    return {f.m_bCPT30Applies,       true,
-            IDS_CPT30_ANSWER_MISSING, f.fld_iCPT30Filed.m_nValue,
+    return {f.m_bCPT30Applies,          true,
+            IDS_CPT30_ANSWER_MISSING,   f.fld_iCPT30Filed.m_nValue,
             f.fld_CPT30_Month.m_dValue, f.fld_CPT30_Month2.m_dValue,
-            f.fld_372.m_dValue,       f.fld_374.m_dValue,
-            f.m_bStopAllowed,         f.m_bRevokeAllowed};
+            f.fld_372.m_dValue,         f.fld_374.m_dValue,
+            f.m_bStopAllowed,           f.m_bRevokeAllowed};
 }
 
 } // namespace

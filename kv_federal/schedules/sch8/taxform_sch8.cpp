@@ -1,9 +1,9 @@
 #include "kv_federal/schedules/sch8/taxform_sch8.h"
 
+#include "kv_control/pagerows.h"
 #include "kv_federal/core/t1/t1_page_run.h"
 #include "kv_federal/schedules/sch8/taxdata_sch8.h"
 #include "kv_federal/schedules/sch8/worksheet_s8_f371.h"
-#include "kv_control/pagerows.h"
 
 using namespace sch8pages;
 

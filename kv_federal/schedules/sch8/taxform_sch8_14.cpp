@@ -1,7 +1,7 @@
 #include "kv_federal/schedules/sch8/taxform_sch8_14.h"
 
-#include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
 
 using namespace sch8pages;
 
@@ -57,8 +57,7 @@ BEGIN_MESSAGE_MAP(TaxForm_Sch8_14_tab3, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_Sch8_14_tab3::TaxForm_Sch8_14_tab3() : CTaxFormView(IDD_TAXFORM_SCH8_14_TAB3) {
-    m_parts.Build(*this, kSch8_14Tab3Headings,
-                  kSch8_14Tab3HeadingsCount);
+    m_parts.Build(*this, kSch8_14Tab3Headings, kSch8_14Tab3HeadingsCount);
     m_rowControls.AddForwardTargets(*this, kTab3Forward, 3);
 }
 TaxForm_Sch8_14_tab3::~TaxForm_Sch8_14_tab3() = default;

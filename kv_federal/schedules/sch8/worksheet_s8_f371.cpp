@@ -1,7 +1,7 @@
 #include "kv_federal/schedules/sch8/worksheet_s8_f371.h"
 
-#include "kv_federal/schedules/sch8/taxdata_sch8.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/schedules/sch8/taxdata_sch8.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S8_F371, CWorkSheetDlg)
 KV_WORKSHEET_FORM(CWorkSheet_S8_F371, TaxData_Sch8);

@@ -1,9 +1,9 @@
 // Construction, bindings and recalculation of the Schedule 9 worksheet dialogs.
 #include "kv_federal/schedules/sch9/sch9_worksheets.h"
 
-#include "kv_federal/schedules/sch9/taxdata_sch9.h"
-#include "kv_federal/schedules/common/schedule_worksheet_common.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/schedules/common/schedule_worksheet_common.h"
+#include "kv_federal/schedules/sch9/taxdata_sch9.h"
 
 IMPLEMENT_DYNAMIC(CWorkSheet_S9_Donation, CWorkSheetDlg)
 KV_WORKSHEET_FORM(CWorkSheet_S9_Donation, TaxData_Sch9);

@@ -89,7 +89,8 @@ int TaxData_Sch9::Calculate01() {
     fld_9 = fld_341.m_dValue + fld_8.m_dValue + fld_7.m_dValue;
 
     // Carried forward: what was available less the total eligible donations of line 5.
-    const double computed = fld_ThisYearAmount.m_dValue + fld_LastYearAmount.m_dValue - fld_total_donation.m_dValue;
+    const double computed =
+        fld_ThisYearAmount.m_dValue + fld_LastYearAmount.m_dValue - fld_total_donation.m_dValue;
     if (fld_bOverwwriteUnused.m_nValue == 0 || computed < fld_UnusedDonation.m_dValue)
         fld_UnusedDonation = computed;
     FloorAtZero(fld_UnusedDonation);

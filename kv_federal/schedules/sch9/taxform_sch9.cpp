@@ -1,9 +1,9 @@
 #include "kv_federal/schedules/sch9/taxform_sch9.h"
 
-#include "kv_federal/core/t1/t1_page_run.h"
-#include "kv_federal/schedules/sch9/taxdata_sch9.h"
-#include "kv_federal/schedules/sch9/sch9_worksheets.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/core/t1/t1_page_run.h"
+#include "kv_federal/schedules/sch9/sch9_worksheets.h"
+#include "kv_federal/schedules/sch9/taxdata_sch9.h"
 
 IMPLEMENT_DYNCREATE(TaxForm_Sch9_tab1, CTaxFormView)
 KV_PAGE_FORM(TaxForm_Sch9_tab1, TaxData_Sch9);

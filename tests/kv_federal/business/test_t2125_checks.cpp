@@ -107,7 +107,11 @@ const CheckCase kCases[] = {
     {"Name25", [](S &s) { s.fld_businessname.m_strValue = "ABCDEFGHIJKLMNOPQRSTUVWXY"; }, {Msg(62911)}},
     // Accented letters count once each.
     {"Name24AccentedPasses",
-     [](S &s) { s.fld_businessname.m_strValue = "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9" "ABCDEFGHIJKLMNOPQRST"; }, {}},
+     [](S &s) {
+         s.fld_businessname.m_strValue = "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                                         "ABCDEFGHIJKLMNOPQRST";
+     },
+     {}},
     {"GSTBlankPasses", [](S &s) { s.fld_GSTNumber.m_strValue = "  "; }, {}},
     {"GSTTrimmedPasses", [](S &s) { s.fld_GSTNumber.m_strValue = " 123456789RT0001 "; }, {}},
     {"GSTBadFormat", [](S &s) { s.fld_GSTNumber.m_strValue = "123456789"; }, {Msg(62912)}},
@@ -168,7 +172,9 @@ const CheckCase kCases[] = {
          s.fld_businessaddr.m_strValue = "B!";
      },
      {Msg(62749)}},
-    {"PartnershipStarBothChecks", [](S &s) { s.fld_partnerID.m_strValue = "12345678*"; }, {Msg(62914), Msg(62749)}},
+    {"PartnershipStarBothChecks",
+     [](S &s) { s.fld_partnerID.m_strValue = "12345678*"; },
+     {Msg(62914), Msg(62749)}},
     {"PartnerNameStar",
      [](S &s) {
          s.fld_percentowner.m_dValue = 50.0;
@@ -223,7 +229,9 @@ const CheckCase kCases[] = {
          s.fld_coowner_percent_2.m_dValue = 10.01;
      },
      {Msg(62806)}},
-    {"PartnerLastNameOnlyZeroPercent", [](S &s) { s.fld_coowner_lastname_2.m_strValue = "Roy"; }, {Msg(62807)}},
+    {"PartnerLastNameOnlyZeroPercent",
+     [](S &s) { s.fld_coowner_lastname_2.m_strValue = "Roy"; },
+     {Msg(62807)}},
     {"PartnerFirstNameOnlyZeroPercent", [](S &s) { s.fld_coowner_name_4.m_strValue = "Ann"; }, {Msg(62807)}},
     {"PartnerNamesOfBlanksNoMessage", [](S &s) { s.fld_coowner_name_1.m_strValue = "  "; }, {}},
     {"PartnerZeroPercentEachRow",
@@ -256,12 +264,14 @@ const CheckCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, T2125Check, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<CheckCase> &p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<CheckCase> &p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST(T2125Checks, NewStatementAsksForTheIdentificationData) {
     TaxData_T2125_New business(FORMTYPE_T2125);
-    EXPECT_EQ(RunChecks(business), (std::vector<std::string>{Msg(62840), Msg(62620), Msg(62621), Msg(62498), Msg(62610),
-                                                       Msg(62592)}));
+    EXPECT_EQ(RunChecks(business), (std::vector<std::string>{Msg(62840), Msg(62620), Msg(62621), Msg(62498),
+                                                             Msg(62610), Msg(62592)}));
     // A commission statement is business income: the kind is chosen.
     TaxData_T2125_New commission(FORMTYPE_T2125_COMMISSION);
     EXPECT_EQ(RunChecks(commission),
@@ -289,9 +299,9 @@ TEST(T2125Checks, EveryCheckInOrderAppendedAfterWhatTheListHeld) {
     messages.AddTail(CString("held before"));
     const LONG n = s.Validate(0, messages);
     const std::vector<std::string> expected = {
-        "held before", Msg(62840), Msg(62911), Msg(62912), Msg(62913), Msg(62914), Msg(62621), Msg(62498),
-        Msg(62610),    Msg(62592), Msg(62781), Msg(62749), Msg(62750), Msg(62494), Msg(62967), Msg(62806),
-        Msg(62807),    Msg(62807), Msg(62808, 2)};
+        "held before", Msg(62840), Msg(62911), Msg(62912), Msg(62913),   Msg(62914), Msg(62621),
+        Msg(62498),    Msg(62610), Msg(62592), Msg(62781), Msg(62749),   Msg(62750), Msg(62494),
+        Msg(62967),    Msg(62806), Msg(62807), Msg(62807), Msg(62808, 2)};
     EXPECT_EQ(Texts(messages), expected);
     EXPECT_EQ(n, static_cast<LONG>(expected.size() - 1));
 }

@@ -38,7 +38,9 @@ protected:
         std::ofstream(Path(name), std::ios::binary) << bytes;
         return Path(name);
     }
-    void RequireXls() { ASSERT_TRUE(s_xlsReady) << "python3 with xlwt is needed (scripts/deps.sh installs it)"; }
+    void RequireXls() {
+        ASSERT_TRUE(s_xlsReady) << "python3 with xlwt is needed (scripts/deps.sh installs it)";
+    }
 
     // A schedule holding n entries named "Old i" with a year of acquisition.
     static void Hold(CTaxData_Schedule_3 &s, int n) {
@@ -165,7 +167,8 @@ TEST_F(Sch3Import, WorkbookRows) {
     RequireXls();
     {
         CTaxData_Schedule_3 s;
-        const Sch3ImportResult r = ImportSch3Dispositions(s, Path("empty_middle_row.xls").c_str(), false, kAll);
+        const Sch3ImportResult r =
+            ImportSch3Dispositions(s, Path("empty_middle_row.xls").c_str(), false, kAll);
         ASSERT_TRUE(r.bOK) << r.strError;
         ASSERT_EQ(s.GetMoreEquityEntryCount(), 3);
         EXPECT_EQ(Name(s, 0), "ABC Corp");
@@ -385,7 +388,8 @@ TEST_F(Sch3ImportPage, TheDialogsChecks) {
         EXPECT_EQ(Run(s, in), c.closes);
         if (c.messageHas) {
             ASSERT_EQ(host.GetMessageTexts().size(), 1u);
-            EXPECT_NE(std::string(host.GetMessageTexts()[0].GetString()).find(c.messageHas), std::string::npos)
+            EXPECT_NE(std::string(host.GetMessageTexts()[0].GetString()).find(c.messageHas),
+                      std::string::npos)
                 << host.GetMessageTexts()[0].GetString();
         } else {
             EXPECT_TRUE(host.GetMessageTexts().empty());

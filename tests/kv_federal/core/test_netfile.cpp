@@ -205,8 +205,15 @@ const TextCase kTextCases[] = {
     {"map cut before a character it cannot hold whole", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xC3\xA9", 0,
      "TIA*10**aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xC3\xA9!", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xC3\xA9",
      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
-    {"xml leaves out what it cannot hold", "A\x01" "B\xEF\xBF\xBE", 0, "TIA*10**A\x01" "B\xEF\xBF\xBE!", "AB",
-     "A\x01" "B\xEF\xBF\xBE"},
+    {"xml leaves out what it cannot hold",
+     "A\x01"
+     "B\xEF\xBF\xBE",
+     0,
+     "TIA*10**A\x01"
+     "B\xEF\xBF\xBE!",
+     "AB",
+     "A\x01"
+     "B\xEF\xBF\xBE"},
     {"xml replaces bytes that are not UTF-8", "A\xC3", 0, "TIA*10**A\xC3!", "A\xEF\xBF\xBD", "A\xC3"},
 };
 
@@ -349,7 +356,8 @@ public:
 };
 
 TEST(NetfileLimits, NonFiniteAmountsAreRefusedAndValuesBeyond32BitsReported) {
-    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
     for (double bad : {nan, -nan, inf, -inf}) {
         Capture cap;
         std::vector<NetfileProblem> problems;

@@ -298,9 +298,9 @@ TEST(T1DD, AccountTextCannotBreakTheRecordsOrTheDocument) {
 // A bank number holding a record delimiter is reported by the check before filing; the writer
 // still drops the delimiters as the last guard.
 TEST(T1DD, RecordDelimitersAreReportedBeforeTheWriterDropsThem) {
-    for (const auto &texts : {std::vector<const char *>{"12*45", "001", "987"},
-                              std::vector<const char *>{"12345", "00!", "987"},
-                              std::vector<const char *>{"12345", "001", "9*8!7"}}) {
+    for (const auto &texts :
+         {std::vector<const char *>{"12*45", "001", "987"}, std::vector<const char *>{"12345", "00!", "987"},
+          std::vector<const char *>{"12345", "001", "9*8!7"}}) {
         SCOPED_TRACE(std::string(texts[0]) + "/" + texts[1] + "/" + texts[2]);
         CTaxData_T1DD dd = RefundRequest(texts[0], texts[1], texts[2]);
         CStringList messages;

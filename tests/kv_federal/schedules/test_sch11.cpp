@@ -1,5 +1,5 @@
-#include "netfile_capture.h"
 #include "kv_federal/schedules/sch11/taxdata_sch11.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -18,11 +18,11 @@ TEST(Sch12Data, RegistersEntriesThenTotalsInOrder) {
     EXPECT_EQ(s.m_wFormType, FORMTYPE_SCH12);
     std::vector<std::string> expected;
     for (int k = 1; k <= 32; ++k)
-        for (const char *stem : {"fld_SaleDate_", "fld_ContractorName_", "fld_ContractorGSTNum_", "fld_Description_",
-                                 "fld_Amount_"})
+        for (const char *stem : {"fld_SaleDate_", "fld_ContractorName_", "fld_ContractorGSTNum_",
+                                 "fld_Description_", "fld_Amount_"})
             expected.push_back(stem + std::to_string(k));
-    for (const char *key : {"fld_totalexp", "fld_expbusiness", "fld_b4_baseamt", "fld_baseamt", "fld_after_baseamt",
-                            "fld_other_claim", "fld_credit"})
+    for (const char *key : {"fld_totalexp", "fld_expbusiness", "fld_b4_baseamt", "fld_baseamt",
+                            "fld_after_baseamt", "fld_other_claim", "fld_credit"})
         expected.push_back(key);
     std::vector<std::string> keys;
     for (const CField *f : s.GetFields())
@@ -119,10 +119,8 @@ TEST(Sch12Calc, CapBaseAmountAndOtherClaims) {
     struct Case {
         double business, otherClaims, line3, line5, line7;
     } cases[] = {
-        {0.0, 0.0, 10000.0, 9000.0, 9000.0},
-        {3000.0, 0.0, 9500.0, 8500.0, 8500.0},
-        {3000.0, 8000.0, 9500.0, 8500.0, 500.0},
-        {3000.0, 9000.0, 9500.0, 8500.0, 0.0},
+        {0.0, 0.0, 10000.0, 9000.0, 9000.0},     {3000.0, 0.0, 9500.0, 8500.0, 8500.0},
+        {3000.0, 8000.0, 9500.0, 8500.0, 500.0}, {3000.0, 9000.0, 9500.0, 8500.0, 0.0},
         {13000.0, 0.0, -500.0, 0.0, 0.0}, // a business part above the total
     };
     for (const Case &c : cases) {

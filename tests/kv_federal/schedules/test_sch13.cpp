@@ -12,9 +12,20 @@
 TEST(Sch13Data, RegistersTheRecordInOrder) {
     TaxData_Sch13 s;
     EXPECT_EQ(s.m_wFormType, FORMTYPE_SCH13);
-    const std::vector<std::string> expected = {
-        "fld_1", "fld_1_overwrite_notused", "fld_5355", "fld_5493", "fld_5493_overwrite_notused",
-        "fld_5494", "fld_4", "fld_5", "fld_5478", "fld_5478_overwrite", "fld_7", "fld_8", "fld_9", "fld_10"};
+    const std::vector<std::string> expected = {"fld_1",
+                                               "fld_1_overwrite_notused",
+                                               "fld_5355",
+                                               "fld_5493",
+                                               "fld_5493_overwrite_notused",
+                                               "fld_5494",
+                                               "fld_4",
+                                               "fld_5",
+                                               "fld_5478",
+                                               "fld_5478_overwrite",
+                                               "fld_7",
+                                               "fld_8",
+                                               "fld_9",
+                                               "fld_10"};
     std::vector<std::string> keys;
     for (const CField *f : s.GetFields())
         keys.push_back(f->m_strName.GetString());
@@ -87,7 +98,7 @@ TEST(Sch13Netfile, FilesThreeLines) {
     s.fld_5355 = -0.4;
     s.fld_5493 = 0.009; // not filed
     s.fld_5494 = 1500.5;
-    s.fld_10 = 900.0;  // never filed
+    s.fld_10 = 900.0; // never filed
     s.fld_5478 = 100.0;
     NetfileCapture cap;
     s.WriteNetfile(0, cap.param);

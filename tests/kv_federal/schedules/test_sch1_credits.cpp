@@ -155,7 +155,7 @@ TEST_F(Sch1Credits, MedicalThresholdAndLimits) {
     s.m_dNetIncome = 100000;
     s.CalculateField350AndField410_414();
     EXPECT_DOUBLE_EQ(s.fld_330_a, 2171);
-    s.m_dNetIncome = -10000;  // no threshold below 0
+    s.m_dNetIncome = -10000; // no threshold below 0
     s.CalculateField350AndField410_414();
     EXPECT_EQ(s.fld_330_a.m_dValue, 0.0);
 
@@ -196,7 +196,7 @@ TEST_F(Sch1Credits, MedicalExpensesOfDependantsGoToTheirLine) {
     deps.aDependants[1].dNetIncome = 100000;
     EXPECT_DOUBLE_EQ(s.GetMedExpForLine331(0.03, 2171, 0), 1829);
     EXPECT_DOUBLE_EQ(s.GetMedExpForLine331(0.03, 2171, 1000), 1000);
-    deps.aDependants[1].dNetIncome = -5000;  // a negative income adds nothing
+    deps.aDependants[1].dNetIncome = -5000; // a negative income adds nothing
     EXPECT_DOUBLE_EQ(s.GetMedExpForLine331(0.03, 2171, 0), 4000);
     deps.aDependants[1].dNetIncome = 10000;
     s.m_dNetIncome = 20000;

@@ -3,8 +3,8 @@
 // operation, and leaves the schedule as it was on Cancel.
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
-#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 #include "kv_federal/schedules/sch1/sch1_worksheets.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "forms_test_util.h"
-#include "netfile_capture.h"
 #include "kv_control/hostui.h"
 #include "kv_federal/schedules/sch1a/taxdata_sch1a.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 

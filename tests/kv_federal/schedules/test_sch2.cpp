@@ -1,6 +1,6 @@
-#include "netfile_capture.h"
 #include "kv_control/hostui.h"
 #include "kv_federal/schedules/sch2/taxdata_sch2.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 

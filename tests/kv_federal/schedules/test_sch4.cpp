@@ -1,6 +1,6 @@
 #include "forms_test_util.h"
-#include "netfile_capture.h"
 #include "kv_federal/schedules/sch4/taxdata_sch4.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
+#include "kv_federal/schedules/sch4/sch4_worksheets.h"
 #include "kv_federal/schedules/sch4/taxdata_sch4.h"
 #include "kv_federal/schedules/sch4/taxform_sch4.h"
-#include "kv_federal/schedules/sch4/sch4_worksheets.h"
 
 #include "schedule_test_util.h"
 

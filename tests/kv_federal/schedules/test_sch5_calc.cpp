@@ -124,7 +124,7 @@ struct InfirmCase {
 
 TEST_F(Sch5Calc, Line306Slot) {
     const InfirmCase cases[] = {
-        {8000, false, 0, 5196}, {5000, false, 0, 6589}, {14000, false, 0, 0},
+        {8000, false, 0, 5196},   {5000, false, 0, 6589},   {14000, false, 0, 0},
         {5000, true, 3000, 3000}, {5000, true, 9000, 6589},
     };
     for (const InfirmCase &c : cases) {

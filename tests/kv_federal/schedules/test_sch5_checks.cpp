@@ -1,6 +1,6 @@
-#include "netfile_capture.h"
 #include "kv_control/hostui.h"
 #include "kv_federal/schedules/sch5/taxdata_sch5.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@
 
 namespace {
 
-_OneDependantInfoStru Dep(const char *first, int birthYear, int relationship, double netIncome, int infirm = 0) {
+_OneDependantInfoStru Dep(const char *first, int birthYear, int relationship, double netIncome,
+                          int infirm = 0) {
     _OneDependantInfoStru d;
     std::strcpy(d.szFirstName, first);
     std::strcpy(d.szLastName, "Roy");
@@ -158,28 +159,66 @@ struct ValidateCase {
 enum { CHILD = 1, ADULT_INFIRM = 2, PARENT_70 = 3, PARENT_60 = 4, ADULT = 5, TEEN_INFIRM = 6 };
 
 const ValidateCase kValidateCases[] = {
-    {"303 and 305", [](TaxData_Sch5 &s) { s.fld_303_apply = 1; s.fld_idxDep = CHILD; }, {62493}},
+    {"303 and 305",
+     [](TaxData_Sch5 &s) {
+         s.fld_303_apply = 1;
+         s.fld_idxDep = CHILD;
+     },
+     {62493}},
     {"both supplements",
-     [](TaxData_Sch5 &s) { s.fld_303_apply = 1; s.fld_idxDep = CHILD; s.fld_5109 = 2058; s.fld_5110 = 2058; },
+     [](TaxData_Sch5 &s) {
+         s.fld_303_apply = 1;
+         s.fld_idxDep = CHILD;
+         s.fld_5109 = 2058;
+         s.fld_5110 = 2058;
+     },
      {62493, 62493}},
     {"305 ineligible", [](TaxData_Sch5 &s) { s.fld_idxDep = ADULT; }, {62685}},
     {"306 twice 1 and 3",
-     [](TaxData_Sch5 &s) { s.fld_idxInfirmDep1 = ADULT_INFIRM; s.fld_idxInfirmDep3 = ADULT_INFIRM; }, {62731}},
+     [](TaxData_Sch5 &s) {
+         s.fld_idxInfirmDep1 = ADULT_INFIRM;
+         s.fld_idxInfirmDep3 = ADULT_INFIRM;
+     },
+     {62731}},
     {"306 twice 2 and 3",
-     [](TaxData_Sch5 &s) { s.fld_idxInfirmDep2 = ADULT_INFIRM; s.fld_idxInfirmDep3 = ADULT_INFIRM; }, {62731}},
-    {"305 and 306 same", [](TaxData_Sch5 &s) { s.fld_idxDep = ADULT_INFIRM; s.fld_idxInfirmDep2 = ADULT_INFIRM; },
+     [](TaxData_Sch5 &s) {
+         s.fld_idxInfirmDep2 = ADULT_INFIRM;
+         s.fld_idxInfirmDep3 = ADULT_INFIRM;
+     },
+     {62731}},
+    {"305 and 306 same",
+     [](TaxData_Sch5 &s) {
+         s.fld_idxDep = ADULT_INFIRM;
+         s.fld_idxInfirmDep2 = ADULT_INFIRM;
+     },
      {62043}},
-    {"306 under 18", [](TaxData_Sch5 &s) { s.fld_idxInfirmDep1 = TEEN_INFIRM; s.fld_idxInfirmDep2 = CHILD; },
+    {"306 under 18",
+     [](TaxData_Sch5 &s) {
+         s.fld_idxInfirmDep1 = TEEN_INFIRM;
+         s.fld_idxInfirmDep2 = CHILD;
+     },
      {62686}},
     {"306 not infirm", [](TaxData_Sch5 &s) { s.fld_idxInfirmDep3 = ADULT; }, {62686}},
-    {"315 twice", [](TaxData_Sch5 &s) { s.fld_idxCaregiverDep_2 = PARENT_70; s.fld_idxCaregiverDep_4 = PARENT_70; },
+    {"315 twice",
+     [](TaxData_Sch5 &s) {
+         s.fld_idxCaregiverDep_2 = PARENT_70;
+         s.fld_idxCaregiverDep_4 = PARENT_70;
+     },
      {62730}},
     {"315 parent of 70", [](TaxData_Sch5 &s) { s.fld_idxCaregiverDep_1 = PARENT_70; }, {}},
     {"315 parent of 60", [](TaxData_Sch5 &s) { s.fld_idxCaregiverDep_1 = PARENT_60; }, {62687}},
     {"315 adult not infirm",
-     [](TaxData_Sch5 &s) { s.fld_idxCaregiverDep_1 = ADULT; s.fld_idxCaregiverDep_2 = CHILD; }, {62687}},
+     [](TaxData_Sch5 &s) {
+         s.fld_idxCaregiverDep_1 = ADULT;
+         s.fld_idxCaregiverDep_2 = CHILD;
+     },
+     {62687}},
     {"306 slot 2 and 315 slot 4",
-     [](TaxData_Sch5 &s) { s.fld_idxInfirmDep2 = ADULT_INFIRM; s.fld_idxCaregiverDep_4 = ADULT_INFIRM; }, {62678}},
+     [](TaxData_Sch5 &s) {
+         s.fld_idxInfirmDep2 = ADULT_INFIRM;
+         s.fld_idxCaregiverDep_4 = ADULT_INFIRM;
+     },
+     {62678}},
     {"306 and 315 twice over",
      [](TaxData_Sch5 &s) {
          s.fld_idxInfirmDep1 = ADULT_INFIRM;
@@ -189,10 +228,20 @@ const ValidateCase kValidateCases[] = {
      },
      {62731, 62730, 62678}},
     {"-1 selections are none",
-     [](TaxData_Sch5 &s) { s.fld_idxInfirmDep1 = -1; s.fld_idxInfirmDep2 = -1; s.fld_idxCaregiverDep_1 = -1;
-                           s.fld_idxCaregiverDep_2 = -1; s.fld_idxDep = -1; }, {}},
+     [](TaxData_Sch5 &s) {
+         s.fld_idxInfirmDep1 = -1;
+         s.fld_idxInfirmDep2 = -1;
+         s.fld_idxCaregiverDep_1 = -1;
+         s.fld_idxCaregiverDep_2 = -1;
+         s.fld_idxDep = -1;
+     },
+     {}},
     {"positions beyond the list",
-     [](TaxData_Sch5 &s) { s.fld_idxDep = 9; s.fld_idxInfirmDep1 = 10; s.fld_idxCaregiverDep_1 = 11; },
+     [](TaxData_Sch5 &s) {
+         s.fld_idxDep = 9;
+         s.fld_idxInfirmDep1 = 10;
+         s.fld_idxCaregiverDep_1 = 11;
+     },
      {62685, 62686, 62687}},
 };
 
@@ -224,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(All, Sch5Validate, ::testing::ValuesIn(kValidateCases),
                          });
 
 TEST_F(Sch5Checks, MessageTexts) {
-    EXPECT_EQ(Text(62678), "You can not claim field 306 and filed 315 for the same dependant in form Schedule 5.");
+    EXPECT_EQ(Text(62678),
+              "You can not claim field 306 and filed 315 for the same dependant in form Schedule 5.");
     EXPECT_EQ(Text(62493), "Field 303 and 305 in Schedule 5 can NOT be claimed at the same time.");
     EXPECT_NE(Text(62661).find("page 1 of T1.\n\nor\n\nIf you were"), std::string::npos);
 }
@@ -248,7 +298,8 @@ TEST_F(Sch5Checks, WarningsInOrderAndZeroIncomeAskedOnce) {
     const std::vector<std::string> expected = {
         Text(62916),
         "You may claim family caregiver amount for selection 2 of Field 315 of Schedule 5.",
-        "Can you confirm the dependant's (Ann Roy) net income is zero? It's used in tax credit calculation in "
+        "Can you confirm the dependant's (Ann Roy) net income is zero? It's used in tax credit calculation "
+        "in "
         "Schedule 5.",
         "Can you confirm the dependant's (Cy Roy) net income is zero? It's used in tax credit calculation in "
         "Schedule 5.",

@@ -48,16 +48,33 @@ TEST(Sch5Record, FieldsInFileOrder) {
     EXPECT_EQ(s.m_wFormType, FORMTYPE_SCH5);
     // Spot positions (1-based) across every block of the record.
     const std::vector<std::pair<int, const char *>> spots = {
-        {1, "fld_maritalchange_date_notused"}, {2, "fld_eqspouse_last_name_notused"},
-        {10, "fld_dependant1_last_name_notused"}, {25, "fld_caregive1_claim_notused"},
-        {26, "fld_5522_print"}, {36, "fld_idxDep"}, {43, "fld_eqspouse_birthdate"},
-        {52, "fld_InfirmDep_BaseAmount_print"}, {53, "fld_idxInfirmDep1"}, {62, "fld_InfirmDep_claim_1"},
-        {73, "fld_idxInfirmDep3"}, {83, "fld_InfirmDep_claim"}, {84, "fld_Caregiver_BaseAmount_print"},
-        {85, "fld_idxCaregiverDep_1"}, {100, "fld_caregive_claim_1"}, {133, "fld_idxCaregiverDep_4"},
-        {148, "fld_caregive_claim_4"}, {149, "fld_caregive_f1_notused"}, {150, "fld_idxCaregiverDep_5"},
-        {161, "fld_idxCaregiverDep_6"}, {171, "fld_caregive_claim_6"}, {172, "fld_caregive_claim"},
-        {173, "fld_5112"}, {174, "fld_meddep_lineclaimed_1"}, {182, "fld_medep_expense_1"},
-        {244, "fld_meddep_lineclaimed_8"}, {253, "fld_medep_claim_8"},
+        {1, "fld_maritalchange_date_notused"},
+        {2, "fld_eqspouse_last_name_notused"},
+        {10, "fld_dependant1_last_name_notused"},
+        {25, "fld_caregive1_claim_notused"},
+        {26, "fld_5522_print"},
+        {36, "fld_idxDep"},
+        {43, "fld_eqspouse_birthdate"},
+        {52, "fld_InfirmDep_BaseAmount_print"},
+        {53, "fld_idxInfirmDep1"},
+        {62, "fld_InfirmDep_claim_1"},
+        {73, "fld_idxInfirmDep3"},
+        {83, "fld_InfirmDep_claim"},
+        {84, "fld_Caregiver_BaseAmount_print"},
+        {85, "fld_idxCaregiverDep_1"},
+        {100, "fld_caregive_claim_1"},
+        {133, "fld_idxCaregiverDep_4"},
+        {148, "fld_caregive_claim_4"},
+        {149, "fld_caregive_f1_notused"},
+        {150, "fld_idxCaregiverDep_5"},
+        {161, "fld_idxCaregiverDep_6"},
+        {171, "fld_caregive_claim_6"},
+        {172, "fld_caregive_claim"},
+        {173, "fld_5112"},
+        {174, "fld_meddep_lineclaimed_1"},
+        {182, "fld_medep_expense_1"},
+        {244, "fld_meddep_lineclaimed_8"},
+        {253, "fld_medep_claim_8"},
     };
     for (const auto &[pos, key] : spots)
         EXPECT_EQ(std::string(s.GetFields()[pos - 1]->m_strName), key) << "position " << pos;
@@ -169,11 +186,13 @@ TEST_F(Sch5, SyncCopiesPickedDependantsAndEmptiesOthers) {
     EXPECT_EQ(std::string(s.fld_eqspouse_first_name.m_strValue), "Ann");
     EXPECT_EQ(std::string(s.fld_eqspouse_last_name.m_strValue), "Lee");
     EXPECT_EQ(std::string(s.fld_eqspouse_addr.m_strValue), "12 Elm St");
-    EXPECT_EQ(std::string(s.fld_eqspouse_relationship.m_strValue), std::string(globalRelationships[1].szName));
+    EXPECT_EQ(std::string(s.fld_eqspouse_relationship.m_strValue),
+              std::string(globalRelationships[1].szName));
     EXPECT_EQ(s.fld_eqspouse_birthdate.GetYear(), 2000);
     EXPECT_EQ(s.fld_eqspouse_netincome.m_dValue, 1500.0);
     EXPECT_EQ(s.fld_eqspouse_bInfirm.m_nValue, 1);
-    EXPECT_EQ(std::string(s.fld_eqspouse_infirmity.m_strValue), std::string(deps.aDependants[0].getInfirmStatusStr()));
+    EXPECT_EQ(std::string(s.fld_eqspouse_infirmity.m_strValue),
+              std::string(deps.aDependants[0].getInfirmStatusStr()));
     EXPECT_EQ(std::string(s.fld_InfirmDep_firstname_2.m_strValue), "Bob");
     EXPECT_EQ(s.fld_InfirmDep_netincome_2.m_dValue, 9000.0);
     EXPECT_EQ(std::string(s.fld_caregive_first_name_4.m_strValue), "Bob");
@@ -229,12 +248,11 @@ struct EligibilityCase {
 
 TEST_F(Sch5, Line305Eligibility) {
     const EligibilityCase cases[] = {
-        {1996, 1, 0, true},  // 18
-        {1995, 1, 0, false}, // 19, not infirm
-        {1995, 1, 1, true},  // 19, infirm
-        {1950, 3, 0, true},  // a parent at any age
-        {1960, 9, 0, false},
-        {1960, 12, 0, true}, // codes above 9
+        {1996, 1, 0, true},                       // 18
+        {1995, 1, 0, false},                      // 19, not infirm
+        {1995, 1, 1, true},                       // 19, infirm
+        {1950, 3, 0, true},                       // a parent at any age
+        {1960, 9, 0, false}, {1960, 12, 0, true}, // codes above 9
         {1960, 0, 2, true},
     };
     for (const EligibilityCase &c : cases) {

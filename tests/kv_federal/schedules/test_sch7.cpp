@@ -1,5 +1,5 @@
-#include "netfile_capture.h"
 #include "kv_federal/schedules/sch7/taxdata_sch7.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 

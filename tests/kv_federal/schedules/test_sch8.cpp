@@ -189,8 +189,9 @@ TEST(Sch8Calc, NewFormAllZero) {
     TaxData_Sch8 s = WithMonths(12);
     EXPECT_EQ(s.Calculate01(), 0);
     EXPECT_EQ(s.fld_6.m_dValue, 3500.0);
-    for (const CFloatField *f : {&s.fld_3, &s.fld_5, &s.fld_7, &s.fld_8, &s.fld_9, &s.fld_10, &s.fld_11, &s.fld_qc_4,
-                                 &s.fld_qc_6, &s.fld_qc_7, &s.fld_qc_9, &s.fld_qc_10, &s.fld_373, &s.fld_371})
+    for (const CFloatField *f :
+         {&s.fld_3, &s.fld_5, &s.fld_7, &s.fld_8, &s.fld_9, &s.fld_10, &s.fld_11, &s.fld_qc_4, &s.fld_qc_6,
+          &s.fld_qc_7, &s.fld_qc_9, &s.fld_qc_10, &s.fld_373, &s.fld_371})
         EXPECT_EQ(f->m_dValue, 0.0) << f->m_strName.GetString();
     EXPECT_EQ(s.fld_qc_5.m_dValue, 3500.0);
 }
@@ -353,10 +354,8 @@ TEST(Sch8Calc, HugeMonthsFromAFileStayInsideTheYear) {
         int answer;
         int expectedStopMonths;
     } cases[] = {
-        {"box 372 hugely negative", -1e300, 0, 2, 13},
-        {"box 372 hugely positive", 1e300, 0, 2, 1},
-        {"box 372 below the smallest int", -3e9, 0, 2, 13},
-        {"CPT30 month hugely negative", 0, -1e300, 0, 13},
+        {"box 372 hugely negative", -1e300, 0, 2, 13},      {"box 372 hugely positive", 1e300, 0, 2, 1},
+        {"box 372 below the smallest int", -3e9, 0, 2, 13}, {"CPT30 month hugely negative", 0, -1e300, 0, 13},
         {"CPT30 month hugely positive", 0, 1e300, 0, 1},
     };
     for (const Case &c : cases) {
@@ -372,7 +371,8 @@ TEST(Sch8Calc, HugeMonthsFromAFileStayInsideTheYear) {
         s.Calculate01();
         EXPECT_EQ(s.m_PartYearInfo.nStopMonths, c.expectedStopMonths);
         // Six months after the end less at least twelve stop months: no extra months.
-        EXPECT_DOUBLE_EQ(s.fld_6.m_dValue, c.expectedStopMonths >= 6 ? 1750.0 : 1750.0 + 5 * 291.66666666666663);
+        EXPECT_DOUBLE_EQ(s.fld_6.m_dValue,
+                         c.expectedStopMonths >= 6 ? 1750.0 : 1750.0 + 5 * 291.66666666666663);
     }
 }
 
@@ -380,7 +380,8 @@ TEST(Sch8Months, HostCountsOutsideTheYearAreKeptInside) {
     struct Case {
         int hostMonths;
         int expected;
-    } cases[] = {{std::numeric_limits<int>::min(), 0}, {-1, 0}, {13, 12}, {std::numeric_limits<int>::max(), 12}};
+    } cases[] = {
+        {std::numeric_limits<int>::min(), 0}, {-1, 0}, {13, 12}, {std::numeric_limits<int>::max(), 12}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.hostMonths);
         TaxData_Sch8 s = WithMonths(c.hostMonths);

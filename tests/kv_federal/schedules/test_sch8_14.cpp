@@ -180,11 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
         MonthCase{"HostMonths", false, false, false, false, false, -1, 0, 0, 0, 0, 12, 12, 12, 12},
         MonthCase{"OverwrittenLowerStays", true, false, false, false, true, 2, 0, 0, 0, 0, 10, 12, 10, 10},
         MonthCase{"OverwrittenHigherDrops", true, false, false, false, true, 2, 0, 0, 0, 0, 12, 8, 8, 8},
-        MonthCase{"TypedFifteenBecomesTwelve", true, false, false, false, true, 2, 0, 0, 0, 0, 15, 12, 12, 12},
-        MonthCase{"OverwriteClearedWhenQuestionDoesNotApply", false, false, false, false, true, 0, 4, 0, 0, 0, 5,
-                  12, 12, 12},
-        MonthCase{"OverwriteKeptWithoutProrationAndFewerMonths", false, false, false, true, true, 0, 0, 0, 0, 0, 11,
-                  9, 9, 9},
+        MonthCase{"TypedFifteenBecomesTwelve", true, false, false, false, true, 2, 0, 0, 0, 0, 15, 12, 12,
+                  12},
+        MonthCase{"OverwriteClearedWhenQuestionDoesNotApply", false, false, false, false, true, 0, 4, 0, 0, 0,
+                  5, 12, 12, 12},
+        MonthCase{"OverwriteKeptWithoutProrationAndFewerMonths", false, false, false, true, true, 0, 0, 0, 0,
+                  0, 11, 9, 9, 9},
         MonthCase{"StopInMonthFour", true, false, false, false, false, 0, 4, 0, 0, 0, 12, 12, 3, 3},
         MonthCase{"StopAndBox372", true, true, false, false, false, 0, 4, 0, 3, 0, 12, 12, 3, 2},
         MonthCase{"RevokeInMonthTen", true, false, false, false, false, 1, 0, 10, 0, 0, 12, 12, 3, 3},
@@ -367,7 +368,8 @@ TEST(Sch8_14Months, HostCountsOutsideTheYearAreKeptInside) {
     struct Case {
         int hostMonths;
         int expected;
-    } cases[] = {{std::numeric_limits<int>::min(), 0}, {-5, 0}, {40, 12}, {std::numeric_limits<int>::max(), 12}};
+    } cases[] = {
+        {std::numeric_limits<int>::min(), 0}, {-5, 0}, {40, 12}, {std::numeric_limits<int>::max(), 12}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.hostMonths);
         TaxData_Sch8_14 s;

@@ -1,7 +1,7 @@
-#include "netfile_capture.h"
 #include "kv_control/hostui.h"
 #include "kv_federal/schedules/sch8/taxdata_sch8.h"
 #include "kv_federal/schedules/sch8/taxdata_sch8_14.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -257,13 +257,15 @@ TEST_P(Sch8Validate, MessagesInOrder) {
     EXPECT_EQ(Checks(n, c), c.layout14);
 }
 
-const std::string kMissingOld = "Answer whether CPT30 is filed with effective month in this form, or from form T2204.";
-const std::string kMissing14 = "Please answer whether you filed form CPT30 and its elected month in the tax year to "
-                               "stop/revoke CPP contribution.";
-const std::string k62946 =
-    "Field 372 can only be earlier than the month elected in form CPT30; if same, no need to claim field 372.";
-const std::string k62027 =
-    "Field 374 could only be earlier than the month elected in form CPT30; if same, there is no need to claim it.";
+const std::string kMissingOld =
+    "Answer whether CPT30 is filed with effective month in this form, or from form T2204.";
+const std::string kMissing14 =
+    "Please answer whether you filed form CPT30 and its elected month in the tax year to "
+    "stop/revoke CPP contribution.";
+const std::string k62946 = "Field 372 can only be earlier than the month elected in form CPT30; if same, no "
+                           "need to claim field 372.";
+const std::string k62027 = "Field 374 could only be earlier than the month elected in form CPT30; if same, "
+                           "there is no need to claim it.";
 const std::string k62947 = "Field 372 is not allowed.";
 const std::string k62977 = "Field 374 is not allowed.";
 const std::string k62026 = "Field 372 and 374 cannot be claimed at the same time.";
@@ -276,14 +278,37 @@ INSTANTIATE_TEST_SUITE_P(
         ValidateCase{"Box372Later", true, true, false, false, 0, 5, 0, 6, 0, {k62946}, {k62946}},
         ValidateCase{"Box374SameMonth", true, false, true, false, 1, 0, 8, 0, 8, {k62027}, {k62027}},
         ValidateCase{"NotAnswered", true, false, false, false, -1, 0, 0, 0, 0, {kMissingOld}, {kMissing14}},
-        ValidateCase{"NotAnsweredAnsweredInT2204", true, false, false, true, -1, 0, 0, 0, 0, {}, {kMissing14}},
-        ValidateCase{"StopWithoutMonth", true, false, false, false, 0, 0.005, 0, 0, 0, {kMissingOld}, {kMissing14}},
-        ValidateCase{"RevokeWithoutMonth", true, false, false, false, 1, 9, 0, 0, 0, {kMissingOld}, {kMissing14}},
+        ValidateCase{
+            "NotAnsweredAnsweredInT2204", true, false, false, true, -1, 0, 0, 0, 0, {}, {kMissing14}},
+        ValidateCase{
+            "StopWithoutMonth", true, false, false, false, 0, 0.005, 0, 0, 0, {kMissingOld}, {kMissing14}},
+        ValidateCase{
+            "RevokeWithoutMonth", true, false, false, false, 1, 9, 0, 0, 0, {kMissingOld}, {kMissing14}},
         ValidateCase{"QuestionNotApplying", false, false, false, false, -1, 0, 0, 0, 0, {}, {}},
-        ValidateCase{"BothBoxesNeitherAllowed", false, false, false, false, -1, 0, 0, 3, 4,
-                     {k62947, k62977, k62026}, {k62947, k62977, k62026}},
-        ValidateCase{"AllFive", true, false, false, false, 0, 0, 0, 3, 4,
-                     {kMissingOld, k62946, k62947, k62977, k62026}, {kMissing14, k62946, k62947, k62977, k62026}}));
+        ValidateCase{"BothBoxesNeitherAllowed",
+                     false,
+                     false,
+                     false,
+                     false,
+                     -1,
+                     0,
+                     0,
+                     3,
+                     4,
+                     {k62947, k62977, k62026},
+                     {k62947, k62977, k62026}},
+        ValidateCase{"AllFive",
+                     true,
+                     false,
+                     false,
+                     false,
+                     0,
+                     0,
+                     0,
+                     3,
+                     4,
+                     {kMissingOld, k62946, k62947, k62977, k62026},
+                     {kMissing14, k62946, k62947, k62977, k62026}}));
 
 struct WarningCase {
     const char *name;
@@ -332,10 +357,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WarningCase{"StopNotAllowed", false, 0, 0, {}, {}, 100}));
 
 TEST(Sch8Strings, MessagesAreInTheTable) {
-    EXPECT_EQ(Msg(62950), "Please confirm you don't elect an ealier month at field 372 than the elected month from "
-                          "CPT30, to stop CPP contribution for self-employment income.");
-    EXPECT_EQ(Msg(62951),
-              "Please confirm you don't elect to stop CPP contribution for self-employment income at field 372.");
+    EXPECT_EQ(Msg(62950),
+              "Please confirm you don't elect an ealier month at field 372 than the elected month from "
+              "CPT30, to stop CPP contribution for self-employment income.");
+    EXPECT_EQ(
+        Msg(62951),
+        "Please confirm you don't elect to stop CPP contribution for self-employment income at field 372.");
 }
 
 } // namespace

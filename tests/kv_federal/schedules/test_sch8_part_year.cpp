@@ -60,15 +60,16 @@ constexpr double kMonth = 291.66666666666663;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PartYearExemption,
-    ::testing::Values(PartYearCase{"FullYear", 12, 0, 60000, 0, 0, 0, 3500.0, 1.0},
-                      PartYearCase{"HalfYearBelowLimit", 6, 0, 20000, 0, 0, 0, 1750.0, 0.5},
-                      PartYearCase{"HalfYearExcessIsLesser", 6, 0, 27000, 0, 0, 0, 2500.0, 0.5},
-                      PartYearCase{"HalfYearExtraMonthsAreLesser", 6, 0, 20000, 20000, 0, 0, 1750.0 + 6 * kMonth, 0.5},
-                      PartYearCase{"EarningsAtTheLimitGiveTheBase", 6, 0, 26000, 250, 0, 0, 1750.0, 0.5},
-                      PartYearCase{"ExcludedMonthsCountWhenLarger", 6, 0, 40000, 0, 0, 3, 1750.0 + 3 * kMonth, 0.5},
-                      PartYearCase{"StopMonthsCountWhenLarger", 6, 0, 40000, 0, 5, 3, 1750.0 + kMonth, 0.5},
-                      PartYearCase{"MoreEndMonthsThanLeftGiveNoExtra", 6, 0, 40000, 0, 8, 0, 1750.0, 0.5},
-                      PartYearCase{"NegativePeriodHasNoFraction", 3, 5, 100, 0, 0, 0, 100.0, 0.0}));
+    ::testing::Values(
+        PartYearCase{"FullYear", 12, 0, 60000, 0, 0, 0, 3500.0, 1.0},
+        PartYearCase{"HalfYearBelowLimit", 6, 0, 20000, 0, 0, 0, 1750.0, 0.5},
+        PartYearCase{"HalfYearExcessIsLesser", 6, 0, 27000, 0, 0, 0, 2500.0, 0.5},
+        PartYearCase{"HalfYearExtraMonthsAreLesser", 6, 0, 20000, 20000, 0, 0, 1750.0 + 6 * kMonth, 0.5},
+        PartYearCase{"EarningsAtTheLimitGiveTheBase", 6, 0, 26000, 250, 0, 0, 1750.0, 0.5},
+        PartYearCase{"ExcludedMonthsCountWhenLarger", 6, 0, 40000, 0, 0, 3, 1750.0 + 3 * kMonth, 0.5},
+        PartYearCase{"StopMonthsCountWhenLarger", 6, 0, 40000, 0, 5, 3, 1750.0 + kMonth, 0.5},
+        PartYearCase{"MoreEndMonthsThanLeftGiveNoExtra", 6, 0, 40000, 0, 8, 0, 1750.0, 0.5},
+        PartYearCase{"NegativePeriodHasNoFraction", 3, 5, 100, 0, 0, 0, 100.0, 0.0}));
 
 TEST(PartYearExemption, DoesNotReadThePartYearFlag) {
     _CPPPartYearInfoStru r;

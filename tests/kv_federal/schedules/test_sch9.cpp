@@ -258,10 +258,8 @@ TEST(Sch9Calc, CarryForward) {
         bool overrideSet;
         double typed, thisYear, lastYear, line1, expected;
     } cases[] = {
-        {false, 0.0, 5000.0, 1000.0, 4000.0, 2000.0},
-        {true, 2500.0, 5000.0, 1000.0, 4000.0, 2000.0},
-        {true, 1500.0, 5000.0, 1000.0, 4000.0, 1500.0},
-        {false, 0.0, 1000.0, 500.0, 4000.0, 0.0},
+        {false, 0.0, 5000.0, 1000.0, 4000.0, 2000.0},   {true, 2500.0, 5000.0, 1000.0, 4000.0, 2000.0},
+        {true, 1500.0, 5000.0, 1000.0, 4000.0, 1500.0}, {false, 0.0, 1000.0, 500.0, 4000.0, 0.0},
         {true, 300.0, 1000.0, 500.0, 4000.0, 0.0},
     };
     for (const Case &c : cases) {
@@ -283,11 +281,11 @@ TEST(Sch9Validate, Line333And334AboveLine340) {
         double f340, netIncome, f333, f334;
         bool reported;
     } cases[] = {
-        {1000.0, 740.0, 600.0, 500.0, true},     // 750 exceeds net income; 1100 exceeds 340
-        {1000.0, 750.0, 600.0, 500.0, false},    // 750 does not exceed net income
-        {1000.0, 740.0, 500.0, 500.0, false},    // 1000 does not exceed 340
-        {1000.0, 740.991, 600.0, 500.0, true},   // exceeds by exactly 0.009
-        {1000.0, 740.0, 600.0, 400.008, false},  // exceeds 340 by less than 0.009
+        {1000.0, 740.0, 600.0, 500.0, true},    // 750 exceeds net income; 1100 exceeds 340
+        {1000.0, 750.0, 600.0, 500.0, false},   // 750 does not exceed net income
+        {1000.0, 740.0, 500.0, 500.0, false},   // 1000 does not exceed 340
+        {1000.0, 740.991, 600.0, 500.0, true},  // exceeds by exactly 0.009
+        {1000.0, 740.0, 600.0, 400.008, false}, // exceeds 340 by less than 0.009
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.netIncome << " " << c.f334);
@@ -311,17 +309,18 @@ TEST(Sch9Netfile, FilesItsLinesInOrderRounded) {
     s.fld_333 = 10.4;
     s.fld_334 = 20.5;
     s.fld_337 = -3.5;
-    s.fld_339 = 0.004;   // not filed
+    s.fld_339 = 0.004; // not filed
     s.fld_340 = 1234.5;
-    s.fld_342 = 0.3;     // rounds to 0: filed as 1
-    s.fld_343 = 0.009;   // not filed
-    s.fld_9 = 500.0;     // the credit is never filed
+    s.fld_342 = 0.3;   // rounds to 0: filed as 1
+    s.fld_343 = 0.009; // not filed
+    s.fld_9 = 500.0;   // the credit is never filed
     s.fld_1 = 500.0;
     NetfileCapture cap;
     s.WriteNetfile(0, cap.param);
     EXPECT_EQ(cap.Edi(), "TIA*333*10!TIA*334*21!TIA*337*-4!TIA*340*1235!TIA*342*1!");
-    EXPECT_EQ(cap.Xml(), NetfileXmlLine("333", "10") + NetfileXmlLine("334", "21") + NetfileXmlLine("337", "-4") +
-                             NetfileXmlLine("340", "1235") + NetfileXmlLine("342", "1"));
+    EXPECT_EQ(cap.Xml(), NetfileXmlLine("333", "10") + NetfileXmlLine("334", "21") +
+                             NetfileXmlLine("337", "-4") + NetfileXmlLine("340", "1235") +
+                             NetfileXmlLine("342", "1"));
     EXPECT_EQ(cap.count, 5);
     ASSERT_EQ(cap.map.size(), 5u);
     EXPECT_EQ(cap.map.at(340).nType, TIA_FIELD_DOLLARS);

@@ -74,7 +74,8 @@ int TaxData_T1032_New::CalculateMaxSplitInc() {
     fld_LineB = fld_6806.m_dValue;
     CapAt(fld_LineB, fld_after_6806.m_dValue);
     fld_LineC = fld_LineB.m_dValue + fld_6802.m_dValue;
-    fld_MaxK = (fld_6802.m_dValue - fld_IneligiblePensionIncome.m_dValue) * fld_6803.m_dValue * kOneTwentyFourth;
+    fld_MaxK =
+        (fld_6802.m_dValue - fld_IneligiblePensionIncome.m_dValue) * fld_6803.m_dValue * kOneTwentyFourth;
     fld_LineD = fld_LineC.m_dValue * fld_6803.m_dValue * kOneTwelfth;
     fld_FullSplitPension = fld_LineD.m_dValue;
     fld_MaxSplitPension = fld_LineD * kSplitShare;
@@ -85,9 +86,10 @@ int TaxData_T1032_New::CalculateMaxSplitInc() {
 }
 
 int TaxData_T1032_New::CalculatePensionInc() {
-    const double fromLineA = fld_LineB.m_dValue >= kTolerance
-                                 ? GuardedDivide(fld_6802.m_dValue, fld_LineC.m_dValue) * fld_ElectedSplitAmt.m_dValue
-                                 : fld_ElectedSplitAmt.m_dValue;
+    const double fromLineA =
+        fld_LineB.m_dValue >= kTolerance
+            ? GuardedDivide(fld_6802.m_dValue, fld_LineC.m_dValue) * fld_ElectedSplitAmt.m_dValue
+            : fld_ElectedSplitAmt.m_dValue;
     if (fld_IsPensioner.m_nValue == 0) {
         fld_F = fld_6802.m_dValue;
         fld_G = fromLineA;

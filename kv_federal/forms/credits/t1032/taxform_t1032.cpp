@@ -28,7 +28,8 @@ BEGIN_MESSAGE_MAP(TaxForm_T1032_New_tab1, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_T1032_New_tab1::TaxForm_T1032_New_tab1()
-    : CTaxFormView(IDD_TAXFORM_T1032_NEW_TAB1), m_stc11329(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+    : CTaxFormView(IDD_TAXFORM_T1032_NEW_TAB1),
+      m_stc11329(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stc11342(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stc11358(0, m_clrBackground, kHeadingHeight, true, kAlignLeft) {}
 
@@ -66,7 +67,8 @@ BEGIN_MESSAGE_MAP(TaxForm_T1032_New_tab2, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_T1032_New_tab2::TaxForm_T1032_New_tab2()
-    : CTaxFormView(IDD_TAXFORM_T1032_NEW_TAB2), m_stc11329(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+    : CTaxFormView(IDD_TAXFORM_T1032_NEW_TAB2),
+      m_stc11329(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stc11341(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stc11330(0, m_clrBackground, kSubHeadingHeight, true, kAlignLeft),
       m_stc11334(0, m_clrBackground, kSubHeadingHeight, true, kAlignLeft),

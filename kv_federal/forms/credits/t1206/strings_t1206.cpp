@@ -9,6 +9,7 @@ const AFX_STRING_ENTRY kT1206Strings[] = {
     {62033, "Field 5589 cannot be greater than field 6168 on page 2 of NL tax form."},
 };
 
-AFX_RESOURCE_INIT g_t1206Strings(kT1206Strings, static_cast<int>(sizeof(kT1206Strings) / sizeof(kT1206Strings[0])));
+AFX_RESOURCE_INIT g_t1206Strings(kT1206Strings,
+                                 static_cast<int>(sizeof(kT1206Strings) / sizeof(kT1206Strings[0])));
 
 } // namespace

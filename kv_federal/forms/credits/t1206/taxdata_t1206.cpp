@@ -115,8 +115,9 @@ int CTaxData_T1206::CalculateProvincial() {
     }
     CapAt(fld_5572, fld_eligible_dividend.m_dValue);
     if (nl)
-        fld_eligible_prov_credit = (fld_eligible_dividend.m_dValue - fld_5572.m_dValue) * rates.eligibleDividends +
-                                   fld_5572 * kNLEarlyEligibleRate;
+        fld_eligible_prov_credit =
+            (fld_eligible_dividend.m_dValue - fld_5572.m_dValue) * rates.eligibleDividends +
+            fld_5572 * kNLEarlyEligibleRate;
     else
         fld_eligible_prov_credit = rates.eligibleDividends * fld_eligible_dividend.m_dValue;
 
@@ -137,7 +138,8 @@ int CTaxData_T1206::CalculateProvincial() {
         fld_prov_foreigncredit = (fld_20_a.m_dValue * fld_6837.m_dValue) / fld_6838.m_dValue;
     else
         fld_prov_foreigncredit = 0.0;
-    fld_prov_splittax_afterforeigncredit = fld_prov_splitax_aftercredit.m_dValue - fld_prov_foreigncredit.m_dValue;
+    fld_prov_splittax_afterforeigncredit =
+        fld_prov_splitax_aftercredit.m_dValue - fld_prov_foreigncredit.m_dValue;
     fld_prov_splitax.m_dValue = fld_linefrom_provtax.m_dValue > fld_prov_splittax_afterforeigncredit.m_dValue
                                     ? fld_linefrom_provtax.m_dValue
                                     : fld_prov_splittax_afterforeigncredit.m_dValue;

@@ -10,9 +10,9 @@
 
 // The plain members the host sets (not saved).
 struct CTaxData_T1206_Members {
-    int m_nProvince = PROV_NONE;  // province of the return; outside 0 to 13 it has no rates
-    double m_dNLField6173 = 0.0;  // Newfoundland and Labrador form's field 6173 (bound of fld_5572)
-    double m_dNLField6168 = 0.0;  // Newfoundland and Labrador form's field 6168 (bound of fld_5589)
+    int m_nProvince = PROV_NONE; // province of the return; outside 0 to 13 it has no rates
+    double m_dNLField6173 = 0.0; // Newfoundland and Labrador form's field 6173 (bound of fld_5572)
+    double m_dNLField6168 = 0.0; // Newfoundland and Labrador form's field 6168 (bound of fld_5589)
 
     bool operator==(const CTaxData_T1206_Members &) const = default;
 };

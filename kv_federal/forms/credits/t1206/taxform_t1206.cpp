@@ -22,7 +22,8 @@ BEGIN_MESSAGE_MAP(CTaxForm_T1206_Part1, CTaxFormView)
 END_MESSAGE_MAP()
 
 CTaxForm_T1206_Part1::CTaxForm_T1206_Part1()
-    : CTaxFormView(IDD_TAXFORM_T1206_PART1), m_stc4925(0, kHeadingBackground, kHeadingHeight, false, kAlignLeft) {}
+    : CTaxFormView(IDD_TAXFORM_T1206_PART1),
+      m_stc4925(0, kHeadingBackground, kHeadingHeight, false, kAlignLeft) {}
 
 CTaxForm_T1206_Part1::~CTaxForm_T1206_Part1() = default;
 
@@ -44,8 +45,9 @@ BEGIN_MESSAGE_MAP(CTaxForm_T1206_Part2, CTaxFormView)
 END_MESSAGE_MAP()
 
 CTaxForm_T1206_Part2::CTaxForm_T1206_Part2()
-    : CTaxFormView(IDD_TAXFORM_T1206_PART2), m_stc4926(0, kHeadingBackground, kHeadingHeight, false, kAlignLeft),
-      m_edtLine20(kRateDecimals, true), m_edtLine23(kRateDecimals, true), m_edtLine26(kRateDecimals, true) {}
+    : CTaxFormView(IDD_TAXFORM_T1206_PART2),
+      m_stc4926(0, kHeadingBackground, kHeadingHeight, false, kAlignLeft), m_edtLine20(kRateDecimals, true),
+      m_edtLine23(kRateDecimals, true), m_edtLine26(kRateDecimals, true) {}
 
 CTaxForm_T1206_Part2::~CTaxForm_T1206_Part2() = default;
 

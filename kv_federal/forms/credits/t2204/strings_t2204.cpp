@@ -8,6 +8,7 @@ const AFX_STRING_ENTRY kT2204Strings[] = {
     {62918, "From box 18 and 55 of T4 slips."},
 };
 
-AFX_RESOURCE_INIT g_t2204Strings(kT2204Strings, static_cast<int>(sizeof(kT2204Strings) / sizeof(kT2204Strings[0])));
+AFX_RESOURCE_INIT g_t2204Strings(kT2204Strings,
+                                 static_cast<int>(sizeof(kT2204Strings) / sizeof(kT2204Strings[0])));
 
 } // namespace

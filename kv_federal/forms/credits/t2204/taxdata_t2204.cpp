@@ -54,16 +54,19 @@ int TruncMonths(double d) {
 bool TaxData_T2204_New_Members::operator==(const TaxData_T2204_New_Members &o) const {
     const _CPPPartYearInfoStru &a = m_PartYearInfo;
     const _CPPPartYearInfoStru &b = o.m_PartYearInfo;
-    const bool samePartYear = a.bPartYear == b.bPartYear && a.nMonthEnd == b.nMonthEnd &&
-                              a.nMonthStart == b.nMonthStart && a.dFraction == b.dFraction &&
-                              a.dOtherEarnings == b.dOtherEarnings && a.dSelfEmpEarnings == b.dSelfEmpEarnings &&
-                              a.dMaxPensionable == b.dMaxPensionable && a.nMonthsAfterEnd == b.nMonthsAfterEnd &&
-                              a.nStopMonths == b.nStopMonths && a.nExcludedMonths == b.nExcludedMonths;
-    return samePartYear && m_bCPPCase01 == o.m_bCPPCase01 && m_bAllowMonthOverwrite == o.m_bAllowMonthOverwrite &&
-           m_dEIInsurableEarnings == o.m_dEIInsurableEarnings && m_dRequiredContribution == o.m_dRequiredContribution &&
-           m_dPPIPPremiums == o.m_dPPIPPremiums && m_bPPIPExpected == o.m_bPPIPExpected &&
-           m_bFileInsurableEarnings == o.m_bFileInsurableEarnings && m_dQPPEarnings == o.m_dQPPEarnings &&
-           m_dCPPEarnings == o.m_dCPPEarnings && m_nCPPMonths == o.m_nCPPMonths && m_nProvince == o.m_nProvince &&
+    const bool samePartYear =
+        a.bPartYear == b.bPartYear && a.nMonthEnd == b.nMonthEnd && a.nMonthStart == b.nMonthStart &&
+        a.dFraction == b.dFraction && a.dOtherEarnings == b.dOtherEarnings &&
+        a.dSelfEmpEarnings == b.dSelfEmpEarnings && a.dMaxPensionable == b.dMaxPensionable &&
+        a.nMonthsAfterEnd == b.nMonthsAfterEnd && a.nStopMonths == b.nStopMonths &&
+        a.nExcludedMonths == b.nExcludedMonths;
+    return samePartYear && m_bCPPCase01 == o.m_bCPPCase01 &&
+           m_bAllowMonthOverwrite == o.m_bAllowMonthOverwrite &&
+           m_dEIInsurableEarnings == o.m_dEIInsurableEarnings &&
+           m_dRequiredContribution == o.m_dRequiredContribution && m_dPPIPPremiums == o.m_dPPIPPremiums &&
+           m_bPPIPExpected == o.m_bPPIPExpected && m_bFileInsurableEarnings == o.m_bFileInsurableEarnings &&
+           m_dQPPEarnings == o.m_dQPPEarnings && m_dCPPEarnings == o.m_dCPPEarnings &&
+           m_nCPPMonths == o.m_nCPPMonths && m_nProvince == o.m_nProvince &&
            m_bCPT30Applies == o.m_bCPT30Applies;
 }
 
@@ -205,7 +208,8 @@ void TaxData_T2204_New::CalculateCPPCase01() {
     FloorAtZero(fld_SectionB_EarningSubject);
 
     fld_SectionB_RequiredContribution = fld_SectionB_EarningSubject * kCPPRate;
-    fld_SectionB_Overpayment = fld_SectionB_Contribution.m_dValue - fld_SectionB_RequiredContribution.m_dValue;
+    fld_SectionB_Overpayment =
+        fld_SectionB_Contribution.m_dValue - fld_SectionB_RequiredContribution.m_dValue;
     FloorAtZero(fld_SectionB_Overpayment);
 }
 

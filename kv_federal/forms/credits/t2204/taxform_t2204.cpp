@@ -33,7 +33,8 @@ BEGIN_MESSAGE_MAP(TaxForm_T2204_New_tab1, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_T2204_New_tab1::TaxForm_T2204_New_tab1()
-    : CTaxFormView(IDD_TAXFORM_T2204_NEW_TAB1), m_stc11330(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+    : CTaxFormView(IDD_TAXFORM_T2204_NEW_TAB1),
+      m_stc11330(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stc11331(0, m_clrBackground, kSubHeadingHeight, true, kAlignLeft),
       m_stc11341(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stc11347(0, m_clrBackground, kResultHeight, true, kAlignLeft) {}
@@ -92,7 +93,8 @@ BEGIN_MESSAGE_MAP(TaxForm_T2204_New_tab2, CTaxFormView)
 END_MESSAGE_MAP()
 
 TaxForm_T2204_New_tab2::TaxForm_T2204_New_tab2()
-    : CTaxFormView(IDD_TAXFORM_T2204_NEW_TAB2), m_stc11353(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
+    : CTaxFormView(IDD_TAXFORM_T2204_NEW_TAB2),
+      m_stc11353(0, m_clrBackground, kHeadingHeight, true, kAlignLeft),
       m_stc11368(0, m_clrBackground, kResultHeight, true, kAlignLeft) {
     m_rowControls.AddInfoTexts(*this, kTab2Info, 1);
     m_rowControls.AddForwardTargets(*this, kTab2Forward, 1);

@@ -47,10 +47,11 @@ int CTaxData_T936::Calculate01() {
     // Parts 1 to 3.
     fld_7 = m_dLine253Claimed;
     CapAt(fld_7, fld_chartA_17.m_dValue);
-    fld_a = fld_6808.m_dValue + fld_5.m_dValue + fld_4.m_dValue + fld_3.m_dValue + fld_2.m_dValue + fld_1.m_dValue +
-            fld_7.m_dValue;
+    fld_a = fld_6808.m_dValue + fld_5.m_dValue + fld_4.m_dValue + fld_3.m_dValue + fld_2.m_dValue +
+            fld_1.m_dValue + fld_7.m_dValue;
     fld_13 = fld_chartA_17.m_dValue;
-    fld_b = fld_6811.m_dValue + fld_6810.m_dValue + fld_10.m_dValue + fld_9.m_dValue + fld_8.m_dValue + fld_13.m_dValue;
+    fld_b = fld_6811.m_dValue + fld_6810.m_dValue + fld_10.m_dValue + fld_9.m_dValue + fld_8.m_dValue +
+            fld_13.m_dValue;
     fld_14 = fld_a.m_dValue;
     fld_16 = fld_a.m_dValue + fld_15.m_dValue;
     fld_17 = fld_b.m_dValue;

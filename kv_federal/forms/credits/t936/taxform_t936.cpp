@@ -17,7 +17,8 @@ BEGIN_MESSAGE_MAP(CTaxForm_T936_Part1, CTaxFormView)
 END_MESSAGE_MAP()
 
 CTaxForm_T936_Part1::CTaxForm_T936_Part1()
-    : CTaxFormView(IDD_TAXFORM_T936_PART1), m_stc5203(0, kHeadingBackground, kHeadingHeight, true, kAlignLeft),
+    : CTaxFormView(IDD_TAXFORM_T936_PART1),
+      m_stc5203(0, kHeadingBackground, kHeadingHeight, true, kAlignLeft),
       m_stc5565(0, kHeadingBackground, kHeadingHeight, true, kAlignLeft) {}
 
 CTaxForm_T936_Part1::~CTaxForm_T936_Part1() = default;
@@ -38,7 +39,8 @@ BEGIN_MESSAGE_MAP(CTaxForm_T936_Part2, CTaxFormView)
 END_MESSAGE_MAP()
 
 CTaxForm_T936_Part2::CTaxForm_T936_Part2()
-    : CTaxFormView(IDD_TAXFORM_T936_PART2), m_stc5218(0, kHeadingBackground, kHeadingHeight, true, kAlignLeft),
+    : CTaxFormView(IDD_TAXFORM_T936_PART2),
+      m_stc5218(0, kHeadingBackground, kHeadingHeight, true, kAlignLeft),
       m_stc5582(0, kHeadingBackground, kHeadingHeight, true, kAlignLeft) {}
 
 CTaxForm_T936_Part2::~CTaxForm_T936_Part2() = default;

@@ -8,6 +8,7 @@ const AFX_STRING_ENTRY kCPT20Strings[] = {
     {62952, "From page 2."},
 };
 
-AFX_RESOURCE_INIT g_cpt20Strings(kCPT20Strings, static_cast<int>(sizeof(kCPT20Strings) / sizeof(kCPT20Strings[0])));
+AFX_RESOURCE_INIT g_cpt20Strings(kCPT20Strings,
+                                 static_cast<int>(sizeof(kCPT20Strings) / sizeof(kCPT20Strings[0])));
 
 } // namespace

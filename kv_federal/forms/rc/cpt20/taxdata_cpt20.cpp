@@ -58,7 +58,8 @@ void TaxData_CPT20_New::setEntryN(int nRow, double dT4Earnings, double dCPPDeduc
 
 int TaxData_CPT20_New::Calculate() {
     fld_t4_earning_total = fld_t4_earning_1.m_dValue + fld_t4_earning_2.m_dValue + fld_t4_earning_3.m_dValue;
-    fld_emp_earning_total = fld_emp_earning_1.m_dValue + fld_emp_earning_2.m_dValue + fld_emp_earning_3.m_dValue;
+    fld_emp_earning_total =
+        fld_emp_earning_1.m_dValue + fld_emp_earning_2.m_dValue + fld_emp_earning_3.m_dValue;
     fld_emp_CPP_deduct_total =
         fld_emp_CPP_deduct_1.m_dValue + fld_emp_CPP_deduct_2.m_dValue + fld_emp_CPP_deduct_3.m_dValue;
     fld_emp_QPP_deduct_total =

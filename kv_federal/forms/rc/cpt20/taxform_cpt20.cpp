@@ -1,7 +1,7 @@
 #include "kv_federal/forms/rc/cpt20/taxform_cpt20.h"
 
-#include "kv_federal/forms/rc/cpt20/taxdata_cpt20.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/forms/rc/cpt20/taxdata_cpt20.h"
 
 namespace {
 constexpr UINT IDD_TAXFORM_CPT20_TAB1 = 331;

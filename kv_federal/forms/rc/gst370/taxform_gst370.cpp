@@ -1,7 +1,7 @@
 #include "kv_federal/forms/rc/gst370/taxform_gst370.h"
 
-#include "kv_federal/forms/rc/gst370/taxdata_gst370.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/forms/rc/gst370/taxdata_gst370.h"
 
 namespace {
 constexpr UINT IDD_TAXFORM_GST370_PART1 = 231;

@@ -9,6 +9,7 @@ const AFX_STRING_ENTRY kRC381Strings[] = {
     {62984, "Quebec pensionable earning (5548) requires an amount of Quebec pension contribution (5033)."},
 };
 
-AFX_RESOURCE_INIT g_rc381Strings(kRC381Strings, static_cast<int>(sizeof(kRC381Strings) / sizeof(kRC381Strings[0])));
+AFX_RESOURCE_INIT g_rc381Strings(kRC381Strings,
+                                 static_cast<int>(sizeof(kRC381Strings) / sizeof(kRC381Strings[0])));
 
 } // namespace

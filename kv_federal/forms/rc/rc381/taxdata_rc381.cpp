@@ -149,7 +149,8 @@ int TaxData_RC381::Calculate01() {
     fld_TotalPensionInc = fld_5549.m_dValue + fld_5548.m_dValue;
     fld_CPPRate = div(fld_5549.m_dValue, fld_TotalPensionInc.m_dValue, 1.0);
     fld_CPPIncPart = fld_CPPRate * fld_MaxCppInc.m_dValue;
-    fld_Line11 = fld_MaxCppInc.m_dValue > fld_CPPIncPart.m_dValue ? fld_CPPIncPart.m_dValue : fld_MaxCppInc.m_dValue;
+    fld_Line11 =
+        fld_MaxCppInc.m_dValue > fld_CPPIncPart.m_dValue ? fld_CPPIncPart.m_dValue : fld_MaxCppInc.m_dValue;
     fld_Line12 = fld_5549.m_dValue > fld_Line11.m_dValue ? fld_Line11.m_dValue : fld_5549.m_dValue;
     fld_BasicExmp = fld_A * kMonthlyExemption;
     fld_CPPIncExmp = fld_BasicExmp * fld_CPPRate.m_dValue;
@@ -220,7 +221,8 @@ int TaxData_RC381::Calculate01() {
     amounts::CapAt(fld_part3_20, kContributoryCeiling);
     fld_part3_21 = fld_part3_17.m_dValue;
     fld_part3_22 = Floor0(fld_part3_20.m_dValue - fld_part3_21.m_dValue);
-    fld_part3_23 = fld_part3_4.m_dValue > fld_part3_22.m_dValue ? fld_part3_22.m_dValue : fld_part3_4.m_dValue;
+    fld_part3_23 =
+        fld_part3_4.m_dValue > fld_part3_22.m_dValue ? fld_part3_22.m_dValue : fld_part3_4.m_dValue;
 
     fld_part3_24 = 0.0;
     if (fld_TotalPensionInc.m_dValue < fld_BasicCPPExempt.m_dValue &&
@@ -240,12 +242,20 @@ int TaxData_RC381::Calculate01() {
 
     // The fourth block holds nothing this year; its last four fields keep their values.
     CFloatField *const fourth[] = {
-        &fld_part4_371, &fld_part4_373, &fld_part4_after_373, &fld_part4_ActualCPPPay, &fld_part4_5,
-        &fld_part4_6, &fld_part4_7, &fld_part4_8, &fld_part4_9, &fld_part4_ActualQPPPay,
-        &fld_part4_11, &fld_part4_12, &fld_part4_13, &fld_part4_14, &fld_part4_15,
-        &fld_part4_16, &fld_MaxQPP_Inc, &fld_BasicQPPExempt, &fld_part4_19, &fld_part4_20,
-        &fld_part4_21, &fld_part4_22, &fld_part4_23, &fld_part4_24, &fld_part4_25,
-        &fld_part4_26, &fld_part4_27, &fld_part4_28,
+        &fld_part4_371,       &fld_part4_373,
+        &fld_part4_after_373, &fld_part4_ActualCPPPay,
+        &fld_part4_5,         &fld_part4_6,
+        &fld_part4_7,         &fld_part4_8,
+        &fld_part4_9,         &fld_part4_ActualQPPPay,
+        &fld_part4_11,        &fld_part4_12,
+        &fld_part4_13,        &fld_part4_14,
+        &fld_part4_15,        &fld_part4_16,
+        &fld_MaxQPP_Inc,      &fld_BasicQPPExempt,
+        &fld_part4_19,        &fld_part4_20,
+        &fld_part4_21,        &fld_part4_22,
+        &fld_part4_23,        &fld_part4_24,
+        &fld_part4_25,        &fld_part4_26,
+        &fld_part4_27,        &fld_part4_28,
     };
     for (CFloatField *f : fourth)
         *f = 0.0;
@@ -257,8 +267,8 @@ double TaxData_RC381::getUnderDeduction() const {
     return x < 0.0 ? 0.0 : x;
 }
 
-void TaxData_RC381::getCPPRelatedAmounts(double &credit, double &overpayment, double &deduction, double &taxCredit,
-                                         double &payable) const {
+void TaxData_RC381::getCPPRelatedAmounts(double &credit, double &overpayment, double &deduction,
+                                         double &taxCredit, double &payable) const {
     const double line31 = fld_TotalPaid.m_dValue;
     const double line34 = fld_TotalPayble.m_dValue;
     credit = line31;
@@ -308,9 +318,11 @@ LONG TaxData_RC381::Validate(unsigned char byUnused, CStringList &messages) {
         if (answer == -1 || (answer == 0 && std::fabs(fld_CPT30_Month.m_dValue) < kTol) ||
             (answer == 1 && std::fabs(fld_CPT30_Month2.m_dValue) < kTol))
             AppendMessage(messages, IDS_RC381_ANSWER_CPT30, count);
-        if (answer == 0 && Present(fld_372.m_dValue) && !amounts::Exceeds(fld_CPT30_Month.m_dValue, fld_372.m_dValue))
+        if (answer == 0 && Present(fld_372.m_dValue) &&
+            !amounts::Exceeds(fld_CPT30_Month.m_dValue, fld_372.m_dValue))
             AppendMessage(messages, IDS_RC381_372_AFTER_CPT30, count);
-        if (answer == 1 && Present(fld_374.m_dValue) && !amounts::Exceeds(fld_CPT30_Month2.m_dValue, fld_374.m_dValue))
+        if (answer == 1 && Present(fld_374.m_dValue) &&
+            !amounts::Exceeds(fld_CPT30_Month2.m_dValue, fld_374.m_dValue))
             AppendMessage(messages, IDS_RC381_374_AFTER_CPT30, count);
     }
     if (amounts::Exceeds(fld_A.m_dValue, fld_B.m_dValue))
@@ -341,7 +353,8 @@ void TaxData_RC381::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru 
     if (line18 >= kTol) {
         w.Cents(5034, line18);
         w.TruncatedDollarsOrPresent(5549, line3);
-    } else if (belowOneAndAHalf(line3) && Present(part3Line4) && Present(line28) && m_nAge >= 18 && m_nAge <= 70) {
+    } else if (belowOneAndAHalf(line3) && Present(part3Line4) && Present(line28) && m_nAge >= 18 &&
+               m_nAge <= 70) {
         w.Present(5549);
     }
     if (line28 >= kTol) {

@@ -20,17 +20,17 @@ struct TaxData_RC381_Members {
     double m_dSelfEmpEarnings = 0.0;      // prorated by the self-employment months into line 371
     double m_dSelfEmpEarningsWhole = 0.0; // added into line 371 whole
     bool m_bElectOnUnderDeduction = false;
-    double m_dElected373 = 0.0;           // line 373, from form CPT20
-    double m_dElected399 = 0.0;           // line 399, from form CPT20 (only when under-deducted)
-    int m_nHostValue1 = 0;                // the host's own; the form only copies them
+    double m_dElected373 = 0.0; // line 373, from form CPT20
+    double m_dElected399 = 0.0; // line 399, from form CPT20 (only when under-deducted)
+    int m_nHostValue1 = 0;      // the host's own; the form only copies them
     int m_nHostValue2 = 0;
     bool m_bHostFlag = false;
-    int m_nCPPMonths = 0;                 // months the CPP applies (lowered for a CPT30 election)
-    int m_nQPPMonths = 0;                 // months the QPP applies
-    int m_nSelfEmpMonths = 12;            // self-employment months subject to the CPP
-    bool m_bAskCPT30 = false;             // the CPT30 question applies
-    bool m_bAllow372 = false;             // box 372 may be used
-    bool m_bAllow374 = false;             // box 374 may be used
+    int m_nCPPMonths = 0;      // months the CPP applies (lowered for a CPT30 election)
+    int m_nQPPMonths = 0;      // months the QPP applies
+    int m_nSelfEmpMonths = 12; // self-employment months subject to the CPP
+    bool m_bAskCPT30 = false;  // the CPT30 question applies
+    bool m_bAllow372 = false;  // box 372 may be used
+    bool m_bAllow374 = false;  // box 374 may be used
 
     bool operator==(const TaxData_RC381_Members &) const = default;
 };

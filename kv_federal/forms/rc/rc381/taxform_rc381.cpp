@@ -1,7 +1,7 @@
 #include "kv_federal/forms/rc/rc381/taxform_rc381.h"
 
-#include "kv_federal/forms/rc/rc381/taxdata_rc381.h"
 #include "kv_control/pagerows.h"
+#include "kv_federal/forms/rc/rc381/taxdata_rc381.h"
 
 namespace {
 constexpr UINT IDD_TAXFORM_RC381_TAB1 = 352;

@@ -1,8 +1,8 @@
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
+#include "kv_federal/core/t1/t1_worksheets.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/taxform_t1new_tab3.h"
-#include "kv_federal/core/t1/t1_worksheets.h"
 
 #include <gtest/gtest.h>
 

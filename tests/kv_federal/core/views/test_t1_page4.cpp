@@ -1,9 +1,9 @@
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
 #include "kv_control/provinces.h"
+#include "kv_federal/core/t1/t1_worksheets.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/taxform_t1_part4.h"
-#include "kv_federal/core/t1/t1_worksheets.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +176,8 @@ TEST(T1Page4, UnsupportedProvinceTypesLines428And479OutsideTheSixProvinces) {
     };
     for (const char *cls : {kMain, kYukon}) {
         for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << cls << " " << c.prov << (c.supported ? " supported" : " unsupported"));
+            SCOPED_TRACE(testing::Message()
+                         << cls << " " << c.prov << (c.supported ? " supported" : " unsupported"));
             ResetSupportedProvinces();
             SetProvinceSupported(c.prov, c.supported);
             CTaxData_T1 t1;

@@ -13,8 +13,8 @@
 
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
-#include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/t1_worksheets.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 
 namespace {
 
@@ -699,9 +699,9 @@ TEST_F(T1WorksheetDialogTest, FederalWorksheetsShowLineNumbersWithTheirOperators
         UINT tmpl;
         std::vector<std::string> lines;
     } cases[] = {
-        {IDD_CWORKSHEET_FED_235,
-         {"1", "2  +", "3  =", "4  -", "5  =", "6", "7", "8  +", "9  +", "10 -", "11 =", "12", "13 +", "14 +",
-          "15 =", "16 -", "17 =", "18 =", "19", "20 +", "21 ="}},
+        {IDD_CWORKSHEET_FED_235, {"1",    "2  +", "3  =", "4  -", "5  =", "6",    "7",
+                                  "8  +", "9  +", "10 -", "11 =", "12",   "13 +", "14 +",
+                                  "15 =", "16 -", "17 =", "18 =", "19",   "20 +", "21 ="}},
         {IDD_CWORKSHEET_FED_452,
          {"1", "2  +", "3  =", "4", "5  +", "6  -", "7  =", "8", "9  +", "10 +", "11 =", "12 -", "13 =", "14",
           "15 -", "16 ="}},

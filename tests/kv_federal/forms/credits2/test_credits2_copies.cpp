@@ -62,13 +62,15 @@ TEST(Credits2Copies, T1206) {
             f.m_fldForeignIncomeRatio = 0.75;
         },
         [](const CTaxData_T1206 &f) {
-            return std::make_tuple(static_cast<const CTaxData_T1206_Members &>(f), f.m_fldForeignIncomeRatio.m_dValue);
+            return std::make_tuple(static_cast<const CTaxData_T1206_Members &>(f),
+                                   f.m_fldForeignIncomeRatio.m_dValue);
         });
 }
 
 TEST(Credits2Copies, T936) {
-    Check<CTaxData_T936>([](CTaxData_T936 &f) { f.m_dLine253Claimed = 12.5; },
-                         [](const CTaxData_T936 &f) { return static_cast<const CTaxData_T936_Members &>(f); });
+    Check<CTaxData_T936>(
+        [](CTaxData_T936 &f) { f.m_dLine253Claimed = 12.5; },
+        [](const CTaxData_T936 &f) { return static_cast<const CTaxData_T936_Members &>(f); });
 }
 
 TEST(Credits2Copies, T1212) {

@@ -16,8 +16,8 @@
 
 #include <memory>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -174,7 +174,8 @@ TEST(T1206Pages, RatioAndFourDecimalRates) {
     ASSERT_TRUE(drv.IsOpen());
     EXPECT_STREQ(drv.ReadText(5294), "0.1316");
     EXPECT_STREQ(drv.ReadText(5297), "0.1000");
-    EXPECT_STREQ(drv.ReadText(4926), "Part 2 - Provincial/territorial tax payable by an individual with split income");
+    EXPECT_STREQ(drv.ReadText(4926),
+                 "Part 2 - Provincial/territorial tax payable by an individual with split income");
 }
 
 TEST(T936Pages, TypedLines) {
@@ -230,7 +231,8 @@ TEST(Credits2Pages, TemplateBindingsMatchTheTables) {
         ASSERT_NE(rows, nullptr) << t->nID;
         for (int i = 0; i < rows->nRows; ++i)
             if (rows->rows[i].IsBound())
-                actual.insert({t->nID, rows->rows[i].nID, rows->rows[i].szField, static_cast<int>(rows->rows[i].bind)});
+                actual.insert(
+                    {t->nID, rows->rows[i].nID, rows->rows[i].szField, static_cast<int>(rows->rows[i].bind)});
     }
     EXPECT_EQ(seen, ours);
     EXPECT_EQ(actual, expected);

@@ -55,7 +55,8 @@ private:
 };
 
 const char kNoPension[] = "Tax payer has no pension income to split with spouse. Please remove form T1032.";
-const char kNoElected[] = "Remove T1032 if you don't elect to claim a pension split amount at line G on page 1.";
+const char kNoElected[] =
+    "Remove T1032 if you don't elect to claim a pension split amount at line G on page 1.";
 const char kUnder65[] = "Field 6086 cannot be claimed if the penison transferer is under age 65 in tax year.";
 const char kReview[] = "Please review the note for line K on page 2, check the review checkbox.";
 const char kSameDollars[] = "Line C and field 6804 cannot have same dollar amount.";
@@ -249,8 +250,9 @@ TEST(T1032Warning, ConfirmsWhenNoTaxWasDeducted) {
         AnswerUI ui(IDOK);
         EXPECT_EQ(t.Warning(), 100);
         ASSERT_EQ(ui.texts.size(), 1u);
-        EXPECT_EQ(ui.texts[0], "Please confirm there is no income tax deducted for eligible pension income in form "
-                               "T1032.\n\nDo you want to continue?");
+        EXPECT_EQ(ui.texts[0],
+                  "Please confirm there is no income tax deducted for eligible pension income in form "
+                  "T1032.\n\nDo you want to continue?");
         EXPECT_EQ(ui.types[0], static_cast<UINT>(MB_OKCANCEL | MB_ICONEXCLAMATION));
     }
     {

@@ -188,10 +188,10 @@ TEST(T1206Check, Messages) {
     t.fld_5589 = 50.0;
     t.m_dNLField6173 = 300.0;
     t.m_dNLField6168 = 40.0;
-    EXPECT_EQ(Messages(t),
-              (std::vector<std::string>{"The total of field 6834 and field 5572 cannot be greater than field 6835.",
-                                        "Field 5572 cannot be greater than field 6173 on page 2 of NL tax form.",
-                                        "Field 5589 cannot be greater than field 6168 on page 2 of NL tax form."}));
+    EXPECT_EQ(Messages(t), (std::vector<std::string>{
+                               "The total of field 6834 and field 5572 cannot be greater than field 6835.",
+                               "Field 5572 cannot be greater than field 6173 on page 2 of NL tax form.",
+                               "Field 5589 cannot be greater than field 6168 on page 2 of NL tax form."}));
     t.m_nProvince = PROV_ON;
     EXPECT_EQ(Messages(t).size(), 1u);
     t.fld_5572 = 300.0;

@@ -50,11 +50,11 @@ TEST(T2204Months, ElectionAnswersLimitTheMonthCount) {
         double stopMonth, revokeMonth;
         int expected;
     } cases[] = {
-        {0, 5, 0, 4},   // stopped from May: January to April
-        {1, 0, 5, 8},   // revoked from May: May to December
-        {3, 0, 0, 0},   // an earlier election still in effect
-        {2, 0, 0, 12},  // no election
-        {0, 0, 0, 12},  // stop without a month keeps the year
+        {0, 5, 0, 4},  // stopped from May: January to April
+        {1, 0, 5, 8},  // revoked from May: May to December
+        {3, 0, 0, 0},  // an earlier election still in effect
+        {2, 0, 0, 12}, // no election
+        {0, 0, 0, 12}, // stop without a month keeps the year
     };
     for (const Case &c : cases) {
         TaxData_T2204_New t;
@@ -244,10 +244,10 @@ TEST(T2204Part2, RequiredPremiumInQuebec) {
     struct Case {
         double line1, line2, stale, line10;
     } cases[] = {
-        {1500.0, 0.0, 55.0, 0.0},      // line 1 and line 3 below the thresholds
-        {2500.0, 0.0, 55.0, 38.25},    // 2500 x 1.53 %
-        {1500.0, 600.0, 55.0, 22.95},  // line 3 at 2100: premiums are owed on line 1
-        {60000.0, 0.0, 0.0, 743.58},   // the most for the year
+        {1500.0, 0.0, 55.0, 0.0},     // line 1 and line 3 below the thresholds
+        {2500.0, 0.0, 55.0, 38.25},   // 2500 x 1.53 %
+        {1500.0, 600.0, 55.0, 22.95}, // line 3 at 2100: premiums are owed on line 1
+        {60000.0, 0.0, 0.0, 743.58},  // the most for the year
         {48600.0, 0.0, 900.0, 743.58},
     };
     for (const Case &c : cases) {

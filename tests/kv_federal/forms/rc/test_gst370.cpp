@@ -97,12 +97,12 @@ TEST(GST370Calc, NewFormGivesNothing) {
 TEST(GST370Calc, GstChartGivesTheRebateOfLineFour) {
     CTaxData_GST370 f;
     f.fld_gst_totalexp_1 = 800.0;
-    f.fld_gst_nonexp_1 = 100.0;      // 700 eligible
+    f.fld_gst_nonexp_1 = 100.0;       // 700 eligible
     f.fld_gst_totalexp_tools = 350.0; // 350 eligible
     f.fld_gst_totalexp_2 = 50.0;
-    f.fld_gst_nonexp_2 = 80.0;        // clamped at 0
+    f.fld_gst_nonexp_2 = 80.0; // clamped at 0
     f.fld_gst_totalexp_13_notused = 999.0;
-    f.fld_gst_exp_18_notused = 77.0;  // emptied, never counted
+    f.fld_gst_exp_18_notused = 77.0;      // emptied, never counted
     f.fld_gst_totalexp_11_notused = 40.0; // worked out but left out of box A
     f.fld_workforfin = 1;
     f.Calculate01();
@@ -168,7 +168,10 @@ TEST(GST370Netfile, ThreeTotalsInWholeDollars) {
     struct Case {
         double v;
         const char *edi;
-    } cases[] = {{0.009, ""}, {0.3, "TIA*6485*1!"}, {-0.3, "TIA*6485*-1!"}, {1234.5, "TIA*6485*1235!"},
+    } cases[] = {{0.009, ""},
+                 {0.3, "TIA*6485*1!"},
+                 {-0.3, "TIA*6485*-1!"},
+                 {1234.5, "TIA*6485*1235!"},
                  {-1234.5, "TIA*6485*-1235!"}};
     for (const Case &c : cases) {
         CTaxData_GST370 f;
@@ -185,7 +188,8 @@ TEST(GST370Netfile, ThreeTotalsInWholeDollars) {
     NetfileCapture cap;
     f.WriteNetfile(0, cap.param);
     EXPECT_EQ(cap.Edi(), "TIA*6485*1050!TIA*6487*1130!TIA*6486*108!");
-    EXPECT_EQ(cap.Xml(), NetfileXmlLine("6485", "1050") + NetfileXmlLine("6487", "1130") + NetfileXmlLine("6486", "108"));
+    EXPECT_EQ(cap.Xml(), NetfileXmlLine("6485", "1050") + NetfileXmlLine("6487", "1130") +
+                             NetfileXmlLine("6486", "108"));
     EXPECT_EQ(cap.count, 3);
     EXPECT_EQ(cap.map.at(6487).nType, TIA_FIELD_DOLLARS);
     EXPECT_DOUBLE_EQ(cap.map.at(6487).dValue, 1130.0);

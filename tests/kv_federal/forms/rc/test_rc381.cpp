@@ -3,9 +3,9 @@
 #include "kv_federal/forms/rc/rc381/taxdata_rc381.h"
 
 #include "form_archive.h"
+#include "kv_control/hostui.h"
 #include "kv_federal/form_copy_check.h"
 #include "netfile_capture.h"
-#include "kv_control/hostui.h"
 
 #include <gtest/gtest.h>
 
@@ -132,9 +132,9 @@ TEST(RC381Months, CPT30AnswersSetTheCPPMonths) {
         int cppMonths;
         int wantMonths;
     } cases[] = {
-        {0, 4.0, 0.0, 12, 3}, {0, 3.5, 0.0, 12, 2}, {0, 4.0, 0.0, 2, 2}, {0, 0.0, 0.0, 12, 12},
-        {1, 0.0, 9.0, 12, 4}, {1, 0.0, 9.0, 3, 3}, {2, 5.0, 5.0, 12, 12}, {3, 5.0, 0.0, 12, 0},
-        {-1, 5.0, 5.0, 12, 12},
+        {0, 4.0, 0.0, 12, 3},  {0, 3.5, 0.0, 12, 2}, {0, 4.0, 0.0, 2, 2},
+        {0, 0.0, 0.0, 12, 12}, {1, 0.0, 9.0, 12, 4}, {1, 0.0, 9.0, 3, 3},
+        {2, 5.0, 5.0, 12, 12}, {3, 5.0, 0.0, 12, 0}, {-1, 5.0, 5.0, 12, 12},
     };
     for (const Case &c : cases) {
         TaxData_RC381 f;
@@ -388,21 +388,27 @@ TEST(RC381Checks, MessagesInOrder) {
 }
 
 TEST(RC381Checks, TextsAreTheForms) {
-    EXPECT_EQ(Msg(62938), "Please answer whether you filed form CPT30 and its elected month in the tax year to "
-                          "stop/revoke CPP contribution.");
-    EXPECT_EQ(Msg(62946), "Field 372 can only be earlier than the month elected in form CPT30; if same, no need "
-                          "to claim field 372.");
-    EXPECT_EQ(Msg(62027), "Field 374 could only be earlier than the month elected in form CPT30; if same, there "
-                          "is no need to claim it.");
+    EXPECT_EQ(Msg(62938),
+              "Please answer whether you filed form CPT30 and its elected month in the tax year to "
+              "stop/revoke CPP contribution.");
+    EXPECT_EQ(Msg(62946),
+              "Field 372 can only be earlier than the month elected in form CPT30; if same, no need "
+              "to claim field 372.");
+    EXPECT_EQ(Msg(62027),
+              "Field 374 could only be earlier than the month elected in form CPT30; if same, there "
+              "is no need to claim it.");
     EXPECT_EQ(Msg(62983), "CPPable months at line A cannot exceed QPPable months at line B.");
-    EXPECT_EQ(Msg(62984), "Quebec pensionable earning (5548) requires an amount of Quebec pension contribution (5033).");
+    EXPECT_EQ(Msg(62984),
+              "Quebec pensionable earning (5548) requires an amount of Quebec pension contribution (5033).");
     EXPECT_EQ(Msg(62947), "Field 372 is not allowed.");
     EXPECT_EQ(Msg(62977), "Field 374 is not allowed.");
     EXPECT_EQ(Msg(62026), "Field 372 and 374 cannot be claimed at the same time.");
-    EXPECT_EQ(Msg(62950), "Please confirm you don't elect an ealier month at field 372 than the elected month from "
-                          "CPT30, to stop CPP contribution for self-employment income.");
-    EXPECT_EQ(Msg(62951),
-              "Please confirm you don't elect to stop CPP contribution for self-employment income at field 372.");
+    EXPECT_EQ(Msg(62950),
+              "Please confirm you don't elect an ealier month at field 372 than the elected month from "
+              "CPT30, to stop CPP contribution for self-employment income.");
+    EXPECT_EQ(
+        Msg(62951),
+        "Please confirm you don't elect to stop CPP contribution for self-employment income at field 372.");
 }
 
 TEST(RC381Checks, WarningAsksOnlyWithoutBox372) {
@@ -516,7 +522,7 @@ TEST(RC381Netfile, QuebecFilesNoPartThreeLinesAndBoxesNeedTheirRight) {
     f.fld_PensionSelfInc = 5000.0;
     f.fld_373 = 100.0;
     f.fld_399 = 100.0;
-    f.fld_372 = 7.0;  // not allowed: not filed
+    f.fld_372 = 7.0; // not allowed: not filed
     f.m_bAllow374 = true;
     f.fld_374 = 9.0;
     NetfileCapture cap;

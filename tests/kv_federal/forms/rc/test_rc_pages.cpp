@@ -43,9 +43,10 @@ TEST(RCPages, EveryPageOpensWithItsBindings) {
     ExpectOpens<TaxData_CPT20_New>({"TaxForm_CPT20_New_tab1", 331, 7, 8, 5, 2, 0});
     ExpectOpens<TaxData_CPT20_New>({"TaxForm_CPT20_New_tab2", 332, 20, 4, 0, 0, 0});
     ExpectOpens<CTaxData_GST370>({"CTaxForm_GST370_Part1", 231, 16, 39, 4, 0, 0});
-    for (auto [cls, tmpl] : {std::pair{"CTaxForm_GST370_Part2", 232u}, std::pair{"CTaxForm_GST370_Part3", 233u},
-                             std::pair{"CTaxForm_GST370_Part4", 307u}, std::pair{"CTaxForm_GST370_HST14", 358u},
-                             std::pair{"CTaxForm_GST370_Part5", 308u}})
+    for (auto [cls, tmpl] :
+         {std::pair{"CTaxForm_GST370_Part2", 232u}, std::pair{"CTaxForm_GST370_Part3", 233u},
+          std::pair{"CTaxForm_GST370_Part4", 307u}, std::pair{"CTaxForm_GST370_HST14", 358u},
+          std::pair{"CTaxForm_GST370_Part5", 308u}})
         ExpectOpens<CTaxData_GST370>({cls, tmpl, 40, 27, 0, 0, 0});
 }
 
@@ -68,8 +69,9 @@ TEST(RCPages, RC381QuestionIsDisabledWhereItDoesNotApply) {
         auto *p1 = drv.GetPageAs<TaxForm_RC381_tab1>();
         EXPECT_EQ(p1->m_stc11330.m_nHeight, 16);
         EXPECT_EQ(p1->m_stc11337.m_nHeight, 18);
-        EXPECT_STREQ(drv.ReadText(11333),
-                     "Yes, CPT30 was filed to revoke previous stopping CPP contributon. Enter the effective month:");
+        EXPECT_STREQ(
+            drv.ReadText(11333),
+            "Yes, CPT30 was filed to revoke previous stopping CPP contributon. Enter the effective month:");
     }
 }
 
@@ -88,8 +90,8 @@ TEST(RCPages, RC381LinesShownTwiceAndForwardEdits) {
     EXPECT_EQ(p3.AskForwardForm(11400, &flag), FORMTYPE_CPT20);
     EXPECT_EQ(p3.AskForwardForm(11401), FORMTYPE_CPT20);
     EXPECT_EQ(p3.AskForwardForm(11399), 0);
-    EXPECT_STREQ(p3.ReadText(11396),
-                 "Part 3 - Residents of all provinces except Quebec - CPP contributions on self-employment and other earnings");
+    EXPECT_STREQ(p3.ReadText(11396), "Part 3 - Residents of all provinces except Quebec - CPP contributions "
+                                     "on self-employment and other earnings");
 }
 
 TEST(RCPages, CPT20InformationTextsAndTypedLines) {

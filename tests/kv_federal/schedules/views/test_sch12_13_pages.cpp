@@ -2,8 +2,8 @@
 // puts it, typed lines stored, calculated lines only shown.
 #include "kv_control/pagedriver.h"
 #include "kv_federal/schedules/sch12/taxdata_sch12.h"
-#include "kv_federal/schedules/sch13/taxdata_sch13.h"
 #include "kv_federal/schedules/sch12/taxform_sch12.h"
+#include "kv_federal/schedules/sch13/taxdata_sch13.h"
 #include "kv_federal/schedules/sch13/taxform_sch13.h"
 
 #include <gtest/gtest.h>

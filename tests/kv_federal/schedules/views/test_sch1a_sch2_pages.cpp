@@ -1,8 +1,8 @@
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
 #include "kv_federal/schedules/sch1a/taxdata_sch1a.h"
-#include "kv_federal/schedules/sch2/taxdata_sch2.h"
 #include "kv_federal/schedules/sch1a/taxform_sch1a.h"
+#include "kv_federal/schedules/sch2/taxdata_sch2.h"
 #include "kv_federal/schedules/sch2/taxform_sch2.h"
 
 #include "schedule_test_util.h"

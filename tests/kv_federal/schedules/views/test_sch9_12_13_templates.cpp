@@ -17,7 +17,8 @@ const AFX_DLGCONTROL *FindControl(const AFX_DLGTEMPLATE &t, int nID) {
 
 bool HasStaticText(const AFX_DLGTEMPLATE &t, const char *text) {
     for (int i = 0; i < t.nControls; ++i)
-        if (t.controls[i].kind == CTRL_STATIC && t.controls[i].text && std::string(t.controls[i].text) == text)
+        if (t.controls[i].kind == CTRL_STATIC && t.controls[i].text &&
+            std::string(t.controls[i].text) == text)
             return true;
     return false;
 }
@@ -51,8 +52,9 @@ TEST(Sch9Sch12Sch13Templates, HeadingTexts) {
         {341, 11330, "Donations and Gifts"},
         {341, 11333, "Enter donation amount claiming for this tax year"},
         {341, 11338, "Total eligible amount of charitable donations and government gifts"},
-        {341, 11342, "Note: If the amount on line 5 is less than the amount on line 6, enter the amount from line 5 "
-                     "on line 340 below, and continue"},
+        {341, 11342,
+         "Note: If the amount on line 5 is less than the amount on line 6, enter the amount from line 5 "
+         "on line 340 below, and continue"},
         {341, 11343, "completing the schedule from that line."},
         {341, 11348, "Total donations limit"},
         {341, 11357, "First-time donor super credit (FDSC)"},

@@ -1,9 +1,9 @@
 // The Schedule 9 page and its three worksheet dialogs driven as a user would.
 #include "kv_control/hostui.h"
 #include "kv_control/pagedriver.h"
+#include "kv_federal/schedules/sch9/sch9_worksheets.h"
 #include "kv_federal/schedules/sch9/taxdata_sch9.h"
 #include "kv_federal/schedules/sch9/taxform_sch9.h"
-#include "kv_federal/schedules/sch9/sch9_worksheets.h"
 
 #include <gtest/gtest.h>
 
