@@ -176,14 +176,14 @@ const std::vector<SlipLineRow> &SlipLineRows() {
         {"T5", "m_claimedBox15", "T1", "fld_121"},
         {"T5", "m_claimedBox11", "T1", "fld_120"},
         {"T5", "m_claimedBox25", "T1", "fld_120"},
-        {"T5", "m_claimedBox25", "T1", "fld_180"},
+        {"T5", "m_claimedBox11", "T1", "fld_180"},
         {"T5", "m_claimedBox18", "SCH3", "fld_174_fromslips"},
         // T3: the claimed shares of pension, investment and other income.
         {"T3", "box_31_percent", "T1", "fld_115"},
         {"T3", "box_25_percent", "T1", "fld_121"},
         {"T3", "box_32_percent", "T1", "fld_120"},
         {"T3", "box_50_percent", "T1", "fld_120"},
-        {"T3", "box_50_percent", "T1", "fld_180"},
+        {"T3", "box_32_percent", "T1", "fld_180"},
         {"T3", "box_26_percent", "T1", "fld_130"},
         {"T3", "box_21_percent", "SCH3", "fld_174_fromslips"},
         // T5013: interest, capital gains and tax withheld.

@@ -203,6 +203,26 @@ TEST(SlipsInTheHost, ARrifPaymentIsPensionIncomeFrom65OrOnASpousesDeath) {
     EXPECT_DOUBLE_EQ(Line(widowed, "T1", "fld_130"), 50.0);
 }
 
+// Line 120 takes the taxable amount of every dividend; line 180 only that of dividends other than
+// eligible dividends (T5 box 11, T3 box 32), never the eligible ones (T5 box 25, T3 box 50).
+TEST(SlipsInTheHost, OnlyDividendsOtherThanEligibleReachLine180) {
+    Json t5 = Json::object();
+    t5["box_11"] = 138.0;
+    t5["box_25"] = 145.0;
+    Json t3 = Json::object();
+    t3["box_32"] = 115.0;
+    t3["box_50"] = 69.0;
+    Json slips = Json::object();
+    slips["T5"] = Json::array({t5});
+    slips["T3"] = Json::array({t3});
+    for (bool withSch4 : {false, true}) {
+        SCOPED_TRACE(withSch4 ? "with Schedule 4" : "without Schedule 4");
+        TaxReturn r = Build(slips, withSch4);
+        EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_120"), 138.0 + 145.0 + 115.0 + 69.0);
+        EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_180"), 138.0 + 115.0);
+    }
+}
+
 TEST(SlipsInTheHost, BoxesAddUpOverSlipsAndTypesAndReplaceATypedLineOnlyWhenSlipsExist) {
     Json d = Json::object();
     d["province"] = "ON";
