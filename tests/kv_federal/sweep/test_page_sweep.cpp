@@ -120,7 +120,12 @@ TEST(PageSweep, EveryTemplateHasItsOwnIdsAndHoldsEveryControl) {
 }
 
 TEST(PageSweep, EveryPageOpensOnItsFormWithEveryBindingInPlace) {
-    const std::vector<CRuntimeClass *> pages = ConcreteClassesOf(RUNTIME_CLASS(CTaxFormView));
+    // The host creates a page by its class name; a page class it cannot create is a base of pages
+    // (the control library's slip page base, which a static link puts on the chain too).
+    std::vector<CRuntimeClass *> pages;
+    for (CRuntimeClass *c : ConcreteClassesOf(RUNTIME_CLASS(CTaxFormView)))
+        if (c->m_pfnCreateObject)
+            pages.push_back(c);
     ASSERT_GE(pages.size(), 30u);
     for (CRuntimeClass *c : pages) {
         SCOPED_TRACE(c->m_lpszClassName);
@@ -150,7 +155,12 @@ TEST(PageSweep, EveryPageOpensOnItsFormWithEveryBindingInPlace) {
 }
 
 TEST(PageSweep, EveryWorksheetDialogOpensOnItsFormWithEveryBindingInPlace) {
-    const std::vector<CRuntimeClass *> dialogs = ConcreteClassesOf(RUNTIME_CLASS(CWorkSheetDlg));
+    // A worksheet with a sweep entry of its own (the control library's, on a record rather than a
+    // form; a static link puts them on the chain too) is opened by the sweep of the other dialogs.
+    std::vector<CRuntimeClass *> dialogs;
+    for (CRuntimeClass *c : ConcreteClassesOf(RUNTIME_CLASS(CWorkSheetDlg)))
+        if (!KvFindDialogSweep(c->m_lpszClassName))
+            dialogs.push_back(c);
     ASSERT_GE(dialogs.size(), 30u);
     for (CRuntimeClass *c : dialogs) {
         SCOPED_TRACE(c->m_lpszClassName);
