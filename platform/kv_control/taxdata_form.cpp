@@ -136,9 +136,11 @@ bool Matches(const StorageLayout &layout, const std::vector<CField *> &fields) {
     if (layout.kinds.size() != fields.size())
         return false;
     // A class test per field: a load from the field's own table, no call.
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (typeid(*fields[i]) != *layout.classes[i])
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const CField &field = *fields[i];
+        if (typeid(field) != *layout.classes[i])
             return false;
+    }
     return true;
 }
 
