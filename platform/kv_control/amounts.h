@@ -58,7 +58,5 @@ constexpr double div(double a, double b, double fallback) {
 
 } // namespace amounts
 
-// a / b, or the fallback when b is zero (a rate of a total that may be empty).
-inline double div(double a, double b, double fallback) {
-    return b == 0.0 ? fallback : a / b;
-}
+// The forms that divide a rate of a total that may be empty call it unqualified.
+using amounts::div;
