@@ -1,13 +1,21 @@
 // Deduction forms I in the host's order: the T777 total and the TL2 claim make up line 229 with
 // what the description types there, the T1M allowable amount is line 219, and a T777 rolls into
 // next year with its closing balances.
+#include "commands.h"
 #include "description.h"
 #include "host_config.h"
 #include "kv_federal/deductions/t777/taxdata_t777.h"
+#include "return_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <vector>
 
 using namespace kvtax;
 
@@ -21,6 +29,17 @@ double Value(const TaxReturn &r, const char *form, const char *key) {
     if (!f || f->GetKind() != FIELDKIND_FLOAT)
         throw HostError(std::string("no amount ") + key);
     return static_cast<const CFloatField *>(f)->m_dValue;
+}
+
+std::string ReadAll(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string ExampleText() {
+    return ReadAll(std::string(KV_SOURCE_DIR) + "/examples/employment_and_moving_expenses.json");
 }
 
 TaxReturn Computed(const char *json) {
@@ -85,4 +104,61 @@ TEST(Deductions1Host, AMoveReimbursedAboveItsCostsDeductsNothing) {
     EXPECT_DOUBLE_EQ(Value(r, "T1M", "fld_allowable_move_exp"), -500.0);
     EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_219"), 0.0);
     EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_236"), 50000.0);
+}
+
+TEST(Deductions1Host, SaveLoadAndRollOver) {
+    TaxReturn r = Computed(ExampleText().c_str());
+    TaxReturn back = LoadReturn(StoreReturn(r), BuiltInConfig().registry);
+    Recalculate(back, BuiltInConfig().calc);
+    EXPECT_EQ(DumpReturn(back), DumpReturn(r));
+
+    auto *t777 = dynamic_cast<CTaxData_T777 *>(back.Find("T777")->form.get());
+    ASSERT_NE(t777, nullptr);
+    t777->fld_partA_2_2 = 10000.0;
+    t777->fld_partA_9_2 = 3000.0;
+    Recalculate(back, BuiltInConfig().calc);
+    ASSERT_DOUBLE_EQ(t777->fld_partA_10_2.m_dValue, 7000.0);
+    const std::vector<std::string> carried = RollOver(back);
+    EXPECT_NE(std::find(carried.begin(), carried.end(), back.Find("T777")->Label()), carried.end());
+    EXPECT_DOUBLE_EQ(t777->fld_partA_2_2.m_dValue, 7000.0);
+    EXPECT_EQ(t777->fld_5.m_dValue, 0.0);
+    TaxReturn next = LoadReturn(StoreReturn(back), BuiltInConfig().registry);
+    EXPECT_EQ(DumpReturn(next), DumpReturn(back));
+}
+
+TEST(Deductions1Host, FiledAsAProcess) {
+    char tmpl[] = "/tmp/kvtax-deductions-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const std::string cmd = std::string("'") + KVTAX_EXE + "' compute '" + KV_SOURCE_DIR +
+                            "/examples/employment_and_moving_expenses.json' --out '" + dir + "/out' >'" +
+                            dir + "/stdout' 2>'" + dir + "/stderr'";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << ReadAll(dir + "/stderr");
+    std::string summary;
+    for (char ch : ReadAll(dir + "/stdout"))
+        if (ch != ' ' || summary.empty() || summary.back() != ' ')
+            summary += ch;
+    // The single employee with 4,100 of employment expenses (line 229: T777 3,700 and TL2 400)
+    // and 2,500 of moving expenses (line 219): net and taxable income 43,400, taxed at 15 %
+    // (6,510) less the same credits of 15% of 15,603.79 (2,340.5685); refund 9,000 - 2,400 -
+    // 4,169.4315.
+    for (const char *line :
+         {"Net income (line 236): 43400.00", "Taxable income (line 260): 43400.00",
+          "Net federal tax (line 420): 4169.43", "Refund (line 484): 2430.57", "Validation messages: 0"})
+        EXPECT_NE(summary.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << summary;
+    const std::string tax = ReadAll(dir + "/out/return.tax");
+    for (const char *rec : {"TIA*219*2500!", "TIA*229*4100!",
+                            "TIA*EOC**7!FGS*F3!TIA*9281*2000!TIA*8523*300!TIA*9200*1000!TIA*8810*400!"
+                            "TIA*9368*3700!",
+                            "TIA*EOC**8!FGS*F3!TIA*8523*200!TIA*9200*300!"})
+        EXPECT_NE(tax.find(rec), std::string::npos) << rec << "\n" << tax;
+    const std::string xml = ReadAll(dir + "/out/return.xml");
+    for (const char *part :
+         {"<sfd:EmploymentExpenseData>\n<comm:ReturnLine>\n<comm:FieldCode>9281</comm:FieldCode>",
+          "<comm:FieldValue>3700</comm:FieldValue>\n</comm:ReturnLine>\n</sfd:EmploymentExpenseData>\n",
+          "<sfd:MealLodgingExpenseData>\n<comm:ReturnLine>\n<comm:FieldCode>8523</comm:FieldCode>"})
+        EXPECT_NE(xml.find(part), std::string::npos) << part << "\n" << xml;
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
