@@ -126,7 +126,9 @@ TEST(Deductions1Host, SaveLoadAndRollOver) {
     EXPECT_EQ(DumpReturn(next), DumpReturn(back));
 }
 
-TEST(Deductions1Host, FiledAsAProcess) {
+// The summary and the text records of the example are checked with the other examples; here the
+// two statements' XML containers.
+TEST(Deductions1Host, TheStatementsFileTheirContainersAsAProcess) {
     char tmpl[] = "/tmp/kvtax-deductions-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const std::string dir = tmpl;
@@ -136,24 +138,6 @@ TEST(Deductions1Host, FiledAsAProcess) {
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0) << ReadAll(dir + "/stderr");
-    std::string summary;
-    for (char ch : ReadAll(dir + "/stdout"))
-        if (ch != ' ' || summary.empty() || summary.back() != ' ')
-            summary += ch;
-    // The single employee with 4,100 of employment expenses (line 229: T777 3,700 and TL2 400)
-    // and 2,500 of moving expenses (line 219): net and taxable income 43,400, taxed at 15 %
-    // (6,510) less the same credits of 15% of 15,603.79 (2,340.5685); refund 9,000 - 2,400 -
-    // 4,169.4315.
-    for (const char *line :
-         {"Net income (line 236): 43400.00", "Taxable income (line 260): 43400.00",
-          "Net federal tax (line 420): 4169.43", "Refund (line 484): 2430.57", "Validation messages: 0"})
-        EXPECT_NE(summary.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << summary;
-    const std::string tax = ReadAll(dir + "/out/return.tax");
-    for (const char *rec : {"TIA*219*2500!", "TIA*229*4100!",
-                            "TIA*EOC**7!FGS*F3!TIA*9281*2000!TIA*8523*300!TIA*9200*1000!TIA*8810*400!"
-                            "TIA*9368*3700!",
-                            "TIA*EOC**8!FGS*F3!TIA*8523*200!TIA*9200*300!"})
-        EXPECT_NE(tax.find(rec), std::string::npos) << rec << "\n" << tax;
     const std::string xml = ReadAll(dir + "/out/return.xml");
     for (const char *part :
          {"<sfd:EmploymentExpenseData>\n<comm:ReturnLine>\n<comm:FieldCode>9281</comm:FieldCode>",

@@ -3,10 +3,10 @@
 #include "kv_federal/deductions/t777/taxdata_t777.h"
 
 #include "kv_control/amounts.h"
+#include "kv_control/xmlwrite.h"
 #include "kv_control/year2014.h"
 
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -225,10 +225,10 @@ void CTaxData_T777::WriteEDIFileHeader(unsigned char byUnused, NetfileGenObjPara
 
 void CTaxData_T777::WriteXmlFileHeader(unsigned char byUnused, NetfileGenObjParamStru &param) {
     (void)byUnused;
-    CNetfileWriter(param).Raw(nullptr, (std::string("<") + kStatementElement + ">\n").c_str(), false);
+    xmlWriteOpenTag(param.pXMLFile, kStatementElement);
 }
 
 void CTaxData_T777::WriteXmlFileTrailer(unsigned char byUnused, NetfileGenObjParamStru &param) {
     (void)byUnused;
-    CNetfileWriter(param).Raw(nullptr, (std::string("</") + kStatementElement + ">\n").c_str(), false);
+    xmlWriteCloseTag(param.pXMLFile, kStatementElement);
 }

@@ -2,10 +2,10 @@
 #include "kv_federal/deductions/tl2/taxdata_tl2.h"
 
 #include "kv_control/amounts.h"
+#include "kv_control/xmlwrite.h"
 #include "kv_control/year2014.h"
 
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -128,10 +128,10 @@ void CTaxData_TL2::WriteEDIFileHeader(unsigned char byUnused, NetfileGenObjParam
 
 void CTaxData_TL2::WriteXmlFileHeader(unsigned char byUnused, NetfileGenObjParamStru &param) {
     (void)byUnused;
-    CNetfileWriter(param).Raw(nullptr, (std::string("<") + kStatementElement + ">\n").c_str(), false);
+    xmlWriteOpenTag(param.pXMLFile, kStatementElement);
 }
 
 void CTaxData_TL2::WriteXmlFileTrailer(unsigned char byUnused, NetfileGenObjParamStru &param) {
     (void)byUnused;
-    CNetfileWriter(param).Raw(nullptr, (std::string("</") + kStatementElement + ">\n").c_str(), false);
+    xmlWriteCloseTag(param.pXMLFile, kStatementElement);
 }
