@@ -26,5 +26,7 @@ void RegisterBusiness(HostEntries &entries);
 // Slips, notes and interview (interview.cpp): the interview answers, last-year amounts, RRSP
 // contributions and general notes.
 void RegisterInterview(HostEntries &entries);
+// AgriStability and AgriInvest (agri.cpp): Statement A with its farm capital cost allowance schedule.
+void RegisterAgri(HostEntries &entries);
 
 } // namespace kvtax
