@@ -380,7 +380,8 @@ TEST_F(KvtaxProcess, AnUnconfirmedQuestionStopsBeforeAnythingIsFiled) {
 // The AgriStability statement reaches the T1's farming lines, is saved and loaded, and rolls its
 // closing balances of capital cost into next year's opening balances.
 TEST_F(KvtaxProcess, AgriStabilityStatementFeedsTheT1AndRollsItsCCAOver) {
-    ASSERT_EQ(Kvtax("compute '" + Example("agristability_farmer.json") + "' --out '" + dir + "/out'").code, 0);
+    ASSERT_EQ(Kvtax("compute '" + Example("agristability_farmer.json") + "' --out '" + dir + "/out'").code,
+              0);
     const auto json = nlohmann::json::parse(Kvtax("dump '" + dir + "/out/return.kvr'").out);
     EXPECT_EQ(json["forms"]["T1"]["fld_141"], 31500.0);
     EXPECT_EQ(json["forms"]["T1"]["fld_168"], 50000.0);
