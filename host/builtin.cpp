@@ -25,6 +25,7 @@ const Subsystem kSubsystems[] = {
     {"credit-forms-2", RegisterCreditForms2},
     {"business", RegisterBusiness},
     {"interview", RegisterInterview},
+    {"deductions-1", RegisterDeductions1},
     {"agri", RegisterAgri},
 };
 
