@@ -3,6 +3,7 @@
 #include "kv_federal/agri/codes/farm_codes.h"
 #include "kv_federal/agri/t1163/taxdata_t1163.h"
 #include "kv_federal/code_list_folder.h"
+#include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,29 @@ TEST_F(T1163Checks, ANewStatementReportsItsMissingAnswers) {
                                                Msg(62629), Msg(62639), Msg(62822), Msg(62500),
                                                Msg(62520), Msg(62588), Msg(62610), Msg(62666)};
     EXPECT_EQ(got, expected);
+}
+
+} // namespace
+
+namespace {
+
+// Amounts too large for a filed line are reported after the checks, under their line (a commodity
+// row under its block's line); the writer files them at the 32-bit limit.
+TEST_F(T1163Checks, AmountsThatCannotBeFiledAreReported) {
+    S s;
+    FillClean(s);
+    s.fld_9540.m_dValue = 5e12;
+    s.fld_9950.m_dValue = 5e12;
+    s.fld_qualifypayment_sales_1.m_dValue = 5e12;
+    const std::vector<std::string> got = RunChecks(s);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].rfind("Line 9950:", 0), 0u) << got[0];
+    EXPECT_EQ(got[1].rfind("Line 9950:", 0), 0u) << got[1];
+    EXPECT_EQ(got[2].rfind("Line 9540:", 0), 0u) << got[2];
+    NetfileCapture cap;
+    s.WriteFreeDataAndMore(0, cap.param);
+    EXPECT_NE(cap.Edi().find("TIA*9540*2147483647!"), std::string::npos);
+    EXPECT_NE(cap.Edi().find("TIA*005*2147483647!"), std::string::npos);
 }
 
 } // namespace
