@@ -27,6 +27,7 @@ const Subsystem kSubsystems[] = {
     {"business", RegisterBusiness},
     {"interview", RegisterInterview},
     {"deductions-1", RegisterDeductions1},
+    {"agri", RegisterAgri},
 };
 
 HostConfig Build() {

@@ -31,5 +31,7 @@ void RegisterInterview(HostEntries &entries);
 // Deduction forms I (deductions_1.cpp): employment expenses (T777), meals and lodging of transport
 // employees (TL2) and moving expenses (T1M).
 void RegisterDeductions1(HostEntries &entries);
+// AgriStability and AgriInvest (agri.cpp): Statement A with its farm capital cost allowance schedule.
+void RegisterAgri(HostEntries &entries);
 
 } // namespace kvtax

@@ -90,10 +90,12 @@ size_t Count(const std::string &text, const std::string &what) {
 }
 
 // The line records of a text stream: every record but the identification records that open a
-// filed statement (references, dates, names, addresses, groups and the statement's codes).
+// filed statement (references, dates, names, addresses, groups and the statement's codes) and the
+// program records of an AgriStability statement, which have no XML line.
 size_t LineRecords(const std::string &tax) {
     static const std::regex identification(
-        "(REF|DTM|N1|N3|FGS|IN2)\\*.*|TIA\\*(BTC|FYB|PSB|POP|ACM|EOC)\\*.*");
+        "(REF|DTM|N1|N3|N4|FGS|IN2)\\*.*|TIA\\*(BTC|FYB|PSB|POP|ACM|EOC)\\*.*|"
+        "TIA\\*(BCT|CNI|FAX|PHO|PIN|YRF|LAN|TEN|FEE|PMF|CPC|DCP|FPO)\\*\\*.*");
     size_t n = 0, start = 0;
     for (size_t end = tax.find('!'); end != std::string::npos; start = end + 1, end = tax.find('!', start))
         if (!std::regex_match(tax.substr(start, end - start), identification))
@@ -235,6 +237,15 @@ INSTANTIATE_TEST_SUITE_P(
         // children) = 4,500 on line 330; line 332 = 4,500 - 3% of 49,000 (1,470) = 3,030.
         // Line 335 = 11,138 + 10,938 + 4,510 + 3,030 = 29,616; line 350 = 15% = 4,442.40. Tax on
         // 48,000 = 6,593 + 22% of 4,047 = 7,483.34; 7,483.34 - 4,442.40 = 3,040.94.
+        // An AgriStability participant in Manitoba (Statement A): other farm income 5,000 + 30,000
+        // + 15,000 = 50,000 (line 9959); expenses 6,000 + 4,000 allowable, 3,000 + 1,500
+        // non-allowable and 20% of a class-8 opening balance of 20,000 (4,000, line 9936): 18,500.
+        // Net farming income 31,500 on line 141; tax 15% of 31,500 less 15% of 11,138 = 3,054.30.
+        ExampleCase{"agristability_farmer.json",
+                    {"Total income (line 150): 31500.00", "Net federal tax (line 420): 3054.30",
+                     "Balance owing (line 485): 3054.30"},
+                    {"TIA*150*31500!", "TIA*BTC**6!", "TIA*PMF**MB!", "TIA*9936*4000!", "TIA*9968*18500!",
+                     "TIA*9946*31500!FGS*PP!TIA*FPO**2!"}},
         ExampleCase{"two_dependants.json",
                     {"Total income (line 150): 49000.00", "Taxable income (line 260): 48000.00",
                      "Net federal tax (line 420): 3040.94", "Balance owing (line 485): 5040.94"},
@@ -258,7 +269,7 @@ TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
          {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
           "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json",
           "deferred_options.json", "sole_proprietor.json", "employment_and_moving_expenses.json",
-          "investment_credits.json"}) {
+          "investment_credits.json", "agristability_farmer.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
@@ -412,6 +423,32 @@ TEST_F(KvtaxProcess, AnUnconfirmedQuestionStopsBeforeAnythingIsFiled) {
 }
 
 } // namespace
+
+// The AgriStability statement reaches the T1's farming lines, is saved and loaded, and rolls its
+// closing balances of capital cost into next year's opening balances.
+TEST_F(KvtaxProcess, AgriStabilityStatementFeedsTheT1AndRollsItsCCAOver) {
+    ASSERT_EQ(Kvtax("compute '" + Example("agristability_farmer.json") + "' --out '" + dir + "/out'").code,
+              0);
+    const auto json = nlohmann::json::parse(Kvtax("dump '" + dir + "/out/return.kvr'").out);
+    EXPECT_EQ(json["forms"]["T1"]["fld_141"], 31500.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_168"], 50000.0);
+    const auto &statement = json["forms"]["T1163"][0];
+    EXPECT_EQ(statement["fld_9959"], 50000.0);
+    EXPECT_EQ(statement["fld_9936"], 4000.0);
+    EXPECT_EQ(statement["fld_areaA_column_10_1"], 16000.0);
+    EXPECT_EQ(statement["fld_9946"], 31500.0);
+
+    Result rolled = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(rolled.code, 0) << rolled.err;
+    EXPECT_NE(rolled.out.find("T1163"), std::string::npos) << rolled.out;
+    const auto next = nlohmann::json::parse(Kvtax("dump '" + dir + "/next.kvr'").out);
+    const auto &nextYear = next["forms"]["T1163"][0];
+    EXPECT_EQ(nextYear["fld_areaA_column_2_1"], 16000.0);
+    EXPECT_EQ(nextYear["fld_areaA_class_1"], 8.0);
+    EXPECT_EQ(nextYear["fld_9601"], 0.0);
+    EXPECT_EQ(nextYear["fld_years"], 13.0);
+    EXPECT_EQ(nextYear["fld_farmname"], "Fieldstone Farm");
+}
 
 // The business statement reaches the T1 by its activity, is saved and loaded, and rolls its closing
 // balances of capital cost into next year's opening balances.
