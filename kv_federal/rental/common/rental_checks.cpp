@@ -15,7 +15,8 @@ bool StringHasChars(const CString &text, const char *chars) {
     return false;
 }
 
-bool CheckIfAllSomeStringsAreSame(const std::vector<CString> &numbers, const std::vector<CString> &placeholders) {
+bool CheckIfAllSomeStringsAreSame(const std::vector<CString> &numbers,
+                                  const std::vector<CString> &placeholders) {
     std::vector<CString> seen;
     for (CString n : numbers) {
         n.Trim();

@@ -14,7 +14,8 @@ bool StringHasChars(const CString &text, const char *chars);
 // True when no two entries of the list are the same number: entries that are blank, or that are
 // one of the placeholders (a number never entered, such as "000000000"), are left out of the
 // comparison, and blanks around an entry are ignored.
-bool CheckIfAllSomeStringsAreSame(const std::vector<CString> &numbers, const std::vector<CString> &placeholders);
+bool CheckIfAllSomeStringsAreSame(const std::vector<CString> &numbers,
+                                  const std::vector<CString> &placeholders);
 
 // A partnership identification as a partnership statement gives it when it has no tax shelter
 // number: a partnership number (CheckPartnershipNumber) once blanks around it are removed. A

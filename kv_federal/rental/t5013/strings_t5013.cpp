@@ -6,7 +6,8 @@ namespace {
 
 const AFX_STRING_ENTRY kT5013Strings[] = {
     {62477, "Business type is not set at entry %d."},
-    {62631, "Please enter the business name for entry #%d and make sure the name is less than 24 characters."},
+    {62631,
+     "Please enter the business name for entry #%d and make sure the name is less than 24 characters."},
     {62912, "Business account number is GST account number, it has the format of 999999999RT0001."},
     {62913, "Tax shelter number has the format of TS999999."},
     {62914, "Partnership ID is a 9 digit number."},
@@ -27,6 +28,7 @@ const AFX_STRING_ENTRY kT5013Strings[] = {
     {62479, "Partnership's name and address at entry %d cannot have characters like * or !."},
 };
 
-AFX_RESOURCE_INIT g_t5013Strings(kT5013Strings, static_cast<int>(sizeof(kT5013Strings) / sizeof(kT5013Strings[0])));
+AFX_RESOURCE_INIT g_t5013Strings(kT5013Strings,
+                                 static_cast<int>(sizeof(kT5013Strings) / sizeof(kT5013Strings[0])));
 
 } // namespace

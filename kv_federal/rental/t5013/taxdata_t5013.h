@@ -117,7 +117,9 @@ public:
     };
     // Partnership n (1 to 4); n outside gives a block of null pointers.
     Partnership Entry(int n);
-    const Partnership Entry(int n) const { return const_cast<CTaxData_T5013 *>(this)->Entry(n); }
+    const Partnership Entry(int n) const {
+        return const_cast<CTaxData_T5013 *>(this)->Entry(n);
+    }
 
 private:
     int WriteEDIFileHeader(unsigned char byUnused, int index, NetfileGenObjParamStru &param);

@@ -21,9 +21,10 @@ BEGIN_MESSAGE_MAP(CTaxForm_T5013, CTaxFormView)
 END_MESSAGE_MAP()
 
 CTaxForm_T5013::CTaxForm_T5013()
-    : CTaxFormView(IDD_TAXFORM_T5013),
-      m_stcPartnership1(0, kHeadingBackground, 14, true, 0), m_stcPartnership2(0, kHeadingBackground, 14, true, 0),
-      m_stcPartnership3(0, kHeadingBackground, 14, true, 0), m_stcPartnership4(0, kHeadingBackground, 14, true, 0) {}
+    : CTaxFormView(IDD_TAXFORM_T5013), m_stcPartnership1(0, kHeadingBackground, 14, true, 0),
+      m_stcPartnership2(0, kHeadingBackground, 14, true, 0),
+      m_stcPartnership3(0, kHeadingBackground, 14, true, 0),
+      m_stcPartnership4(0, kHeadingBackground, 14, true, 0) {}
 
 CTaxForm_T5013::~CTaxForm_T5013() = default;
 
@@ -57,7 +58,7 @@ int CTaxForm_T5013::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
     if (f == nullptr || nWorksheet % 100 != 0 || nWorksheet < 100 || nWorksheet > 400)
         return 0;
     CTaxData_T5013::Partnership p = f->Entry(static_cast<int>(nWorksheet / 100));
-    CWorkSheet_T5013_F9946 dlg(p.ws_9946, p.ws_6810, p.ws_6808, p.ws_5345, p.ws_5495, p.ws_5507, p.ws_6765, p.ws_5354,
-                               m_pTaxData, nullptr);
+    CWorkSheet_T5013_F9946 dlg(p.ws_9946, p.ws_6810, p.ws_6808, p.ws_5345, p.ws_5495, p.ws_5507, p.ws_6765,
+                               p.ws_5354, m_pTaxData, nullptr);
     return dlg.DoModal() == IDOK ? static_cast<int>(nWorksheet) : 0;
 }

@@ -11,9 +11,9 @@ CWorkSheetDlg *NewSweepDialog(CTaxData_Form *p) {
     auto *f = dynamic_cast<CTaxData_T5013 *>(p);
     if (!f)
         return nullptr;
-    return new CWorkSheet_T5013_F9946(&f->fld_ws_9946_1, &f->fld_ws_6810_1, &f->fld_ws_6808_1, &f->fld_ws_5345_1,
-                                      &f->fld_ws_5495_1, &f->fld_ws_5507_1, &f->fld_ws_6765_1, &f->fld_ws_5354_1,
-                                      p, nullptr);
+    return new CWorkSheet_T5013_F9946(&f->fld_ws_9946_1, &f->fld_ws_6810_1, &f->fld_ws_6808_1,
+                                      &f->fld_ws_5345_1, &f->fld_ws_5495_1, &f->fld_ws_5507_1,
+                                      &f->fld_ws_6765_1, &f->fld_ws_5354_1, p, nullptr);
 }
 const KV_VIEWFORM_INIT kViewForm(KV_VIEWFORM{
     "CWorkSheet_T5013_F9946", []() -> CTaxData_Form * { return new CTaxData_T5013; }, NewSweepDialog});
@@ -24,10 +24,10 @@ KV_TEMPLATE_FORM(IDD_WORKSHEET_T5013_F9946, CTaxData_T5013);
 BEGIN_MESSAGE_MAP(CWorkSheet_T5013_F9946, CWorkSheetDlg)
 END_MESSAGE_MAP()
 
-CWorkSheet_T5013_F9946::CWorkSheet_T5013_F9946(CFloatField *pNetIncome, CFloatField *p6810, CFloatField *p6808,
-                                               CFloatField *p5345, CFloatField *p5495, CFloatField *p5507,
-                                               CFloatField *p6765, CFloatField *p5354, CTaxData_Form *pTaxData,
-                                               CWnd *pParent)
+CWorkSheet_T5013_F9946::CWorkSheet_T5013_F9946(CFloatField *pNetIncome, CFloatField *p6810,
+                                               CFloatField *p6808, CFloatField *p5345, CFloatField *p5495,
+                                               CFloatField *p5507, CFloatField *p6765, CFloatField *p5354,
+                                               CTaxData_Form *pTaxData, CWnd *pParent)
     : CWorkSheetDlg(pTaxData, IDD_WORKSHEET_T5013_F9946, pParent), m_pNetIncome(pNetIncome), m_p6810(p6810),
       m_p6808(p6808), m_p5345(p5345), m_p5495(p5495), m_p5507(p5507), m_p6765(p6765), m_p5354(p5354) {
     // In the order of the field pointers.

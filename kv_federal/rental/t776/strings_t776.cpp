@@ -23,6 +23,7 @@ const AFX_STRING_ENTRY kT776Strings[] = {
     {62808, "Partner's firstname or lastname, or business name is missing at row %d."},
 };
 
-AFX_RESOURCE_INIT g_t776Strings(kT776Strings, static_cast<int>(sizeof(kT776Strings) / sizeof(kT776Strings[0])));
+AFX_RESOURCE_INIT g_t776Strings(kT776Strings,
+                                static_cast<int>(sizeof(kT776Strings) / sizeof(kT776Strings[0])));
 
 } // namespace

@@ -7,6 +7,7 @@
 
 namespace t776 {
 
+// clang-format off
 // Area A by row, then column.
 inline constexpr CFloatField CTaxData_T776::*const kAreaA[CTaxData_T776::AREA_A_ROWS][CTaxData_T776::AREA_A_COLUMNS] = {
     {&CTaxData_T776::fld_a_1_1, &CTaxData_T776::fld_a_2_1, &CTaxData_T776::fld_a_3_1, &CTaxData_T776::fld_a_4_1, &CTaxData_T776::fld_a_5_1, &CTaxData_T776::fld_a_6_1, &CTaxData_T776::fld_a_7_1, &CTaxData_T776::fld_a_8_1, &CTaxData_T776::fld_a_9_1, &CTaxData_T776::fld_a_10_1},
@@ -57,5 +58,6 @@ inline constexpr CFloatField CTaxData_T776::*const kCoownerNetIncome[4] = {&CTax
 inline constexpr CFloatField CTaxData_T776::*const kPropertyIncome[4] = {&CTaxData_T776::fld_property_income_1, &CTaxData_T776::fld_property_income_2, &CTaxData_T776::fld_property_income_3, &CTaxData_T776::fld_property_income_4};
 inline constexpr CFloatField CTaxData_T776::*const kExpense[14] = {&CTaxData_T776::fld_expense_1, &CTaxData_T776::fld_expense_2, &CTaxData_T776::fld_expense_3, &CTaxData_T776::fld_expense_4, &CTaxData_T776::fld_expense_5, &CTaxData_T776::fld_expense_6, &CTaxData_T776::fld_expense_7, &CTaxData_T776::fld_expense_8, &CTaxData_T776::fld_expense_9, &CTaxData_T776::fld_expense_10, &CTaxData_T776::fld_expense_11, &CTaxData_T776::fld_expense_12, &CTaxData_T776::fld_expense_13, &CTaxData_T776::fld_expense_14};
 inline constexpr CFloatField CTaxData_T776::*const kPersonalExpense[14] = {&CTaxData_T776::fld_personalexp_1, &CTaxData_T776::fld_personalexp_2, &CTaxData_T776::fld_personalexp_3, &CTaxData_T776::fld_personalexp_4, &CTaxData_T776::fld_personalexp_5, &CTaxData_T776::fld_personalexp_6, &CTaxData_T776::fld_personalexp_7, &CTaxData_T776::fld_personalexp_8, &CTaxData_T776::fld_personalexp_9, &CTaxData_T776::fld_personalexp_10, &CTaxData_T776::fld_personalexp_11, &CTaxData_T776::fld_personalexp_12, &CTaxData_T776::fld_personalexp_13, &CTaxData_T776::fld_personalexp_14};
+// clang-format on
 
 } // namespace t776

@@ -99,8 +99,8 @@ void CTaxData_T776::WriteEDIFileHeader(unsigned char, NetfileGenObjParamStru &pa
     for (int i = 0; i < COOWNER_ROWS; ++i) {
         const double percent = (this->*kCoownerPercent[i]).m_dValue;
         if (std::fabs(percent) >= kCoownerThreshold)
-            rec.CoOwnerGroup((this->*kCoownerFirstName[i]).m_strValue, (this->*kCoownerLastName[i]).m_strValue,
-                             percent);
+            rec.CoOwnerGroup((this->*kCoownerFirstName[i]).m_strValue,
+                             (this->*kCoownerLastName[i]).m_strValue, percent);
     }
     rec.Record("FGS*F2!");
 }
@@ -125,8 +125,8 @@ void CTaxData_T776::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru &pa
         for (int i = 0; i < COOWNER_ROWS; ++i) {
             const double percent = (this->*kCoownerPercent[i]).m_dValue;
             if (std::fabs(percent) >= kCoownerThreshold)
-                rec.XmlPartner((this->*kCoownerFirstName[i]).m_strValue, (this->*kCoownerLastName[i]).m_strValue,
-                               percent, true);
+                rec.XmlPartner((this->*kCoownerFirstName[i]).m_strValue,
+                               (this->*kCoownerLastName[i]).m_strValue, percent, true);
         }
     }
 }

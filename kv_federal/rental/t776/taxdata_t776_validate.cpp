@@ -58,7 +58,8 @@ LONG CTaxData_T776::Validate(unsigned char byUnused, CStringList &messages) {
         Append(messages, IDS_T776_PARTNERSHIP_ID_FORMAT);
 
     // 4: the address, one message however many parts are missing.
-    if (fld_addr.IsEmptyIfRemoveBlank() || fld_postcode.IsEmptyIfRemoveBlank() || fld_cityprov.IsEmptyIfRemoveBlank())
+    if (fld_addr.IsEmptyIfRemoveBlank() || fld_postcode.IsEmptyIfRemoveBlank() ||
+        fld_cityprov.IsEmptyIfRemoveBlank())
         Append(messages, IDS_T776_ENTER_ADDRESS);
     // 5: the industry code as stored.
     if (!CheckIndustryCode(fld_industrycode.m_strValue))
@@ -118,7 +119,8 @@ LONG CTaxData_T776::Validate(unsigned char byUnused, CStringList &messages) {
         Append(messages, IDS_T776_PERCENT_ZERO);
     // 15: a row with a share needs its last name (a business partner's name goes there).
     for (int i = 0; i < COOWNER_ROWS; ++i) {
-        if ((this->*kCoownerPercent[i]).m_dValue >= kTolerance && (this->*kCoownerLastName[i]).IsEmptyIfRemoveBlank()) {
+        if ((this->*kCoownerPercent[i]).m_dValue >= kTolerance &&
+            (this->*kCoownerLastName[i]).IsEmptyIfRemoveBlank()) {
             CString s;
             s.Format(IDS_T776_PARTNER_NAME_MISSING, i + 1);
             messages.AddTail(s);

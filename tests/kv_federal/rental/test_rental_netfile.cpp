@@ -65,16 +65,19 @@ TEST(T776Netfile, CoOwnedRentalByteForByte) {
                          "TIA*8141*20000!TIA*8299*20000!TIA*8710*6000!TIA*9180*2000!TIA*9369*11999!"
                          "TIA*9945*500!TIA*9947*250!TIA*9936*2000!TIA*9946*3749!TIA*9925*700!TIA*9923*1!");
     const std::string xml =
-        "<sfd:RealEstateRentalData>\n" + X("sfd:BusinessNumber", "123456789RT0001") + X("sfd:NAICSCode", "531111") +
-        X("sfd:FiscalPeriodStartDate", "2014-01-01") + X("sfd:FiscalPeriodEndDate", "2014-12-31") +
-        "<sfd:BusinessAddress>\n" + X("comm:BusinessAddressStreetText", " 12 Elm St") +
-        X("comm:AddressPostalCode", "K1A0B1") + "</sfd:BusinessAddress>\n" + X("sfd:BusinessOwnershipPercent", "5000") +
-        "<sfd:PartnerCoOwnerData>\n<sfd:PartnerName>\n" + X("comm:GivenName", "Ann") + X("comm:FamilyName", "Lee") +
-        "</sfd:PartnerName>\n" + X("sfd:PartnerBusinessOwnershipPercent", "300000") + "</sfd:PartnerCoOwnerData>\n" +
-        "<sfd:PartnerCoOwnerData>\n<sfd:PartnerName>\n" + X("comm:FamilyName", "Holdings Inc") + "</sfd:PartnerName>\n" +
-        X("sfd:PartnerBusinessOwnershipPercent", "200000") + "</sfd:PartnerCoOwnerData>\n" + L(8141, 20000) +
-        L(8299, 20000) + L(8710, 6000) + L(9180, 2000) + L(9369, 11999) + L(9945, 500) + L(9947, 250) +
-        L(9936, 2000) + L(9946, 3749) + L(9925, 700) + L(9923, 1) + "</sfd:RealEstateRentalData>\n";
+        "<sfd:RealEstateRentalData>\n" + X("sfd:BusinessNumber", "123456789RT0001") +
+        X("sfd:NAICSCode", "531111") + X("sfd:FiscalPeriodStartDate", "2014-01-01") +
+        X("sfd:FiscalPeriodEndDate", "2014-12-31") + "<sfd:BusinessAddress>\n" +
+        X("comm:BusinessAddressStreetText", " 12 Elm St") + X("comm:AddressPostalCode", "K1A0B1") +
+        "</sfd:BusinessAddress>\n" + X("sfd:BusinessOwnershipPercent", "5000") +
+        "<sfd:PartnerCoOwnerData>\n<sfd:PartnerName>\n" + X("comm:GivenName", "Ann") +
+        X("comm:FamilyName", "Lee") + "</sfd:PartnerName>\n" +
+        X("sfd:PartnerBusinessOwnershipPercent", "300000") + "</sfd:PartnerCoOwnerData>\n" +
+        "<sfd:PartnerCoOwnerData>\n<sfd:PartnerName>\n" + X("comm:FamilyName", "Holdings Inc") +
+        "</sfd:PartnerName>\n" + X("sfd:PartnerBusinessOwnershipPercent", "200000") +
+        "</sfd:PartnerCoOwnerData>\n" + L(8141, 20000) + L(8299, 20000) + L(8710, 6000) + L(9180, 2000) +
+        L(9369, 11999) + L(9945, 500) + L(9947, 250) + L(9936, 2000) + L(9946, 3749) + L(9925, 700) +
+        L(9923, 1) + "</sfd:RealEstateRentalData>\n";
     EXPECT_EQ(cap.Xml(), xml);
     EXPECT_TRUE(IsWellFormedXmlFragment(cap.Xml()));
     // 8 identification records, 10 group records, the closing group and 11 lines.
@@ -106,9 +109,12 @@ TEST(T776Netfile, Rounding) {
     const struct {
         double v;
         const char *expense, *gross;
-    } cases[] = {{0.40, "TIA*8521*1!", "TIA*8299*1!"},     {-0.30, "TIA*8521*-1!", "TIA*8299*1!"},
-                 {0.009, "", "TIA*8299*1!"},               {2.50, "TIA*8521*3!", "TIA*8299*2!"},
-                 {-2.50, "TIA*8521*-3!", "TIA*8299*-2!"}, {1500.70, "TIA*8521*1501!", "TIA*8299*1500!"}};
+    } cases[] = {{0.40, "TIA*8521*1!", "TIA*8299*1!"},
+                 {-0.30, "TIA*8521*-1!", "TIA*8299*1!"},
+                 {0.009, "", "TIA*8299*1!"},
+                 {2.50, "TIA*8521*3!", "TIA*8299*2!"},
+                 {-2.50, "TIA*8521*-3!", "TIA*8299*-2!"},
+                 {1500.70, "TIA*8521*1501!", "TIA*8299*1500!"}};
     for (const auto &c : cases) {
         CTaxData_T776 s;
         s.fld_expense_1 = c.v;
@@ -235,11 +241,12 @@ TEST(T5013Netfile, TwoPartnershipsByteForByte) {
         X("sfd:FarmName", "Green Acres") + X("sfd:PartnershipNumber", "123456789") + "<sfd:FarmAddress>\n" +
         X("comm:BusinessAddressStreetText", "RR 2 Guelph ON") + X("comm:AddressPostalCode", "N1H6J2") +
         "</sfd:FarmAddress>\n" + X("sfd:FiscalPeriodStartDate", "2014-01-01") +
-        X("sfd:FiscalPeriodEndDate", "2014-12-31") + X("sfd:BusinessOwnershipPercent", "3333") + L(9659, 50000) +
-        L(9946, -250) + "</sfd:FarmingActivityData>\n" + "<sfd:BusinessActivityData>\n" +
-        X("sfd:BusinessNumber", "123456789RT0001") + X("sfd:NAICSCode", "") + X("sfd:BusinessName", "Corner Store") +
-        X("sfd:FiscalPeriodStartDate", "2014-01-01") + X("sfd:FiscalPeriodEndDate", "2014-12-31") +
-        X("sfd:FinalBusinessYearIndicator", "1") + L(8299, 1) + L(9946, 1) + "</sfd:BusinessActivityData>\n";
+        X("sfd:FiscalPeriodEndDate", "2014-12-31") + X("sfd:BusinessOwnershipPercent", "3333") +
+        L(9659, 50000) + L(9946, -250) + "</sfd:FarmingActivityData>\n" + "<sfd:BusinessActivityData>\n" +
+        X("sfd:BusinessNumber", "123456789RT0001") + X("sfd:NAICSCode", "") +
+        X("sfd:BusinessName", "Corner Store") + X("sfd:FiscalPeriodStartDate", "2014-01-01") +
+        X("sfd:FiscalPeriodEndDate", "2014-12-31") + X("sfd:FinalBusinessYearIndicator", "1") + L(8299, 1) +
+        L(9946, 1) + "</sfd:BusinessActivityData>\n";
     EXPECT_EQ(cap.Xml(), xml);
     EXPECT_TRUE(IsWellFormedXmlFragment(cap.Xml()));
     EXPECT_EQ(cap.count, 10 + 2 + 7 + 2);
@@ -279,8 +286,10 @@ TEST(T5013Netfile, KindsOfActivity) {
         {BUSINESSTYPE_COMMISSION, -1, "TIA*BTC**2!", "sfd:BusinessActivityData", 8299, false},
         {BUSINESSTYPE_FARM, 1, "TIA*ACM**1!TIA*BTC**5!", "sfd:FarmingActivityData", 9659, true},
         {BUSINESSTYPE_FARM, -1, "TIA*ACM**1!TIA*BTC**5!", "sfd:FarmingActivityData", 9659, true},
-        {BUSINESSTYPE_CAISFARM, -1, "TIA*BTC**6!", "sfd:AgriStabilityAgriInvestProgramFarmingData", 9959, false},
-        {BUSINESSTYPE_CAISFARM, 0, "TIA*ACM**2!TIA*BTC**6!", "sfd:AgriStabilityAgriInvestProgramFarmingData", 9959, false},
+        {BUSINESSTYPE_CAISFARM, -1, "TIA*BTC**6!", "sfd:AgriStabilityAgriInvestProgramFarmingData", 9959,
+         false},
+        {BUSINESSTYPE_CAISFARM, 0, "TIA*ACM**2!TIA*BTC**6!", "sfd:AgriStabilityAgriInvestProgramFarmingData",
+         9959, false},
         {BUSINESSTYPE_FISH, 0, "TIA*BTC**4!", "sfd:FishingActivityData", 8299, true},
         {BUSINESSTYPE_NONE, 0, "", nullptr, 8299, false},
     };

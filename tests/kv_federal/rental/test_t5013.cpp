@@ -184,7 +184,8 @@ TEST(T5013Calc, QueriesCountByKind) {
     f.fld_businesstype_3 = BUSINESSTYPE_COMMISSION;
     EXPECT_EQ(f.HaveFarmIncome(), 2);
     EXPECT_EQ(f.HaveCommissionIncome(), 1);
-    EXPECT_EQ(f.HaveRentalIncome() + f.HaveBusinessIncome() + f.HaveFishIncome() + f.HaveProfessionalIncome(), 0);
+    EXPECT_EQ(f.HaveRentalIncome() + f.HaveBusinessIncome() + f.HaveFishIncome() + f.HaveProfessionalIncome(),
+              0);
     EXPECT_EQ(f.GetCountOfSFDForms(), 3);
     EXPECT_EQ(f.GetCountOfBarcodeSFDForms(), 2);
     EXPECT_TRUE(f.IsThisSFD(0));
@@ -219,8 +220,8 @@ TEST(T5013Checks, NameLength) {
     f.fld_name_1 = "  " + CString(std::string(24, 'a').c_str()) + " ";
     EXPECT_TRUE(Messages(f).empty());
     f.fld_name_1 = CString(std::string(25, 'a').c_str());
-    EXPECT_EQ(Messages(f), std::vector<std::string>{
-                               "Please enter the business name for entry #1 and make sure the name is less than 24 characters."});
+    EXPECT_EQ(Messages(f), std::vector<std::string>{"Please enter the business name for entry #1 and make "
+                                                    "sure the name is less than 24 characters."});
     f.fld_name_1 = "   ";
     EXPECT_EQ(Messages(f).size(), 1u);
 }
@@ -258,7 +259,8 @@ TEST(T5013Checks, PeriodIndustryAndMethodByPartnership) {
     Clean(g, 1, BUSINESSTYPE_FISH);
     g.fld_accountmethod_1 = -1;
     g.fld_end_1 = COleDateTime(2016, 1, 1);
-    EXPECT_EQ(Messages(g), (std::vector<std::string>{Text(62516), "Accounting method at entry 1 is not set."}));
+    EXPECT_EQ(Messages(g),
+              (std::vector<std::string>{Text(62516), "Accounting method at entry 1 is not set."}));
 }
 
 TEST(T5013Checks, MessagesComePartnershipByPartnership) {
@@ -268,19 +270,32 @@ TEST(T5013Checks, MessagesComePartnershipByPartnership) {
     f.fld_industrycode_1 = "";
     f.fld_industrycode_2 = "";
     f.fld_name_2 = "";
-    EXPECT_EQ(Messages(f), (std::vector<std::string>{
-                               Text(62501),
-                               "Please enter the business name for entry #2 and make sure the name is less than 24 characters.",
-                               Text(62502)}));
+    EXPECT_EQ(
+        Messages(f),
+        (std::vector<std::string>{
+            Text(62501),
+            "Please enter the business name for entry #2 and make sure the name is less than 24 characters.",
+            Text(62502)}));
 }
 
 TEST(T5013Checks, RecordDelimitersInNameOrAddress) {
     CTaxData_T5013 f;
     Clean(f, 2, BUSINESSTYPE_BUSINESS);
     f.fld_name_2 = "A*B!C";
-    EXPECT_EQ(Messages(f), std::vector<std::string>{
-                               "Partnership's name and address at entry 2 cannot have characters like * or !."});
+    EXPECT_EQ(Messages(f),
+              std::vector<std::string>{
+                  "Partnership's name and address at entry 2 cannot have characters like * or !."});
     f.fld_name_2 = "ABC";
     f.fld_address_2 = "1 Main!";
     EXPECT_EQ(Messages(f).size(), 1u);
+}
+
+TEST(T5013Checks, AmountsThatCannotBeFiledAreReported) {
+    CTaxData_T5013 f;
+    Clean(f, 4, BUSINESSTYPE_BUSINESS);
+    f.fld_grossincome_4 = 5e12;
+    EXPECT_EQ(Messages(f),
+              std::vector<std::string>{
+                  "Line 8299: the amount is too large to be filed (at most 2,147,483,647 dollars, or "
+                  "21,474,836.47 on a line filed in cents)."});
 }

@@ -9,7 +9,8 @@
 namespace {
 
 CFloatField &A(CTaxData_T776 &s, int col, int row) {
-    return *dynamic_cast<CFloatField *>(s.FindField(("fld_a_" + std::to_string(col) + "_" + std::to_string(row)).c_str()));
+    return *dynamic_cast<CFloatField *>(
+        s.FindField(("fld_a_" + std::to_string(col) + "_" + std::to_string(row)).c_str()));
 }
 
 void Row(CTaxData_T776 &s, int row, double cls, double ucc, double add, double disp) {
@@ -36,10 +37,10 @@ CTaxData_T776 WorkedExample(int ownership, double percent) {
 
 TEST(T776Calc, AreaARowsAndTheirRates) {
     CTaxData_T776 s;
-    Row(s, 1, 8, 0, 10000, 0);     // class 8, rate 20
-    Row(s, 2, 8, 0, 1000, 1000);   // a zero balance is computed, not zeroed
+    Row(s, 1, 8, 0, 10000, 0);      // class 8, rate 20
+    Row(s, 2, 8, 0, 1000, 1000);    // a zero balance is computed, not zeroed
     Row(s, 3, 8, 5000, 1000, 3000); // dispositions above additions
-    Row(s, 4, 99, 1000, 0, 0);     // a class the table does not hold keeps the typed rate
+    Row(s, 4, 99, 1000, 0, 0);      // a class the table does not hold keeps the typed rate
     A(s, 8, 4) = 150;
     Row(s, 5, 13, 1000, 0, 0); // a zero-rate class keeps the typed rate
     A(s, 8, 5) = 7;
@@ -62,9 +63,7 @@ TEST(T776Calc, AreaARowsAndTheirRates) {
 }
 
 TEST(T776Calc, TypedColumnNineIsKeptWhenLowerAndNeverNegative) {
-    const struct {
-        double typed, result;
-    } cases[] = {{500, 500}, {900, 800}, {-5, 0}};
+    const struct { double typed, result; } cases[] = {{500, 500}, {900, 800}, {-5, 0}};
     for (const auto &c : cases) {
         CTaxData_T776 s;
         s.fld_overwrite_tableA_col9 = 1;
@@ -163,7 +162,10 @@ TEST(T776Calc, OwnershipPercentages) {
 TEST(T776Calc, CoOwnersOwnLineCIsBoundedByLine9369OnOneSide) {
     const struct {
         double line9369, typed, result;
-    } cases[] = {{10000, 12000, 10000}, {10000, 3000, 3000}, {-4000, -5000, -4000}, {-4000, -1000, -1000},
+    } cases[] = {{10000, 12000, 10000},
+                 {10000, 3000, 3000},
+                 {-4000, -5000, -4000},
+                 {-4000, -1000, -1000},
                  {-4000, 2000, 2000}};
     for (const auto &c : cases) {
         CTaxData_T776 s;
@@ -181,7 +183,7 @@ TEST(T776Calc, CoOwnersOwnLineCIsBoundedByLine9369OnOneSide) {
         s.Calculate01();
         EXPECT_EQ(s.fld_9369.m_dValue, c.line9369);
         EXPECT_EQ(s.fld_c.m_dValue, c.result) << c.line9369 << " " << c.typed;
-        EXPECT_EQ(s.fld_9947.m_dValue, 5); // the user's recapture
+        EXPECT_EQ(s.fld_9947.m_dValue, 5);                 // the user's recapture
         EXPECT_EQ(s.fld_coowner_netincome_1.m_dValue, 77); // the user's figure
     }
 }

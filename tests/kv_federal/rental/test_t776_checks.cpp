@@ -135,8 +135,8 @@ TEST(T776Checks, OwnershipPercentages) {
     EXPECT_TRUE(Messages(s).empty());
     s.fld_coowner_percent_2 = 20.01;
     // Formatted, the message reads one percent sign.
-    EXPECT_EQ(Messages(s), std::vector<std::string>{
-                               "The total of partners' ownership percentage is more than 100%."});
+    EXPECT_EQ(Messages(s),
+              std::vector<std::string>{"The total of partners' ownership percentage is more than 100%."});
 }
 
 TEST(T776Checks, CoOwnerRows) {
@@ -154,6 +154,7 @@ TEST(T776Checks, CoOwnerRows) {
     CTaxData_T776 unnamed = Clean();
     unnamed.fld_ownership_percent = 50;
     unnamed.fld_coowner_percent_4 = 25;
-    EXPECT_EQ(Messages(unnamed), std::vector<std::string>{
-                                     "Partner's firstname or lastname, or business name is missing at row 4."});
+    EXPECT_EQ(
+        Messages(unnamed),
+        std::vector<std::string>{"Partner's firstname or lastname, or business name is missing at row 4."});
 }

@@ -216,3 +216,32 @@ TEST(T776Sharing, AnotherClassOrNoneChangesNothing) {
     EXPECT_EQ(mine.SyncSharedData(&mine), 0);
     EXPECT_FALSE(mine != before);
 }
+
+TEST(T776Sharing, BothWaysEachKeepsItsOwn) {
+    CTaxData_T776 mine, spouse;
+    for (CTaxData_T776 *s : {&mine, &spouse}) {
+        s->fld_ownership = 2;
+        s->fld_ownership_percent = 50;
+    }
+    mine.fld_name = "Me";
+    mine.fld_coowner_firstname_1 = "Spouse";
+    mine.fld_coowner_percent_1 = 40;
+    spouse.fld_name = "Spouse";
+    spouse.fld_coowner_firstname_1 = "Me";
+    spouse.fld_coowner_percent_1 = 60;
+    spouse.fld_ownership_percent = 40;
+    spouse.fld_property_income_1 = 9000;
+
+    mine.SyncSharedData(&spouse); // mine takes the spouse's entries
+    EXPECT_EQ(mine.fld_ownership_percent.m_dValue, 60.0);
+    EXPECT_EQ(mine.fld_property_income_1.m_dValue, 9000.0);
+    mine.fld_expense_1 = 300; // then mine changes and the spouse takes it back
+    spouse.SyncSharedData(&mine);
+    EXPECT_EQ(spouse.fld_ownership_percent.m_dValue, 40.0);
+    EXPECT_EQ(spouse.fld_expense_1.m_dValue, 300.0);
+    EXPECT_EQ(spouse.fld_name.m_strValue, CString("Spouse"));
+    EXPECT_EQ(spouse.fld_coowner_firstname_1.m_strValue, CString("Me"));
+    EXPECT_EQ(spouse.fld_coowner_percent_1.m_dValue, 60.0);
+    EXPECT_EQ(mine.fld_name.m_strValue, CString("Me"));
+    EXPECT_EQ(mine.fld_coowner_percent_1.m_dValue, 40.0);
+}
