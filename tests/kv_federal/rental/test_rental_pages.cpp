@@ -83,7 +83,7 @@ TEST(T776Pages, TypedEntriesReachTheStatement) {
 }
 
 TEST(T5013Page, BindsFourBlocksAndOffersCaisFarmByProvince) {
-    for (int prov : {PROV_ON, PROV_AB, PROV_QC, PROV_NONE}) {
+    for (int prov : {PROV_ON, PROV_BC, PROV_QC, PROV_NONE}) {
         CTaxData_T5013 f;
         f.m_nProvince = prov;
         f.fld_businesstype_2 = BUSINESSTYPE_CAISFARM;
