@@ -25,6 +25,9 @@ void RegisterCreditForms3(HostEntries &entries);
 // Business and professional income (business.cpp): the statements of business or professional
 // activities.
 void RegisterBusiness(HostEntries &entries);
+// Rental and partnership income (rental.cpp): the statements of real estate rentals and the
+// partnership income forms.
+void RegisterRental(HostEntries &entries);
 // Slips, notes and interview (interview.cpp): the interview answers, last-year amounts, RRSP
 // contributions and general notes.
 void RegisterInterview(HostEntries &entries);
