@@ -212,19 +212,26 @@ INSTANTIATE_TEST_SUITE_P(
         // apprentice (10% of 25,000, at most 2,000), and claims 2,802.18 on line 412: no federal tax
         // left. The refundable credit not claimed, 3,000 - (2,802.18 - 2,000) = 2,197.82, is
         // refunded at 40%: 879.13 on line 454. Refund 9,000 - 2,400 + 879.13.
+        ExampleCase{"investment_credits.json",
+                    {"Net income (line 236): 38000.00", "Net federal tax (line 420): 0.00",
+                     "Refund (line 484): 7479.13"},
+                    {"TIA*231*12000!", "TIA*6774*70724!", "TIA*406*280218!", "TIA*412*280218!",
+                     "TIA*454*87912!", "TIA*6712*20000!", "TIA*6718*25000!", "TIA*6726*1000!"}},
+        // A rental co-owned at 50 %: rents 20,000 less interest 6,000 and property taxes 2,000 give line
+        // 9369 = 12,000, the share 6,000, less 500 of the co-owner's expenses; the class-8 row sold for
+        // 500 above its balance gives 250 of recapture; half of the 4,000 of class-1 CCA: line 9946 =
+        // 5,750 - 2,000 = 3,750 (line 126). A business partnership's net income of 10,000 is line 122.
+        // Tax 15% of 13,750 = 2,062.50, less 15% of 11,138 = 391.80.
         ExampleCase{
-    "investment_credits.json", "Net income (line 236): 38000.00", "Net federal tax (line 420): 0.00",
-        "Refund (line 484): 7479.13", "TIA*231*12000!", "TIA*6774*70724!", "TIA*406*280218!",
-        "TIA*412*280218!", "TIA*454*87912!", "TIA*6712*20000!", "TIA*6718*25000!", "TIA*6726*1000!",
-        "rental_coowned.json", "Total income (line 150): 13750.00", "Net income (line 236): 13750.00",
-        "Net federal tax (line 420): 391.80", "Balance owing (line 485): 391.80", "TIA*122*10000!",
-        "TIA*150*13750!", "TIA*485*39180!",
-        "N1*DH*Maple Duplex!N3*14 Maple Avenue*K7L4V1!TIA*BTC**1!TIA*PSB*****5000!FGS*P1!",
-        "N1*2K**50*00000000!IN2*02*Pat!IN2*05*Example!TIA*POP*****500000!FGS*F2!TIA*8141*20000!",
-        "TIA*9369*12000!TIA*9945*500!TIA*9947*250!TIA*9936*2000!TIA*9946*3750!",
-        "N1*DH*Harbour Ventures LP!N3*200 Front Street*M5V3K2!TIA*BTC**2!TIA*PSB*****1000!FGS*F2!",
-        "TIA*8299*25000!TIA*9946*10000!"}
-},
+            "rental_coowned.json",
+            {"Total income (line 150): 13750.00", "Net income (line 236): 13750.00",
+             "Net federal tax (line 420): 391.80", "Balance owing (line 485): 391.80"},
+            {"TIA*122*10000!", "TIA*150*13750!", "TIA*485*39180!",
+             "N1*DH*Maple Duplex!N3*14 Maple Avenue*K7L4V1!TIA*BTC**1!TIA*PSB*****5000!FGS*P1!"
+             "N1*2K**50*00000000!IN2*02*Pat!IN2*05*Example!TIA*POP*****500000!FGS*F2!TIA*8141*20000!",
+             "TIA*9369*12000!TIA*9945*500!TIA*9947*250!TIA*9936*2000!TIA*9946*3750!",
+             "N1*DH*Harbour Ventures LP!N3*200 Front Street*M5V3K2!TIA*BTC**2!TIA*PSB*****1000!FGS*F2!"
+             "TIA*8299*25000!TIA*9946*10000!"}},
         // A sole proprietor: sales 60,000; office 1,200 and fees 800; vehicle expenses 5,000
         // for 12,000 of 20,000 km give 3,000 (line 9281); CCA 30% of a class-10 UCC of 15,000
         // (4,500) and 20% of half a class-8 addition of 2,000 (200): 4,700 (line 9936).
