@@ -62,6 +62,8 @@ enum class KvCtrl : unsigned char {
     NormalFlat,    // CNormalFlatEdit (a worksheet's text)
     Number,        // CNumberFlatEdit: digits only, at most the row's digit count (.Digits(n))
     WsNormalFloat, // CNeedWorksheetNormalFloatEdit of the row's worksheet (a worksheet in a worksheet)
+    MaxLength,     // CMaxLengthFlatEdit: a text of at most the row's digit count of characters (.Digits(n))
+    Specific,      // CSpecificFlatEdit: a masked text (the page sets the mask)
 };
 
 // How a row binds its field.
