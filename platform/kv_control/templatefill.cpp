@@ -1,54 +1,13 @@
 #include "kv_control/templatefill.h"
 
 #include "afx/afx.h"
-#include "kv_control/fields.h"
+#include "kv_control/xmlwrite.h"
 
 #include <cctype>
 #include <vector>
 
 std::string XmlEscapedValue(const std::string &text) {
-    const std::string s = Utf8Repaired(text);
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        // A valid sequence: its length from the lead byte.
-        const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        unsigned long cp = c;
-        if (n == 2)
-            cp = c & 0x1Fu;
-        else if (n == 3)
-            cp = c & 0x0Fu;
-        else if (n == 4)
-            cp = c & 0x07u;
-        for (size_t k = 1; k < n && i + k < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
-        if (!IsXmlChar(cp)) {
-            i += n;
-            continue;
-        }
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out.append(s, i, n);
-        }
-        i += n;
-    }
-    return out;
+    return XmlEscape(text.c_str()).str();
 }
 
 namespace {

@@ -33,6 +33,6 @@ int processTemplatePart(FILE *out, const char *templatePath, const std::map<std:
 int FillTemplateText(const std::string &templateText, const std::map<std::string, std::string> &values,
                      std::string &result);
 
-// A text as XML element or attribute content: & < > " ' become references, characters XML 1.0
-// cannot hold are left out and bytes that are not UTF-8 become U+FFFD.
+// A text as XML element or attribute content (XmlEscape): & < > " ' become references,
+// characters XML 1.0 cannot hold are left out and bytes that are not UTF-8 become U+FFFD.
 std::string XmlEscapedValue(const std::string &text);

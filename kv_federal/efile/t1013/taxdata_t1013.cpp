@@ -3,6 +3,7 @@
 #include "kv_control/barcode.h"
 #include "kv_control/checks.h"
 #include "kv_control/templatefill.h"
+#include "kv_control/xmlwrite.h"
 
 #include <cstdio>
 #include <map>
@@ -59,7 +60,9 @@ bool RawPhone(const CStringField &f, CString &raw) {
 
 // The eight-character date the filing records use.
 CString RawDate(const CDateField &f) {
-    return f.m_dtValue.Format("%Y%m%d");
+    CString text;
+    FormatCOleDateTime(text, f.m_dtValue, 10);
+    return GetRawDate(text);
 }
 
 // The year, month and day rows of a date element.

@@ -55,11 +55,12 @@ inline std::string ShippedTemplates() {
     return std::string(KV_SOURCE_DIR) + "/host/templates";
 }
 
-// True when xmllint reads the text as a well-formed document.
+// True when xmllint reads the text as a well-formed document and reports nothing (a namespace
+// error is reported without failing).
 inline bool WellFormed(const std::string &xml) {
     TempFolder dir;
     dir.Write("doc.xml", xml);
-    return std::system(("xmllint --noout '" + dir.path + "/doc.xml' 2>/dev/null").c_str()) == 0;
+    return std::system(("test -z \"$(xmllint --noout '" + dir.path + "/doc.xml' 2>&1)\"").c_str()) == 0;
 }
 
 // Texts that would break a document or a record if they reached it unescaped.
