@@ -25,6 +25,7 @@ const Subsystem kSubsystems[] = {
     {"credit-forms-2", RegisterCreditForms2},
     {"business", RegisterBusiness},
     {"interview", RegisterInterview},
+    {"efile", RegisterEfile},
 };
 
 HostConfig Build() {

@@ -26,5 +26,7 @@ void RegisterBusiness(HostEntries &entries);
 // Slips, notes and interview (interview.cpp): the interview answers, last-year amounts, RRSP
 // contributions and general notes.
 void RegisterInterview(HostEntries &entries);
+// Representative, e-file and foreign-property forms (efile.cpp): T1013, T183, T1153 and T1135.
+void RegisterEfile(HostEntries &entries);
 
 } // namespace kvtax

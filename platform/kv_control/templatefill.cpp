@@ -23,7 +23,8 @@ struct Section {
 
 } // namespace
 
-int FillTemplateText(const std::string &t, const std::map<std::string, std::string> &values, std::string &result) {
+int FillTemplateText(const std::string &t, const std::map<std::string, std::string> &values,
+                     std::string &result) {
     std::string out;
     std::vector<Section> open;
     // Text is written only while every open section shows.
@@ -82,7 +83,8 @@ int FillTemplateText(const std::string &t, const std::map<std::string, std::stri
     return 0;
 }
 
-int processTemplatePart(FILE *out, const char *templatePath, const std::map<std::string, std::string> &values) {
+int processTemplatePart(FILE *out, const char *templatePath,
+                        const std::map<std::string, std::string> &values) {
     if (!out || !templatePath || !*templatePath)
         return TEMPLATE_ERR_READ;
     std::string path(templatePath);

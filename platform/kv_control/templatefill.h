@@ -27,7 +27,8 @@ constexpr size_t kMaxTemplateBytes = 1u << 20;
 // Fills the template at templatePath into out; 0 when it succeeded, else one of the errors
 // above. The path's backslashes are folder separators (the forms append "\name.xmt" to the
 // folder the host names), read as this system's separator.
-int processTemplatePart(FILE *out, const char *templatePath, const std::map<std::string, std::string> &values);
+int processTemplatePart(FILE *out, const char *templatePath,
+                        const std::map<std::string, std::string> &values);
 
 // Fills a template text; on success returns 0 and sets result, else an error above.
 int FillTemplateText(const std::string &templateText, const std::map<std::string, std::string> &values,

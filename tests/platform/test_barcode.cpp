@@ -29,9 +29,11 @@ TEST(Barcode, ItemsInOrder) {
     b.AppendT1013FieldRecord(830, 4, 1);
     b.AppendT1013Field(802, CString(""));
     b.Append("EOD");
+    // clang-format off
     EXPECT_EQ(Bytes(b), "1013+  LO"
                         "801" "003" "Ann" "813" "001" "2" "829" "04" "004" "2013" "830" "04" "001" "1" "802" "000"
                         "EOD");
+    // clang-format on
     b.Init();
     EXPECT_EQ(b.GetLength(), 0);
 }
@@ -40,7 +42,9 @@ TEST(Barcode, AValueCannotSpillIntoTheNextItem) {
     CMemoryBlock b;
     // Digits and codes inside a value stay inside its counted bytes.
     b.AppendT1013Field(801, CString("003EOD862005X"));
-    EXPECT_EQ(Bytes(b), "801" "013" "003EOD862005X");
+    EXPECT_EQ(Bytes(b), "801"
+                        "013"
+                        "003EOD862005X");
     // A value above 999 bytes keeps whole characters.
     std::string longText(998, 'a');
     longText += "\xC3\xA9\xC3\xA9";

@@ -25,7 +25,8 @@ std::string Fill(const std::string &t, const std::map<std::string, std::string> 
 TEST(TemplateFill, KeysAndSections) {
     const std::map<std::string, std::string> v = {{"sin", "046454286"}, {"amended", "1"}, {"empty", ""}};
     EXPECT_EQ(Fill("<s>{{sin}}</s><m>{{missing}}</m>", v), "<s>046454286</s><m></m>");
-    EXPECT_EQ(Fill("{{#amended}}<a>{{amended}}</a>{{/amended}}{{#currency}}<c/>{{/currency}}", v), "<a>1</a>");
+    EXPECT_EQ(Fill("{{#amended}}<a>{{amended}}</a>{{/amended}}{{#currency}}<c/>{{/currency}}", v),
+              "<a>1</a>");
     EXPECT_EQ(Fill("{{^currency}}CAD{{/currency}}{{^sin}}none{{/sin}}", v), "CAD");
     EXPECT_EQ(Fill("{{#empty}}[{{empty}}]{{/empty}}", v), "[]");
     EXPECT_EQ(Fill("{{#sin}}{{#currency}}x{{/currency}}y{{/sin}}", v), "y");
@@ -42,7 +43,9 @@ TEST(TemplateFill, MalformedTemplates) {
 
 TEST(TemplateFill, ValuesAreEscaped) {
     EXPECT_EQ(XmlEscapedValue("A&B <C> \"D\" 'E'"), "A&amp;B &lt;C&gt; &quot;D&quot; &apos;E&apos;");
-    EXPECT_EQ(XmlEscapedValue("a\x01" "b\tc"), "ab\tc");
+    EXPECT_EQ(XmlEscapedValue("a\x01"
+                              "b\tc"),
+              "ab\tc");
     EXPECT_EQ(XmlEscapedValue("caf\xC3\xA9 \xFF"), "caf\xC3\xA9 \xEF\xBF\xBD");
     EXPECT_EQ(XmlEscapedValue("\xEF\xBF\xBF"), ""); // U+FFFF is no XML character
     // A value is never read as template text.

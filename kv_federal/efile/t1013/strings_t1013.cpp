@@ -18,6 +18,7 @@ const AFX_STRING_ENTRY kT1013Strings[] = {
     {62896, "Enter authorization level for non-online access for all years."},
 };
 
-AFX_RESOURCE_INIT g_t1013Strings(kT1013Strings, static_cast<int>(sizeof(kT1013Strings) / sizeof(kT1013Strings[0])));
+AFX_RESOURCE_INIT g_t1013Strings(kT1013Strings,
+                                 static_cast<int>(sizeof(kT1013Strings) / sizeof(kT1013Strings[0])));
 
 } // namespace

@@ -275,11 +275,11 @@ void TaxData_T1013New::GenerateT1013Barcode(unsigned char mode, CMemoryBlock &bl
             block.AppendT1013Field(827, BarcodeLevel(fld_LevelOptionA));
         } else {
             block.AppendT1013Field(828, 1);
-            const CStringField *rows[10][2] = {
-                {&fld_Year01, &fld_Level01}, {&fld_Year02, &fld_Level02}, {&fld_Year03, &fld_Level03},
-                {&fld_Year04, &fld_Level04}, {&fld_Year05, &fld_Level05}, {&fld_Year06, &fld_Level06},
-                {&fld_Year07, &fld_Level07}, {&fld_Year08, &fld_Level08}, {&fld_Year09, &fld_Level09},
-                {&fld_Year10, &fld_Level10}};
+            const CStringField *rows[10][2] = {{&fld_Year01, &fld_Level01}, {&fld_Year02, &fld_Level02},
+                                               {&fld_Year03, &fld_Level03}, {&fld_Year04, &fld_Level04},
+                                               {&fld_Year05, &fld_Level05}, {&fld_Year06, &fld_Level06},
+                                               {&fld_Year07, &fld_Level07}, {&fld_Year08, &fld_Level08},
+                                               {&fld_Year09, &fld_Level09}, {&fld_Year10, &fld_Level10}};
             for (int r = 0; r < 10; ++r) {
                 if (Blank(*rows[r][0]))
                     continue;
@@ -324,9 +324,12 @@ int TaxData_T1013New::getT1013XMLContent(const CString &folder, FILE *out) {
     CString udn;
     GetUniqueDocNum(udn);
     const std::map<std::string, std::string> values = {
-        {"efilerid", fld_EfilerID.m_strValue.str()}, {"softwarecode", m_strSoftwareCode.str()},
-        {"udn", udn.str()},                          {"sin", fld_ID.m_strValue.str()},
-        {"firstname", fld_FirstName.m_strValue.str()}, {"lastname", fld_LastName.m_strValue.str()},
+        {"efilerid", fld_EfilerID.m_strValue.str()},
+        {"softwarecode", m_strSoftwareCode.str()},
+        {"udn", udn.str()},
+        {"sin", fld_ID.m_strValue.str()},
+        {"firstname", fld_FirstName.m_strValue.str()},
+        {"lastname", fld_LastName.m_strValue.str()},
     };
     const int r = processTemplatePart(out, path, values);
     if (r != 0)
@@ -359,7 +362,8 @@ int TaxData_T1013New::getT1013XMLContent(const CString &folder, FILE *out) {
         if (cancel == T1013_CANCEL_ALL) {
             std::fputs("<tris:CancelAll>1</tris:CancelAll>\n", out);
         } else {
-            std::fputs("<tris:CancelSpecific>\n<tris:CancelSpecificCheck>1</tris:CancelSpecificCheck>\n", out);
+            std::fputs("<tris:CancelSpecific>\n<tris:CancelSpecificCheck>1</tris:CancelSpecificCheck>\n",
+                       out);
             const bool first = !Blank(fld_CancelIndividualFirstName);
             const bool last = !Blank(fld_CancelIndividualLastName);
             const bool business = !Blank(fld_CancelBusiName);

@@ -17,8 +17,8 @@ END_MESSAGE_MAP()
 
 CTaxForm_T1153::CTaxForm_T1153()
     : CTaxFormView(IDD_TAXFORM_T1153), m_stc10246(0, kHeadingBackground, kHeading, true, 0),
-      m_stc10247(0, kHeadingBackground, kHeading, true, 0), m_stc10248(0, kHeadingBackground, kHeading, true, 0),
-      m_dtBirth(1) {}
+      m_stc10247(0, kHeadingBackground, kHeading, true, 0),
+      m_stc10248(0, kHeadingBackground, kHeading, true, 0), m_dtBirth(1) {}
 
 CTaxForm_T1153::~CTaxForm_T1153() = default;
 

@@ -112,8 +112,9 @@ std::string Xml(TaxData_T1013New &f, const std::string &folder, int &result) {
 }
 
 // A template that shows the keys it was given.
-constexpr const char *kShowKeys = "<t e='{{efilerid}}' s='{{softwarecode}}' u='{{udn}}' n='{{sin}}' f='{{firstname}}' "
-                                  "l='{{lastname}}'/>\n";
+constexpr const char *kShowKeys =
+    "<t e='{{efilerid}}' s='{{softwarecode}}' u='{{udn}}' n='{{sin}}' f='{{firstname}}' "
+    "l='{{lastname}}'/>\n";
 
 } // namespace
 
@@ -146,10 +147,9 @@ TEST(T1013Data, RecordMatchesTheTable) {
 }
 
 TEST(T1013Data, CopiesEveryFieldAndTheSoftwareCode) {
-    form_copy_check::Check<TaxData_T1013New>([](TaxData_T1013New &f) { f.m_strSoftwareCode = "KVT14"; },
-                                             [](const TaxData_T1013New &f) {
-                                                 return static_cast<const TaxData_T1013New_Members &>(f);
-                                             });
+    form_copy_check::Check<TaxData_T1013New>(
+        [](TaxData_T1013New &f) { f.m_strSoftwareCode = "KVT14"; },
+        [](const TaxData_T1013New &f) { return static_cast<const TaxData_T1013New_Members &>(f); });
 }
 
 TEST(T1013Calc, CompletesThePrintedNameAndEmptiesTheLevelNotTaken) {
@@ -256,6 +256,8 @@ TEST_F(T1013Test, YearChangeSignsToday) {
     }
 }
 
+// The barcodes item by item: code, byte count (and row), value.
+// clang-format off
 TEST_F(T1013Test, BarcodeOfAnOnlineAuthorization) {
     TaxData_T1013New f = OnlineByRepID();
     // Each coded field: its code, the byte count of its value, the value.
@@ -312,6 +314,7 @@ TEST_F(T1013Test, BarcodeCodesByChoice) {
     f.fld_ID = "12345678901";
     EXPECT_EQ(Barcode(f).substr(7, 15), "800" "025" "123456789");
 }
+// clang-format on
 
 TEST_F(T1013Test, SavedWithTheBarcodeBetweenFences) {
     TaxData_T1013New f = OnlineByRepID();
@@ -331,7 +334,8 @@ TEST_F(T1013Test, SavedWithTheBarcodeBetweenFences) {
     int32_t n = 0;
     std::memcpy(&n, &buf[at + 8], 4);
     EXPECT_EQ(n, block.GetLength());
-    EXPECT_TRUE(std::equal(block.GetBytes().begin(), block.GetBytes().end(), buf.begin() + static_cast<long>(at) + 12));
+    EXPECT_TRUE(std::equal(block.GetBytes().begin(), block.GetBytes().end(),
+                           buf.begin() + static_cast<long>(at) + 12));
 
     TaxData_T1013New g;
     forms_test::Load(g, kCurrentVersion, buf);
@@ -448,7 +452,8 @@ TEST_F(T1013Test, XmlWithoutANewAuthorization) {
     int r = -1;
     const std::string xml = Xml(f, dir.path, r);
     EXPECT_EQ(r, 0);
-    EXPECT_EQ(xml.rfind("<tris:AuthorizationSection></tris:AuthorizationSection>\n<tris:CancelSection>\n", 0), 0u)
+    EXPECT_EQ(xml.rfind("<tris:AuthorizationSection></tris:AuthorizationSection>\n<tris:CancelSection>\n", 0),
+              0u)
         << xml;
     EXPECT_NE(xml.find("<tris:CancelAll>1</tris:CancelAll>\n</tris:CancelSection>\n<tris:SignatureSection>"),
               std::string::npos);

@@ -47,25 +47,28 @@ TEST(T1135Data, RecordMatchesTheTable) {
     }
     // Positions from 1.
     const std::pair<size_t, const char *> at[] = {
-        {1, "fld_Currency"},         {30, "fld_totalinc_notused"},  {31, "fld_FundBankName_1"},
-        {36, "fld_FundBankName_2"},  {110, "fld_FundIncome_16"},    {111, "fld_FundEndTotal"},
-        {113, "fld_ShareCorpName_1"}, {307, "fld_ShareGain"},       {359, "fld_InterestDesc_1"},
-        {418, "fld_InterestGain"},   {617, "fld_PropHeldCANName_1"}, {763, "fld_PropHeldCANGain"},
-        {764, "fld_PrintName"},      {772, "fld_PreparerPhone"},
+        {1, "fld_Currency"},          {30, "fld_totalinc_notused"},   {31, "fld_FundBankName_1"},
+        {36, "fld_FundBankName_2"},   {110, "fld_FundIncome_16"},     {111, "fld_FundEndTotal"},
+        {113, "fld_ShareCorpName_1"}, {307, "fld_ShareGain"},         {359, "fld_InterestDesc_1"},
+        {418, "fld_InterestGain"},    {617, "fld_PropHeldCANName_1"}, {763, "fld_PropHeldCANGain"},
+        {764, "fld_PrintName"},       {772, "fld_PreparerPhone"},
     };
     for (const auto &[pos, key] : at)
         EXPECT_STREQ(fields[pos - 1]->m_strName.GetString(), key) << pos;
-    EXPECT_EQ(f.FindField("fld_FundBankName_9"), fields[static_cast<size_t>(
-                                                      std::find(fields.begin(), fields.end(), f.FindField("fld_FundIncome_8")) -
-                                                      fields.begin()) + 1]);
+    EXPECT_EQ(
+        f.FindField("fld_FundBankName_9"),
+        fields[static_cast<size_t>(std::find(fields.begin(), fields.end(), f.FindField("fld_FundIncome_8")) -
+                                   fields.begin()) +
+               1]);
     // The category table names the fields where the record has them.
     const T1135Category *cats = T1135CategoryTable();
     for (int c = 0; c < kT1135Categories; ++c) {
         const T1135Category &cat = cats[c];
         for (int r = 1; r <= cat.rows; ++r)
             for (int k = 0; k < cat.nColumns; ++k)
-                EXPECT_EQ(fields[T1135FieldIndex(cat, r, k)]->m_strName,
-                          CString("fld_") + cat.prefix + cat.columns[k].word + "_" + std::to_string(r).c_str());
+                EXPECT_EQ(fields[T1135FieldIndex(cat, r, k)]->m_strName, CString("fld_") + cat.prefix +
+                                                                             cat.columns[k].word + "_" +
+                                                                             std::to_string(r).c_str());
         for (int t = 0; t < cat.nTotals; ++t)
             EXPECT_EQ(fields[T1135TotalIndex(cat, t)]->m_strName, cat.totals[t].key);
     }

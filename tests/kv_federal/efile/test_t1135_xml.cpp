@@ -12,12 +12,14 @@
 namespace {
 
 // Templates that show which keys they were given: "name=value;" for the present ones.
-constexpr const char *kPart2 = "P2[{{#currency}}currency={{currency}};{{/currency}}{{#amended}}amended={{amended}};"
-                               "{{/amended}}sin={{sin}};first={{firstname}};last={{lastname}};selfemp={{selfemp}};"
-                               "street={{street}};city={{city}};prov={{prov}};post={{postcode}};country={{country}};"
-                               "start={{startdate}};end={{enddate}}]\n";
-constexpr const char *kPart3 = "P3[first={{firstname}};last={{lastname}};{{#certpos}}pos={{certpos}};{{/certpos}}"
-                               "{{#certphone}}phone={{certphone}};{{/certphone}}date={{certdate}}]\n";
+constexpr const char *kPart2 =
+    "P2[{{#currency}}currency={{currency}};{{/currency}}{{#amended}}amended={{amended}};"
+    "{{/amended}}sin={{sin}};first={{firstname}};last={{lastname}};selfemp={{selfemp}};"
+    "street={{street}};city={{city}};prov={{prov}};post={{postcode}};country={{country}};"
+    "start={{startdate}};end={{enddate}}]\n";
+constexpr const char *kPart3 =
+    "P3[first={{firstname}};last={{lastname}};{{#certpos}}pos={{certpos}};{{/certpos}}"
+    "{{#certphone}}phone={{certphone}};{{/certphone}}date={{certdate}}]\n";
 
 struct Doc {
     int result = -1;
@@ -40,13 +42,14 @@ struct T1135Xml : ::testing::Test {
     }
 };
 
-const char *const kEmptyCategories = "<t1135:ForeignFunds>\n</t1135:ForeignFunds>\n"
-                                     "<t1135:NonResidentCorporationShare>\n</t1135:NonResidentCorporationShare>\n"
-                                     "<t1135:NonResidentIndebtedness>\n</t1135:NonResidentIndebtedness>\n"
-                                     "<t1135:NonResidentTrustInterest>\n</t1135:NonResidentTrustInterest>\n"
-                                     "<t1135:ForeignRealProperty>\n</t1135:ForeignRealProperty>\n"
-                                     "<t1135:OtherForeignProperty>\n</t1135:OtherForeignProperty>\n"
-                                     "<t1135:CanadianHeldForeignProperty>\n</t1135:CanadianHeldForeignProperty>\n";
+const char *const kEmptyCategories =
+    "<t1135:ForeignFunds>\n</t1135:ForeignFunds>\n"
+    "<t1135:NonResidentCorporationShare>\n</t1135:NonResidentCorporationShare>\n"
+    "<t1135:NonResidentIndebtedness>\n</t1135:NonResidentIndebtedness>\n"
+    "<t1135:NonResidentTrustInterest>\n</t1135:NonResidentTrustInterest>\n"
+    "<t1135:ForeignRealProperty>\n</t1135:ForeignRealProperty>\n"
+    "<t1135:OtherForeignProperty>\n</t1135:OtherForeignProperty>\n"
+    "<t1135:CanadianHeldForeignProperty>\n</t1135:CanadianHeldForeignProperty>\n";
 
 } // namespace
 
@@ -105,35 +108,45 @@ TEST_F(T1135Xml, NamedRowsTheirAmountsAndTotals) {
     f.Calculate01();
     const Doc d = Write(f, dir.path);
     ASSERT_EQ(d.result, 0);
-    const std::string funds = "<t1135:ForeignFunds>\n"
-                              "<t1135:ForeignFundsRecord>\n"
-                              "<t1135:ForeignFundsBankEntityName> Bank </t1135:ForeignFundsBankEntityName>\n"
-                              "<t1135:ForeignFundsMaximumYearlyHeldAmount>1234</t1135:ForeignFundsMaximumYearlyHeldAmount>\n"
-                              "<t1135:ForeignFundsHeldYearEndAmount>-1234</t1135:ForeignFundsHeldYearEndAmount>\n"
-                              "<t1135:ForeignFundsIncomeLossAmount>0</t1135:ForeignFundsIncomeLossAmount>\n"
-                              "</t1135:ForeignFundsRecord>\n"
-                              "<t1135:ForeignFundsTotalHeldYearEndAmount>-634</t1135:ForeignFundsTotalHeldYearEndAmount>\n"
-                              "<t1135:ForeignFundsTotalIncomeLossAmount>0</t1135:ForeignFundsTotalIncomeLossAmount>\n"
-                              "</t1135:ForeignFunds>\n";
+    const std::string funds =
+        "<t1135:ForeignFunds>\n"
+        "<t1135:ForeignFundsRecord>\n"
+        "<t1135:ForeignFundsBankEntityName> Bank </t1135:ForeignFundsBankEntityName>\n"
+        "<t1135:ForeignFundsMaximumYearlyHeldAmount>1234</t1135:ForeignFundsMaximumYearlyHeldAmount>\n"
+        "<t1135:ForeignFundsHeldYearEndAmount>-1234</t1135:ForeignFundsHeldYearEndAmount>\n"
+        "<t1135:ForeignFundsIncomeLossAmount>0</t1135:ForeignFundsIncomeLossAmount>\n"
+        "</t1135:ForeignFundsRecord>\n"
+        "<t1135:ForeignFundsTotalHeldYearEndAmount>-634</t1135:ForeignFundsTotalHeldYearEndAmount>\n"
+        "<t1135:ForeignFundsTotalIncomeLossAmount>0</t1135:ForeignFundsTotalIncomeLossAmount>\n"
+        "</t1135:ForeignFunds>\n";
     EXPECT_NE(d.text.find(funds), std::string::npos) << d.text;
     const std::string shares =
         "<t1135:NonResidentCorporationShare>\n"
         "<t1135:NonResidentCorporationShareRecord>\n"
         "<t1135:NonResidentCorporationName>Corp</t1135:NonResidentCorporationName>\n"
         "<t1135:NonResidentCorporationCountryCode>GBR</t1135:NonResidentCorporationCountryCode>\n"
-        "<t1135:NonResidentCorporationShareMaximumYearlyCostAmount>0</t1135:NonResidentCorporationShareMaximumYearlyCostAmount>\n"
-        "<t1135:NonResidentCorporationShareYearEndCostAmount>0</t1135:NonResidentCorporationShareYearEndCostAmount>\n"
-        "<t1135:NonResidentCorporationShareIncomeLossAmount>0</t1135:NonResidentCorporationShareIncomeLossAmount>\n"
-        "<t1135:NonResidentCorporationShareDispositionGainLossAmount>7</t1135:NonResidentCorporationShareDispositionGainLossAmount>\n"
+        "<t1135:NonResidentCorporationShareMaximumYearlyCostAmount>0</"
+        "t1135:NonResidentCorporationShareMaximumYearlyCostAmount>\n"
+        "<t1135:NonResidentCorporationShareYearEndCostAmount>0</"
+        "t1135:NonResidentCorporationShareYearEndCostAmount>\n"
+        "<t1135:NonResidentCorporationShareIncomeLossAmount>0</"
+        "t1135:NonResidentCorporationShareIncomeLossAmount>\n"
+        "<t1135:NonResidentCorporationShareDispositionGainLossAmount>7</"
+        "t1135:NonResidentCorporationShareDispositionGainLossAmount>\n"
         "</t1135:NonResidentCorporationShareRecord>\n"
-        "<t1135:NonResidentCorporationShareTotalYearEndCostAmount>0</t1135:NonResidentCorporationShareTotalYearEndCostAmount>\n"
-        "<t1135:NonResidentCorporationShareTotalIncomeLossAmount>0</t1135:NonResidentCorporationShareTotalIncomeLossAmount>\n"
-        "<t1135:NonResidentCorporationShareTotalDispositionGainLossAmount>7</t1135:NonResidentCorporationShareTotalDispositionGainLossAmount>\n"
+        "<t1135:NonResidentCorporationShareTotalYearEndCostAmount>0</"
+        "t1135:NonResidentCorporationShareTotalYearEndCostAmount>\n"
+        "<t1135:NonResidentCorporationShareTotalIncomeLossAmount>0</"
+        "t1135:NonResidentCorporationShareTotalIncomeLossAmount>\n"
+        "<t1135:NonResidentCorporationShareTotalDispositionGainLossAmount>7</"
+        "t1135:NonResidentCorporationShareTotalDispositionGainLossAmount>\n"
         "</t1135:NonResidentCorporationShare>\n";
     EXPECT_NE(d.text.find(shares), std::string::npos) << d.text;
     // The categories without a named row stay empty; the last thing written is the certification.
-    EXPECT_NE(d.text.find("<t1135:NonResidentTrustInterest>\n</t1135:NonResidentTrustInterest>\n"), std::string::npos);
-    EXPECT_EQ(d.text.rfind("P3[", std::string::npos), d.text.size() - std::string("P3[first=;last=;date=1899-12-30]\n").size());
+    EXPECT_NE(d.text.find("<t1135:NonResidentTrustInterest>\n</t1135:NonResidentTrustInterest>\n"),
+              std::string::npos);
+    EXPECT_EQ(d.text.rfind("P3[", std::string::npos),
+              d.text.size() - std::string("P3[first=;last=;date=1899-12-30]\n").size());
     // The record of the named row carries no row number; the unnamed rows leave no trace.
     EXPECT_EQ(d.text.find("USA"), std::string::npos);
     EXPECT_EQ(d.text.find("500"), std::string::npos);
