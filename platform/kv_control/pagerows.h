@@ -94,7 +94,7 @@ struct KV_CTRLROW {
     DWORD style = AFX_WS_VISIBLE;
     KV_RECT rect = {};
     const char *windowClass = nullptr; // CTRL_CUSTOM only
-    int nDigits = 0;                   // Number: the most digits the edit takes
+    int nDigits = 0;                   // Number, MaxLength: the most digits or characters the edit takes
     int nDecimals = -1;                // Float, NormalFloat: the decimals shown (-1: to the cent)
     bool bWorking = false;             // the key names a working field of the form (.Working())
 
@@ -107,7 +107,7 @@ struct KV_CTRLROW {
         r.nWorksheet = worksheet;
         return r;
     }
-    // The row with its edit limited to n digits (KvCtrl::Number).
+    // The row with its edit limited to n digits (KvCtrl::Number) or n characters (KvCtrl::MaxLength).
     constexpr KV_CTRLROW Digits(int n) const {
         KV_CTRLROW r = *this;
         r.nDigits = n;
