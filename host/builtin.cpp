@@ -29,6 +29,7 @@ const Subsystem kSubsystems[] = {
     {"interview", RegisterInterview},
     {"deductions-1", RegisterDeductions1},
     {"agri", RegisterAgri},
+    {"efile", RegisterEfile},
 };
 
 HostConfig Build() {

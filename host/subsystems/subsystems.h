@@ -36,5 +36,7 @@ void RegisterInterview(HostEntries &entries);
 void RegisterDeductions1(HostEntries &entries);
 // AgriStability and AgriInvest (agri.cpp): Statement A with its farm capital cost allowance schedule.
 void RegisterAgri(HostEntries &entries);
+// Representative, e-file and foreign-property forms (efile.cpp): T1013, T183, T1153 and T1135.
+void RegisterEfile(HostEntries &entries);
 
 } // namespace kvtax

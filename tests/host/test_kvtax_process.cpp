@@ -170,6 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
         // instead of 2,425.50; Schedule 1 credits 15% of 15,378.29 = 2,306.7435 and line 420 =
         // 7,923.34 - 2,306.7435 = 5,616.5965. GST370: 1,200 - 150 = 1,050 of expenses, 5/105 of it
         // = 50 on line 457, so the refund is 9,000 + 50 - 2,400 - 5,616.5965.
+        // The single employee with the e-file forms: T183 declares the return's amounts and T1135
+        // totals its rows; they file no lines, so the filing is the single employee's.
+        ExampleCase{"efile_forms.json",
+                    {"Net federal tax (line 420): 5582.77", "Refund (line 484): 1017.23"},
+                    {"TIA*150*50000!", "TIA*484*101722!", "TIA*350*2341!"}},
         ExampleCase{"rc_forms.json",
                     {"Net federal tax (line 420): 5616.60", "Refund (line 484): 1033.40"},
                     {"TIA*308*220000!", "TIA*457*5000!", "TIA*484*103340!", "TIA*6485*1050!",
