@@ -25,6 +25,7 @@ const Subsystem kSubsystems[] = {
     {"credit-forms-2", RegisterCreditForms2},
     {"business", RegisterBusiness},
     {"interview", RegisterInterview},
+    {"deductions-2", RegisterDeductions2},
 };
 
 HostConfig Build() {

@@ -26,5 +26,7 @@ void RegisterBusiness(HostEntries &entries);
 // Slips, notes and interview (interview.cpp): the interview answers, last-year amounts, RRSP
 // contributions and general notes.
 void RegisterInterview(HostEntries &entries);
+// Deduction forms II (deductions_2.cpp): T778, T746, T2205, T2222, T5004, T2017 and T929.
+void RegisterDeductions2(HostEntries &entries);
 
 } // namespace kvtax
