@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -89,7 +90,9 @@ TEST(T778Pages, EditDependantsSwitchesToTheInterview) {
     EXPECT_TRUE(drv.Click(11331));
     ASSERT_EQ(host.GetWizardRequests().size(), 1u);
     EXPECT_EQ(host.GetWizardRequests()[0], static_cast<int>(WIZARDTYPE_DEPENDANT));
-    for (DWORD w : host.GetCalls(CScriptedHostUI::Call::wizard)[0].adwInfo)
+    const std::vector<CScriptedHostUI::Call> calls = host.GetCalls(CScriptedHostUI::Call::wizard);
+    ASSERT_EQ(calls.size(), 1u);
+    for (DWORD w : calls[0].adwInfo)
         EXPECT_EQ(w, 0u);
 }
 
