@@ -23,8 +23,10 @@ const Subsystem kSubsystems[] = {
     {"forms", RegisterForms},
     {"forms/rc", RegisterRCForms},
     {"credit-forms-2", RegisterCreditForms2},
+    {"credit-forms-3", RegisterCreditForms3},
     {"business", RegisterBusiness},
     {"interview", RegisterInterview},
+    {"deductions-1", RegisterDeductions1},
     {"deductions-2", RegisterDeductions2},
 };
 

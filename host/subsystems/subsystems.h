@@ -20,12 +20,17 @@ void RegisterForms(HostEntries &entries);
 void RegisterRCForms(HostEntries &entries);
 // Credit forms II (credit_forms_2.cpp): T1032, T1206, T2204, T936 and T1212.
 void RegisterCreditForms2(HostEntries &entries);
+// Credit forms III (credit_forms_3.cpp): T626, T1223 and T2038.
+void RegisterCreditForms3(HostEntries &entries);
 // Business and professional income (business.cpp): the statements of business or professional
 // activities.
 void RegisterBusiness(HostEntries &entries);
 // Slips, notes and interview (interview.cpp): the interview answers, last-year amounts, RRSP
 // contributions and general notes.
 void RegisterInterview(HostEntries &entries);
+// Deduction forms I (deductions_1.cpp): employment expenses (T777), meals and lodging of transport
+// employees (TL2) and moving expenses (T1M).
+void RegisterDeductions1(HostEntries &entries);
 // Deduction forms II (deductions_2.cpp): T778, T746, T2205, T2222, T5004, T2017 and T929.
 void RegisterDeductions2(HostEntries &entries);
 

@@ -201,7 +201,8 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
         subsystems.insert(steps[i].subsystem);
     }
     EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms",
-                                                 "credit-forms-2", "business", "interview", "deductions-2"}));
+                                                 "credit-forms-2", "business", "interview", "deductions-1",
+                                                 "credit-forms-3", "deductions-2"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {
