@@ -30,6 +30,7 @@ const Subsystem kSubsystems[] = {
     {"deductions-1", RegisterDeductions1},
     {"agri", RegisterAgri},
     {"efile", RegisterEfile},
+    {"deductions-2", RegisterDeductions2},
 };
 
 HostConfig Build() {

@@ -38,5 +38,7 @@ void RegisterDeductions1(HostEntries &entries);
 void RegisterAgri(HostEntries &entries);
 // Representative, e-file and foreign-property forms (efile.cpp): T1013, T183, T1153 and T1135.
 void RegisterEfile(HostEntries &entries);
+// Deduction forms II (deductions_2.cpp): T778, T746, T2205, T2222, T5004, T2017 and T929.
+void RegisterDeductions2(HostEntries &entries);
 
 } // namespace kvtax

@@ -282,14 +282,41 @@ INSTANTIATE_TEST_SUITE_P(
                      "Net federal tax (line 420): 4169.43", "Refund (line 484): 2430.57"},
                     {"TIA*219*2500!", "TIA*229*4100!",
                      "TIA*EOC**7!FGS*F3!TIA*9281*2000!TIA*8523*300!TIA*9200*1000!TIA*8810*400!TIA*9368*3700!",
-                     "TIA*EOC**8!FGS*F3!TIA*8523*200!TIA*9200*300!"}}));
+                     "TIA*EOC**8!FGS*F3!TIA*8523*200!TIA*9200*300!"}},
+        // A family with two children in care (Lily, 4, and Max, 8) and a spouse with the lower net
+        // income who was a full-time student for 4 months. The basic limit is 7,000 + 4,000 = 11,000,
+        // the expenses 8,000 + 3,000 = 11,000 and two thirds of the earned income 33,333.33, so line
+        // 7 is 11,000; the taxpayer has the higher net income, so the claim is 2.5% of 11,000 (275)
+        // for each of the 4 months: 1,100 on line 214, net income 48,900. Tax on 48,900 = 6,593 +
+        // 22% of 4,947 = 7,681.34, less 15% of 11,138 + 2 x 2,255 + 2,425.50 + 913.29 + 1,127 =
+        // 20,113.79 (3,017.0685): 4,664.27; refund 9,000 - 2,400 - 4,664.2715.
+        ExampleCase{"family_child_care.json",
+                    {"Net income (line 236): 48900.00", "Taxable income (line 260): 48900.00",
+                     "Net federal tax (line 420): 4664.27", "Refund (line 484): 1935.73",
+                     "Child care expenses (line 214): 1100.00"},
+                    {"TIA*214*1100!", "TIA*9902**1!TIA*9903*8000!TIA*9904**1!TIA*9971*3000!TIA*6794*8000!"
+                                      "TIA*6795*11000!TIA*6798*1100!"}},
+        // The single employee in a prescribed intermediate zone all year, with 1,500 of disability
+        // supports (line 215), a refund of 1,500 of unused RRSP contributions (line 232: the lesser of
+        // 5,000 - 3,000 and 1,500) and a reserve of 1,000 last year against 600 this year (400 on
+        // Schedule 3 line 192, half of it, 200, on line 127). Total income 50,200; net income
+        // 50,200 - 3,000 = 47,200. Zone B: 365 x 4.125 = 1,505.625, below 20% of 47,200: line 255.
+        // Taxable income 45,694.375; tax 6,593 + 22% of 1,741.375 = 6,976.1025, less 2,340.5685:
+        // 4,635.534; refund 9,000 - 2,400 - 4,635.534.
+        ExampleCase{"northern_deductions.json",
+                    {"Total income (line 150): 50200.00", "Net income (line 236): 47200.00",
+                     "Taxable income (line 260): 45694.38", "Net federal tax (line 420): 4635.53",
+                     "Refund (line 484): 1964.47"},
+                    {"TIA*215*1500!", "TIA*232*1500!", "TIA*255*1506!", "TIA*127*200!", "TIA*6752*1506!",
+                     "TIA*6680*1000!TIA*6681*600!TIA*6706*400!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :
          {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
           "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json",
           "deferred_options.json", "sole_proprietor.json", "employment_and_moving_expenses.json",
-          "investment_credits.json", "agristability_farmer.json", "rental_coowned.json"}) {
+          "investment_credits.json", "agristability_farmer.json", "rental_coowned.json",
+          "family_child_care.json", "northern_deductions.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
@@ -401,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, KvtaxErrors,
     ::testing::Values(ErrorCase{R"({"forms": {"T1": {"fld_10l": 5}}})", "T1 has no field 'fld_10l'"},
                       ErrorCase{R"({"forms": {"T9": {}}})", "unknown form 'T9'"},
-                      ErrorCase{R"({"forms": {"T2017": {}}})", "form T2017 is not available"},
+                      ErrorCase{R"({"forms": {"RC71": {}}})", "form RC71 is not available"},
                       ErrorCase{R"({"members": {"T1": {"m_dNope": 1}}})",
                                 "T1 has no settable member 'm_dNope'"},
                       ErrorCase{R"({"forms": {"T1": {"fld_101": "lots"}}})", "T1 fld_101: expected a number"},
