@@ -24,6 +24,7 @@ const Subsystem kSubsystems[] = {
     {"forms/rc", RegisterRCForms},
     {"credit-forms-2", RegisterCreditForms2},
     {"business", RegisterBusiness},
+    {"farming", RegisterFarming},
     {"interview", RegisterInterview},
 };
 

@@ -23,6 +23,8 @@ void RegisterCreditForms2(HostEntries &entries);
 // Business and professional income (business.cpp): the statements of business or professional
 // activities.
 void RegisterBusiness(HostEntries &entries);
+// Farming and fishing income (farming.cpp): the statements of farming and of fishing activities.
+void RegisterFarming(HostEntries &entries);
 // Slips, notes and interview (interview.cpp): the interview answers, last-year amounts, RRSP
 // contributions and general notes.
 void RegisterInterview(HostEntries &entries);

@@ -190,7 +190,7 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
         subsystems.insert(steps[i].subsystem);
     }
     EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms",
-                                                 "credit-forms-2", "business", "interview"}));
+                                                 "credit-forms-2", "business", "farming", "interview"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {

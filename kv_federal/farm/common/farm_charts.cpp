@@ -2,6 +2,8 @@
 
 #include "kv_federal/business/cca/cca_class_table.h"
 
+#include <cmath>
+
 namespace farm_charts {
 
 namespace {
@@ -13,6 +15,10 @@ constexpr double kLeaseDailyBase = 26.666666666666668; // 800 / 30
 constexpr double kLeaseCostBase = 30000.0;
 constexpr double kLeaseListPriceShare = 0.85;
 } // namespace
+
+double FiniteOrZero(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 
 void CalcArea(const AreaRow (&rows)[kAreaRows], CFloatField &total) {
     double sum = 0.0;
@@ -81,8 +87,9 @@ void CalcChartCVehicle(const ChartCVehicle &v) {
     v.line6->m_dValue = v.line6a->m_dValue - v.line2->m_dValue;
     v.base7->m_dValue = kLeaseCostBase;
     // Line 5 is 0 only for a rate of -100 % or lower with no list price: no limit is computed.
-    v.line7->m_dValue =
-        v.line5->m_dValue != 0.0 ? (t + 1.0) * v.line1->m_dValue * kLeaseCostBase / v.line5->m_dValue : 0.0;
+    v.line7->m_dValue = v.line5->m_dValue != 0.0
+                            ? FiniteOrZero((t + 1.0) * v.line1->m_dValue * kLeaseCostBase / v.line5->m_dValue)
+                            : 0.0;
     v.line8->m_dValue = v.line6->m_dValue;
     if (v.line6->m_dValue > v.line7->m_dValue)
         v.line8->m_dValue = v.line7->m_dValue;

@@ -11,6 +11,10 @@
 
 namespace farm_charts {
 
+// A quotient of typed figures as a line keeps it: a divisor so small that the quotient leaves the
+// range of doubles (only a damaged return holds such figures) gives 0.
+double FiniteOrZero(double v);
+
 // One row of an area of additions or dispositions: column 3 (cost or proceeds), column 4
 // (personal portion) and column 5 (business portion, computed).
 struct AreaRow {
@@ -123,7 +127,7 @@ template <class S> void CalcChartA(S &s) {
         s.fld_chartA_2.m_dValue = 0.0;
     s.fld_chartA_12.m_dValue =
         s.fld_chartA_2.m_dValue > 0.0
-            ? s.fld_chartA_1.m_dValue / s.fld_chartA_2.m_dValue * s.fld_chartA_11.m_dValue
+            ? FiniteOrZero(s.fld_chartA_1.m_dValue / s.fld_chartA_2.m_dValue * s.fld_chartA_11.m_dValue)
             : 0.0;
     s.fld_chartA_15.m_dValue = s.fld_chartA_12.m_dValue + s.fld_chartA_13.m_dValue + s.fld_chartA_14.m_dValue;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 template <class S> CFloatField &F(S &s, const std::string &key) {
@@ -357,4 +359,20 @@ TEST(FishingCalc, SecondCalculationChangesNothing) {
     fish.Calculate01();
     EXPECT_FALSE(fish != once);
     EXPECT_DOUBLE_EQ(fish.fld_exp_9.m_dValue, 50.0);
+}
+
+TEST(FarmCharts, QuotientsOfDamagedFiguresStayFinite) {
+    // Only a damaged return holds such figures: a divisor so small that the quotient would leave
+    // the range of doubles gives a line of 0, never an infinite amount.
+    CTaxData_T2042 farm;
+    farm.fld_chartA_1.m_dValue = 1e18;
+    farm.fld_chartA_2.m_dValue = 1e-300;
+    farm.fld_chartA_3.m_dValue = 1e18;
+    farm.fld_GSTPSTHSTpercent_1.m_dValue = -1e18;
+    farm.fld_chartC_4_1.m_dValue = 1e-300;
+    farm.fld_chartC_1_1.m_dValue = 1e18;
+    farm.Calculate01();
+    EXPECT_EQ(farm.fld_chartA_12.m_dValue, 0.0);
+    EXPECT_EQ(farm.fld_chartC_7_1.m_dValue, 0.0);
+    EXPECT_TRUE(std::isfinite(farm.fld_9946.m_dValue));
 }
