@@ -1,7 +1,26 @@
 // The farming statement's filing records: the text header, the XML identification, the amount
 // lines and the XML trailer.
 #include "kv_federal/core/netfile.h"
+#include "kv_federal/core/statement_records.h"
+#include "kv_federal/farm/common/farm_records.h"
 #include "kv_federal/farm/t2042/taxdata_t2042.h"
+
+namespace {
+
+farm_records::CoOwners CoOwnersOf(const CTaxData_T2042 &s) {
+    return {{&s.fld_coowner_name_1, &s.fld_coowner_name_2, &s.fld_coowner_name_3, &s.fld_coowner_name_4},
+            {&s.fld_coowner_lastname_1, &s.fld_coowner_lastname_2, &s.fld_coowner_lastname_3,
+             &s.fld_coowner_lastname_4},
+            {&s.fld_coowner_percent_1, &s.fld_coowner_percent_2, &s.fld_coowner_percent_3,
+             &s.fld_coowner_percent_4}};
+}
+
+// The accounting method as filed: cash 2, accrual (or none chosen) 1.
+const char *AccountingCode(int account) {
+    return account == 0 ? "2" : "1";
+}
+
+} // namespace
 
 void CTaxData_T2042::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
     if (param.pEDIFile)
@@ -13,11 +32,46 @@ void CTaxData_T2042::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru
         WriteXmlFileTrailer(byUnused, param);
 }
 
-void CTaxData_T2042::WriteEDIFileHeader(unsigned char, NetfileGenObjParamStru &) {}
+void CTaxData_T2042::WriteEDIFileHeader(unsigned char, NetfileGenObjParamStru &param) {
+    CStatementRecords rec(param);
+    rec.Ref("GT", fld_GSTNumber.m_strValue);
+    rec.Ref("IJ", fld_industrycode.m_strValue, 6);
+    rec.Ref("M8", fld_partnerID.m_strValue, 9);
+    rec.FiscalPeriod(fld_beginperiod.m_dtValue, fld_endperiod.m_dtValue);
+    farm_records::NameAsEntered(rec, fld_farmname);
+    // The street alone: the town goes to the XML address only.
+    rec.Address(fld_farmaddr.GetTrimedString(), fld_postcode.m_strValue);
+    rec.Record(fld_account.m_nValue == 0 ? "TIA*ACM**2!" : "TIA*ACM**1!");
+    rec.BusinessType(BTC_FARMING);
+    if (fld_bLastYear.m_nValue)
+        rec.FinalYear();
+    if (IsPartOwnedForText(fld_percentowner.m_dValue))
+        rec.OwnPercent(fld_percentowner.m_dValue);
+    farm_records::CoOwnerGroups(rec, CoOwnersOf(*this));
+    rec.Record("FGS*F2!");
+}
 
-void CTaxData_T2042::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru &) {}
+void CTaxData_T2042::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru &param) {
+    CStatementRecords rec(param);
+    rec.XmlOpen("sfd:FarmingActivityData");
+    rec.XmlTag("sfd:AccountingMethodCode", AccountingCode(fld_account.m_nValue));
+    rec.XmlTagIfNotEmpty("sfd:BusinessNumber", fld_GSTNumber.GetTrimedString());
+    rec.XmlTag("sfd:NAICSCode", fld_industrycode.GetTrimedString());
+    rec.XmlTagIfNotEmpty("sfd:FarmName", fld_farmname.GetTrimedString());
+    rec.XmlTagIfNotEmpty("sfd:PartnershipNumber", fld_partnerID.GetTrimedString());
+    rec.XmlTagIfNotEmpty("sfd:TaxShelterNumber", fld_taxshelterID.m_strValue);
+    rec.XmlAddress("sfd:FarmAddress", getEfileFarmAddress(), fld_postcode.m_strValue);
+    rec.XmlFiscalPeriod(fld_beginperiod.m_dtValue, fld_endperiod.m_dtValue);
+    if (IsPartOwnedForXml(fld_percentowner.m_dValue))
+        rec.XmlOwnPercent(fld_percentowner.m_dValue);
+    if (fld_bLastYear.m_nValue)
+        rec.XmlFinalYear();
+    farm_records::XmlCoOwners(rec, CoOwnersOf(*this), fld_percentowner.m_dValue);
+}
 
-void CTaxData_T2042::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru &) {}
+void CTaxData_T2042::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru &param) {
+    CStatementRecords(param).XmlClose("sfd:FarmingActivityData");
+}
 
 void CTaxData_T2042::WriteFreeData(unsigned char, NetfileGenObjParamStru &param) {
     CNetfileWriter w(param);

@@ -1,7 +1,21 @@
 // The fishing statement's filing records: the text header, the XML identification, the amount
 // lines and the XML trailer.
 #include "kv_federal/core/netfile.h"
+#include "kv_federal/core/statement_records.h"
+#include "kv_federal/farm/common/farm_records.h"
 #include "kv_federal/farm/t2121/taxdata_t2121.h"
+
+namespace {
+
+farm_records::CoOwners CoOwnersOf(const CTaxData_T2121 &s) {
+    return {{&s.fld_coowner_name_1, &s.fld_coowner_name_2, &s.fld_coowner_name_3, &s.fld_coowner_name_4},
+            {&s.fld_coowner_lastname_1, &s.fld_coowner_lastname_2, &s.fld_coowner_lastname_3,
+             &s.fld_coowner_lastname_4},
+            {&s.fld_coowner_percent_1, &s.fld_coowner_percent_2, &s.fld_coowner_percent_3,
+             &s.fld_coowner_percent_4}};
+}
+
+} // namespace
 
 void CTaxData_T2121::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
     if (param.pEDIFile)
@@ -13,11 +27,45 @@ void CTaxData_T2121::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru
         WriteXmlFileTrailer(byUnused, param);
 }
 
-void CTaxData_T2121::WriteEDIFileHeader(unsigned char, NetfileGenObjParamStru &) {}
+// The fishing header has no address and no accounting-method record: the method goes to the
+// XML stream only, and the city and postal code are not filed.
+void CTaxData_T2121::WriteEDIFileHeader(unsigned char, NetfileGenObjParamStru &param) {
+    CStatementRecords rec(param);
+    rec.Ref("GT", fld_GSTNumber.m_strValue);
+    rec.Ref("IJ", fld_industrycode.m_strValue, 6);
+    rec.Ref("M8", fld_partnerID.m_strValue, 9);
+    rec.Ref("M9", fld_taxshelterID.m_strValue, 8);
+    rec.FiscalPeriod(fld_beginperiod.m_dtValue, fld_endperiod.m_dtValue);
+    farm_records::NameAsEntered(rec, fld_boatname);
+    rec.BusinessType(BTC_FISHING);
+    if (fld_bLastYear.m_nValue)
+        rec.FinalYear();
+    if (IsPartOwnedForText(fld_percentowner.m_dValue))
+        rec.OwnPercent(fld_percentowner.m_dValue);
+    farm_records::CoOwnerGroups(rec, CoOwnersOf(*this));
+    rec.Record("FGS*F2!");
+}
 
-void CTaxData_T2121::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru &) {}
+void CTaxData_T2121::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru &param) {
+    CStatementRecords rec(param);
+    rec.XmlOpen("sfd:FishingActivityData");
+    rec.XmlTag("sfd:AccountingMethodCode", fld_account.m_nValue == 0 ? "2" : "1");
+    rec.XmlTagIfNotEmpty("sfd:BusinessNumber", fld_GSTNumber.GetTrimedString());
+    rec.XmlTag("sfd:NAICSCode", fld_industrycode.GetTrimedString());
+    rec.XmlTag("sfd:BoatName", fld_boatname.GetTrimedString());
+    rec.XmlTagIfNotEmpty("sfd:PartnershipNumber", fld_partnerID.GetTrimedString());
+    rec.XmlTagIfNotEmpty("sfd:TaxShelterNumber", fld_taxshelterID.GetTrimedString());
+    rec.XmlFiscalPeriod(fld_beginperiod.m_dtValue, fld_endperiod.m_dtValue);
+    if (IsPartOwnedForXml(fld_percentowner.m_dValue))
+        rec.XmlOwnPercent(fld_percentowner.m_dValue);
+    if (fld_bLastYear.m_nValue)
+        rec.XmlFinalYear();
+    farm_records::XmlCoOwners(rec, CoOwnersOf(*this), fld_percentowner.m_dValue);
+}
 
-void CTaxData_T2121::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru &) {}
+void CTaxData_T2121::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru &param) {
+    CStatementRecords(param).XmlClose("sfd:FishingActivityData");
+}
 
 void CTaxData_T2121::WriteFreeData(unsigned char, NetfileGenObjParamStru &param) {
     CNetfileWriter w(param);
