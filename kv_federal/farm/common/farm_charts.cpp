@@ -2,18 +2,22 @@
 
 #include "kv_federal/business/cca/cca_class_table.h"
 
+#include "kv_control/year2014.h"
+
 #include <cmath>
 
 namespace farm_charts {
 
 namespace {
-// The chart C limits of 2014: the list price, the monthly lease and the capital cost of a
-// passenger vehicle.
-constexpr double kLeaseListPriceBase = 35294.0;
-constexpr double kLeaseMonthlyBase = 800.0;
-constexpr double kLeaseDailyBase = 26.666666666666668; // 800 / 30
-constexpr double kLeaseCostBase = 30000.0;
+// The chart C limits of the year: the list price, the lease per 30 days (and per day, the double
+// nearest to 800 / 30) and the capital cost of a passenger vehicle.
+constexpr double kLeaseListPriceBase = year2014::PASSENGER_VEHICLE_LEASE_LIST_PRICE;
+constexpr double kLeaseMonthlyBase = year2014::PASSENGER_VEHICLE_LEASE_PER_30_DAYS;
+constexpr double kLeaseDailyBase = year2014::PASSENGER_VEHICLE_LEASE_PER_30_DAYS / 30.0;
+constexpr double kLeaseCostBase = year2014::PASSENGER_VEHICLE_CAPITAL_COST_LIMIT;
+// Line 5 takes 85 % of the greater of the taxed list-price limit and the list price.
 constexpr double kLeaseListPriceShare = 0.85;
+static_assert(kLeaseDailyBase == 26.666666666666668);
 } // namespace
 
 double FiniteOrZero(double v) {

@@ -1,6 +1,7 @@
 #include "kv_federal/farm/common/farm_checks.h"
 
 #include "kv_control/amounts.h"
+#include "kv_control/checks.h"
 
 #include <cmath>
 
@@ -36,11 +37,9 @@ bool PeriodRefused(const CDateField &begin, const CDateField &end) {
 }
 
 bool AnyHoldsRecordDelimiter(const CStringField *const *texts, int n) {
-    for (int i = 0; i < n; ++i) {
-        const CString &v = texts[i]->m_strValue;
-        if (v.Find('*') >= 0 || v.Find('!') >= 0)
+    for (int i = 0; i < n; ++i)
+        if (!CheckRecordText(texts[i]->m_strValue))
             return true;
-    }
     return false;
 }
 
