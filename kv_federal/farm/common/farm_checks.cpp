@@ -48,9 +48,13 @@ void CheckPartnerPercentages(const PartnerRows &rows, double own, CStringList &m
     double total = own;
     for (const CFloatField *p : rows.percent)
         total += p->m_dValue;
-    // The string is appended as the table holds it, unformatted.
-    if (total - 100.0 >= kTolerance)
-        Append(messages, totalId);
+    // The table's text is a format ("100%%"): formatted, it reads "100%", as the business
+    // statement's does.
+    if (total - 100.0 >= kTolerance) {
+        CString text;
+        text.Format(totalId);
+        messages.AddTail(text);
+    }
     for (int i = 0; i < 4; ++i) {
         const bool named = !rows.first[i]->IsEmptyIfRemoveBlank() || !rows.last[i]->IsEmptyIfRemoveBlank();
         if (named && std::fabs(rows.percent[i]->m_dValue) < kTolerance)

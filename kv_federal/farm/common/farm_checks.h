@@ -19,8 +19,8 @@ bool PeriodRefused(const CDateField &begin, const CDateField &end);
 bool AnyHoldsRecordDelimiter(const CStringField *const *texts, int n);
 
 // The partner rows' checks after the delimiter test, in the statements' order: the total of
-// the percentages (message totalId, unformatted), a named row at 0 % and a zero own percentage
-// (zeroId), a row with a percentage but no last name (missingId with the row number).
+// the percentages (message totalId, formatted, so "100%%" reads "100%"), a named row at 0 % and a zero own
+// percentage (zeroId), a row with a percentage but no last name (missingId with the row number).
 struct PartnerRows {
     const CStringField *first[4];
     const CStringField *last[4];

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The messages' texts as the checks must append them (62806 unformatted, both "%" signs).
+// The messages' texts as the string table holds them (62806 and 62808 are formats).
 const struct {
     UINT id;
     const char *text;
@@ -54,6 +54,8 @@ std::string Msg(UINT id, int row = 0) {
         std::string s = t.text;
         if (id == 62808)
             s.replace(s.find("%d"), 2, std::to_string(row));
+        if (id == 62806)
+            s.replace(s.find("%%"), 2, "%");
         return s;
     }
     ADD_FAILURE() << "no text " << id;
