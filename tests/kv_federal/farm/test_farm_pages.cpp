@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -119,4 +121,127 @@ TEST(FarmPages, FishingFirstPageShowsRepairsTwice) {
     CPageDriver charts("CTaxForm_T2121_Part4", &fish);
     ASSERT_TRUE(charts.Type(8675, "20000"));
     EXPECT_EQ(fish.fld_chartA_2.m_dValue, 20000.0);
+}
+
+namespace {
+
+// The key of every field a page binds, by control ID.
+std::map<UINT, std::string> BoundKeys(CTaxFormView &page) {
+    std::map<UINT, std::string> keys;
+    for (const auto &[id, edit] : page.m_mapIDToEdit)
+        for (const auto &[field, e] : page.m_mapFieldToEdit)
+            if (e == edit)
+                keys[id] = field->m_strName.GetString();
+    for (const auto &[id, edit] : page.m_mapIDToFloatEdit)
+        keys[id] = page.m_mapFloatEditToField.at(edit)->m_strName.GetString();
+    for (const auto &[id, edit] : page.m_mapIDToStringEdit)
+        keys[id] = page.m_mapStringEditToField.at(edit)->m_strName.GetString();
+    for (const auto &[id, edit] : page.m_mapIDToDateEdit)
+        for (const auto &[field, e] : page.m_mapDateFieldToDateEdit)
+            if (e == edit)
+                keys[id] = field->m_strName.GetString();
+    for (const auto &[id, state] : page.m_mapIDToCheck)
+        for (const auto &[field, s] : page.m_mapBoolFieldToCheck)
+            if (s == state)
+                keys[id] = field->m_strName.GetString();
+    for (const auto &[id, state] : page.m_mapIDToRadio)
+        for (const auto &[field, s] : page.m_mapIntFieldToRadio)
+            if (s == state)
+                keys[id] = field->m_strName.GetString();
+    return keys;
+}
+
+} // namespace
+
+TEST(FarmPages, VehicleChartTemplateBindsTheSameKeysOnBothStatements) {
+    CTaxData_T2042 farm;
+    CTaxData_T2121 fish;
+    CScriptedHostUI host;
+    CPageDriver farmPage("CTaxForm_T2042_Part5", &farm);
+    CPageDriver fishPage("CTaxForm_T2121_Part4", &fish);
+    ASSERT_TRUE(farmPage.IsOpen() && fishPage.IsOpen());
+    EXPECT_EQ(farmPage.GetPage()->GetTemplateID(), 122u);
+    EXPECT_EQ(fishPage.GetPage()->GetTemplateID(), 122u);
+    const auto farmKeys = BoundKeys(*farmPage.GetPage());
+    EXPECT_EQ(farmKeys.size(), 31u);
+    EXPECT_EQ(farmKeys, BoundKeys(*fishPage.GetPage()));
+    EXPECT_EQ(farmKeys.at(9585), "fld_chartB_a_2");
+    EXPECT_EQ(farmKeys.at(9588), "fld_chartB_b_2");
+    // Lines 4 and 8 come from charts B and C: shown, not typed.
+    EXPECT_EQ(farmPage.GetPage()->m_mapIDToFloatEdit.count(8677), 1u);
+    EXPECT_EQ(farmPage.GetPage()->m_mapIDToFloatEdit.count(1212), 1u);
+}
+
+TEST(FarmPages, FieldsNoFarmingPageShows) {
+    CTaxData_T2042 farm;
+    CScriptedHostUI host;
+    std::set<std::string> shown;
+    for (const char *page : {"CTaxForm_T2042_Part1", "CTaxForm_T2042_Part2", "CTaxForm_T2042_Part3",
+                             "CTaxForm_T2042_Part4", "CTaxForm_T2042_Part5"}) {
+        CPageDriver drv(page, &farm);
+        ASSERT_TRUE(drv.IsOpen()) << page;
+        for (const auto &[id, key] : BoundKeys(*drv.GetPage()))
+            shown.insert(key);
+    }
+    for (const char *key : {"fld_fromperiod",
+                            "fld_toperiod",
+                            "fld_acresowned_notused",
+                            "fld_acresfarmed_notused",
+                            "fld_prov",
+                            "fld_businessnum_notused",
+                            "fld_websites",
+                            "fld_http_1",
+                            "fld_http_5",
+                            "fld_webincome_percent",
+                            "fld_inc_10_notused",
+                            "fld_9659",
+                            "fld_usehome_12",
+                            "fld_chartC_baseamt5_1",
+                            "fld_chartC_baseamt7_3",
+                            "fld_chartC_1_1",
+                            "fld_leaseExp_final",
+                            "fld_GSTPSTHSTpercent_2",
+                            "fld_chartA_9_desc",
+                            "fld_chartA_10_desc"})
+        EXPECT_EQ(shown.count(key), 0u) << key;
+    // Gross income on two pages, and the other expense lines each with their description.
+    for (const char *key :
+         {"fld_inc_34", "fld_expense_spec_29", "fld_expense_30", "fld_e_10_10", "fld_totalallowance_4",
+          "fld_coowner_netincome_4", "fld_interestExp_final", "fld_bOverwritePercent"})
+        EXPECT_EQ(shown.count(key), 1u) << key;
+}
+
+// Each fishing page shows exactly the statement's fields at the positions the statement's field
+// list gives it (positions counted from 1 after the sharable base's box).
+TEST(FarmPages, FishingPagesShowTheirPositions) {
+    CTaxData_T2121 fish;
+    CScriptedHostUI host;
+    const auto &fields = fish.GetFields();
+    auto positions = [&](std::initializer_list<std::pair<int, int>> runs, std::set<int> without = {}) {
+        std::set<std::string> keys;
+        for (const auto &[from, to] : runs)
+            for (int p = from; p <= to; ++p)
+                if (!without.count(p))
+                    keys.insert(fields[static_cast<size_t>(p)]->m_strName.GetString());
+        return keys;
+    };
+    struct {
+        const char *page;
+        std::set<std::string> keys;
+    } pages[] = {
+        {"CTaxForm_T2121_Part1", positions({{1, 15}, {17, 18}, {26, 32}, {34, 74}})},
+        {"CTaxForm_T2121_Part2", positions({{75, 80}, {85, 209}})},
+        {"CTaxForm_T2121_Part3", positions({{239, 344}})},
+        {"CTaxForm_T2121_Part4", positions({{345, 377}}, {354, 356})},
+    };
+    pages[0].keys.insert("fld_bOverwritePercent");
+    for (auto &p : pages) {
+        SCOPED_TRACE(p.page);
+        CPageDriver drv(p.page, &fish);
+        ASSERT_TRUE(drv.IsOpen());
+        std::set<std::string> shown;
+        for (const auto &[id, key] : BoundKeys(*drv.GetPage()))
+            shown.insert(key);
+        EXPECT_EQ(shown, p.keys);
+    }
 }
