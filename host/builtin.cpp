@@ -26,6 +26,7 @@ const Subsystem kSubsystems[] = {
     {"business", RegisterBusiness},
     {"farming", RegisterFarming},
     {"interview", RegisterInterview},
+    {"deductions-1", RegisterDeductions1},
 };
 
 HostConfig Build() {

@@ -189,8 +189,9 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
         }
         subsystems.insert(steps[i].subsystem);
     }
-    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms",
-                                                 "credit-forms-2", "business", "farming", "interview"}));
+    EXPECT_EQ(subsystems,
+              (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms", "credit-forms-2",
+                                     "business", "farming", "interview", "deductions-1"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {
