@@ -191,7 +191,7 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
     }
     EXPECT_EQ(subsystems,
               (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms", "credit-forms-2",
-                                     "business", "farming", "interview", "deductions-1"}));
+                                     "business", "farming", "interview", "deductions-1", "credit-forms-3"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {
