@@ -26,8 +26,10 @@ const Subsystem kSubsystems[] = {
     {"credit-forms-3", RegisterCreditForms3},
     {"business", RegisterBusiness},
     {"farming", RegisterFarming},
+    {"rental", RegisterRental},
     {"interview", RegisterInterview},
     {"deductions-1", RegisterDeductions1},
+    {"agri", RegisterAgri},
 };
 
 HostConfig Build() {

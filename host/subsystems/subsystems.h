@@ -27,11 +27,16 @@ void RegisterCreditForms3(HostEntries &entries);
 void RegisterBusiness(HostEntries &entries);
 // Farming and fishing income (farming.cpp): the statements of farming and of fishing activities.
 void RegisterFarming(HostEntries &entries);
+// Rental and partnership income (rental.cpp): the statements of real estate rentals and the
+// partnership income forms.
+void RegisterRental(HostEntries &entries);
 // Slips, notes and interview (interview.cpp): the interview answers, last-year amounts, RRSP
 // contributions and general notes.
 void RegisterInterview(HostEntries &entries);
 // Deduction forms I (deductions_1.cpp): employment expenses (T777), meals and lodging of transport
 // employees (TL2) and moving expenses (T1M).
 void RegisterDeductions1(HostEntries &entries);
+// AgriStability and AgriInvest (agri.cpp): Statement A with its farm capital cost allowance schedule.
+void RegisterAgri(HostEntries &entries);
 
 } // namespace kvtax
