@@ -30,6 +30,8 @@ const Subsystem kSubsystems[] = {
     {"interview", RegisterInterview},
     {"deductions-1", RegisterDeductions1},
     {"agri", RegisterAgri},
+    {"efile", RegisterEfile},
+    {"deductions-2", RegisterDeductions2},
 };
 
 HostConfig Build() {

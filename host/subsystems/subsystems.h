@@ -38,5 +38,9 @@ void RegisterInterview(HostEntries &entries);
 void RegisterDeductions1(HostEntries &entries);
 // AgriStability and AgriInvest (agri.cpp): Statement A with its farm capital cost allowance schedule.
 void RegisterAgri(HostEntries &entries);
+// Representative, e-file and foreign-property forms (efile.cpp): T1013, T183, T1153 and T1135.
+void RegisterEfile(HostEntries &entries);
+// Deduction forms II (deductions_2.cpp): T778, T746, T2205, T2222, T5004, T2017 and T929.
+void RegisterDeductions2(HostEntries &entries);
 
 } // namespace kvtax
