@@ -35,7 +35,7 @@ void Enable(CWnd &page, UINT nID, bool bEnable) {
 
 // The string of the address of the published list of industry codes that the identification
 // page links to.
-constexpr UINT IDS_T2125_INDUSTRY_CODE_LIST_URL = 62915;
+constexpr UINT IDS_T2125_INDUSTRY_CODE_LIST_URL = 62990;
 
 } // namespace
 
