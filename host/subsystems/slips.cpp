@@ -65,17 +65,6 @@ template <class S> CalcStep Recalc(const char *slip) {
     return s;
 }
 
-double ReadBox(const FormInstance &fi, const char *box) {
-    if (box[0] == 'm' && box[1] == '_') {
-        const MemberDef *m = fi.def->FindMember(box);
-        return m ? m->get(*fi.form, 0) : 0.0;
-    }
-    const CField *f = fi.Field(box);
-    return f && (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT)
-               ? static_cast<const CFloatField *>(f)->m_dValue
-               : 0.0;
-}
-
 // A RRIF payment is pension income (line 115) from the year the taxpayer turns 65, or when it was
 // received on a spouse's death; other income (line 130) otherwise.
 bool RrifIsPension(const TaxReturn &ret, const FormInstance &slip) {
@@ -199,35 +188,90 @@ const std::vector<SlipLineRow> &SlipLineRows() {
     return rows;
 }
 
-void FillLinesFromSlips(TaxReturn &ret) {
-    // Each line once, with its total and whether any slip of a feeding type is held.
-    struct Line {
-        double total = 0.0;
-        bool fed = false;
+namespace {
+
+// The slip-lines step bound to one return: every line a slip box feeds, with its boxes resolved to
+// the return's slip objects, in the order the rows first name the line, so that a run adds the same
+// amounts in the same order as FillLinesFromSlips and looks nothing up by name.
+struct BoundSlipLines {
+    struct Box {
+        const SlipLineRow *row;
+        FormInstance *slip;
+        const CField *field;     // the box (nullptr: a member, or no amount)
+        const MemberDef *member; // the slip's member, for "m_..." boxes
     };
-    std::map<std::pair<std::string, std::string>, Line> lines;
-    std::vector<std::pair<std::string, std::string>> order;
+    struct Line {
+        std::vector<Box> boxes;
+        bool fed = false;
+        std::vector<CFloatField *> targets;
+    };
+    std::vector<Line> lines;
+
+    void operator()(TaxReturn &ret) const {
+        for (const Line &line : lines) {
+            if (!line.fed)
+                continue;
+            double total = 0.0;
+            for (const Box &b : line.boxes)
+                if (!b.row->when || b.row->when(ret, *b.slip))
+                    total += b.member  ? b.member->get(*b.slip->form, 0)
+                             : b.field ? static_cast<const CFloatField *>(b.field)->m_dValue
+                                       : 0.0;
+            for (CFloatField *f : line.targets)
+                f->m_dValue = total;
+        }
+    }
+};
+
+const CField *AmountBox(const FormInstance &fi, const char *box) {
+    const CField *f = fi.Field(box);
+    return f && (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT) ? f : nullptr;
+}
+
+std::function<void(TaxReturn &)> BindSlipLines(TaxReturn &ret) {
+    BoundSlipLines bound;
+    std::map<std::pair<std::string, std::string>, size_t> index;
+    std::vector<std::pair<std::string, std::string>> keys;
     for (const SlipLineRow &row : SlipLineRows()) {
         auto key = SlipRowTarget(ret, row);
         if (key.first.empty())
             continue;
-        auto [it, added] = lines.try_emplace(key);
-        if (added)
-            order.push_back(key);
+        auto [it, added] = index.try_emplace(key, bound.lines.size());
+        if (added) {
+            bound.lines.emplace_back();
+            keys.push_back(key);
+        }
+        BoundSlipLines::Line &line = bound.lines[it->second];
         for (FormInstance *slip : ret.FindAll(row.slip, FormFamily::Slip)) {
-            it->second.fed = true;
-            if (!row.when || row.when(ret, *slip))
-                it->second.total += ReadBox(*slip, row.box);
+            line.fed = true;
+            BoundSlipLines::Box b{&row, slip, nullptr, nullptr};
+            if (row.box[0] == 'm' && row.box[1] == '_')
+                b.member = slip->def->FindMember(row.box);
+            else
+                b.field = AmountBox(*slip, row.box);
+            line.boxes.push_back(b);
         }
     }
-    for (const auto &key : order) {
-        const Line &line = lines[key];
+    bool anyFed = false;
+    for (size_t i = 0; i < bound.lines.size(); ++i) {
+        BoundSlipLines::Line &line = bound.lines[i];
         if (!line.fed)
             continue;
-        for (FormInstance *target : ret.FindAll(key.first))
-            if (auto *f = dynamic_cast<CFloatField *>(target->Field(key.second)))
-                f->m_dValue = line.total;
+        anyFed = true;
+        for (FormInstance *target : ret.FindAll(keys[i].first))
+            if (auto *f = dynamic_cast<CFloatField *>(target->Field(keys[i].second)))
+                line.targets.push_back(f);
     }
+    if (!anyFed)
+        return {}; // no slip in the return: every line keeps what was typed
+    return bound;
+}
+
+} // namespace
+
+void FillLinesFromSlips(TaxReturn &ret) {
+    if (std::function<void(TaxReturn &)> run = BindSlipLines(ret))
+        run(ret);
 }
 
 void RegisterSlips(HostEntries &e) {
@@ -281,7 +325,7 @@ void RegisterSlips(HostEntries &e) {
     std::vector<std::string> reads;
     for (const SlipLineRow &row : SlipLineRows())
         reads.push_back(std::string(row.slip) + "." + row.box);
-    e.Step(Phase::Facts, Host("slip-lines", FillLinesFromSlips, reads));
+    e.Step(Phase::Facts, HostBound("slip-lines", BindSlipLines, reads));
 }
 
 } // namespace kvtax
