@@ -541,6 +541,12 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
             plan->hosts[i] = step.bind(ret);
         }
     }
+    if (calc.compiledSummary.size() == calc.summaryCopies.size()) {
+        size_t pairs = 0;
+        for (const CompiledRow &c : calc.compiledSummary)
+            pairs += c.pattern ? c.pairs.size() : 1;
+        plan->summary.reserve(pairs);
+    }
     BindRows(ret, forms, calc.summaryCopies, calc.compiledSummary, nullptr, plan->summary, plan->moreSources);
     for (const FieldRef &f : calc.feedback)
         if (const FormDef *def = ResolveDef(ret.Registry(), f.form.c_str()))

@@ -14,6 +14,8 @@ struct NetfileGenObjParamStru;
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -48,10 +50,18 @@ struct MemberDef {
 int SaturatingInt(double v);
 
 namespace detail {
+// The form as class F: a test of the form's own class first (forms are final, so this is the usual
+// case and costs no walk of the class hierarchy), a cast through the hierarchy otherwise.
 template <class F> F &As(CTaxData_Form &form) {
+    if constexpr (std::is_base_of_v<CTaxData_Form, F>)
+        if (typeid(form) == typeid(F))
+            return static_cast<F &>(form);
     return dynamic_cast<F &>(form);
 }
 template <class F> const F &As(const CTaxData_Form &form) {
+    if constexpr (std::is_base_of_v<CTaxData_Form, F>)
+        if (typeid(form) == typeid(F))
+            return static_cast<const F &>(form);
     return dynamic_cast<const F &>(form);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -70,7 +71,14 @@ public:
     // The form of class F named `name`, or nullptr when the return has none.
     template <class F> F *Get(const std::string &name, int copy = 0) {
         FormInstance *fi = Find(name, copy);
-        return fi ? dynamic_cast<F *>(fi->form.get()) : nullptr;
+        if (!fi || !fi->form)
+            return nullptr;
+        // Forms are final: a test of the form's own class first, a cast through the hierarchy
+        // otherwise.
+        if constexpr (std::is_base_of_v<CTaxData_Form, F>)
+            if (typeid(*fi->form) == typeid(F))
+                return static_cast<F *>(fi->form.get());
+        return dynamic_cast<F *>(fi->form.get());
     }
 
     // The host's plan bound to this return's objects (calculation.cpp), kept between runs and

@@ -229,6 +229,11 @@ const CField *AmountBox(const FormInstance &fi, const char *box) {
 }
 
 std::function<void(TaxReturn &)> BindSlipLines(TaxReturn &ret) {
+    bool anySlip = false;
+    for (const auto &fi : ret.Forms())
+        anySlip = anySlip || fi->def->family == FormFamily::Slip;
+    if (!anySlip)
+        return {}; // no slip in the return: every line keeps what was typed
     BoundSlipLines bound;
     std::map<std::pair<std::string, std::string>, size_t> index;
     std::vector<std::pair<std::string, std::string>> keys;
