@@ -14,10 +14,11 @@
 namespace kvtax {
 
 namespace {
-// Namespace of the "comm:" elements the writers produce, declared on the document's root so the
-// fragments form one well-formed document.
-const char kXmlRootOpen[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                            "<Return xmlns:comm=\"urn:kvtax:return-lines\">\n";
+// Namespaces of the "comm:" and "sfd:" elements the writers produce, declared on the document's
+// root so the fragments form one well-formed document.
+const char kXmlRootOpen[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<Return xmlns:comm=\"urn:kvtax:return-lines\" xmlns:sfd=\"urn:kvtax:statements\">\n";
 const char kXmlRootClose[] = "</Return>\n";
 
 // An in-memory stream the writers write to; Take() closes it and returns what was written.

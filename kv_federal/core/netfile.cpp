@@ -27,10 +27,9 @@ const char *OrEmpty(const char *p) {
     return p ? p : "";
 }
 
-// The first `width` characters of text, filled on the left with blanks to exactly `width`
-// characters (the "%N.Ns" form of formatted output, counted in characters so that a cut never
-// splits a UTF-8 sequence).
-std::string FixedWidth(const std::string &text, int width) {
+} // namespace
+
+std::string FixedWidthText(const std::string &text, int width) {
     std::string s = Utf8Prefix(text, static_cast<size_t>(width));
     long chars = Utf8Length(s.data(), s.size());
     if (chars < 0)
@@ -39,6 +38,8 @@ std::string FixedWidth(const std::string &text, int width) {
         s.insert(0, static_cast<size_t>(width - chars), ' ');
     return s;
 }
+
+namespace {
 
 // The longest start of text of at most maxBytes bytes that ends on a character boundary.
 size_t BytesAtBoundary(const std::string &text, size_t maxBytes) {
@@ -124,41 +125,6 @@ int32_t TruncateToInt32(double x) {
     if (x <= kMin)
         return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(x); // truncates toward zero, in range
-}
-
-CString XmlEscape(const char *text) {
-    const std::string in = Utf8Repaired(OrEmpty(text));
-    std::string out;
-    for (size_t i = 0; i < in.size();) {
-        const unsigned char c = static_cast<unsigned char>(in[i]);
-        size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4; // the text is valid UTF-8 now
-        unsigned long cp = n == 1 ? c : (c & (0x7F >> n));
-        for (size_t k = 1; k < n; ++k)
-            cp = cp << 6 | (static_cast<unsigned char>(in[i + k]) & 0x3F);
-        switch (cp) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            if (IsXmlChar(cp))
-                out.append(in, i, n);
-            break;
-        }
-        i += n;
-    }
-    return CString(std::move(out));
 }
 
 CString TextRecordSafe(const char *text) {
@@ -336,7 +302,7 @@ void CNetfileWriter::Text(int32_t code, const char *text, int width) {
     if (width > kMapTextMax)
         width = kMapTextMax;
     const std::string safe = TextRecordSafe(text).str();
-    WriteTextRecord(code, FixedWidth(safe, width));
+    WriteTextRecord(code, FixedWidthText(safe, width));
     Insert(code, StringEntry(Utf8Prefix(safe, static_cast<size_t>(width)), kMapTextMax));
     Count();
 }

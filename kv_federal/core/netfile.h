@@ -7,6 +7,7 @@
 #include "afx/afx.h"
 
 #include "kv_control/taxdata_form.h"
+#include "kv_control/xmlwrite.h"
 
 #include <cstdio>
 #include <map>
@@ -118,10 +119,10 @@ private:
     NetfileGenObjParamStru &m_param;
 };
 
-// Escapes the characters XML reserves (& < > " ') so a text value cannot change a document; a byte
-// that is not valid UTF-8 becomes U+FFFD and a character XML 1.0 cannot hold is left out, so the
-// document stays well-formed whatever the text.
-CString XmlEscape(const char *text);
+// The first `width` characters of text, filled on the left with blanks to exactly `width`
+// characters (the "%N.Ns" form of formatted output, counted in characters so that a cut never
+// splits a UTF-8 sequence).
+std::string FixedWidthText(const std::string &text, int width);
 // A text value as it may appear inside a text record: "*" and "!" (the record delimiters) are
 // dropped.
 CString TextRecordSafe(const char *text);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -88,6 +89,18 @@ size_t Count(const std::string &text, const std::string &what) {
     return n;
 }
 
+// The line records of a text stream: every record but the identification records that open a
+// filed statement (references, dates, names, addresses, groups and the statement's codes).
+size_t LineRecords(const std::string &tax) {
+    static const std::regex identification(
+        "(REF|DTM|N1|N3|FGS|IN2)\\*.*|TIA\\*(BTC|FYB|PSB|POP|ACM|EOC)\\*.*");
+    size_t n = 0, start = 0;
+    for (size_t end = tax.find('!'); end != std::string::npos; start = end + 1, end = tax.find('!', start))
+        if (!std::regex_match(tax.substr(start, end - start), identification))
+            ++n;
+    return n;
+}
+
 class KvtaxExamples : public KvtaxProcess, public ::testing::WithParamInterface<ExampleCase> {};
 
 TEST_P(KvtaxExamples, SummaryAndFilingRecords) {
@@ -107,10 +120,13 @@ TEST_P(KvtaxExamples, SummaryAndFilingRecords) {
     }
 
     std::string xml = ReadAll(dir + "/out/return.xml");
-    // One XML line per text record.
-    EXPECT_EQ(Count(xml, "<comm:ReturnLine>"), Count(tax, "!"));
+    // One XML line per line record; a statement's identification records have XML elements of
+    // their own.
+    EXPECT_EQ(Count(xml, "<comm:ReturnLine>"), LineRecords(tax));
     EXPECT_NE(xml.find("<comm:ReturnLine>"), std::string::npos);
-    EXPECT_EQ(std::system(("xmllint --noout '" + dir + "/out/return.xml' 2>/dev/null").c_str()), 0) << xml;
+    // Well-formed, every prefix bound (xmllint reports a namespace error but still succeeds).
+    EXPECT_EQ(std::system(("test -z \"$(xmllint --noout '" + dir + "/out/return.xml' 2>&1)\"").c_str()), 0)
+        << xml;
     EXPECT_TRUE(Exists(dir + "/out/return.kvr"));
 }
 
@@ -192,7 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleCase{"sole_proprietor.json",
                     {"Total income (line 150): 50300.00", "Net income (line 236): 50300.00",
                      "Net federal tax (line 420): 6318.64", "Balance owing (line 485): 6318.64"},
-                    {"TIA*150*50300!", "TIA*485*631864!"}},
+                    {"TIA*150*50300!", "TIA*485*631864!",
+                     // The statement's group, then its lines: line 9369 = 60,000 - 9,700.
+                     "REF*IJ*811410!DTM*193*20140101!DTM*194*20141231!N1*DH*Example Repairs!"
+                     "N3*45 Elm Street*K7L3N6!TIA*BTC**2!FGS*F2!TIA*8000*60000!",
+                     "TIA*9368*9700!TIA*9369*50300!TIA*9946*50300!"}},
         // Two children under 18 with net incomes of 200 and 150; Lucy is claimed on line 305:
         // 11,138 - 200 = 10,938. Line 367: 2 x 2,255 = 4,510. Capital gains of 1,000 (line 127)
         // take 1,000 of last year's 1,500 net capital loss on line 253: taxable income

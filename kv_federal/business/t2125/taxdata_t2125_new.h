@@ -104,6 +104,14 @@ public:
     // Line A of a business statement is the business-income worksheet's total. Returns 0.
     int CalculateBusinessFee();
 
+    // Files the statement: its identification group to the text stream, its "sfd:" container with
+    // the identification elements to the XML stream, each when that stream is open, then its
+    // lines inside the group. Both form types file alike.
+    void WriteNetfile(unsigned char byMode, NetfileGenObjParamStru &param) override;
+    // The statement's line records, in filing order; the cost-of-goods-sold lines for a business
+    // statement only.
+    void WriteFreeData(unsigned char byMode, NetfileGenObjParamStru &param);
+
     // The statement's extra CCA rows (read only: only Serialize creates them).
     const CT2125ExtraCCARows &ExtraCCA() const { return m_pExtraCCA; }
 
@@ -111,6 +119,12 @@ public:
 #include "kv_federal/business/t2125/taxdata_t2125_new_fields.def"
 
 private:
+    void WriteEDIFileHeader(unsigned char byMode, NetfileGenObjParamStru &param);
+    void WriteXmlFileHeader(unsigned char byMode, NetfileGenObjParamStru &param);
+    void WriteXmlFileTrailer(unsigned char byMode, NetfileGenObjParamStru &param);
+    // The own percentage as filed: a negative one counts as 0.
+    double FiledOwnPercent() const;
+
     // Releases the extra CCA rows, if any, and sets fld_extra_cca_count to 0.
     void FreeExtraCCA();
 
