@@ -189,8 +189,9 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
         }
         subsystems.insert(steps[i].subsystem);
     }
-    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms",
-                                                 "credit-forms-2", "business", "interview"}));
+    EXPECT_EQ(subsystems,
+              (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms", "credit-forms-2",
+                                     "credit-forms-4", "business", "interview"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {

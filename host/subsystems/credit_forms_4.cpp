@@ -1,0 +1,123 @@
+// The fourth group of credit forms in the host: loss carryback (T1A), resource expenses (T1229),
+// the tax on accumulated income payments (T1172), the capital gains deduction (T657), the
+// principal residence designation (T2091) and gifts of capital property (T1170), with their copy
+// rows and steps.
+//
+// The principal residence and the gifts feed Schedule 3, so they are worked out before it: the
+// gain on the residence (T2091 line 56) is Schedule 3's gain from the designation form, and the
+// gifts' proceeds and gains subject to the 50% rate join lines 131 and 132 (shares) and 151 and 153
+// (bonds, other properties and land). The capital gains deduction reads Schedule 3 and the T1's
+// losses, and its claim is line 254 of the return, before taxable income. The exploration and
+// development expenses of T1229 are line 224; the additional tax on accumulated income payments is
+// Schedule 1's line 418 (the Quebec part for a resident of Quebec).
+#include "subsystems/subsystems.h"
+
+#include "kv_control/amounts.h"
+#include "kv_federal/forms/credits/t1170/taxdata_t1170.h"
+#include "kv_federal/forms/credits/t1172/taxdata_t1172.h"
+#include "kv_federal/forms/credits/t1229/taxdata_t1229.h"
+#include "kv_federal/forms/credits/t1a/taxdata_t1a.h"
+#include "kv_federal/forms/credits/t2091/taxdata_t2091.h"
+#include "kv_federal/forms/credits/t657/taxdata_t657new.h"
+
+#include <utility>
+#include <vector>
+
+namespace kvtax {
+
+namespace {
+
+void AccumulatedIncomeFacts(TaxReturn &ret) {
+    const int province = IsProvinceIndex(ret.province) ? ret.province : PROV_NONE;
+    for (FormInstance *fi : ret.FindAll("T1172"))
+        HostSetMember(*fi, "m_nProvince", province);
+}
+
+// Line K of the loss carryback: the year's net capital loss, a negative line 199 of Schedule 3.
+void NetCapitalLossForCarryback(TaxReturn &ret) {
+    FormInstance *s3 = ret.Find("SCH3");
+    auto *line199 = s3 ? dynamic_cast<CFloatField *>(s3->Field("fld_199")) : nullptr;
+    for (FormInstance *fi : ret.FindAll("T1A"))
+        if (auto *f = dynamic_cast<CTaxData_T1A *>(fi->form.get()))
+            f->fld_k.m_dValue = line199 ? amounts::ClampAtZero(-line199->m_dValue) : 0.0;
+}
+
+// Line 418: the additional tax of the part that applies, or its Quebec share for a resident of
+// Quebec.
+void SpecialTaxes(TaxReturn &ret) {
+    FormInstance *s1 = ret.Find("SCH1");
+    auto *sch1 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_418")) : nullptr;
+    const std::vector<FormInstance *> forms = ret.FindAll("T1172");
+    if (!sch1 || forms.empty())
+        return;
+    double tax = 0.0;
+    for (FormInstance *fi : forms)
+        if (auto *f = dynamic_cast<CTaxData_T1172 *>(fi->form.get()))
+            tax += f->fld_part_c.m_nValue != 0 ? f->fld_16.m_dValue : f->fld_14.m_dValue;
+    sch1->m_dValue = tax;
+}
+
+} // namespace
+
+void RegisterCreditForms4(HostEntries &e) {
+    e.Subsystem("credit-forms-4");
+
+    e.Form(MakeForm<CTaxData_T1A>(FORMTYPE_T1A, false), FileOrder::Schedules);
+    e.Form(MakeForm<CTaxData_T1229>(FORMTYPE_T1229, false), FileOrder::Schedules);
+    FormDef t1172 = MakeForm<CTaxData_T1172>(FORMTYPE_T1172, false);
+    t1172.members = {Range(Member("m_nProvince", &CTaxData_T1172::m_nProvince), PROV_NONE, PROV_COUNT - 1)};
+    e.Form(std::move(t1172), FileOrder::Schedules);
+    e.Form(MakeForm<TaxData_T657New>(FORMTYPE_T657, false), FileOrder::Schedules);
+    e.Form(MakeForm<TaxData_T2091>(FORMTYPE_T2091, false), FileOrder::Schedules);
+    e.Form(MakeForm<CTaxData_T1170>(FORMTYPE_T1170, false), FileOrder::Schedules);
+
+    e.Copies({
+        // The gain on the principal residence, into Schedule 3's line 158.
+        {"into-schedule-3", "T2091", "fld_56", "SCH3", "m_dGainFromT2091"},
+        // The gifts: proceeds (column 2) and the gain subject to the 50% rate (column 8).
+        {"into-schedule-3", "T1170", "fld_6822", "SCH3", "fld_131_fromT1170"},
+        {"into-schedule-3", "T1170", "fld_share_col8_total", "SCH3", "fld_132_fromT1170"},
+        {"into-schedule-3", "T1170", "fld_6824", "SCH3", "fld_151_fromT1170"},
+        {"into-schedule-3", "T1170", "fld_bond_col8_total", "SCH3", "fld_153_fromT1170"},
+        // The capital gains deduction: Schedule 3's gains on qualified property, its eligible
+        // farming or fishing income, line 176, and its taxable capital gains; the T1's losses of
+        // other years and business investment losses; the investment loss chart's line 10.
+        {"capital-gains-deduction", "SCH3", "fld_107", "T657", "fld_1"},
+        {"capital-gains-deduction", "SCH3", "fld_110", "T657", "fld_1", CopyRow::Add},
+        {"capital-gains-deduction", "SCH3", "fld_124", "T657", "fld_1", CopyRow::Add},
+        {"capital-gains-deduction", "SCH3", "fld_107", "T657", "fld_F107S3"},
+        {"capital-gains-deduction", "SCH3", "fld_110", "T657", "fld_F110S3"},
+        {"capital-gains-deduction", "SCH3", "fld_124", "T657", "fld_F124S3"},
+        {"capital-gains-deduction", "SCH3", "fld_173", "T657", "fld_3"},
+        {"capital-gains-deduction", "SCH3", "fld_173", "T657", "fld_33"},
+        {"capital-gains-deduction", "SCH3", "fld_176", "T657", "fld_line176S3"},
+        {"capital-gains-deduction", "SCH3", "fld_199", "T657", "fld_5"},
+        {"capital-gains-deduction", "T1", "fld_253", "T657", "fld_9a"},
+        {"capital-gains-deduction", "T1", "fld_217", "T657", "fld_10"},
+        {"capital-gains-deduction", "T936", "fld_chartA_10", "T657", "fld_9b"},
+        {"capital-gains-deduction-claim", "T657", "fld_CapGainDeduction_Final", "T1", "fld_254"},
+        // The exploration and development expenses claimed.
+        {"resource-expenses", "T1229", "fld_part3_4", "T1", "fld_224"},
+    });
+
+    e.Step(Phase::Facts, Host("accumulated-income-facts", AccumulatedIncomeFacts));
+    // What Schedule 3 takes in is worked out before it.
+    e.Step(Phase::Facts, Call("T2091", "Calculate01", &TaxData_T2091::Calculate01));
+    e.Step(Phase::Facts, Call("T1170", "Calculate01", &CTaxData_T1170::Calculate01));
+    e.Step(Phase::Facts, Copy("into-schedule-3"));
+    e.Step(Phase::Deductions, Call("T1229", "Calculate01", &CTaxData_T1229::Calculate01));
+    e.Step(Phase::Deductions, Copy("resource-expenses"));
+    e.Step(Phase::Deductions, Copy("capital-gains-deduction"));
+    e.Step(Phase::Deductions, Call("T657", "Calculate01", &TaxData_T657New::Calculate01));
+    e.Step(Phase::Deductions, Copy("capital-gains-deduction-claim"));
+    e.Step(Phase::NetIncome,
+           Host("net-capital-loss-for-carryback", NetCapitalLossForCarryback, {"SCH3.fld_199"}));
+    e.Step(Phase::NetIncome, Call("T1A", "Calculate01", &CTaxData_T1A::Calculate01));
+    e.Step(Phase::Credits, Call("T1172", "Calculate01", &CTaxData_T1172::Calculate01));
+    e.Step(Phase::Credits,
+           Host("special-taxes", SpecialTaxes, {"T1172.fld_14", "T1172.fld_16", "T1172.fld_part_c"}));
+    // The investment loss chart is worked out with the credits, after the deduction that reads it.
+    e.Feedback("T936", "fld_chartA_10");
+}
+
+} // namespace kvtax
