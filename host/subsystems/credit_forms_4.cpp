@@ -13,6 +13,7 @@
 #include "subsystems/subsystems.h"
 
 #include "kv_control/amounts.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/forms/credits/t1170/taxdata_t1170.h"
 #include "kv_federal/forms/credits/t1172/taxdata_t1172.h"
 #include "kv_federal/forms/credits/t1229/taxdata_t1229.h"
@@ -20,6 +21,7 @@
 #include "kv_federal/forms/credits/t2091/taxdata_t2091.h"
 #include "kv_federal/forms/credits/t657/taxdata_t657new.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,78 @@ void AccumulatedIncomeFacts(TaxReturn &ret) {
     for (FormInstance *fi : ret.FindAll("T1172"))
         HostSetMember(*fi, "m_nProvince", province);
 }
+
+// Area I of the loss carryback repeats the return's lines: each income row takes its net amount in
+// the income column when it is positive and its size in the loss column when it is negative; the
+// deductions of taxable income are losses.
+void LossCarrybackLines(TaxReturn &ret) {
+    FormInstance *t1fi = ret.Find("T1");
+    auto *t1 = t1fi ? dynamic_cast<CTaxData_T1 *>(t1fi->form.get()) : nullptr;
+    if (!t1)
+        return;
+    const CTaxData_T1 &r = *t1;
+    const double rows[] = {
+        r.fld_101.m_dValue + r.fld_104.m_dValue - r.fld_207.m_dValue - r.fld_212.m_dValue -
+            r.fld_229.m_dValue - r.fld_231.m_dValue,
+        r.fld_120.m_dValue + r.fld_121.m_dValue - r.fld_221.m_dValue,
+        r.fld_122.m_dValue,
+        r.fld_126.m_dValue,
+        r.fld_135.m_dValue,
+        r.fld_137.m_dValue,
+        r.fld_139.m_dValue,
+        r.fld_141.m_dValue,
+        r.fld_143.m_dValue,
+    };
+    for (FormInstance *fi : ret.FindAll("T1A")) {
+        auto *f = dynamic_cast<CTaxData_T1A *>(fi->form.get());
+        if (!f)
+            continue;
+        CFloatField *const income[] = {&f->fld_income_1, &f->fld_income_2, &f->fld_income_3,
+                                       &f->fld_income_4, &f->fld_income_5, &f->fld_income_6,
+                                       &f->fld_income_7, &f->fld_income_8, &f->fld_income_9};
+        CFloatField *const loss[] = {&f->fld_loss_1, &f->fld_loss_2, &f->fld_loss_3,
+                                     &f->fld_loss_4, &f->fld_loss_5, &f->fld_loss_6,
+                                     &f->fld_loss_7, &f->fld_loss_8, &f->fld_loss_9};
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            income[i]->m_dValue = amounts::ClampAtZero(rows[i]);
+            loss[i]->m_dValue = amounts::ClampAtZero(-rows[i]);
+        }
+        f->fld_income_10.m_dValue = r.fld_127.m_dValue;
+        f->fld_income_11.m_dValue = r.fld_147.m_dValue;
+        f->fld_income_19.m_dValue = r.fld_113.m_dValue + r.fld_114.m_dValue + r.fld_115.m_dValue +
+                                    r.fld_PensionSplitInc.m_dValue + r.fld_UUCB.m_dValue +
+                                    r.fld_119.m_dValue + r.fld_125.m_dValue + r.fld_128.m_dValue +
+                                    r.fld_129.m_dValue + r.fld_130.m_dValue;
+        f->fld_loss_12.m_dValue = r.fld_253.m_dValue;
+        f->fld_loss_13.m_dValue = r.fld_254.m_dValue;
+        f->fld_loss_14.m_dValue = r.fld_217.m_dValue;
+        f->fld_loss_fromF244.m_dValue = r.fld_244.m_dValue;
+        f->fld_loss_15.m_dValue = r.fld_248.m_dValue;
+        f->fld_loss_16.m_dValue = r.fld_249.m_dValue;
+        f->fld_loss_17.m_dValue = r.fld_250.m_dValue;
+        f->fld_loss_18.m_dValue = r.fld_256.m_dValue;
+    }
+}
+
+// The return's lines that area I repeats.
+const std::vector<std::string> kLossCarrybackReads = {"T1.fld_101",  "T1.fld_104",
+                                                      "T1.fld_207",  "T1.fld_212",
+                                                      "T1.fld_229",  "T1.fld_231",
+                                                      "T1.fld_120",  "T1.fld_121",
+                                                      "T1.fld_221",  "T1.fld_122",
+                                                      "T1.fld_126",  "T1.fld_135",
+                                                      "T1.fld_137",  "T1.fld_139",
+                                                      "T1.fld_141",  "T1.fld_143",
+                                                      "T1.fld_127",  "T1.fld_147",
+                                                      "T1.fld_113",  "T1.fld_114",
+                                                      "T1.fld_115",  "T1.fld_PensionSplitInc",
+                                                      "T1.fld_UUCB", "T1.fld_119",
+                                                      "T1.fld_125",  "T1.fld_128",
+                                                      "T1.fld_129",  "T1.fld_130",
+                                                      "T1.fld_253",  "T1.fld_254",
+                                                      "T1.fld_217",  "T1.fld_244",
+                                                      "T1.fld_248",  "T1.fld_249",
+                                                      "T1.fld_250",  "T1.fld_256"};
 
 // Line K of the loss carryback: the year's net capital loss, a negative line 199 of Schedule 3.
 void NetCapitalLossForCarryback(TaxReturn &ret) {
@@ -110,6 +184,7 @@ void RegisterCreditForms4(HostEntries &e) {
     e.Step(Phase::Deductions, Copy("capital-gains-deduction"));
     e.Step(Phase::Deductions, Call("T657", "Calculate01", &TaxData_T657New::Calculate01));
     e.Step(Phase::Deductions, Copy("capital-gains-deduction-claim"));
+    e.Step(Phase::NetIncome, Host("loss-carryback-lines", LossCarrybackLines, kLossCarrybackReads));
     e.Step(Phase::NetIncome,
            Host("net-capital-loss-for-carryback", NetCapitalLossForCarryback, {"SCH3.fld_199"}));
     e.Step(Phase::NetIncome, Call("T1A", "Calculate01", &CTaxData_T1A::Calculate01));

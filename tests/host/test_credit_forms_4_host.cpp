@@ -2,6 +2,7 @@
 // Schedule 3, the capital gains deduction onto line 254, the resource expenses onto line 224, the
 // additional tax on accumulated income payments onto Schedule 1's line 418 and the net capital loss
 // of the loss carryback; steady over repeated runs and a save and load.
+#include "commands.h"
 #include "description.h"
 #include "host_config.h"
 #include "host_entries.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace kvtax;
 
@@ -109,5 +112,41 @@ TEST(CreditForms4Host, NetCapitalLossOfTheYearIsLineK) {
     EXPECT_DOUBLE_EQ(Line(r, "T1A", "fld_k"), 2000.0);
     EXPECT_DOUBLE_EQ(Line(r, "T1A", "fld_m"), 500.0);
     EXPECT_DOUBLE_EQ(Line(r, "T1A", "fld_p"), 0.0);
+    ExpectSteady(r);
+}
+
+// Next year's return keeps the forms with their descriptions and clears this year's amounts: none
+// of the six carries anything forward.
+TEST(CreditForms4Host, RollingOverCarriesNothingForward) {
+    TaxReturn r = OpenReturn(std::string(KV_SOURCE_DIR) + "/examples/capital_gains_deduction.json", Config());
+    EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_254"), 50000.0);
+    const std::vector<std::string> carried = RollOver(r, &Config());
+    for (const char *form : {"T2091", "T1170", "T657"})
+        EXPECT_FALSE(std::any_of(carried.begin(), carried.end(), [form](const std::string &l) {
+            return l.find(form) != std::string::npos;
+        })) << form;
+    EXPECT_DOUBLE_EQ(Line(r, "T2091", "fld_7"), 0.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1170", "fld_share_disposition_1"), 0.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T657", "fld_CapGainDeduction_Final"), 0.0);
+    const FormInstance *t2091 = r.Find("T2091");
+    ASSERT_NE(t2091, nullptr);
+    EXPECT_STREQ(t2091->Field("fld_PropertyDesc")->ToText().GetString(), "Cottage, 4 Shore Lane, Perth");
+}
+
+// Area I repeats the return's lines: a net amount in the income column, a net loss in the loss
+// column, the deductions of taxable income as losses.
+TEST(CreditForms4Host, AreaOneRepeatsTheReturn) {
+    TaxReturn r = Read(R"({"province": "ON", "forms": {
+        "T1": {"fld_101": 28000, "fld_121": 500, "fld_221": 1500, "fld_130": 700,
+               "fld_217": 400},
+        "T1A": {"fld_6625": 100}}})");
+    EXPECT_DOUBLE_EQ(Line(r, "T1A", "fld_income_1"), 28000.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1A", "fld_loss_1"), 0.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1A", "fld_income_2"), 0.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1A", "fld_loss_2"), 1000.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1A", "fld_income_19"), 700.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1A", "fld_loss_14"), 400.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1A", "fld_a"), 28700.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1A", "fld_b"), 1400.0);
     ExpectSteady(r);
 }
