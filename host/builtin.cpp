@@ -26,6 +26,7 @@ const Subsystem kSubsystems[] = {
     {"credit-forms-4", RegisterCreditForms4},
     {"business", RegisterBusiness},
     {"interview", RegisterInterview},
+    {"deductions-1", RegisterDeductions1},
 };
 
 HostConfig Build() {

@@ -28,5 +28,8 @@ void RegisterBusiness(HostEntries &entries);
 // Slips, notes and interview (interview.cpp): the interview answers, last-year amounts, RRSP
 // contributions and general notes.
 void RegisterInterview(HostEntries &entries);
+// Deduction forms I (deductions_1.cpp): employment expenses (T777), meals and lodging of transport
+// employees (TL2) and moving expenses (T1M).
+void RegisterDeductions1(HostEntries &entries);
 
 } // namespace kvtax

@@ -241,6 +241,15 @@ inline constexpr double QUEBEC_ABATEMENT_RATE = 0.165;
 // stays below this share of the two incomes together.
 inline constexpr double PART_YEAR_PRORATE_SHARE = 0.9;
 
+// ---- Employment and moving expenses (T777, TL2, T1M) -----------------------------------------
+// Food, beverages and entertainment, and the meals of transport employees other than long-haul
+// truck drivers' eligible travel periods, are claimed at this share.
+inline constexpr double EMPLOYMENT_MEALS_SHARE = 0.5;
+// The meals of long-haul truck drivers' eligible travel periods are claimed at this share.
+inline constexpr double LONG_HAUL_MEALS_SHARE = 0.8;
+// The costs of keeping the old residence while it stands vacant are claimed up to this amount.
+inline constexpr double MOVING_VACANT_RESIDENCE_LIMIT = 5000.0;
+
 // ---- Working income tax benefit (Schedule 6) ------------------------------------------------
 // The amounts, rates and thresholds of one parameter set.
 struct WitbParameters {

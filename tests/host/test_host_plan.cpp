@@ -191,7 +191,7 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
     }
     EXPECT_EQ(subsystems,
               (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms", "credit-forms-2",
-                                     "credit-forms-4", "business", "interview"}));
+                                     "credit-forms-4", "business", "interview", "deductions-1"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {

@@ -245,14 +245,26 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleCase{"resource_and_special_taxes.json",
                     {"Net income (line 236): 48000.00", "Net federal tax (line 420): 5942.77",
                      "Refund (line 484): 657.23"},
-                    {"TIA*224*2000!", "TIA*418*80000!", "TIA*6625*1500!", "TIA*6828*4000!"}}));
+                    {"TIA*224*2000!", "TIA*418*80000!", "TIA*6625*1500!", "TIA*6828*4000!"}},
+        // The single employee with employment expenses of 3,700 (T777: lodging 1,000, supplies
+        // 400, 50% of 600 of meals, and half of 4,000 of vehicle costs for 10,000 of 20,000 km)
+        // and 400 of meals and lodging (TL2: 50% of 200 and 300), so line 229 = 4,100, and
+        // moving expenses of 2,500 on line 219: net income 43,400, taxed at 15% (6,510) less the
+        // credits of 2,340.5685; refund 9,000 - 2,400 - 4,169.4315. Each statement files its
+        // header and its lines.
+        ExampleCase{"employment_and_moving_expenses.json",
+                    {"Net income (line 236): 43400.00", "Taxable income (line 260): 43400.00",
+                     "Net federal tax (line 420): 4169.43", "Refund (line 484): 2430.57"},
+                    {"TIA*219*2500!", "TIA*229*4100!",
+                     "TIA*EOC**7!FGS*F3!TIA*9281*2000!TIA*8523*300!TIA*9200*1000!TIA*8810*400!TIA*9368*3700!",
+                     "TIA*EOC**8!FGS*F3!TIA*8523*200!TIA*9200*300!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :
          {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
           "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json",
           "deferred_options.json", "sole_proprietor.json", "capital_gains_deduction.json",
-          "resource_and_special_taxes.json"}) {
+          "resource_and_special_taxes.json", "employment_and_moving_expenses.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;

@@ -1,5 +1,6 @@
 // String table of the statement of business or professional activities: the messages of its
-// checks. The postal-code message 62610 is the identification page's, shared.
+// checks and the address of the industry-code list. The postal-code message 62610 is the identification
+// page's, shared.
 #include "afx/afx.h"
 
 namespace {
@@ -23,6 +24,8 @@ const AFX_STRING_ENTRY kT2125Strings[] = {
     {62806, "The total of partners' ownership percentage is more than 100%%."},
     {62807, "Tax payer's ownership or partner's ownership percentage can NOT be zero."},
     {62808, "Partner's firstname or lastname, or business name is missing at row %d."},
+    // The published list of industry codes the identification page links to.
+    {62915, "https://www.statcan.gc.ca/en/subjects/standard/naics/2012/index"},
 };
 
 AFX_RESOURCE_INIT g_t2125Strings(kT2125Strings,

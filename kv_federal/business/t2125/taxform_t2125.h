@@ -1,0 +1,236 @@
+// The eight pages of the statement of business or professional activities and its two worksheet
+// dialogs. The pages show and take the statement's lines; the host recalculates the statement
+// after every change. Both statement types (business or professional, and commission) use them;
+// the motor-vehicle and leasing pages bind only a statement of this class.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+#include "kv_control/worksheetdlg.h"
+
+enum : UINT {
+    IDD_TAXFORM_T2125_NEW_TAB1 = 139,
+    IDD_TAXFORM_T2125_NEW_TAB2 = 140,
+    IDD_TAXFORM_T2125_NEW_TAB3 = 141,
+    IDD_TAXFORM_T2125_NEW_TAB4 = 142,
+    IDD_TAXFORM_T2125_NEW_TAB5 = 143,
+    IDD_TAXFORM_T2125_NEW_TAB6 = 144,
+    IDD_TAXFORM_T2125_NEW_TAB7 = 145,
+    IDD_TAXFORM_T2125_NEW_TAB8 = 146,
+    IDD_CWORKSHEET_T2032_A = 406,
+    IDD_CWORKSHEET_T2124_A = 413,
+};
+
+// The worksheet numbers of the two worksheet edits of the identification page.
+enum : UINT {
+    WORKSHEET_T2124_A = 2124, // line A, gross business or commission income
+    WORKSHEET_T2032_A = 2032, // line D, gross professional fees
+};
+
+// Identification, internet activities and Parts 1 to 3 (gross income). On a commission statement
+// the business or professional choice and the professional lines are disabled.
+class TaxForm_T2125_New_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T2125_New_tab1)
+
+protected:
+    TaxForm_T2125_New_tab1();
+
+public:
+    ~TaxForm_T2125_New_tab1() override;
+
+    CMyStatic m_stc9599;
+    CMyStatic m_stc9620;
+    CMyStatic m_stc9628;
+    CMyStatic m_stc9638;
+    CMyStatic m_stc9649;
+    // The link to the published list of industry codes.
+    CHyperLink m_lnkIndustryCode;
+    CGSTAcctNumberFlatEdit m_edGSTNumber;
+    CTaxShelterNumberFlatEdit m_edTaxShelter;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    // Runs the worksheet of line A (2124) or line D (2032); returns its number when it is left
+    // with OK, else 0 (also for any other number).
+    int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// Parts 4 to 6: cost of goods sold, expenses and the taxpayer's net income. The cost-of-goods-sold
+// inputs are available on a business statement only.
+class TaxForm_T2125_New_tab2 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T2125_New_tab2)
+
+protected:
+    TaxForm_T2125_New_tab2();
+
+public:
+    ~TaxForm_T2125_New_tab2() override;
+
+    CMyStatic m_stc9656;
+    CMyStatic m_stc9665;
+    CMyStatic m_stc9668;
+    CMyStatic m_stc9670;
+    CMyStatic m_stc9672;
+    CMyStatic m_stc9696;
+    CMyStatic m_stc9699;
+    CMyStatic m_stc9701;
+    CMyStatic m_stc9711;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void GetDataFromDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// Other partnership deductions, business use of home, the other partners and equity.
+class TaxForm_T2125_New_tab3 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T2125_New_tab3)
+
+protected:
+    TaxForm_T2125_New_tab3();
+
+public:
+    ~TaxForm_T2125_New_tab3() override;
+
+    CMyStatic m_stc9713;
+    CMyStatic m_stc9724;
+    CMyStatic m_stc9726;
+    CMyStatic m_stc9748;
+    CMyStatic m_stc9769;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// CCA areas A (the claim) and B (equipment additions).
+class TaxForm_T2125_New_tab4 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T2125_New_tab4)
+
+protected:
+    TaxForm_T2125_New_tab4();
+
+public:
+    ~TaxForm_T2125_New_tab4() override;
+
+    CMyStatic m_stc9773;
+    CMyStatic m_stc9959;
+    CMyStatic m_stc9961;
+    CMyStatic m_stc10002;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// CCA areas C to E (building additions, equipment and building dispositions) and F (land).
+class TaxForm_T2125_New_tab5 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T2125_New_tab5)
+
+protected:
+    TaxForm_T2125_New_tab5();
+
+public:
+    ~TaxForm_T2125_New_tab5() override;
+
+    CMyStatic m_stc10004;
+    CMyStatic m_stc10045;
+    CMyStatic m_stc10047;
+    CMyStatic m_stc10088;
+    CMyStatic m_stc10090;
+    CMyStatic m_stc10131;
+    CMyStatic m_stc10133;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// Chart A (motor vehicle expenses) and chart B (available interest, three vehicles).
+class TaxForm_T2125_New_tab6 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T2125_New_tab6)
+
+protected:
+    TaxForm_T2125_New_tab6();
+
+public:
+    ~TaxForm_T2125_New_tab6() override;
+
+    CMyStatic m_stc10136;
+    CMyStatic m_stc10149;
+    CMyStatic m_stc10154;
+    CMyStatic m_stc10156;
+    CMyStatic m_stc10157;
+    CMyStatic m_stc10163;
+    CMyStatic m_stc10169;
+    CMyStatic m_stc10175;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// Chart C: the eligible leasing cost of up to three passenger vehicles.
+class TaxForm_T2125_New_tab7 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T2125_New_tab7)
+
+protected:
+    TaxForm_T2125_New_tab7();
+
+public:
+    ~TaxForm_T2125_New_tab7() override;
+
+    CMyStatic m_stc10177;
+    CMyStatic m_stc10178;
+    CMyStatic m_stc10191;
+    CMyStatic m_stc10204;
+    CMyStatic m_stc10217;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The T1139 reconciliation of business income and its fiscal-period election.
+class TaxForm_T2125_New_tab8 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T2125_New_tab8)
+
+protected:
+    TaxForm_T2125_New_tab8();
+
+public:
+    ~TaxForm_T2125_New_tab8() override;
+
+    CMyStatic m_stc10233;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// Gross business or commission income (line A) with the related amounts of lines 5345, 5507 and
+// 6765. Binds on either statement type; on a business statement, line A takes the amount at once.
+class CWorkSheet_T2124_A : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorkSheet_T2124_A)
+    CWorkSheet_T2124_A(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorkSheet_T2124_A() override;
+    int CalcWorkSheetData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// Gross professional fees (line D) with the related amounts of lines 5345 and 5507. Binds on a
+// business or professional statement only: on a commission statement it shows and changes
+// nothing.
+class CWorkSheet_T2032_A : public CWorkSheetDlg {
+public:
+    DECLARE_DYNAMIC(CWorkSheet_T2032_A)
+    CWorkSheet_T2032_A(CTaxData_Form *pTaxData, CWnd *pParent = nullptr);
+    ~CWorkSheet_T2032_A() override;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,27 @@
+// Form T1M: moving expenses. From the identification of the move, the distance chart and the
+// expenses of the move it works out the total, net and allowable moving expenses (line 20, for
+// line 219 of the return) and the unused expenses carried forward to a future year (line 21).
+#pragma once
+
+#include "kv_control/field_table.h"
+#include "kv_control/taxdata_form.h"
+
+class CTaxData_T1M final : public CTaxData_Form {
+public:
+    CTaxData_T1M();
+    // The copy and the assignment copy the form base and every field (the base's copy lists the
+    // copy's own fields).
+    CTaxData_T1M(const CTaxData_T1M &other) = default;
+    ~CTaxData_T1M() override;
+    CTaxData_T1M &operator=(CTaxData_T1M &other) = default;
+
+    // The distance, the cap of line 9 and lines 16 to 21. Returns 0.
+    int Calculate01();
+
+    // Fields in return-file order.
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/deductions/t1m/taxdata_t1m_fields.def"
+
+private:
+    void RegisterFields();
+};

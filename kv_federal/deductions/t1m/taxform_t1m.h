@@ -1,0 +1,40 @@
+// The two pages of Form T1M: the identification, the distance chart and the details of the move
+// (part 1), and the calculation of allowable moving expenses (part 2). They only bind controls;
+// the host recalculates the form.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class CTaxForm_T1M_Part1 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1M_Part1)
+
+protected:
+    CTaxForm_T1M_Part1();
+
+public:
+    ~CTaxForm_T1M_Part1() override;
+
+    // The chosen reason button (0 employment or business, 1 full-time studies), -1 none: a page
+    // that stores before it has shown anything stores no choice.
+    int m_nMoveReason = -1;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CTaxForm_T1M_Part2 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1M_Part2)
+
+protected:
+    CTaxForm_T1M_Part2();
+
+public:
+    ~CTaxForm_T1M_Part2() override;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,137 @@
+// Form TL2: construction, calculation, check and the statement of meals and lodging expenses.
+#include "kv_federal/deductions/tl2/taxdata_tl2.h"
+
+#include "kv_control/amounts.h"
+#include "kv_control/xmlwrite.h"
+#include "kv_control/year2014.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr UINT IDS_TL2_CLAIM_IS_ZERO = 62718;
+
+const char *const kStatementElement = "sfd:MealLodgingExpenseData";
+
+#define KV_TL2_ROWS(X)                                                                                       \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19)
+
+using Column = CFloatField CTaxData_TL2::*;
+#define KV_TL2_MEAL(n) &CTaxData_TL2::fld_meal_##n,
+#define KV_TL2_LODGE(n) &CTaxData_TL2::fld_lodge_##n,
+#define KV_TL2_MEAL_2B(n) &CTaxData_TL2::fld_part2B_meal_##n,
+#define KV_TL2_LODGE_2B(n) &CTaxData_TL2::fld_part2B_lodge_##n,
+constexpr Column kMeals[] = {KV_TL2_ROWS(KV_TL2_MEAL)};
+constexpr Column kLodging[] = {KV_TL2_ROWS(KV_TL2_LODGE)};
+constexpr Column kMeals2B[] = {KV_TL2_ROWS(KV_TL2_MEAL_2B)};
+constexpr Column kLodging2B[] = {KV_TL2_ROWS(KV_TL2_LODGE_2B)};
+#undef KV_TL2_MEAL
+#undef KV_TL2_LODGE
+#undef KV_TL2_MEAL_2B
+#undef KV_TL2_LODGE_2B
+#undef KV_TL2_ROWS
+static_assert(sizeof(kMeals) / sizeof(kMeals[0]) == CTaxData_TL2::kTripRows);
+
+// A column of a trip table added over all its rows, whatever the row's other columns hold.
+template <size_t N> double ColumnTotal(const CTaxData_TL2 &form, const Column (&column)[N]) {
+    double total = 0.0;
+    for (Column c : column)
+        total += (form.*c).m_dValue;
+    return total;
+}
+
+} // namespace
+
+CTaxData_TL2::CTaxData_TL2() : CTaxData_Form(FORMTYPE_TL2) {
+    RegisterFields();
+    CopyBasePartOnlyOnBaseAssignment();
+}
+
+CTaxData_TL2::~CTaxData_TL2() = default;
+
+void CTaxData_TL2::RegisterFields() {
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/deductions/tl2/taxdata_tl2_fields.def"
+}
+
+int CTaxData_TL2::Calculate01() {
+    fld_meal_exp = ColumnTotal(*this, kMeals);
+    fld_lodge_exp = ColumnTotal(*this, kLodging);
+    fld_part2B_meal_exp = ColumnTotal(*this, kMeals2B);
+    fld_part2B_lodge_exp = ColumnTotal(*this, kLodging2B);
+
+    // Meals of Part 2A, after the repayments, at 50 %.
+    fld_8523.m_dValue = fld_meal_exp.m_dValue;
+    fld_3 = fld_8523 - fld_after_8523.m_dValue;
+    if (fld_3.m_dValue < 0.0)
+        fld_3.m_dValue = 0.0;
+    fld_meal1 = fld_3 * year2014::EMPLOYMENT_MEALS_SHARE;
+    // Meals of Part 2B, after the repayments, at 80 %.
+    fld_8528.m_dValue = fld_part2B_meal_exp.m_dValue;
+    fld_6 = fld_8528 - fld_after_8528.m_dValue;
+    if (fld_6.m_dValue < 0.0)
+        fld_6.m_dValue = 0.0;
+    fld_meal2 = fld_6 * year2014::LONG_HAUL_MEALS_SHARE;
+    // Lodging of both parts, after the non-taxable amounts received.
+    fld_7.m_dValue = fld_lodge_exp.m_dValue;
+    fld_8.m_dValue = fld_part2B_lodge_exp.m_dValue;
+    fld_9 = fld_8 + fld_7.m_dValue;
+    fld_9200 = fld_9 - fld_before_9200.m_dValue;
+    if (fld_9200.m_dValue < 0.0)
+        fld_9200.m_dValue = 0.0;
+    fld_total = fld_meal2 + fld_meal1 + fld_9200.m_dValue;
+    return 0;
+}
+
+LONG CTaxData_TL2::Validate(unsigned char byUnused, CStringList &messages) {
+    (void)byUnused;
+    LONG n = 0;
+    if (std::fabs(fld_total.m_dValue) < amounts::ZERO_TOLERANCE) {
+        CString s;
+        s.LoadString(IDS_TL2_CLAIM_IS_ZERO);
+        messages.AddTail(s);
+        ++n;
+    }
+    return n + ValidateFiledAmounts(*this, messages);
+}
+
+CString CTaxData_TL2::GetDisplayName() const {
+    return CString();
+}
+
+void CTaxData_TL2::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
+    if (param.pEDIFile)
+        WriteEDIFileHeader(byUnused, param);
+    FILE *const xml = param.pXMLFile;
+    if (xml)
+        WriteXmlFileHeader(byUnused, param);
+    WriteFreeData(byUnused, param);
+    if (xml)
+        WriteXmlFileTrailer(byUnused, param);
+}
+
+void CTaxData_TL2::WriteFreeData(unsigned char byUnused, NetfileGenObjParamStru &param) {
+    (void)byUnused;
+    // The codes are the writer's own: fld_8528 carries no line number.
+    CNetfileWriter w(param);
+    w.Dollars(8523, fld_8523.m_dValue);
+    w.Dollars(8528, fld_8528.m_dValue);
+    w.Dollars(9200, fld_9200.m_dValue);
+}
+
+void CTaxData_TL2::WriteEDIFileHeader(unsigned char byUnused, NetfileGenObjParamStru &param) {
+    (void)byUnused;
+    CNetfileWriter w(param);
+    w.Raw("TIA*EOC**8!", nullptr, true);
+    w.Raw("FGS*F3!", nullptr, true);
+}
+
+void CTaxData_TL2::WriteXmlFileHeader(unsigned char byUnused, NetfileGenObjParamStru &param) {
+    (void)byUnused;
+    xmlWriteOpenTag(param.pXMLFile, kStatementElement);
+}
+
+void CTaxData_TL2::WriteXmlFileTrailer(unsigned char byUnused, NetfileGenObjParamStru &param) {
+    (void)byUnused;
+    xmlWriteCloseTag(param.pXMLFile, kStatementElement);
+}

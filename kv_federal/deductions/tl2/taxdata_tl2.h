@@ -1,0 +1,46 @@
+// Form TL2: claim for meals and lodging expenses of a transport employee. Two tables of 19 trip
+// rows (Part 2A, trips other than the eligible travel periods of long-haul truck drivers; Part 2B,
+// those periods) give the meal and lodging totals; the summary counts the meals at 50 % (Part 2A)
+// and 80 % (Part 2B) after the repayments received, and the lodging in full after the non-taxable
+// amounts received: the allowable claim (line 12, fld_total) is part of line 229 of the return.
+// The form files a statement of meals and lodging expenses of its own.
+#pragma once
+
+#include "kv_control/field_table.h"
+#include "kv_control/taxdata_form.h"
+#include "kv_federal/core/netfile.h"
+
+class CTaxData_TL2 final : public CTaxData_Form {
+public:
+    // The rows of each trip table.
+    static constexpr int kTripRows = 19;
+
+    CTaxData_TL2();
+    // The copy and the assignment copy the form base and every field (the base's copy lists the
+    // copy's own fields).
+    CTaxData_TL2(const CTaxData_TL2 &other) = default;
+    ~CTaxData_TL2() override;
+    CTaxData_TL2 &operator=(CTaxData_TL2 &other) = default;
+
+    // The form has no display name of its own.
+    CString GetDisplayName() const override;
+    // A claim of zero asks the user to remove the form; returns the number of messages added.
+    LONG Validate(unsigned char byUnused, CStringList &messages) override;
+    // The statement of meals and lodging expenses: its header, then its lines.
+    void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+    // The statement's three lines.
+    void WriteFreeData(unsigned char byUnused, NetfileGenObjParamStru &param);
+
+    // The totals of both trip tables and the summary, lines 1 to 12. Returns 0.
+    int Calculate01();
+
+    // Fields in return-file order.
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/deductions/tl2/taxdata_tl2_fields.def"
+
+private:
+    void RegisterFields();
+    void WriteEDIFileHeader(unsigned char byUnused, NetfileGenObjParamStru &param);
+    void WriteXmlFileHeader(unsigned char byUnused, NetfileGenObjParamStru &param);
+    void WriteXmlFileTrailer(unsigned char byUnused, NetfileGenObjParamStru &param);
+};

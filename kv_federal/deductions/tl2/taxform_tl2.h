@@ -1,0 +1,45 @@
+// The two pages of Form TL2: the employee, the method, the Part 2A trip table and the claim
+// summary (part 1), and the Part 2B trip table (part 2). They only bind controls; the host
+// recalculates the form.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class CTaxForm_TL2_Part1 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_TL2_Part1)
+
+protected:
+    CTaxForm_TL2_Part1();
+
+public:
+    ~CTaxForm_TL2_Part1() override;
+
+    // Headings of Part 1 and Part 2A.
+    CMyStatic m_stcPart1;
+    CMyStatic m_stcPart2A;
+    // The chosen method button (0 detailed, 1 simplified, 2 batching), -1 none.
+    int m_nMethod = -1;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CTaxForm_TL2_Part2 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_TL2_Part2)
+
+protected:
+    CTaxForm_TL2_Part2();
+
+public:
+    ~CTaxForm_TL2_Part2() override;
+
+    // Heading of Part 2B.
+    CMyStatic m_stcPart2B;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
