@@ -9,10 +9,12 @@
 // (bonds, other properties and land). The capital gains deduction reads Schedule 3 and the T1's
 // losses, and its claim is line 254 of the return, before taxable income. The exploration and
 // development expenses of T1229 are line 224; the additional tax on accumulated income payments is
-// Schedule 1's line 418 (the Quebec part for a resident of Quebec).
+// Schedule 1's line 418 (the Quebec part for a resident of Quebec). Area I and line K of the loss
+// carryback repeat the return's income, loss and deduction lines and Schedule 3's net capital loss.
 #include "subsystems/subsystems.h"
 
 #include "kv_control/amounts.h"
+#include "kv_federal/capital_gains/sch3/taxdata_sch3.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/forms/credits/t1170/taxdata_t1170.h"
 #include "kv_federal/forms/credits/t1172/taxdata_t1172.h"
@@ -20,6 +22,7 @@
 #include "kv_federal/forms/credits/t1a/taxdata_t1a.h"
 #include "kv_federal/forms/credits/t2091/taxdata_t2091.h"
 #include "kv_federal/forms/credits/t657/taxdata_t657new.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 #include <iterator>
 #include <utility>
@@ -109,18 +112,16 @@ const std::vector<std::string> kLossCarrybackReads = {"T1.fld_101",  "T1.fld_104
 
 // Line K of the loss carryback: the year's net capital loss, a negative line 199 of Schedule 3.
 void NetCapitalLossForCarryback(TaxReturn &ret) {
-    FormInstance *s3 = ret.Find("SCH3");
-    auto *line199 = s3 ? dynamic_cast<CFloatField *>(s3->Field("fld_199")) : nullptr;
+    const auto *s3 = ret.Get<CTaxData_Schedule_3>("SCH3");
     for (FormInstance *fi : ret.FindAll("T1A"))
         if (auto *f = dynamic_cast<CTaxData_T1A *>(fi->form.get()))
-            f->fld_k.m_dValue = line199 ? amounts::ClampAtZero(-line199->m_dValue) : 0.0;
+            f->fld_k.m_dValue = s3 ? amounts::ClampAtZero(-s3->fld_199.m_dValue) : 0.0;
 }
 
 // Line 418: the additional tax of the part that applies, or its Quebec share for a resident of
 // Quebec.
 void SpecialTaxes(TaxReturn &ret) {
-    FormInstance *s1 = ret.Find("SCH1");
-    auto *sch1 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_418")) : nullptr;
+    auto *sch1 = ret.Get<TaxData_Sch1>("SCH1");
     const std::vector<FormInstance *> forms = ret.FindAll("T1172");
     if (!sch1 || forms.empty())
         return;
@@ -128,7 +129,7 @@ void SpecialTaxes(TaxReturn &ret) {
     for (FormInstance *fi : forms)
         if (auto *f = dynamic_cast<CTaxData_T1172 *>(fi->form.get()))
             tax += f->fld_part_c.m_nValue != 0 ? f->fld_16.m_dValue : f->fld_14.m_dValue;
-    sch1->m_dValue = tax;
+    sch1->fld_418.m_dValue = tax;
 }
 
 } // namespace
