@@ -473,6 +473,9 @@ public:
         (void)nWizardType;
         (void)pdwInfo;
     }
+    // The user confirmed the deletion of the data object a page shows (a slip): the host removes
+    // it from the return with its page. The default removes nothing.
+    virtual void DeleteShownData(void *pData) { (void)pData; }
 };
 
 // Sets the interface in use on the calling thread and returns the one set before (nullptr: the

@@ -190,6 +190,14 @@ void CScriptedHostUI::SwitchToWizard(int nWizardType, const DWORD *pdwInfo) {
     m_calls.push_back(c);
 }
 
+void CScriptedHostUI::DeleteShownData(void *pData) {
+    Call c;
+    c.kind = Call::deleteData;
+    c.pData = pData;
+    c.answered = true;
+    m_calls.push_back(c);
+}
+
 std::vector<int> CScriptedHostUI::GetWizardRequests() const {
     std::vector<int> v;
     for (const Call &c : m_calls)

@@ -20,7 +20,7 @@ public:
 
     // One recorded call.
     struct Call {
-        enum Kind { modal, messageBox, confirm, wizard } kind;
+        enum Kind { modal, messageBox, confirm, wizard, deleteData } kind;
         CString text;      // message text, or the dialog's caption
         CString caption;   // message box caption
         UINT nType = 0;    // message box style
@@ -29,6 +29,7 @@ public:
         int nResult = 0;   // what the call returned
         bool answered = false;
         DWORD adwInfo[7] = {0, 0, 0, 0, 0, 0, 0}; // an interview request's words
+        void *pData = nullptr;                    // the object a deletion request names
     };
 
     // Installs this interface as the one in use; when destroyed, the one in use before returns.
@@ -58,6 +59,8 @@ public:
     int Confirm(const CString &text, UINT nStringID) override;
     // Records the request (kind wizard, nID the interview type, its seven words).
     void SwitchToWizard(int nWizardType, const DWORD *pdwInfo) override;
+    // Records the request (kind deleteData, pData the object).
+    void DeleteShownData(void *pData) override;
     // The interview types asked for, in order.
     std::vector<int> GetWizardRequests() const;
 

@@ -240,6 +240,15 @@ int CTaxFormView::GetForwardEditForm(LONG nCtrlID, bool &bFlag) {
     return info.nFormType;
 }
 
+void CTaxFormView::OnBtnDelSlip() {
+    if (!m_pTaxData)
+        return;
+    if (AfxMessageBox("Do you want to delete this slip?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (IHostUI *ui = AfxGetHostUI())
+        ui->DeleteShownData(m_pTaxData);
+}
+
 int CTaxFormView::ShowWorksheetEditDlg(UINT, LONG) {
     return 0;
 }

@@ -164,6 +164,9 @@ public:
     // so does GetMsgIDFromInfoEdit in m_mapInfoMsgID.
     virtual int GetForwardEditForm(LONG nCtrlID, bool &bFlag);
     // Opens the worksheet of that number; returns a non-zero number when it was confirmed.
+    // The delete button of a slip page: asks whether to delete the slip shown and, on Yes, asks
+    // the host to remove it (IHostUI::DeleteShownData). No data object: nothing is asked.
+    void OnBtnDelSlip();
     virtual int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam);
     virtual UINT GetMsgIDFromInfoEdit(UINT nCtrlID);
 

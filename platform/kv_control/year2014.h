@@ -198,6 +198,28 @@ inline constexpr double EI_REFUND_EARNINGS_THRESHOLD = 2000.0;
 inline constexpr double PENSION_SPLIT_RCA_LIMIT = 96950.0;
 // T1206: the federal rate on split income.
 inline constexpr double SPLIT_INCOME_FEDERAL_RATE = 0.29;
+// T626: the specified amount for a full year abroad and the specified percentage of the
+// employment income, for a contract committed to in writing before 29 March 2012 and otherwise.
+inline constexpr double OVERSEAS_EMPLOYMENT_AMOUNT_COMMITTED = 80000.0;
+inline constexpr double OVERSEAS_EMPLOYMENT_AMOUNT = 40000.0;
+inline constexpr double OVERSEAS_EMPLOYMENT_SHARE_COMMITTED = 0.8;
+inline constexpr double OVERSEAS_EMPLOYMENT_SHARE = 0.4;
+// T1223: the amount per month of qualifying employment and its most for the year.
+inline constexpr double CLERGY_RESIDENCE_PER_MONTH = 1000.0;
+inline constexpr double CLERGY_RESIDENCE_MONTHLY_LIMIT = 10000.0;
+// T2038: the investment tax credit rates, the credit's limits per apprentice and per child care
+// space, the recapture rates and the share of unused credit refunded.
+inline constexpr double ITC_SRED_RATE = 0.15;
+inline constexpr double ITC_TRANSITIONAL_PROPERTY_RATE = 0.10;
+inline constexpr double ITC_RESOURCE_PROPERTY_RATE = 0.05;
+inline constexpr double ITC_MINERAL_EXPLORATION_RATE = 0.15;
+inline constexpr double ITC_APPRENTICESHIP_RATE = 0.10;
+inline constexpr double ITC_APPRENTICESHIP_MAX_PER_APPRENTICE = 2000.0;
+inline constexpr double ITC_CHILD_CARE_SPACE_LIMIT = 40000.0;
+inline constexpr double ITC_CHILD_CARE_RATE = 0.25;
+inline constexpr double ITC_RECAPTURE_15_RATE = 0.15;
+inline constexpr double ITC_RECAPTURE_20_RATE = 0.20;
+inline constexpr double ITC_REFUND_RATE = 0.4;
 
 // ---- Social benefits repayment (line 235) ---------------------------------------------------
 inline constexpr double OAS_RECOVERY_THRESHOLD = 71592.0;

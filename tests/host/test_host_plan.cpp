@@ -189,9 +189,9 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
         }
         subsystems.insert(steps[i].subsystem);
     }
-    EXPECT_EQ(subsystems,
-              (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms", "credit-forms-2",
-                                     "credit-forms-4", "business", "interview", "deductions-1"}));
+    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms",
+                                                 "credit-forms-2", "credit-forms-4", "business", "interview",
+                                                 "deductions-1", "credit-forms-3"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {

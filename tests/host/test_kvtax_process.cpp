@@ -200,6 +200,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Total income (line 150): 50300.00", "Taxable income (line 260): 50150.00",
                      "Refund (line 484): 984.23"},
                     {"TIA*6521*300!", "TIA*6522*1200!", "TIA*6808*150!"}},
+        // Clergy residence, overseas employment and investment tax credits on the same 50,000 of
+        // employment income: the residence deduction is the lesser of the rent (12,000) and the
+        // greater of a third of the income and 1,000 a month (10,000): 12,000 on line 231, so net
+        // and taxable income are 38,000 and the tax on it 5,700. The overseas credit takes 73 days at
+        // 40,000/365 (8,000, below 40% of 50,000) times 5,700 - 2,340.57 over 38,000: 707.25 on line
+        // 426, so basic federal tax is 2,652.18. The investment tax credit adds its recapture of 15%
+        // of 1,000 to line 406 (2,802.18), has 3,000 refundable (15% of 20,000) and 2,000 for the
+        // apprentice (10% of 25,000, at most 2,000), and claims 2,802.18 on line 412: no federal tax
+        // left. The refundable credit not claimed, 3,000 - (2,802.18 - 2,000) = 2,197.82, is
+        // refunded at 40%: 879.13 on line 454. Refund 9,000 - 2,400 + 879.13.
+        ExampleCase{"investment_credits.json",
+                    {"Net income (line 236): 38000.00", "Net federal tax (line 420): 0.00",
+                     "Refund (line 484): 7479.13"},
+                    {"TIA*231*12000!", "TIA*6774*70724!", "TIA*406*280218!", "TIA*412*280218!",
+                     "TIA*454*87912!", "TIA*6712*20000!", "TIA*6718*25000!", "TIA*6726*1000!"}},
         // A sole proprietor: sales 60,000; office 1,200 and fees 800; vehicle expenses 5,000
         // for 12,000 of 20,000 km give 3,000 (line 9281); CCA 30% of a class-10 UCC of 15,000
         // (4,500) and 20% of half a class-8 addition of 2,000 (200): 4,700 (line 9936).
@@ -264,7 +279,8 @@ TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
          {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
           "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json",
           "deferred_options.json", "sole_proprietor.json", "capital_gains_deduction.json",
-          "resource_and_special_taxes.json", "employment_and_moving_expenses.json"}) {
+          "resource_and_special_taxes.json", "employment_and_moving_expenses.json",
+          "investment_credits.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
@@ -322,6 +338,25 @@ TEST_F(KvtaxProcess, RolloverWritesNextYearsReturn) {
     Result d = Kvtax("dump '" + dir + "/next.kvr'");
     ASSERT_EQ(d.code, 0) << d.err;
     EXPECT_NE(d.out.find("\"fld_101\": 0.0"), std::string::npos);
+}
+
+// The credit forms roll into next year with the base year change: this year's amounts go, the
+// answers and texts stay (the form itself carries no balance forward).
+TEST_F(KvtaxProcess, RolloverKeepsTheCreditFormsAnswers) {
+    ASSERT_EQ(Kvtax("compute '" + Example("investment_credits.json") + "' --out '" + dir + "/out'").code, 0);
+    Result r = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    Result d = Kvtax("dump '" + dir + "/next.kvr'");
+    ASSERT_EQ(d.code, 0) << d.err;
+    for (const char *form : {"\"T626\"", "\"T1223\"", "\"T2038\""})
+        EXPECT_NE(d.out.find(form), std::string::npos) << form;
+    const size_t t2038 = d.out.find("\"T2038\"");
+    ASSERT_NE(t2038, std::string::npos);
+    EXPECT_NE(d.out.find("\"fld_6712\": 0.0", t2038), std::string::npos);
+    EXPECT_NE(d.out.find("\"fld_6718_TradeName_1\": \"Electrician\"", t2038), std::string::npos);
+    const size_t t1223 = d.out.find("\"T1223\"");
+    ASSERT_NE(t1223, std::string::npos);
+    EXPECT_NE(d.out.find("\"fld_iMethodAorB\": 2", t1223), std::string::npos);
 }
 
 // Next year's return opens the deferred option benefits at this year's closing balance.

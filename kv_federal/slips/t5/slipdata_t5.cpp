@@ -62,3 +62,11 @@ int CSlipData_T5::Calculate02() {
     share(m_claimedBox26, box_26);
     return 0;
 }
+
+CField *CSlipData_T5::FindWorkingField(const char *name) {
+    if (!name)
+        return nullptr;
+#define KV_FIELD KV_FIELD_FIND_WORKING
+#include "kv_federal/slips/t5/slipdata_t5_working_fields.def"
+    return nullptr;
+}

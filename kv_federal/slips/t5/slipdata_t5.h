@@ -21,6 +21,8 @@ public:
     // The slip's own name when it has one, else the form base's text.
     CString GetDisplayName() const override;
     int Calculate02() override;
+    // The claimed shares by member name, for the page that shows them.
+    CField *FindWorkingField(const char *name) override;
 
     // The boxes of the slip, in the order of its record.
 #define KV_FIELD KV_FIELD_DECLARE

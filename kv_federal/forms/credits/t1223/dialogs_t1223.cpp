@@ -1,0 +1,118 @@
+// Dialog templates of the two form T1223 pages, in template order.
+
+#include "kv_control/pagerows.h"
+
+namespace {
+
+constexpr DWORD kEdit = AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT;
+constexpr DWORD kShown = kEdit | AFX_ES_READONLY;
+constexpr DWORD kText = AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL;
+
+// clang-format off
+const KV_CTRLROW kTaxFormT1223Part1Rows[] = {
+    KvRow(11289, CTRL_STATIC, "Part A - Employee information", kKvStaticStyle),
+    KvRow(65535, CTRL_STATIC, "Last name", kKvStaticStyle),
+    KvRow(10401, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_lastname"),
+    KvRow(65535, CTRL_STATIC, "First name", kKvStaticStyle),
+    KvRow(10402, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_firstname"),
+    KvRow(65535, CTRL_STATIC, "Social insurance number", kKvStaticStyle),
+    KvRow(10403, CTRL_EDIT, "", kText).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SIN"),
+    KvRow(65535, CTRL_STATIC, "Home address", kKvStaticStyle),
+    KvRow(10359, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_homeaddr"),
+    KvRow(65535, CTRL_STATIC, "Address of the residence claimed, if different", kKvStaticStyle),
+    KvRow(10360, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_addrclaimed"),
+    KvRow(10383, CTRL_CHECKBOX, "a) a member of the clergy? if so, specify his or her title. ", AFX_WS_VISIBLE | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Check, "fld_member_clergy"),
+    KvRow(65535, CTRL_STATIC, "That title", kKvStaticStyle),
+    KvRow(10404, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_clergytitle"),
+    KvRow(10384, CTRL_CHECKBOX, "b) a regular minister? if so, please specify the spiritual duties the employee was authorized to perform.", AFX_WS_VISIBLE | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Check, "fld_minister"),
+    KvRow(65535, CTRL_STATIC, "Spiritual duties, first line", kKvStaticStyle),
+    KvRow(10405, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_minister_duty1"),
+    KvRow(65535, CTRL_STATIC, "Spiritual duties, second line", kKvStaticStyle),
+    KvRow(10413, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_minister_duty2"),
+    KvRow(10385, CTRL_CHECKBOX, "c) a member of a religious order? if so, provide the name of the order.", AFX_WS_VISIBLE | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Check, "fld_member_RelOrder"),
+    KvRow(65535, CTRL_STATIC, "Name of the order", kKvStaticStyle),
+    KvRow(10406, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_name_order"),
+    KvRow(65535, CTRL_STATIC, "2 a) employed by the order full-time", kKvStaticStyle),
+    KvRow(10407, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Radio, "fld_fulltime_byorder"),
+    KvRow(10408, CTRL_RADIO, "No", AFX_WS_VISIBLE),
+    KvRow(65535, CTRL_STATIC, "2 b) restrictions on outside employment", kKvStaticStyle),
+    KvRow(10350, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Radio, "fld_outsideactivity"),
+    KvRow(10351, CTRL_RADIO, "No", AFX_WS_VISIBLE),
+    KvRow(65535, CTRL_STATIC, "The restrictions", kKvStaticStyle),
+    KvRow(10409, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_restriction"),
+    KvRow(65535, CTRL_STATIC, "2 c) how the employee was admitted, line 1", kKvStaticStyle),
+    KvRow(10410, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_admit_order_1"),
+    KvRow(65535, CTRL_STATIC, "Line 2", kKvStaticStyle),
+    KvRow(10411, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_admit_order_2"),
+    KvRow(65535, CTRL_STATIC, "Line 3", kKvStaticStyle),
+    KvRow(10361, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_admit_order_3"),
+    KvRow(65535, CTRL_STATIC, "2 d) written standards of conduct", kKvStaticStyle),
+    KvRow(10362, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Radio, "fld_writtenstandard"),
+    KvRow(10363, CTRL_RADIO, "No", AFX_WS_VISIBLE),
+    KvRow(65535, CTRL_STATIC, "Standards exclusive to members of the order", kKvStaticStyle),
+    KvRow(10364, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Radio, "fld_standardexclusive"),
+    KvRow(10365, CTRL_RADIO, "No", AFX_WS_VISIBLE),
+    KvRow(10386, CTRL_CHECKBOX, "in charge of a diocese, parish, or congregation?", AFX_WS_VISIBLE | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Check, "fld_incharge_diocese"),
+    KvRow(10387, CTRL_CHECKBOX, "ministering to a diocese, parish, or congregation?", AFX_WS_VISIBLE | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Check, "fld_minister_diocese"),
+    KvRow(10388, CTRL_CHECKBOX, "engaged exclusively in full-time administrative service? If so, provide the name of the organization, if different from", AFX_WS_VISIBLE | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Check, "fld_engage_exclusive"),
+    KvRow(65535, CTRL_STATIC, "Name of that organization, line 1", kKvStaticStyle),
+    KvRow(10412, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_engage_exclusive_line1"),
+    KvRow(65535, CTRL_STATIC, "Line 2", kKvStaticStyle),
+    KvRow(10366, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_engage_exclusive_line2"),
+    KvRow(65535, CTRL_STATIC, "4: job title and duties, line 1", kKvStaticStyle),
+    KvRow(10356, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_titleduty_1"),
+    KvRow(65535, CTRL_STATIC, "Line 2", kKvStaticStyle),
+    KvRow(10357, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_titleduty_2"),
+    KvRow(65535, CTRL_STATIC, "Line 3", kKvStaticStyle),
+    KvRow(10358, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_titleduty_3"),
+    KvRow(65535, CTRL_STATIC, "5: free accommodation provided", kKvStaticStyle),
+    KvRow(10367, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Radio, "fld_free_accommodation"),
+    KvRow(10368, CTRL_RADIO, "No", AFX_WS_VISIBLE),
+};
+const KV_TEMPLATE_INIT kTaxFormT1223Part1Init(269, "T1223 - Parts A and B", 480, 0, "Tahoma", 8, kTaxFormT1223Part1Rows);
+
+const KV_CTRLROW kTaxFormT1223Part2Rows[] = {
+    KvRow(65535, CTRL_STATIC, "Name of employer", kKvStaticStyle),
+    KvRow(10399, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_employer"),
+    KvRow(65535, CTRL_STATIC, "Name and title of the authorized person", kKvStaticStyle),
+    KvRow(10383, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_auth_person"),
+    KvRow(65535, CTRL_STATIC, "Telephone", kKvStaticStyle),
+    KvRow(10400, CTRL_EDIT, "", kText).Bound(KvCtrl::Flat, KvBind::Edit, "fld_telephone"),
+    KvRow(11290, CTRL_STATIC, "Part C - Calculation of deduction", kKvStaticStyle),
+    KvRow(11319, CTRL_RADIO, "", AFX_WS_VISIBLE | AFX_WS_GROUP | AFX_WS_TABSTOP).Bound(KvCtrl::None, KvBind::Radio, "fld_iMethodAorB"),
+    KvRow(11320, CTRL_RADIO, "", AFX_WS_VISIBLE),
+    KvRow(11321, CTRL_RADIO, "", AFX_WS_VISIBLE),
+    KvRow(65535, CTRL_STATIC, "Choose this option if both of following (A) and (B) applies to you in the tax year.", kKvStaticStyle),
+    KvRow(65535, CTRL_STATIC, "(A) If you either received free accommodation or an allowance for your residence, the value of which was shown in Box 30 of your T4 slip as a taxable benefit, claim this amount on line 231.", kKvStaticStyle),
+    KvRow(65535, CTRL_STATIC, "(B) If you owned or rented the residence being claimed, complete the following", kKvStaticStyle),
+    KvRow(65535, CTRL_STATIC, "Months the residence was ordinarily occupied (not used by the calculation)", kKvStaticStyle),
+    KvRow(10398, CTRL_EDIT, "", kEdit).Bound(KvCtrl::Float, KvBind::Edit, "fld_month_B"),
+    KvRow(65535, CTRL_STATIC, "Line 1: income from qualifying employment", kKvStaticStyle),
+    KvRow(10387, CTRL_EDIT, "", kEdit).Bound(KvCtrl::Float, KvBind::Edit, "fld_income"),
+    KvRow(65535, CTRL_STATIC, "Line 2: one third of line 1", kKvStaticStyle),
+    KvRow(10388, CTRL_EDIT, "", kShown).Bound(KvCtrl::Float, KvBind::Float, "fld_income_1third"),
+    KvRow(65535, CTRL_STATIC, "Line 3: months in qualifying employment", kKvStaticStyle),
+    KvRow(10389, CTRL_EDIT, "", kEdit).Bound(KvCtrl::Float, KvBind::Edit, "fld_month_qualified"),
+    KvRow(65535, CTRL_STATIC, "Line 4: line 3 x $1,000, at most $10,000", kKvStaticStyle),
+    KvRow(10390, CTRL_EDIT, "", kShown).Bound(KvCtrl::Float, KvBind::Float, "fld_line4"),
+    KvRow(65535, CTRL_STATIC, "Line 5: the greater of lines 2 and 4", kKvStaticStyle),
+    KvRow(10391, CTRL_EDIT, "", kShown).Bound(KvCtrl::Float, KvBind::Float, "fld_line5"),
+    KvRow(65535, CTRL_STATIC, "Line 6: rent and utilities paid, or fair rental value", kKvStaticStyle),
+    KvRow(10392, CTRL_EDIT, "", kEdit).Bound(KvCtrl::Float, KvBind::Edit, "fld_actualrent"),
+    KvRow(65535, CTRL_STATIC, "Line 7: amounts claimed by anyone for the accommodation", kKvStaticStyle),
+    KvRow(10393, CTRL_EDIT, "", kEdit).Bound(KvCtrl::Float, KvBind::Edit, "fld_claimedbyyou"),
+    KvRow(65535, CTRL_STATIC, "Line 8: line 8 = line 6 - line 7, not below zero", kKvStaticStyle),
+    KvRow(10394, CTRL_EDIT, "", kShown).Bound(KvCtrl::Float, KvBind::Float, "fld_line8"),
+    KvRow(65535, CTRL_STATIC, "Line 9: the lesser of lines 5 and 8", kKvStaticStyle),
+    KvRow(10395, CTRL_EDIT, "", kShown).Bound(KvCtrl::Float, KvBind::Float, "fld_line9"),
+    KvRow(65535, CTRL_STATIC, "Line 10: the lesser of lines 6 and 9", kKvStaticStyle),
+    KvRow(10396, CTRL_EDIT, "", kShown).Bound(KvCtrl::Float, KvBind::Float, "fld_line10"),
+    KvRow(65535, CTRL_STATIC, "Line 11: the lesser of lines 1 and 10", kKvStaticStyle),
+    KvRow(10397, CTRL_EDIT, "", kShown).Bound(KvCtrl::Float, KvBind::Float, "fld_line11"),
+    KvRow(65535, CTRL_STATIC, "Enter the amount from line 11 on line 231 of your return.", kKvStaticStyle),
+};
+const KV_TEMPLATE_INIT kTaxFormT1223Part2Init(270, "T1223 - Part C", 480, 0, "Tahoma", 8, kTaxFormT1223Part2Rows);
+
+// clang-format on
+
+} // namespace

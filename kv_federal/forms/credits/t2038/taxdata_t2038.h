@@ -1,0 +1,39 @@
+// Form T2038(IND): the investment tax credit of an individual. Part A the current-year refundable
+// credits; Part B the non-refundable ones (mineral exploration, apprenticeship job creation with
+// its table of four apprentices, child care spaces); Part C the recapture of credits claimed
+// earlier; Part D the claim against federal tax, regular or under the alternative minimum tax;
+// Part E the carry-back to the three previous years and the refund; Part F the carry-forward
+// chart. The host copies in the Schedule 1 and T691 amounts, runs the three steps in order and
+// takes amount N to line 454, amount 8 to Schedule 1 line 406 and the claim to line 412.
+#pragma once
+
+#include "kv_control/field_table.h"
+#include "kv_control/taxdata_form.h"
+#include "kv_federal/core/netfile.h"
+
+class TaxData_T2038New final : public CTaxData_Form {
+public:
+    TaxData_T2038New();
+    TaxData_T2038New(const TaxData_T2038New &other) = default;
+    ~TaxData_T2038New() override;
+    TaxData_T2038New &operator=(TaxData_T2038New &other) = default;
+
+    // The three steps, run in this order; none calls another. Each returns 0.
+    // Parts A, B and C, chart columns 2, 3 and 5 and amount F.
+    int CalculateToLineC();
+    // Part D amounts 3 and G from the Schedule 1 amounts.
+    int CalculateToLineD();
+    // The claim (amount H, or J when bAMT: the alternative minimum tax applies), Part E and chart
+    // columns 6 to 9.
+    int CalculateToEnd(bool bAMT);
+
+    // The carry-back lines together may not exceed amount K.
+    LONG Validate(unsigned char byUnused, CStringList &messages) override;
+    void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/forms/credits/t2038/taxdata_t2038_fields.def"
+
+private:
+    void RegisterFields();
+};

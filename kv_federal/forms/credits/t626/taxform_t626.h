@@ -1,0 +1,58 @@
+// The two pages of form T626: Part 1, the specified employer's certification, and Part 2, the
+// calculation of the credit. They only bind controls to fields; the host recalculates.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+enum : UINT {
+    IDD_TAXFORM_T626_NEW_TAB1 = 337,
+    IDD_TAXFORM_T626_NEW_TAB2 = 350,
+};
+
+class TaxForm_T626_New_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T626_New_tab1)
+
+protected:
+    TaxForm_T626_New_tab1();
+
+public:
+    ~TaxForm_T626_New_tab1() override;
+
+    // Headings.
+    CMyStatic m_stc11330;
+    CMyStatic m_stc11333;
+    CMyStatic m_stc11338;
+    CMyStatic m_stc11341;
+    CMyStatic m_stc11344;
+    CMyStatic m_stc11354;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_T626_New_tab2 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T626_New_tab2)
+
+protected:
+    TaxForm_T626_New_tab2();
+
+public:
+    ~TaxForm_T626_New_tab2() override;
+
+    // Headings.
+    CMyStatic m_stc11367;
+    CMyStatic m_stc11368;
+    CMyStatic m_stc11372;
+    CMyStatic m_stc11383;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};

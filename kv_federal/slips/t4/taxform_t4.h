@@ -1,0 +1,29 @@
+// The T4 slip page: it shows and takes the slip's boxes; the host recalculates the slip after every change.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+
+class CTaxSlip_T4 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxSlip_T4)
+
+protected:
+    CTaxSlip_T4();
+
+public:
+    ~CTaxSlip_T4() override;
+
+    // Notes of the boxes the return does not need, the province of employment and the Quebec tax row.
+    CMyStatic m_stc5439;
+    CMyStatic m_stc5440;
+    CComboBox m_cbProvince;
+    CMyStatic m_stc5249;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Fills the province list after the page base's initial update.
+    void OnInitialUpdate() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};

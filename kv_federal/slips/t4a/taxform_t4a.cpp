@@ -1,0 +1,46 @@
+#include "kv_federal/slips/t4a/taxform_t4a.h"
+
+#include "kv_control/pagerows.h"
+#include "kv_federal/core/t1/t1_page_run.h"
+#include "kv_federal/slips/t4a/t4aslip_box28_worksheet.h"
+#include "kv_federal/slips/t4a/taxdata_slip_t4a.h"
+
+namespace {
+constexpr UINT IDD_TAXFORM_SLIP_T4A_TAB1 = 488;
+} // namespace
+
+IMPLEMENT_DYNCREATE(TaxForm_Slip_T4A_tab1, CTaxFormView)
+KV_PAGE_FORM(TaxForm_Slip_T4A_tab1, TaxData_Slip_T4A);
+KV_TEMPLATE_FORM(IDD_TAXFORM_SLIP_T4A_TAB1, TaxData_Slip_T4A);
+BEGIN_MESSAGE_MAP(TaxForm_Slip_T4A_tab1, CTaxFormView)
+ON_BN_CLICKED(5445, OnBtnDelSlip)
+END_MESSAGE_MAP()
+
+TaxForm_Slip_T4A_tab1::TaxForm_Slip_T4A_tab1()
+    : CTaxFormView(IDD_TAXFORM_SLIP_T4A_TAB1), m_stc5446(0, m_clrBackground, 18, true, 0) {}
+
+TaxForm_Slip_T4A_tab1::~TaxForm_Slip_T4A_tab1() = default;
+
+void TaxForm_Slip_T4A_tab1::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, 5446, m_stc5446);
+}
+
+namespace {
+constexpr UINT IDS_T4A_BOX20_USE_COMMISSION_FORM = 62739;
+constexpr UINT kWorksheetBox20 = 20;
+constexpr UINT kWorksheetBox28 = 28;
+} // namespace
+
+int TaxForm_Slip_T4A_tab1::ShowWorksheetEditDlg(UINT nWorksheet, LONG) {
+    switch (nWorksheet) {
+    case kWorksheetBox20:
+        // Commissions are claimed on the commission statement, not on the slip.
+        AfxMessageBox(IDS_T4A_BOX20_USE_COMMISSION_FORM, MB_OK);
+        return 0;
+    case kWorksheetBox28:
+        return t1pages::RunWorksheet<CWorkSheet_T4ASlip_Box28>(m_pTaxData, kWorksheetBox28);
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,24 @@
+// The T4A slip page: it shows and takes the slip's boxes; the host recalculates the slip after every change.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+
+class TaxForm_Slip_T4A_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_Slip_T4A_tab1)
+
+protected:
+    TaxForm_Slip_T4A_tab1();
+
+public:
+    ~TaxForm_Slip_T4A_tab1() override;
+
+    // The heading: the slip's title.
+    CMyStatic m_stc5446;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Box 20 (20): a message and 0; box 28 (28): the box 28 worksheet, 28 when left with OK, else 0.
+    int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
+
+    DECLARE_MESSAGE_MAP()
+};

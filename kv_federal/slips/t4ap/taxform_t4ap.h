@@ -1,0 +1,20 @@
+// The T4A(P) slip page: it shows and takes the slip's boxes; the host recalculates the slip after every
+// change.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+
+class CTaxSlip_T4AP : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxSlip_T4AP)
+
+protected:
+    CTaxSlip_T4AP();
+
+public:
+    ~CTaxSlip_T4AP() override;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,23 @@
+// The T4A-RCA slip page: it shows and takes the slip's boxes; the host recalculates the slip after every
+// change.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+
+class TaxForm_Slip_T4ARCA_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_Slip_T4ARCA_tab1)
+
+protected:
+    TaxForm_Slip_T4ARCA_tab1();
+
+public:
+    ~TaxForm_Slip_T4ARCA_tab1() override;
+
+    // The heading: the slip's title.
+    CMyStatic m_stc5443;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};

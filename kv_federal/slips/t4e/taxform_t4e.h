@@ -1,0 +1,20 @@
+// The T4E slip page: it shows and takes the slip's boxes; the host recalculates the slip after every change.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+
+class CTaxSlip_T4E : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxSlip_T4E)
+
+protected:
+    CTaxSlip_T4E();
+
+public:
+    ~CTaxSlip_T4E() override;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void GetDataFromDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};

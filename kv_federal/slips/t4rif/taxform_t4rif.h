@@ -1,0 +1,20 @@
+// The T4RIF slip page: it shows and takes the slip's boxes; the host recalculates the slip after every
+// change.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+
+class CTaxSlip_T4RIF : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxSlip_T4RIF)
+
+protected:
+    CTaxSlip_T4RIF();
+
+public:
+    ~CTaxSlip_T4RIF() override;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,23 @@
+// The T4RSP slip page: it shows and takes the slip's boxes; the host recalculates the slip after every
+// change.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+
+class TaxForm_Slip_T4RSP_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_Slip_T4RSP_tab1)
+
+protected:
+    TaxForm_Slip_T4RSP_tab1();
+
+public:
+    ~TaxForm_Slip_T4RSP_tab1() override;
+
+    // The heading: the slip's title.
+    CMyStatic m_stc5446;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};

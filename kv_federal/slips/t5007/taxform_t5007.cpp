@@ -1,0 +1,49 @@
+#include "kv_federal/slips/t5007/taxform_t5007.h"
+
+#include "kv_control/pagerows.h"
+#include "kv_federal/slips/common/slip_province_list.h"
+#include "kv_federal/slips/t5007/slipdata_t5007.h"
+
+namespace {
+constexpr UINT IDD_CTAXSLIP_T5007 = 430;
+} // namespace
+
+IMPLEMENT_DYNCREATE(CTaxSlip_T5007, CTaxFormView)
+KV_PAGE_FORM(CTaxSlip_T5007, CSlipData_T5007);
+KV_TEMPLATE_FORM(IDD_CTAXSLIP_T5007, CSlipData_T5007);
+BEGIN_MESSAGE_MAP(CTaxSlip_T5007, CTaxFormView)
+END_MESSAGE_MAP()
+
+CTaxSlip_T5007::CTaxSlip_T5007() : CTaxFormView(IDD_CTAXSLIP_T5007) {}
+
+CTaxSlip_T5007::~CTaxSlip_T5007() = default;
+
+void CTaxSlip_T5007::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, 5304, m_cbProvince);
+}
+
+void CTaxSlip_T5007::AssociateFormData() {
+    // Box 14 stays bound but is never shown: the user cannot change it here.
+    for (UINT id : {5206u, 5305u})
+        if (CWnd *w = GetDlgItem(id))
+            w->ShowWindow(SW_HIDE);
+}
+
+void CTaxSlip_T5007::OnInitialUpdate() {
+    CTaxFormView::OnInitialUpdate();
+    slips::FillProvinceList(m_cbProvince);
+    GetDataFromDoc();
+}
+
+void CTaxSlip_T5007::GetDataFromDoc() {
+    if (auto *slip = dynamic_cast<CSlipData_T5007 *>(m_pTaxData); slip && m_cbProvince.GetSafeHwnd())
+        slips::ShowProvince(m_cbProvince, slip->prov);
+    CTaxFormView::GetDataFromDoc();
+}
+
+void CTaxSlip_T5007::PutDataToDoc() {
+    CTaxFormView::PutDataToDoc();
+    if (auto *slip = dynamic_cast<CSlipData_T5007 *>(m_pTaxData); slip && m_cbProvince.GetSafeHwnd())
+        slips::StoreProvince(m_cbProvince, slip->prov);
+}
