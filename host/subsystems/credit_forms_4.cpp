@@ -8,7 +8,8 @@
 // gifts' proceeds and gains subject to the 50% rate join lines 131 and 132 (shares) and 151 and 153
 // (bonds, other properties and land). The capital gains deduction reads Schedule 3 and the T1's
 // losses, and its claim is line 254 of the return, before taxable income. The exploration and
-// development expenses of T1229 are line 224; the additional tax on accumulated income payments is
+// development expenses of T1229 are line 224 and its expenditures qualifying for the investment
+// tax credit are line 6717 of T2038(IND); the additional tax on accumulated income payments is
 // Schedule 1's line 418 (the Quebec part for a resident of Quebec). Area I and line K of the loss
 // carryback repeat the return's income, loss and deduction lines and Schedule 3's net capital loss.
 #include "subsystems/subsystems.h"
@@ -173,6 +174,8 @@ void RegisterCreditForms4(HostEntries &e) {
         {"capital-gains-deduction-claim", "T657", "fld_CapGainDeduction_Final", "T1", "fld_254"},
         // The exploration and development expenses claimed.
         {"resource-expenses", "T1229", "fld_part3_4", "T1", "fld_224"},
+        // The expenditures that qualify for the investment tax credit, for line 6717 of T2038(IND).
+        {"resource-expenses", "T1229", "fld_part4_3", "T2038", "fld_6717_from_T1229"},
     });
 
     e.Step(Phase::Facts, Host("accumulated-income-facts", AccumulatedIncomeFacts));

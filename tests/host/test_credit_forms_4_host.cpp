@@ -89,11 +89,16 @@ TEST(CreditForms4Host, ResourceExpensesAndSpecialTaxes) {
     for (const char *province : {"ON", "QC"}) {
         TaxReturn r = Read(std::string(R"({"province": ")") + province + R"(", "forms": {
             "T1": {"fld_101": 40000},
-            "T1229": {"fld_ccde_line_1": 1000, "fld_ccde_line_14": 500, "fld_part3_2": 100, "fld_F224_supportfield": 1},
+            "T1229": {"fld_ccde_line_1": 1000, "fld_ccde_line_14": 500, "fld_part3_2": 100, "fld_F224_supportfield": 1,
+                      "fld_exp_itc_1": 1000, "fld_part4_2": 250},
+            "T2038": {},
             "T1172": {"fld_1": 8000, "fld_2": 3000, "fld_5": 60000}}})");
         // CCDE: 30% of 1,000 = 300 claimed, with 100 of foreign expenses: line 224 = 400.
         EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_224"), 400.0);
         EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_236"), 39600.0);
+        // Part 4: 1,000 qualifying less the provincial credit of 250 is T2038's line 6717.
+        EXPECT_DOUBLE_EQ(Line(r, "T2038", "fld_6717_from_T1229"), 750.0);
+        EXPECT_DOUBLE_EQ(Line(r, "T2038", "fld_6717"), 750.0);
         // Part A: the lifetime limit is used up, so all 8,000 are taxed at 20%; Quebec: 60% of it.
         const bool qc = std::string(province) == "QC";
         EXPECT_DOUBLE_EQ(Line(r, "T1172", "fld_8"), 8000.0) << province;
