@@ -26,8 +26,12 @@ const Subsystem kSubsystems[] = {
     {"credit-forms-3", RegisterCreditForms3},
     {"credit-forms-4", RegisterCreditForms4},
     {"business", RegisterBusiness},
+    {"rental", RegisterRental},
     {"interview", RegisterInterview},
     {"deductions-1", RegisterDeductions1},
+    {"agri", RegisterAgri},
+    {"efile", RegisterEfile},
+    {"deductions-2", RegisterDeductions2},
 };
 
 HostConfig Build() {

@@ -86,7 +86,10 @@ FilingResult WriteFiling(TaxReturn &ret, const HostConfig &config) {
     param.pProblems = &problems;
     for (auto &fi : ret.Forms()) {
         param.nCopyIndex = fi->copy;
-        fi->form->WriteNetfile(config.filingRun, param);
+        if (fi->def && fi->def->file)
+            fi->def->file(*fi->form, config.filingRun, param);
+        else
+            fi->form->WriteNetfile(config.filingRun, param);
         // An amount that is not a number is never filed, and a return missing it is not filed
         // either. (An amount too large for its record is reported by the form's checks and filed
         // at the limit.)

@@ -5,6 +5,7 @@
 #include "description.h"
 #include "return_file.h"
 #include "subsystems/capital_gains.h"
+#include "subsystems/efile.h"
 
 #include <cerrno>
 #include <cmath>
@@ -26,6 +27,10 @@ const char kUsage[] =
     "  rollover FILE.kvr OUT.kvr                 start next year's return from a saved one\n"
     "  import-sch3 RETURN.json FILE.csv|FILE.xls [--append] --columns S,N,P,C,O\n"
     "                                            read dispositions into Schedule 3\n"
+    "  t1013 RETURN.json|FILE.kvr --templates DIR --out DIR\n"
+    "                                            write the T1013 barcode data and XML document\n"
+    "  t1135 RETURN.json|FILE.kvr --templates DIR --out DIR\n"
+    "                                            write the T1135 XML document\n"
     "\n"
     "Run 'kvtax COMMAND --help' for a command's options.\n"
     "Exit codes: 0 done, 1 error, 2 usage, 3 stopped at a confirmation.\n";
@@ -78,9 +83,33 @@ const char kImportSch3Help[] =
     "A file that cannot be read or imported is refused with exit code 1; the return is left as\n"
     "it was.\n";
 
+const char kT1013Help[] =
+    "usage: kvtax t1013 RETURN.json|FILE.kvr --templates DIR --out DIR\n"
+    "\n"
+    "Calculates the return and writes its T1013 (authorization of a representative): the barcode\n"
+    "data to DIR/t1013.barcode (empty when the form does not pass its checks) and, for an\n"
+    "authorization with online access, the XML document to DIR/t1013.xml, made from the template\n"
+    "t1013part2.xmt of the templates folder. Prints the form's messages.\n"
+    "\n"
+    "  --templates DIR  the folder of the templates (the project ships them in host/templates)\n"
+    "  --out DIR        the folder written; both files are replaced together or not at all\n"
+    "A missing or malformed template is refused with exit code 1 and nothing is written.\n";
+
+const char kT1135Help[] =
+    "usage: kvtax t1135 RETURN.json|FILE.kvr --templates DIR --out DIR\n"
+    "\n"
+    "Calculates the return and writes its T1135 (foreign income verification statement) as an\n"
+    "XML document to DIR/t1135.xml, between the templates t1135part2.xmt and t1135part3.xmt of\n"
+    "the templates folder. Rows without a name are left out; the form's messages name them.\n"
+    "\n"
+    "  --templates DIR  the folder of the templates (the project ships them in host/templates)\n"
+    "  --out DIR        the folder written\n"
+    "A missing or malformed template is refused with exit code 1 and nothing is written.\n";
+
 struct Options {
     std::vector<std::string> positional;
     std::string outDir;
+    std::string templates;
     bool yes = false;
     bool help = false;
     bool append = false;
@@ -114,7 +143,8 @@ std::vector<int> ParseColumns(const std::string &text) {
     return cols;
 }
 
-Options ParseOptions(const std::vector<std::string> &args, bool allowOut, bool allowYes, bool allowImport) {
+Options ParseOptions(const std::vector<std::string> &args, bool allowOut, bool allowYes, bool allowImport,
+                     bool allowTemplates) {
     Options o;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string &a = args[i];
@@ -126,6 +156,10 @@ Options ParseOptions(const std::vector<std::string> &args, bool allowOut, bool a
             if (i + 1 >= args.size())
                 throw UsageError("--columns needs five column numbers such as 1,2,3,4,5");
             o.columns = ParseColumns(args[++i]);
+        } else if (a == "--templates" && allowTemplates) {
+            if (i + 1 >= args.size())
+                throw UsageError("--templates needs a folder");
+            o.templates = args[++i];
         } else if (a == "--yes" && allowYes) {
             o.yes = true;
         } else if (a == "--out" && allowOut) {
@@ -283,6 +317,20 @@ int ImportSch3(const Options &o, std::ostream &out, std::ostream &, const HostCo
     return EXIT_OK;
 }
 
+// The documents of the e-file forms: both folders are needed.
+int EfileDocument(const Options &o, std::ostream &out, const HostConfig &config, bool t1013) {
+    if (o.templates.empty())
+        throw UsageError("needs --templates with the folder of the templates");
+    if (o.outDir.empty())
+        throw UsageError("needs --out with the folder to write");
+    EnsureFolder(o.outDir);
+    if (t1013)
+        WriteT1013Documents(o.positional[0], o.templates, o.outDir, out, config);
+    else
+        WriteT1135Document(o.positional[0], o.templates, o.outDir, out, config);
+    return EXIT_OK;
+}
+
 struct Command {
     const char *name;
     const char *help;
@@ -292,7 +340,8 @@ struct Command {
     bool morePairs;          // or any number of pairs of them (files is 2)
     const char *filesNeeded; // the usage error when they are not given
     int (*run)(const Options &, std::ostream &, std::ostream &, const HostConfig &);
-    bool takesImport = false; // --append and --columns
+    bool takesImport = false;    // --append and --columns
+    bool takesTemplates = false; // --templates
 };
 
 const Command kCommands[] = {
@@ -309,6 +358,16 @@ const Command kCommands[] = {
      Rollover},
     {"import-sch3", kImportSch3Help, false, false, 2, false,
      "import-sch3 takes a return description and a .csv or .xls file", ImportSch3, true},
+    {"t1013", kT1013Help, true, false, 1, false, "t1013 takes one return description or file",
+     [](const Options &o, std::ostream &out, std::ostream &, const HostConfig &c) {
+         return EfileDocument(o, out, c, true);
+     },
+     false, true},
+    {"t1135", kT1135Help, true, false, 1, false, "t1135 takes one return description or file",
+     [](const Options &o, std::ostream &out, std::ostream &, const HostConfig &c) {
+         return EfileDocument(o, out, c, false);
+     },
+     false, true},
 };
 
 } // namespace
@@ -362,7 +421,8 @@ int RunCommand(const std::vector<std::string> &args, std::ostream &out, std::ost
         return EXIT_USAGE;
     }
     try {
-        Options o = ParseOptions(args, command->takesOut, command->takesYes, command->takesImport);
+        Options o = ParseOptions(args, command->takesOut, command->takesYes, command->takesImport,
+                                 command->takesTemplates);
         if (o.help) {
             out << command->help;
             return EXIT_OK;

@@ -6,6 +6,8 @@
 
 #include "kv_control/taxdata_form.h"
 
+struct NetfileGenObjParamStru;
+
 #include <functional>
 #include <limits>
 #include <memory>
@@ -130,6 +132,9 @@ struct FormDef {
     // Whether the form's year change carries an amount into next year, asked before the change;
     // unset: what the form's ChangeToNewYearData returns.
     std::function<bool(const CTaxData_Form &)> carriesForward;
+    // How the form is filed, for a form whose records are not its WriteNetfile's (a form that files
+    // each of its entries as a statement of its own); unset: WriteNetfile.
+    std::function<void(CTaxData_Form &, unsigned char, NetfileGenObjParamStru &)> file;
 
     bool Repeats() const { return maxCopies > 1; }
     const MemberDef *FindMember(std::string_view member) const;

@@ -27,11 +27,20 @@ void RegisterCreditForms4(HostEntries &entries);
 // Business and professional income (business.cpp): the statements of business or professional
 // activities.
 void RegisterBusiness(HostEntries &entries);
+// Rental and partnership income (rental.cpp): the statements of real estate rentals and the
+// partnership income forms.
+void RegisterRental(HostEntries &entries);
 // Slips, notes and interview (interview.cpp): the interview answers, last-year amounts, RRSP
 // contributions and general notes.
 void RegisterInterview(HostEntries &entries);
 // Deduction forms I (deductions_1.cpp): employment expenses (T777), meals and lodging of transport
 // employees (TL2) and moving expenses (T1M).
 void RegisterDeductions1(HostEntries &entries);
+// AgriStability and AgriInvest (agri.cpp): Statement A with its farm capital cost allowance schedule.
+void RegisterAgri(HostEntries &entries);
+// Representative, e-file and foreign-property forms (efile.cpp): T1013, T183, T1153 and T1135.
+void RegisterEfile(HostEntries &entries);
+// Deduction forms II (deductions_2.cpp): T778, T746, T2205, T2222, T5004, T2017 and T929.
+void RegisterDeductions2(HostEntries &entries);
 
 } // namespace kvtax

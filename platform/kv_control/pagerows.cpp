@@ -59,6 +59,10 @@ std::unique_ptr<CFlatEdit> MakeEdit(const KV_CTRLROW &row) {
         return std::make_unique<CNormalFlatEdit>();
     case KvCtrl::Number:
         return std::make_unique<CNumberFlatEdit>(row.nDigits);
+    case KvCtrl::MaxLength:
+        return std::make_unique<CMaxLengthFlatEdit>(row.nDigits);
+    case KvCtrl::Specific:
+        return std::make_unique<CSpecificFlatEdit>();
     case KvCtrl::None:
         break;
     }

@@ -62,6 +62,8 @@ enum class KvCtrl : unsigned char {
     NormalFlat,    // CNormalFlatEdit (a worksheet's text)
     Number,        // CNumberFlatEdit: digits only, at most the row's digit count (.Digits(n))
     WsNormalFloat, // CNeedWorksheetNormalFloatEdit of the row's worksheet (a worksheet in a worksheet)
+    MaxLength,     // CMaxLengthFlatEdit: a text of at most the row's digit count of characters (.Digits(n))
+    Specific,      // CSpecificFlatEdit: a masked text (the page sets the mask)
 };
 
 // How a row binds its field.
@@ -92,7 +94,7 @@ struct KV_CTRLROW {
     DWORD style = AFX_WS_VISIBLE;
     KV_RECT rect = {};
     const char *windowClass = nullptr; // CTRL_CUSTOM only
-    int nDigits = 0;                   // Number: the most digits the edit takes
+    int nDigits = 0;                   // Number, MaxLength: the most digits or characters the edit takes
     int nDecimals = -1;                // Float, NormalFloat: the decimals shown (-1: to the cent)
     bool bWorking = false;             // the key names a working field of the form (.Working())
 
@@ -105,7 +107,7 @@ struct KV_CTRLROW {
         r.nWorksheet = worksheet;
         return r;
     }
-    // The row with its edit limited to n digits (KvCtrl::Number).
+    // The row with its edit limited to n digits (KvCtrl::Number) or n characters (KvCtrl::MaxLength).
     constexpr KV_CTRLROW Digits(int n) const {
         KV_CTRLROW r = *this;
         r.nDigits = n;

@@ -43,6 +43,22 @@ inline constexpr double DISABILITY_SUPPLEMENT_MAX = 4530.0;
 // Child care and attendant care above this reduce the disability supplement.
 inline constexpr double DISABILITY_SUPPLEMENT_CARE_THRESHOLD = 2654.0;
 inline constexpr double DISABILITY_AMOUNT_WITH_SUPPLEMENT_MAX = 12296.0;
+// Child care expenses (T778): the basic limit per child aged 6 or younger, per child eligible for
+// the disability amount and per other eligible child; Part C and Part D allow this share of the
+// basic limit per month or week.
+inline constexpr double CHILD_CARE_LIMIT_UNDER7 = 7000.0;
+inline constexpr double CHILD_CARE_LIMIT_DISABLED = 10000.0;
+inline constexpr double CHILD_CARE_LIMIT_7TO16 = 4000.0;
+inline constexpr double CHILD_CARE_PERIOD_RATE = 0.025;
+// Northern residents deductions (T2222): the residency amount per day in a prescribed northern
+// zone and in a prescribed intermediate zone, and the share of net income that limits it.
+inline constexpr double NORTHERN_ZONE_A_DAILY = 8.25;
+inline constexpr double NORTHERN_ZONE_B_DAILY = 4.125;
+inline constexpr double NORTHERN_NET_INCOME_SHARE = 0.2;
+// Disability supports deduction (T929): the amount per full week of attendance at school and
+// the most that attendance adds to earned income.
+inline constexpr double DISABILITY_SUPPORTS_PER_WEEK = 375.0;
+inline constexpr double DISABILITY_SUPPORTS_STUDENT_MAX = 15000.0;
 // Medical expenses count above the lesser of this share of net income and the maximum.
 inline constexpr double MEDICAL_THRESHOLD_RATE = 0.03;
 inline constexpr double MEDICAL_THRESHOLD_MAX = 2171.0;

@@ -58,6 +58,17 @@ std::vector<Json> Returns() {
     d["forms"]["SCH1A"]["fld_child18"] = 0;
     d["forms"]["SCH12"]["fld_Amount_1"] = 6000;
     d["forms"]["SCH10"]["fld_6"] = 1000;
+    d["forms"]["T778"]["fld_idxDep1"] = 1;
+    d["forms"]["T778"]["fld_kid1_exp"] = 3000;
+    d["forms"]["T746"]["fld_line2"] = 2000;
+    d["forms"]["T746"]["fld_line6"] = 500;
+    d["forms"]["T929"]["fld_amount1"] = 800;
+    d["forms"]["T929"]["fld_4"] = 20000;
+    d["forms"]["T2222"]["fld_ZoneA_Days"] = 200;
+    d["forms"]["T2205"]["fld_1"] = 400;
+    d["forms"]["T2205"]["fld_10"] = 100;
+    d["forms"]["T2017"]["fld_6680"] = 700;
+    d["forms"]["T5004"]["fld_amount_1"] = 150;
     d["forms"]["T1DD"] = Json::object();
     d["forms"]["T1ADJ"] = Json::object();
     d["medical_expenses"]["taxpayer"]["other"] = 3000;
@@ -189,9 +200,10 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
         }
         subsystems.insert(steps[i].subsystem);
     }
-    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms",
-                                                 "credit-forms-2", "credit-forms-4", "business", "interview",
-                                                 "deductions-1", "credit-forms-3"}));
+    EXPECT_EQ(subsystems,
+              (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms", "credit-forms-2",
+                                     "credit-forms-4", "business", "interview", "deductions-1",
+                                     "credit-forms-3", "agri", "rental", "efile", "deductions-2"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {

@@ -90,10 +90,12 @@ size_t Count(const std::string &text, const std::string &what) {
 }
 
 // The line records of a text stream: every record but the identification records that open a
-// filed statement (references, dates, names, addresses, groups and the statement's codes).
+// filed statement (references, dates, names, addresses, groups and the statement's codes) and the
+// program records of an AgriStability statement, which have no XML line.
 size_t LineRecords(const std::string &tax) {
     static const std::regex identification(
-        "(REF|DTM|N1|N3|FGS|IN2)\\*.*|TIA\\*(BTC|FYB|PSB|POP|ACM|EOC)\\*.*");
+        "(REF|DTM|N1|N3|N4|FGS|IN2)\\*.*|TIA\\*(BTC|FYB|PSB|POP|ACM|EOC)\\*.*|"
+        "TIA\\*(BCT|CNI|FAX|PHO|PIN|YRF|LAN|TEN|FEE|PMF|CPC|DCP|FPO)\\*\\*.*");
     size_t n = 0, start = 0;
     for (size_t end = tax.find('!'); end != std::string::npos; start = end + 1, end = tax.find('!', start))
         if (!std::regex_match(tax.substr(start, end - start), identification))
@@ -168,6 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
         // instead of 2,425.50; Schedule 1 credits 15% of 15,378.29 = 2,306.7435 and line 420 =
         // 7,923.34 - 2,306.7435 = 5,616.5965. GST370: 1,200 - 150 = 1,050 of expenses, 5/105 of it
         // = 50 on line 457, so the refund is 9,000 + 50 - 2,400 - 5,616.5965.
+        // The single employee with the e-file forms: T183 declares the return's amounts and T1135
+        // totals its rows; they file no lines, so the filing is the single employee's.
+        ExampleCase{"efile_forms.json",
+                    {"Net federal tax (line 420): 5582.77", "Refund (line 484): 1017.23"},
+                    {"TIA*150*50000!", "TIA*484*101722!", "TIA*350*2341!"}},
         ExampleCase{"rc_forms.json",
                     {"Net federal tax (line 420): 5616.60", "Refund (line 484): 1033.40"},
                     {"TIA*308*220000!", "TIA*457*5000!", "TIA*484*103340!", "TIA*6485*1050!",
@@ -215,6 +222,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "Refund (line 484): 7479.13"},
                     {"TIA*231*12000!", "TIA*6774*70724!", "TIA*406*280218!", "TIA*412*280218!",
                      "TIA*454*87912!", "TIA*6712*20000!", "TIA*6718*25000!", "TIA*6726*1000!"}},
+        // A rental co-owned at 50 %: rents 20,000 less interest 6,000 and property taxes 2,000 give line
+        // 9369 = 12,000, the share 6,000, less 500 of the co-owner's expenses; the class-8 row sold for
+        // 500 above its balance gives 250 of recapture; half of the 4,000 of class-1 CCA: line 9946 =
+        // 5,750 - 2,000 = 3,750 (line 126). A business partnership's net income of 10,000 is line 122.
+        // Tax 15% of 13,750 = 2,062.50, less 15% of 11,138 = 391.80.
+        ExampleCase{
+            "rental_coowned.json",
+            {"Total income (line 150): 13750.00", "Net income (line 236): 13750.00",
+             "Net federal tax (line 420): 391.80", "Balance owing (line 485): 391.80"},
+            {"TIA*122*10000!", "TIA*150*13750!", "TIA*485*39180!",
+             "N1*DH*Maple Duplex!N3*14 Maple Avenue*K7L4V1!TIA*BTC**1!TIA*PSB*****5000!FGS*P1!"
+             "N1*2K**50*00000000!IN2*02*Pat!IN2*05*Example!TIA*POP*****500000!FGS*F2!TIA*8141*20000!",
+             "TIA*9369*12000!TIA*9945*500!TIA*9947*250!TIA*9936*2000!TIA*9946*3750!",
+             "N1*DH*Harbour Ventures LP!N3*200 Front Street*M5V3K2!TIA*BTC**2!TIA*PSB*****1000!FGS*F2!"
+             "TIA*8299*25000!TIA*9946*10000!"}},
         // A sole proprietor: sales 60,000; office 1,200 and fees 800; vehicle expenses 5,000
         // for 12,000 of 20,000 km give 3,000 (line 9281); CCA 30% of a class-10 UCC of 15,000
         // (4,500) and 20% of half a class-8 addition of 2,000 (200): 4,700 (line 9936).
@@ -235,6 +257,15 @@ INSTANTIATE_TEST_SUITE_P(
         // children) = 4,500 on line 330; line 332 = 4,500 - 3% of 49,000 (1,470) = 3,030.
         // Line 335 = 11,138 + 10,938 + 4,510 + 3,030 = 29,616; line 350 = 15% = 4,442.40. Tax on
         // 48,000 = 6,593 + 22% of 4,047 = 7,483.34; 7,483.34 - 4,442.40 = 3,040.94.
+        // An AgriStability participant in Manitoba (Statement A): other farm income 5,000 + 30,000
+        // + 15,000 = 50,000 (line 9959); expenses 6,000 + 4,000 allowable, 3,000 + 1,500
+        // non-allowable and 20% of a class-8 opening balance of 20,000 (4,000, line 9936): 18,500.
+        // Net farming income 31,500 on line 141; tax 15% of 31,500 less 15% of 11,138 = 3,054.30.
+        ExampleCase{"agristability_farmer.json",
+                    {"Total income (line 150): 31500.00", "Net federal tax (line 420): 3054.30",
+                     "Balance owing (line 485): 3054.30"},
+                    {"TIA*150*31500!", "TIA*BTC**6!", "TIA*PMF**MB!", "TIA*9936*4000!", "TIA*9968*18500!",
+                     "TIA*9946*31500!FGS*PP!TIA*FPO**2!"}},
         ExampleCase{"two_dependants.json",
                     {"Total income (line 150): 49000.00", "Taxable income (line 260): 48000.00",
                      "Net federal tax (line 420): 3040.94", "Balance owing (line 485): 5040.94"},
@@ -272,15 +303,42 @@ INSTANTIATE_TEST_SUITE_P(
                      "Net federal tax (line 420): 4169.43", "Refund (line 484): 2430.57"},
                     {"TIA*219*2500!", "TIA*229*4100!",
                      "TIA*EOC**7!FGS*F3!TIA*9281*2000!TIA*8523*300!TIA*9200*1000!TIA*8810*400!TIA*9368*3700!",
-                     "TIA*EOC**8!FGS*F3!TIA*8523*200!TIA*9200*300!"}}));
+                     "TIA*EOC**8!FGS*F3!TIA*8523*200!TIA*9200*300!"}},
+        // A family with two children in care (Lily, 4, and Max, 8) and a spouse with the lower net
+        // income who was a full-time student for 4 months. The basic limit is 7,000 + 4,000 = 11,000,
+        // the expenses 8,000 + 3,000 = 11,000 and two thirds of the earned income 33,333.33, so line
+        // 7 is 11,000; the taxpayer has the higher net income, so the claim is 2.5% of 11,000 (275)
+        // for each of the 4 months: 1,100 on line 214, net income 48,900. Tax on 48,900 = 6,593 +
+        // 22% of 4,947 = 7,681.34, less 15% of 11,138 + 2 x 2,255 + 2,425.50 + 913.29 + 1,127 =
+        // 20,113.79 (3,017.0685): 4,664.27; refund 9,000 - 2,400 - 4,664.2715.
+        ExampleCase{"family_child_care.json",
+                    {"Net income (line 236): 48900.00", "Taxable income (line 260): 48900.00",
+                     "Net federal tax (line 420): 4664.27", "Refund (line 484): 1935.73",
+                     "Child care expenses (line 214): 1100.00"},
+                    {"TIA*214*1100!", "TIA*9902**1!TIA*9903*8000!TIA*9904**1!TIA*9971*3000!TIA*6794*8000!"
+                                      "TIA*6795*11000!TIA*6798*1100!"}},
+        // The single employee in a prescribed intermediate zone all year, with 1,500 of disability
+        // supports (line 215), a refund of 1,500 of unused RRSP contributions (line 232: the lesser of
+        // 5,000 - 3,000 and 1,500) and a reserve of 1,000 last year against 600 this year (400 on
+        // Schedule 3 line 192, half of it, 200, on line 127). Total income 50,200; net income
+        // 50,200 - 3,000 = 47,200. Zone B: 365 x 4.125 = 1,505.625, below 20% of 47,200: line 255.
+        // Taxable income 45,694.375; tax 6,593 + 22% of 1,741.375 = 6,976.1025, less 2,340.5685:
+        // 4,635.534; refund 9,000 - 2,400 - 4,635.534.
+        ExampleCase{"northern_deductions.json",
+                    {"Total income (line 150): 50200.00", "Net income (line 236): 47200.00",
+                     "Taxable income (line 260): 45694.38", "Net federal tax (line 420): 4635.53",
+                     "Refund (line 484): 1964.47"},
+                    {"TIA*215*1500!", "TIA*232*1500!", "TIA*255*1506!", "TIA*127*200!", "TIA*6752*1506!",
+                     "TIA*6680*1000!TIA*6681*600!TIA*6706*400!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :
          {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
           "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json",
           "deferred_options.json", "sole_proprietor.json", "capital_gains_deduction.json",
-          "resource_and_special_taxes.json", "employment_and_moving_expenses.json",
-          "investment_credits.json"}) {
+          "resource_and_special_taxes.json", "employment_and_moving_expenses.json", "investment_credits.json",
+          "agristability_farmer.json", "rental_coowned.json", "family_child_care.json",
+          "northern_deductions.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
@@ -392,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, KvtaxErrors,
     ::testing::Values(ErrorCase{R"({"forms": {"T1": {"fld_10l": 5}}})", "T1 has no field 'fld_10l'"},
                       ErrorCase{R"({"forms": {"T9": {}}})", "unknown form 'T9'"},
-                      ErrorCase{R"({"forms": {"T2017": {}}})", "form T2017 is not available"},
+                      ErrorCase{R"({"forms": {"RC71": {}}})", "form RC71 is not available"},
                       ErrorCase{R"({"members": {"T1": {"m_dNope": 1}}})",
                                 "T1 has no settable member 'm_dNope'"},
                       ErrorCase{R"({"forms": {"T1": {"fld_101": "lots"}}})", "T1 fld_101: expected a number"},
@@ -434,6 +492,32 @@ TEST_F(KvtaxProcess, AnUnconfirmedQuestionStopsBeforeAnythingIsFiled) {
 }
 
 } // namespace
+
+// The AgriStability statement reaches the T1's farming lines, is saved and loaded, and rolls its
+// closing balances of capital cost into next year's opening balances.
+TEST_F(KvtaxProcess, AgriStabilityStatementFeedsTheT1AndRollsItsCCAOver) {
+    ASSERT_EQ(Kvtax("compute '" + Example("agristability_farmer.json") + "' --out '" + dir + "/out'").code,
+              0);
+    const auto json = nlohmann::json::parse(Kvtax("dump '" + dir + "/out/return.kvr'").out);
+    EXPECT_EQ(json["forms"]["T1"]["fld_141"], 31500.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_168"], 50000.0);
+    const auto &statement = json["forms"]["T1163"][0];
+    EXPECT_EQ(statement["fld_9959"], 50000.0);
+    EXPECT_EQ(statement["fld_9936"], 4000.0);
+    EXPECT_EQ(statement["fld_areaA_column_10_1"], 16000.0);
+    EXPECT_EQ(statement["fld_9946"], 31500.0);
+
+    Result rolled = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(rolled.code, 0) << rolled.err;
+    EXPECT_NE(rolled.out.find("T1163"), std::string::npos) << rolled.out;
+    const auto next = nlohmann::json::parse(Kvtax("dump '" + dir + "/next.kvr'").out);
+    const auto &nextYear = next["forms"]["T1163"][0];
+    EXPECT_EQ(nextYear["fld_areaA_column_2_1"], 16000.0);
+    EXPECT_EQ(nextYear["fld_areaA_class_1"], 8.0);
+    EXPECT_EQ(nextYear["fld_9601"], 0.0);
+    EXPECT_EQ(nextYear["fld_years"], 13.0);
+    EXPECT_EQ(nextYear["fld_farmname"], "Fieldstone Farm");
+}
 
 // The business statement reaches the T1 by its activity, is saved and loaded, and rolls its closing
 // balances of capital cost into next year's opening balances.
@@ -511,4 +595,34 @@ TEST_F(KvtaxProcess, ImportSch3AddsTheRowsOrSaysWhyNot) {
         EXPECT_NE(r.err.find(c.errorHas), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "") << c.args;
     }
+}
+
+// The rental statement and the partnership form reach the T1, are saved and loaded, and roll over:
+// the rental's closing balances of capital cost become next year's opening balances.
+TEST_F(KvtaxProcess, RentalAndPartnershipFeedTheT1AndRollOver) {
+    ASSERT_EQ(Kvtax("compute '" + Example("rental_coowned.json") + "' --out '" + dir + "/out'").code, 0);
+    const auto json = nlohmann::json::parse(Kvtax("dump '" + dir + "/out/return.kvr'").out);
+    EXPECT_EQ(json["forms"]["T1"]["fld_126"], 3750.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_160"], 20000.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_122"], 10000.0);
+    const auto &t776 = json["forms"]["T776"][0];
+    EXPECT_EQ(t776["fld_a_10_1"], 96000.0);
+    EXPECT_EQ(t776["fld_coowner_netincome_1"], 3750.0);
+    EXPECT_EQ(t776["fld_coowner_name_1"], "Pat Example");
+    EXPECT_EQ(json["forms"]["T5013"][0]["fld_netincome_1"], 10000.0);
+    const std::string xml = ReadAll(dir + "/out/return.xml");
+    EXPECT_NE(xml.find("<sfd:RealEstateRentalData>"), std::string::npos);
+    EXPECT_NE(xml.find("<sfd:BusinessActivityData>"), std::string::npos);
+    EXPECT_NE(xml.find("<sfd:BusinessName>Harbour Ventures LP</sfd:BusinessName>"), std::string::npos);
+
+    Result rolled = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(rolled.code, 0) << rolled.err;
+    const auto next = nlohmann::json::parse(Kvtax("dump '" + dir + "/next.kvr'").out);
+    const auto &nextYear = next["forms"]["T776"][0];
+    EXPECT_EQ(nextYear["fld_a_2_1"], 96000.0);
+    EXPECT_EQ(nextYear["fld_a_1_1"], 1.0);
+    EXPECT_EQ(nextYear["fld_property_income_1"], 0.0);
+    EXPECT_EQ(nextYear["fld_ownership_percent"], 50.0);
+    EXPECT_EQ(next["forms"]["T5013"][0]["fld_share_1"], 10.0);
+    EXPECT_EQ(next["forms"]["T5013"][0]["fld_name_1"], "Harbour Ventures LP");
 }

@@ -41,6 +41,18 @@ bool CheckT1273InventoryCode(const CString &code);
 // it stands.
 bool CheckPage7Code(const CString &code);
 
+// The same three checks under the names the statements' checks use: the commodity and
+// program-payment codes, the inventory codes and the other-information (page-7) codes.
+inline bool CheckCommodityCode(const CString &code) {
+    return CheckSection4Code(code);
+}
+inline bool CheckInventoryCode(const CString &code) {
+    return CheckT1273InventoryCode(code);
+}
+inline bool CheckOtherInfoCode(const CString &code) {
+    return CheckPage7Code(code);
+}
+
 // Whether both lists have been read in this process.
 bool IsFarmCodeListsLoaded();
 

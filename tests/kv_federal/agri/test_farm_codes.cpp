@@ -143,3 +143,15 @@ TEST_F(FarmCodes, ReadsFromTheExecutableFolderByDefault) {
     EXPECT_TRUE(CheckT1273InventoryCode(C("101")));
     AfxSetExecutableFolder(nullptr);
 }
+
+TEST_F(FarmCodes, TheStatementsNamesAreTheSameChecks) {
+    folder.Write(SECTION4_CODE_FILE, "5\n");
+    folder.Write(T1273_INVENTORY_CODE_FILE, "ab12\n");
+    EXPECT_TRUE(CheckCommodityCode(C("005")));
+    EXPECT_FALSE(CheckCommodityCode(C("5")));
+    EXPECT_TRUE(CheckInventoryCode(C("AB12")));
+    EXPECT_FALSE(CheckInventoryCode(C("101")));
+    EXPECT_TRUE(CheckOtherInfoCode(C("5")));
+    EXPECT_TRUE(CheckOtherInfoCode(C("9953")));
+    EXPECT_FALSE(CheckOtherInfoCode(C("005")));
+}

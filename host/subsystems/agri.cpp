@@ -1,0 +1,56 @@
+// AgriStability and AgriInvest in the host: Statement A (T1163) with its farm capital cost allowance
+// schedule, a repeating form calculated before the T1's total income. Its net farming income (line
+// 9946) and gross farming income (line 9959) reach the T1's farming lines 141 and 168, together
+// with those of the farming statements, which file the same two lines.
+#include "subsystems/subsystems.h"
+
+#include "kv_federal/agri/t1163/taxdata_t1163.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
+
+namespace kvtax {
+
+namespace {
+
+// How many statements a return may hold.
+constexpr int kMaxStatements = 20;
+
+// Lines 141 and 168 are the sum over every statement of farming income: the AgriStability
+// statements and the farming statements alike, so neither kind replaces the other's amounts. A
+// return without an AgriStability statement leaves the lines to the farming statements' own step.
+void AgriStabilityIncome(TaxReturn &ret) {
+    auto *t1 = ret.Get<CTaxData_T1>("T1");
+    if (!t1)
+        return;
+    const std::vector<FormInstance *> statements = ret.FindAll("T1163");
+    if (statements.empty())
+        return;
+    double net = 0.0, gross = 0.0;
+    for (FormInstance *fi : statements) {
+        const auto *s = dynamic_cast<const CTaxData_T1163 *>(fi->form.get());
+        if (!s)
+            continue;
+        net += s->fld_9946.m_dValue;
+        gross += s->fld_9959.m_dValue;
+    }
+    for (FormInstance *fi : ret.FindAll("T2042")) {
+        net += Amount(*fi, "fld_9946");
+        gross += Amount(*fi, "fld_inc_34");
+    }
+    t1->fld_141.m_dValue = net;
+    t1->fld_168.m_dValue = gross;
+}
+
+} // namespace
+
+void RegisterAgri(HostEntries &e) {
+    e.Subsystem("agri");
+    FormDef statementA = MakeForm<CTaxData_T1163>(FORMTYPE_T1163, false);
+    statementA.maxCopies = kMaxStatements;
+    e.Form(std::move(statementA), FileOrder::Schedules);
+
+    e.Step(Phase::InvestmentIncome, Call("T1163", "Calculate01", &CTaxData_T1163::Calculate01));
+    e.Step(Phase::InvestmentIncome,
+           Host("agristability-income", AgriStabilityIncome, {"T1163.*", "T2042.*"}));
+}
+
+} // namespace kvtax

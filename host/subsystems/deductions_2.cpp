@@ -1,0 +1,188 @@
+// The second group of deduction forms in the host: child care expenses (T778), the refund of unused
+// RRSP contributions (T746), amounts from a spouse's registered plans (T2205), northern residents
+// (T2222), tax shelters (T5004), reserves on dispositions of capital property (T2017) and
+// disability supports (T929), with their steps and the lines they fill.
+//
+// Each deduction reaches its line of the return only when the return holds the form, so a line
+// typed into a return without the form stays as typed. A deduction line the forms leave negative
+// (more reimbursements than expenses, a negative net income) is carried as 0: a deduction never
+// adds to income.
+#include "subsystems/subsystems.h"
+
+#include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/deductions/t2017/taxdata_t2017.h"
+#include "kv_federal/deductions/t2205/taxdata_t2205.h"
+#include "kv_federal/deductions/t2222/taxdata_t2222.h"
+#include "kv_federal/deductions/t5004/taxdata_t5004.h"
+#include "kv_federal/deductions/t746/taxdata_t746.h"
+#include "kv_federal/deductions/t778/taxdata_t778.h"
+#include "kv_federal/deductions/t929/taxdata_t929.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace kvtax {
+
+namespace {
+
+constexpr int kPensionAge = 65;
+
+CTaxData_T1 *T1Of(TaxReturn &ret) {
+    FormInstance *fi = ret.Find("T1");
+    return fi ? dynamic_cast<CTaxData_T1 *>(fi->form.get()) : nullptr;
+}
+
+template <class F> F *FormOf(TaxReturn &ret, const char *name) {
+    FormInstance *fi = ret.Find(name);
+    return fi ? dynamic_cast<F *>(fi->form.get()) : nullptr;
+}
+
+double NotNegative(double d) {
+    return d < 0.0 ? 0.0 : d;
+}
+
+// A worksheet line of the T1 that the host works out again once a form feeds it: a line typed while
+// its worksheet is empty is first kept as the worksheet's own entry, so it stays in the line.
+using T1Amount = CFloatField CTaxData_T1::*;
+void ThroughWorksheet(CTaxData_T1 &t1, T1Amount line, T1Amount entry, std::initializer_list<T1Amount> sources,
+                      T1Amount fromForm, double value, int (CTaxData_T1::*op)()) {
+    bool empty = true;
+    for (T1Amount k : sources)
+        empty = empty && IsZeroAmount((t1.*k).m_dValue);
+    if (empty && !IsZeroAmount((t1.*line).m_dValue))
+        (t1.*entry).m_dValue = (t1.*line).m_dValue;
+    (t1.*fromForm).m_dValue = value;
+    (t1.*op)();
+}
+
+// Earned income for child care expenses: employment income and other employment income, and the
+// net self-employment income when it is positive. The worksheet adds the adjustment the user types.
+void ChildCareEarnedIncome(TaxReturn &ret) {
+    auto *t778 = FormOf<TaxData_T778New>(ret, "T778");
+    const CTaxData_T1 *t1 = T1Of(ret);
+    if (!t778 || !t1)
+        return;
+    const double selfEmployed = t1->fld_135.m_dValue + t1->fld_137.m_dValue + t1->fld_139.m_dValue +
+                                t1->fld_141.m_dValue + t1->fld_143.m_dValue;
+    t778->m_fldActualEarnedIncome = t1->fld_101.m_dValue + t1->fld_104.m_dValue + NotNegative(selfEmployed);
+}
+
+// Lines 214 (child care) and 215 (disability supports).
+void DeductionLines(TaxReturn &ret) {
+    CTaxData_T1 *t1 = T1Of(ret);
+    if (!t1)
+        return;
+    if (auto *f = FormOf<TaxData_T778New>(ret, "T778"))
+        t1->fld_214.m_dValue = NotNegative(f->fld_25.m_dValue);
+    if (auto *f = FormOf<CTaxData_T929>(ret, "T929"))
+        t1->fld_215.m_dValue = NotNegative(f->fld_11.m_dValue);
+}
+
+// Line 255, the northern residents deductions.
+void NorthernResidentsLine(TaxReturn &ret) {
+    CTaxData_T1 *t1 = T1Of(ret);
+    auto *f = FormOf<CTaxData_T2222>(ret, "T2222");
+    if (t1 && f)
+        t1->fld_255.m_dValue = NotNegative(f->fld_Total_Deduction.m_dValue);
+}
+
+// Line 11 of the T746 is an amount of line 232, among the other slips and forms of its worksheet.
+void RrspRefundDeduction(TaxReturn &ret) {
+    CTaxData_T1 *t1 = T1Of(ret);
+    auto *t746 = FormOf<CTaxData_T746>(ret, "T746");
+    if (!t1 || !t746)
+        return;
+    using T = CTaxData_T1;
+    ThroughWorksheet(*t1, &T::fld_232, &T::fld_ws_232_other,
+                     {&T::fld_ws_232_otherslips_forms, &T::fld_ws232_RDSP_repayment,
+                      &T::fld_unusedForeignNonBusiTax, &T::fld_ws_232_5351, &T::fld_ws_232_5351_other,
+                      &T::fld_ws_232_5479, &T::fld_ws_232_5479_other, &T::fld_ws_232_other,
+                      &T::fld_ws_232_5337, &T::fld_ws_232_5359, &T::fld_ws_232_6836},
+                     &T::fld_ws_232_otherslips_forms, NotNegative(t746->fld_line11.m_dValue),
+                     &T::CalculateLine232ByWorkSheet);
+}
+
+// The taxpayer's part of the spouse's plans: line 9 into line 129; line 20 into line 115 from the
+// year the taxpayer turns 65, into line 130 before. Lines 8 and 19 belong to the spouse's return.
+void SpousalPlanIncome(TaxReturn &ret) {
+    CTaxData_T1 *t1 = T1Of(ret);
+    auto *t2205 = FormOf<CTaxData_T2205>(ret, "T2205");
+    if (!t1 || !t2205)
+        return;
+    using T = CTaxData_T1;
+    ThroughWorksheet(*t1, &T::fld_129, &T::fld_129_other,
+                     {&T::fld_129_other, &T::fld_129_fromT2205, &T::fld_ws_129_fromslip,
+                      &T::fld_ws_5344_from129, &T::fld_ws_9908, &T::fld_ws_5511, &T::fld_ws_5508},
+                     &T::fld_129_fromT2205, t2205->fld_9.m_dValue, &T::CalculateLine129ByWorkSheet);
+    const bool pension = t1->GetAge() >= kPensionAge;
+    if (pension) {
+        ThroughWorksheet(*t1, &T::fld_115, &T::fld_ws_otherpension,
+                         {&T::fld_ws_115_T2205, &T::fld_ws_115_fromOtherSlip, &T::fld_ws_otherpension,
+                          &T::fld_ws_115_IRA, &T::fld_ws_9907, &T::fld_115_box16_t4a, &T::fld_ws_ussec},
+                         &T::fld_ws_115_T2205, t2205->fld_20.m_dValue, &T::CalculateLine115ByWorkSheet);
+        t1->fld_ws_130_T2205.m_dValue = 0.0;
+    } else {
+        ThroughWorksheet(*t1, &T::fld_130, &T::fld_ws_other_130,
+                         {&T::fld_ws_130_T2205, &T::fld_ws_fromslip_130, &T::fld_ws_other_130},
+                         &T::fld_ws_130_T2205, t2205->fld_20.m_dValue, &T::CalculateLine130ByWorkSheet);
+        t1->fld_ws_115_T2205.m_dValue = 0.0;
+    }
+}
+
+} // namespace
+
+void RegisterDeductions2(HostEntries &e) {
+    e.Subsystem("deductions-2");
+
+    e.Form(MakeForm<TaxData_T778New>(FORMTYPE_T778, false), FileOrder::Schedules);
+    e.Form(MakeForm<CTaxData_T746>(FORMTYPE_T746, false), FileOrder::Schedules);
+    e.Form(MakeForm<CTaxData_T2205>(FORMTYPE_T2205, false), FileOrder::Schedules);
+    e.Form(MakeForm<CTaxData_T2222>(FORMTYPE_T2222, false), FileOrder::Schedules);
+    e.Form(MakeForm<CTaxData_T5004>(FORMTYPE_T5004, false), FileOrder::Schedules);
+    e.Form(MakeForm<TaxData_T2017New>(FORMTYPE_T2017, false), FileOrder::Schedules);
+    e.Form(MakeForm<CTaxData_T929>(FORMTYPE_T929, false), FileOrder::Schedules);
+
+    e.Copies({
+        // Line 6706, the reserves, is Schedule 3's line 192.
+        {"reserves", "T2017", "fld_6706", "SCH3", "fld_192"},
+        // The northern residents deduction is limited by the net income of line 236.
+        {"northern-net-income", "T1", "fld_236", "T2222", "fld_Line236"},
+    });
+
+    // The forms that read only their own lines are worked out among the facts; the reserves reach
+    // Schedule 3 before its capital gains.
+    for (CalcStep s : {
+             Call("T2017", "Calculate01", &TaxData_T2017New::Calculate01),
+             Copy("reserves"),
+             Call("T5004", "Calculate01", &CTaxData_T5004::Calculate01),
+             Call("T2205", "Calculate01", &CTaxData_T2205::Calculate01),
+         })
+        e.Step(Phase::Facts, s);
+    // Lines 129, 115 and 130 after the slips have filled them.
+    e.Step(Phase::Facts, Host("spousal-plan-income", SpousalPlanIncome, {"T2205.fld_9", "T2205.fld_20"}));
+
+    // The deductions of net income, from total income.
+    for (CalcStep s : {
+             Host("child-care-earned-income", ChildCareEarnedIncome,
+                  {"T1.fld_101", "T1.fld_104", "T1.fld_135"}),
+             Call("T778", "Calculate01", &TaxData_T778New::Calculate01),
+             Call("T929", "Calculate01", &CTaxData_T929::Calculate01),
+             Call("T746", "Calculate01", &CTaxData_T746::Calculate01),
+             Host("deduction-lines", DeductionLines, {"T778.fld_25", "T929.fld_11"}),
+             Host("rrsp-refund-deduction", RrspRefundDeduction, {"T746.fld_line11"}),
+         })
+        e.Step(Phase::Deductions, s);
+    // The northern residents deduction comes after net income (line 236), which limits it; line 255
+    // then reaches taxable income at the next run.
+    e.Feedback("T1", "fld_255");
+    for (CalcStep s : {
+             Copy("northern-net-income"),
+             Call("T2222", "Calculate01", &CTaxData_T2222::Calculate01),
+             Host("northern-residents-line", NorthernResidentsLine, {"T2222.fld_Total_Deduction"}),
+         })
+        e.Step(Phase::NetIncome, s);
+
+    e.SummaryLine({"Child care expenses (line 214)", "T778", "fld_25", ""});
+}
+
+} // namespace kvtax

@@ -1,0 +1,103 @@
+// AgriStability and AgriInvest Statement A (form T1163): the statement of farming income of a
+// participant in the programs, with the farm capital cost allowance schedule (T1175, areas A to I)
+// held in its own fields. Spouses may own the operation together, so it is a sharable form.
+//
+// The registered fields are listed once, in the field table taxdata_t1163_fields.def, which
+// declares and registers them (see kv_control/field_table.h): 681 fields after the sharable base's
+// fld_bOverwritePercent, in the order of the statement's record in the return file. Two working
+// subtotals are fields too but are never registered, so never saved. Copies and assignment are
+// member by member and forget nothing.
+#pragma once
+
+#include "afx/afx.h"
+#include "kv_control/field_table.h"
+#include "kv_control/fields.h"
+#include "kv_control/taxdata_form.h"
+
+struct NetfileGenObjParamStru;
+
+class CTaxData_T1163 final : public CSharableTaxData_Form {
+public:
+    // The statement's own registered fields (the sharable base adds its box first).
+    static constexpr int REGISTERED_FIELD_COUNT = 681;
+    // Class rows of area A, pre-1972 rows, partner rows that the checks and filing read.
+    static constexpr int CCA_CLASS_ROWS = 9;
+    static constexpr int PRE1972_ROWS = 5;
+    static constexpr int FILED_PARTNER_ROWS = 5;
+    static constexpr int PARTNER_ROWS = 8;
+    static constexpr int SALES_ROWS = 29;
+    static constexpr int PURCHASE_ROWS = 15;
+
+    CTaxData_T1163();
+    // Copies a whole statement: the base (whose copy lists the copy's own fields) and every field,
+    // the working subtotals included.
+    CTaxData_T1163(const CTaxData_T1163 &other) = default;
+    ~CTaxData_T1163() override = default;
+    // Assigns a whole statement: the sharable base part (which keeps this statement's own
+    // fld_bOverwritePercent), then every field's value, the working subtotals included. This
+    // statement keeps its own field list and keys.
+    CTaxData_T1163 &operator=(const CTaxData_T1163 &other) = default;
+    using CSharableTaxData_Form::operator=;
+
+    // Always carried into next year's return.
+    bool ShouldBeImported() const override { return true; }
+    // Rolls the statement into next year as the form base does; with bClearAll false each class
+    // row's undepreciated capital cost at the end of the year becomes next year's opening one.
+    // Returns whether anything is carried.
+    bool ChangeToNewYearData(bool bClearAll) override;
+    // Takes the spouse's copy of the statement whole, then keeps this statement's own percentage
+    // when fld_bOverwritePercent is set (else 100 minus the spouse's) and its own first partner
+    // row. A form of another class, null or this statement itself: changes nothing. Returns 0.
+    int SyncSharedData(CTaxData_Form *pOther) override;
+    double GetOwnPercent() const override { return fld_yourshare.m_dValue; }
+    void SetOwnPercent(double d) override { fld_yourshare.m_dValue = d; }
+    // Stores or loads the registered fields through the form base; when loading, the
+    // participant's and the partners' identification numbers keep their first 8 characters.
+    void Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar) override;
+    // The farm's name as typed (blanks included) when it holds a character; else the base's.
+    CString GetDisplayName() const override;
+
+    // The checks before filing: appends one message per problem and returns how many it
+    // appended; changes no field.
+    LONG Validate(unsigned char byUnused, CStringList &messages) override;
+
+    // Files the statement: the header records (text stream), the XML header, the lines, the XML
+    // trailer.
+    void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+    // The statement's lines in both streams: the commodity blocks, the numbered lines and the
+    // closing program records.
+    void WriteFreeDataAndMore(unsigned char byUnused, NetfileGenObjParamStru &param);
+
+    // The statement's calculation: the capital cost allowance schedule, then the totals, the net
+    // income before and after adjustments, the participant's share and line 9946. Returns 0.
+    int Calculate01();
+
+    // The working subtotals by member name (the pages may show them).
+    CField *FindWorkingField(const char *name) override;
+
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/agri/t1163/taxdata_t1163_fields.def"
+
+    // Working subtotals, never registered: the five other-income rows (filed as line 9600) and the
+    // fourteen other-expense rows (filed as line 9896). The calculation rewrites both.
+    CFloatField m_fldTotal9600{0.0, 0};
+    CFloatField m_fldTotal9896{0.0, 0};
+
+    // Row accessors (1-based); nullptr outside the rows.
+    CStringField *SalesCode(int row);
+    CFloatField *SalesAmount(int row);
+    CStringField *PurchaseCode(int row);
+    CFloatField *PurchaseAmount(int row);
+    CStringField *PartnerFirstName(int row);
+    CStringField *PartnerLastName(int row);
+    CStringField *PartnerBusinessName(int row);
+    CFloatField *PartnerShare(int row);
+    CStringField *PartnerPIN(int row);
+
+private:
+    // The farm capital cost allowance schedule: areas A to F. Returns 0.
+    int CalculateT1175();
+    void WriteEDIFileHeader(unsigned char byUnused, NetfileGenObjParamStru &param);
+    void WriteXmlFileHeader(unsigned char byUnused, NetfileGenObjParamStru &param);
+    void WriteXmlFileTrailer(unsigned char byUnused, NetfileGenObjParamStru &param);
+};

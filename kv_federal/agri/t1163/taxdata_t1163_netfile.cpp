@@ -1,0 +1,295 @@
+// AgriStability and AgriInvest Statement A: the filing dispatch, the header records of the text
+// stream and the statement element of the XML stream. The statement's lines follow the header in
+// both streams (taxdata_t1163_lines.cpp).
+#include "kv_federal/agri/t1163/taxdata_t1163.h"
+#include "kv_federal/core/netfile.h"
+#include "kv_federal/core/statement_records.h"
+
+#include "kv_control/checks.h"
+#include "kv_control/program_checks.h"
+#include "kv_control/provinces.h"
+#include "kv_control/xmlwrite.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const char *const kStatementElement = "sfd:AgriStabilityAgriInvestProgramFarmingData";
+constexpr int kAddressPart = 30;
+
+// A text as it may stand inside a text record: the record delimiters dropped.
+std::string Safe(const CString &text) {
+    return TextRecordSafe(text.GetString()).str();
+}
+
+// The two-letter code of a province index; an index outside the province table (a list without a
+// selection, a damaged file) has none, so nothing is filed for it.
+CString ProvinceCode(int index) {
+    return CString(IsProvinceIndex(index) ? GetProvinceCode(index) : "");
+}
+
+// "%0Nd" of n.
+std::string Padded(long n, int digits) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%0*ld", digits, n);
+    return buf;
+}
+
+// The first `chars` characters of a text and the rest (a cut never splits a character).
+std::string Prefix(const std::string &text, size_t chars) {
+    return Utf8Prefix(text, chars);
+}
+
+long Chars(const std::string &text) {
+    const long n = Utf8Length(text.c_str(), text.size());
+    return n >= 0 ? n : static_cast<long>(text.size());
+}
+
+// The characters after the first `skip` (by code point).
+std::string Suffix(const std::string &text, size_t skip) {
+    return text.substr(Prefix(text, skip).size());
+}
+
+// One partner of a program statement, as the statement's text header files it: "FGS*P<n>!", the
+// partner's identification number (zeros when it has fewer than 8 characters or is blank), the
+// name in two records (the business name in the last-name record when there is one), and the
+// share x 10000. The co-owner group of the shared toolkit files no identification number and no
+// business name, so the statement writes its own group with the toolkit's fixed records.
+void PartnerGroup(CStatementRecords &rec, int number, const CStringField &pin, const CStringField &first,
+                  const CStringField &last, const CStringField &business, double share) {
+    rec.Record(("FGS*P" + std::to_string(number) + "!").c_str());
+    const std::string pinText = Safe(pin.m_strValue);
+    if (Chars(pin.m_strValue.GetString()) >= 8 && !pin.IsEmptyIfRemoveBlank())
+        rec.Record(("N1*2K**50*" + FixedWidthText(Prefix(pinText, 8), 8) + "!").c_str());
+    else
+        rec.Record("N1*2K**50*00000000!");
+    if (business.IsEmptyIfRemoveBlank()) {
+        rec.Record(first.IsEmptyIfRemoveBlank() ? "IN2*02* !"
+                                                : ("IN2*02*" + Safe(first.m_strValue) + "!").c_str());
+        rec.Record(last.IsEmptyIfRemoveBlank() ? "IN2*05* !"
+                                               : ("IN2*05*" + Safe(last.m_strValue) + "!").c_str());
+    } else {
+        rec.Record("IN2*02* !");
+        rec.Record(("IN2*05*" + Safe(business.m_strValue) + "!").c_str());
+    }
+    rec.Record(("TIA*POP*****" + Padded(FiledPercent(share, 10000.0), 6) + "!").c_str());
+}
+
+// A telephone element of the participant: the area code and the local number printed inside
+// their elements.
+void PrintedPhone(CStatementRecords &rec, const char *element, const CString &phone) {
+    if (!ChkPhoneStrHasSomething(phone))
+        return;
+    const std::string raw = GetRawPhoneStr(phone, true).GetString();
+    CNetfileWriter out(rec.Param());
+    rec.XmlOpen(element);
+    rec.XmlOpen("comm:TelephoneAreaCode");
+    out.Raw(nullptr, XmlEscape(raw.substr(0, 3).c_str()).GetString(), false);
+    rec.XmlClose("comm:TelephoneAreaCode");
+    rec.XmlOpen("comm:TelephoneLocalNumber");
+    out.Raw(nullptr, XmlEscape(raw.size() > 3 ? raw.substr(3, 7).c_str() : "").GetString(), false);
+    rec.XmlClose("comm:TelephoneLocalNumber");
+    rec.XmlClose(element);
+}
+
+// A telephone element of the contact person: the area code and the local number as elements. Both
+// take the number's ten digits, area code first: the fax too, whose area code the element needs.
+void TaggedPhone(CStatementRecords &rec, const char *element, const CString &phone) {
+    if (!ChkPhoneStrHasSomething(phone))
+        return;
+    const std::string raw = GetRawPhoneStr(phone, true).GetString();
+    rec.XmlOpen(element);
+    rec.XmlTag("comm:TelephoneAreaCode", CString(raw.substr(0, 3).c_str()));
+    rec.XmlTag("comm:TelephoneLocalNumber", CString(raw.size() > 3 ? raw.substr(3, 7).c_str() : ""));
+    rec.XmlClose(element);
+}
+
+} // namespace
+
+void CTaxData_T1163::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
+    if (param.pEDIFile)
+        WriteEDIFileHeader(byUnused, param);
+    FILE *const xml = param.pXMLFile;
+    if (xml)
+        WriteXmlFileHeader(byUnused, param);
+    WriteFreeDataAndMore(byUnused, param);
+    if (xml)
+        WriteXmlFileTrailer(byUnused, param);
+}
+
+void CTaxData_T1163::WriteEDIFileHeader(unsigned char, NetfileGenObjParamStru &param) {
+    CStatementRecords rec(param);
+    const int owner = fld_soleowner.m_nValue;
+
+    rec.Ref("GT", fld_GSTNumber.m_strValue);
+    rec.Ref("IJ", fld_industry_code.m_strValue, 6);
+    if (owner == 1 && !fld_partnernumber.IsEmptyIfRemoveBlank() &&
+        fld_partnernumber.GetTrimedString() != "000000000")
+        rec.Ref("M8", fld_partnernumber.m_strValue, 9);
+    rec.FiscalPeriod(fld_beginperiod.m_dtValue, fld_endperiod.m_dtValue);
+    if (fld_farmname.IsEmpty())
+        rec.Name(CString());
+    else
+        rec.Record(("N1*DH*" + Safe(fld_farmname.GetTrimedString()) + "!").c_str());
+    rec.Address(fld_addr.GetTrimedString(), fld_postcode.m_strValue);
+    if (fld_accountmethod.m_nValue == 0)
+        rec.Record("TIA*ACM**1!");
+    else if (fld_accountmethod.m_nValue == 1)
+        rec.Record("TIA*ACM**2!");
+    rec.BusinessType(BTC_AGRISTABILITY);
+    if (fld_lastyear.m_nValue)
+        rec.FinalYear();
+    if (owner != 0 && IsPartOwnedForText(fld_yourshare.m_dValue))
+        rec.OwnPercent(fld_yourshare.m_dValue);
+
+    if (owner == 1) {
+        int number = 0;
+        for (int r = 1; r <= FILED_PARTNER_ROWS; ++r) {
+            const double share = PartnerShare(r)->m_dValue;
+            if (share > -0.009 && share < 0.009)
+                continue;
+            PartnerGroup(rec, ++number, *PartnerPIN(r), *PartnerFirstName(r), *PartnerLastName(r),
+                         *PartnerBusinessName(r), share);
+        }
+    }
+    rec.Record("FGS*CA!");
+
+    if (fld_hasContact.m_nValue) {
+        rec.Record("N1*N2*CI!");
+        if (!fld_contact_fn.IsEmptyIfRemoveBlank())
+            rec.Record(("IN2*02*" + Safe(fld_contact_fn.m_strValue) + "!").c_str());
+        if (!fld_contact_ln.IsEmptyIfRemoveBlank())
+            rec.Record(("IN2*05*" + Safe(fld_contact_ln.m_strValue) + "!").c_str());
+        rec.Record(fld_contact_businessname.IsEmptyIfRemoveBlank()
+                       ? "IN2*11* !"
+                       : ("IN2*11*" + Safe(fld_contact_businessname.m_strValue) + "!").c_str());
+        if (fld_contact_addr.IsEmptyIfRemoveBlank()) {
+            rec.Record("N3* !");
+        } else {
+            // Two elements of at most 30 characters: the first 30, then the rest, or the last 30
+            // of a longer address.
+            const std::string street = Safe(fld_contact_addr.GetTrimedString());
+            const long n = Chars(street);
+            if (n <= kAddressPart) {
+                rec.Record(("N3*" + street + "!").c_str());
+            } else {
+                const std::string second =
+                    n <= 2 * kAddressPart ? Suffix(street, kAddressPart) : Suffix(street, n - kAddressPart);
+                rec.Record(("N3*" + Prefix(street, kAddressPart) + "*" + second + "!").c_str());
+            }
+        }
+        rec.Record(("N4*" + Safe(fld_contact_city.m_strValue) + "*" +
+                    FixedWidthText(ProvinceCode(fld_iContactProv.m_nValue).GetString(), 2) + "*" +
+                    FixedWidthText(GetRawPostcode(fld_contact_postcode.m_strValue).GetString(), 6) + "!")
+                       .c_str());
+    }
+    rec.Record(owner == 0 ? "TIA*BCT**1!" : "TIA*BCT**2!");
+    rec.Record(fld_hasContact.m_nValue ? "TIA*CNI**1!" : "TIA*CNI**2!");
+    for (const auto &[tag, phone] :
+         {std::pair{"FAX", &fld_contact_fax}, std::pair{"PHO", &fld_contact_tel}}) {
+        const CString raw = GetRawPhoneStr(phone->m_strValue, true);
+        if (!raw.IsEmpty() && !IsAllZeroString(raw))
+            rec.Record(
+                ("TIA*" + std::string(tag) + "**" + FixedWidthText(raw.GetString(), 10) + "!").c_str());
+    }
+    rec.Record(("TIA*PIN**" + FixedWidthText(Safe(fld_NISA_number.m_strValue), 8) + "!").c_str());
+    rec.Record(("TIA*YRF**" + Padded(TruncateToInt32(fld_years.m_dValue), 2) + "!").c_str());
+    rec.Record(fld_landlord.m_nValue ? "TIA*LAN**1!" : "TIA*LAN**0!");
+    rec.Record(fld_tenant.m_nValue ? "TIA*TEN**1!" : "TIA*TEN**0!");
+    rec.Record(fld_feeder.m_nValue ? "TIA*FEE**1!" : "TIA*FEE**0!");
+    // The farmstead's province: nothing is filed for an index outside the province table.
+    if (IsProvinceIndex(fld_farmsteadprov.m_nValue))
+        rec.Record(
+            ("TIA*PMF**" + FixedWidthText(GetProvinceCode(fld_farmsteadprov.m_nValue), 2) + "!").c_str());
+    if (fld_CompleteCycle.m_nValue == 0) {
+        rec.Record("TIA*CPC**1!");
+    } else {
+        rec.Record("TIA*CPC**2!");
+        rec.Record(fld_UnableDisaster.m_nValue == 0 ? "TIA*DCP**1!" : "TIA*DCP**2!");
+    }
+    rec.Record("FGS*F2!");
+}
+
+void CTaxData_T1163::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru &param) {
+    CStatementRecords rec(param);
+    const bool partOwned = IsPartOwnedForXml(fld_yourshare.m_dValue);
+
+    rec.XmlOpen(kStatementElement);
+    rec.XmlTagIfNotEmpty("sfd:MainFarmsteadProvinceCode", ProvinceCode(fld_farmsteadprov.m_nValue));
+    rec.XmlTag("sfd:AccountingMethodCode", fld_accountmethod.m_nValue == 0 ? "1" : "2");
+    rec.XmlTag("sfd:NAICSCode", fld_industry_code.GetTrimedString());
+    rec.XmlTagIfNotEmpty("sfd:FarmName", fld_farmname.GetTrimedString());
+    rec.XmlTagIfNotEmpty("sfd:PartnershipNumber", fld_partnernumber.GetTrimedString());
+    rec.XmlAddress("sfd:FarmAddress", fld_addr.GetTrimedString(), fld_postcode.m_strValue);
+    PrintedPhone(rec, "sfd:ClientEveningTelephoneNumber", fld_Tel_Eve.m_strValue);
+    PrintedPhone(rec, "sfd:ClientFaxNumber", fld_fax.m_strValue);
+    rec.XmlTag("sfd:FeederAssociationMemberIndicator", fld_feeder.m_nValue ? "1" : "0");
+    rec.XmlTag("sfd:LandlordCropShareIndicator", fld_landlord.m_nValue ? "1" : "0");
+    rec.XmlTag("sfd:TenantCropShareIndicator", fld_tenant.m_nValue ? "1" : "0");
+    rec.XmlFiscalPeriod(fld_beginperiod.m_dtValue, fld_endperiod.m_dtValue);
+    rec.XmlTagForLong("sfd:AgriStabilityAgriInvestProgramBusinessTypeCode",
+                      static_cast<long>(fld_soleowner.m_nValue) + 1);
+    if (partOwned)
+        rec.XmlOwnPercent(fld_yourshare.m_dValue);
+    if (fld_lastyear.m_nValue)
+        rec.XmlFinalYear();
+
+    if (partOwned) {
+        for (int r = 1; r <= FILED_PARTNER_ROWS; ++r) {
+            const double share = PartnerShare(r)->m_dValue;
+            if (share > -0.009 && share < 0.009)
+                continue;
+            rec.XmlOpen("sfd:PartnerCoOwnerData");
+            rec.XmlOpen("sfd:PartnerName");
+            if (!PartnerBusinessName(r)->IsEmptyIfRemoveBlank()) {
+                rec.XmlTag("comm:FamilyName", PartnerBusinessName(r)->m_strValue);
+            } else {
+                rec.XmlTag("comm:GivenName", PartnerFirstName(r)->m_strValue);
+                rec.XmlTag("comm:FamilyName", PartnerLastName(r)->m_strValue);
+            }
+            rec.XmlClose("sfd:PartnerName");
+            rec.XmlTagIfNotEmpty("sfd:PartnerPIN", PartnerPIN(r)->m_strValue);
+            rec.XmlTagForLong("sfd:PartnerBusinessOwnershipPercent", FiledPercent(share, 10000.0));
+            rec.XmlClose("sfd:PartnerCoOwnerData");
+        }
+    }
+
+    rec.XmlOpen("sfd:ContactData");
+    if (fld_hasContact.m_nValue) {
+        rec.XmlTag("sfd:ContactPersonIndicator", "1");
+        if (!fld_contact_businessname.IsEmptyIfRemoveBlank()) {
+            rec.XmlTagIfNotEmpty("sfd:ContactBusinessName", fld_contact_businessname.GetTrimedString());
+        } else {
+            rec.XmlOpen("sfd:ContactName");
+            rec.XmlTag("comm:GivenName", fld_contact_fn.GetTrimedString());
+            rec.XmlTag("comm:FamilyName", fld_contact_ln.GetTrimedString());
+            rec.XmlClose("sfd:ContactName");
+        }
+        rec.XmlOpen("sfd:ContactAddress");
+        rec.XmlTag("comm:BusinessAddressStreetText", fld_contact_addr.GetTrimedString());
+        rec.XmlTag("comm:AddressMunicipalityName", fld_contact_city.GetTrimedString());
+        // No province element for an index outside the province table.
+        if (IsProvinceIndex(fld_iContactProv.m_nValue))
+            rec.XmlTag("comm:AddressProvinceCode", ProvinceCode(fld_iContactProv.m_nValue));
+        rec.XmlTag("comm:AddressPostalCode", GetRawPostcode(fld_contact_postcode.m_strValue));
+        rec.XmlClose("sfd:ContactAddress");
+        TaggedPhone(rec, "sfd:ContactTelephoneNumber", fld_contact_tel.m_strValue);
+        TaggedPhone(rec, "sfd:ContactFaxNumber", fld_contact_fax.m_strValue);
+    } else {
+        rec.XmlTag("sfd:ContactPersonIndicator", "2");
+    }
+    rec.XmlClose("sfd:ContactData");
+
+    rec.XmlTagForLong("sfd:FarmedYearCount", TruncateToInt32(fld_years.m_dValue));
+    rec.XmlTag("sfd:AgriStabilityAgriInvestProgramParticipantIDNumber", fld_NISA_number.m_strValue);
+    rec.XmlTag("sfd:PublicOfficeAAFCEmployeeIndicator", fld_bPublicOfficer.m_nValue == 0 ? "1" : "2");
+    const bool completed = fld_CompleteCycle.m_nValue == 0;
+    rec.XmlTag("sfd:ProductionCycleCompletionIndicator", completed ? "1" : "2");
+    if (!completed)
+        rec.XmlTag("sfd:ProductionCycleDisasterIndicator", fld_UnableDisaster.m_nValue == 0 ? "1" : "2");
+}
+
+void CTaxData_T1163::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru &param) {
+    CStatementRecords(param).XmlClose(kStatementElement);
+}

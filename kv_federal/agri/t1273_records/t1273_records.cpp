@@ -1,0 +1,254 @@
+// The three inventory and other-information records of the harmonized AgriStability statement:
+// registration under the owner's member name, the row accessors and the calculations.
+#include "kv_federal/agri/t1273_records/t1273_records.h"
+
+#include <string>
+
+namespace {
+
+using Crop = CT1273_Crop_Inventory_Data;
+using Livestock = CT1273_LiveStock_Inventory_Data;
+using Page7 = CT1273_Page7_OtherInfo_Data;
+
+// One crop row: its code and its amount columns c to n, in column order.
+struct CropRow {
+    CStringField Crop::*code;
+    CFloatField Crop::*amount[12];
+};
+#define KV_CROP_ROW(r)                                                                                       \
+    CropRow {                                                                                                \
+        &Crop::fld_crop_a_##r, {                                                                             \
+            &Crop::fld_crop_c_##r, &Crop::fld_crop_d_##r, &Crop::fld_crop_e_##r, &Crop::fld_crop_f_##r,      \
+                &Crop::fld_crop_g_##r, &Crop::fld_crop_h_##r, &Crop::fld_crop_i_##r, &Crop::fld_crop_j_##r,  \
+                &Crop::fld_crop_k_##r, &Crop::fld_crop_l_##r, &Crop::fld_crop_m_##r, &Crop::fld_crop_n_##r   \
+        }                                                                                                    \
+    }
+const CropRow kCropRows[Crop::ROWS] = {KV_CROP_ROW(1),  KV_CROP_ROW(2),  KV_CROP_ROW(3),  KV_CROP_ROW(4),
+                                       KV_CROP_ROW(5),  KV_CROP_ROW(6),  KV_CROP_ROW(7),  KV_CROP_ROW(8),
+                                       KV_CROP_ROW(9),  KV_CROP_ROW(10), KV_CROP_ROW(11), KV_CROP_ROW(12),
+                                       KV_CROP_ROW(13), KV_CROP_ROW(14), KV_CROP_ROW(15)};
+#undef KV_CROP_ROW
+
+// One livestock row: its code and its amount columns c to m, in column order.
+struct LivestockRow {
+    CStringField Livestock::*code;
+    CFloatField Livestock::*amount[11];
+};
+#define KV_LS_ROW(r)                                                                                         \
+    LivestockRow {                                                                                           \
+        &Livestock::fld_ls_a_##r, {                                                                          \
+            &Livestock::fld_ls_c_##r, &Livestock::fld_ls_d_##r, &Livestock::fld_ls_e_##r,                    \
+                &Livestock::fld_ls_f_##r, &Livestock::fld_ls_g_##r, &Livestock::fld_ls_h_##r,                \
+                &Livestock::fld_ls_i_##r, &Livestock::fld_ls_j_##r, &Livestock::fld_ls_k_##r,                \
+                &Livestock::fld_ls_l_##r, &Livestock::fld_ls_m_##r                                           \
+        }                                                                                                    \
+    }
+const LivestockRow kLivestockRows[Livestock::ROWS] = {
+    KV_LS_ROW(1), KV_LS_ROW(2), KV_LS_ROW(3), KV_LS_ROW(4),  KV_LS_ROW(5),  KV_LS_ROW(6),
+    KV_LS_ROW(7), KV_LS_ROW(8), KV_LS_ROW(9), KV_LS_ROW(10), KV_LS_ROW(11), KV_LS_ROW(12)};
+#undef KV_LS_ROW
+
+CStringField Livestock::*const kOtherCodes[Livestock::OTHER_ROWS] = {
+    &Livestock::fld_other_code_1, &Livestock::fld_other_code_2, &Livestock::fld_other_code_3,
+    &Livestock::fld_other_code_4, &Livestock::fld_other_code_5};
+
+// One page-7 row and one part.
+struct Page7Row {
+    CStringField Page7::*code;
+    CFloatField Page7::*start;
+    CFloatField Page7::*end;
+};
+struct Page7Part {
+    Page7Row rows[Page7::ROWS];
+    CFloatField Page7::*startTotal;
+    CFloatField Page7::*endTotal;
+    CFloatField Page7::*change;
+};
+#define KV_P7_ROW(P, r)                                                                                      \
+    Page7Row {                                                                                               \
+        &Page7::fld_part##P##_code_##r, &Page7::fld_part##P##_startvalue_##r,                                \
+            &Page7::fld_part##P##_endvalue_##r                                                               \
+    }
+#define KV_P7_PART(P)                                                                                        \
+    Page7Part {                                                                                              \
+        {KV_P7_ROW(P, 1), KV_P7_ROW(P, 2), KV_P7_ROW(P, 3), KV_P7_ROW(P, 4),                                 \
+         KV_P7_ROW(P, 5), KV_P7_ROW(P, 6), KV_P7_ROW(P, 7), KV_P7_ROW(P, 8)},                                \
+            &Page7::fld_part##P##_startvalue_total, &Page7::fld_part##P##_endvalue_total,                    \
+            &Page7::fld_part##P##_valuechange                                                                \
+    }
+const Page7Part kPage7Parts[3] = {KV_P7_PART(A), KV_P7_PART(B), KV_P7_PART(C)};
+#undef KV_P7_PART
+#undef KV_P7_ROW
+
+// The index of a column letter among first..last, or -1.
+int ColumnIndex(char column, char first, char last) {
+    return column >= first && column <= last ? column - first : -1;
+}
+
+// The index of part A, B or C, or -1.
+int PartIndex(char part) {
+    return part >= 'A' && part <= 'C' ? part - 'A' : -1;
+}
+
+void RemoveBlanksInPlace(CStringField &code) {
+    code.m_strValue = code.RemoveBlanks();
+}
+
+std::string PrefixedKey(const char *member, const char *key) {
+    return std::string(member ? member : "") + "." + key;
+}
+
+} // namespace
+
+// --- crop inventory -------------------------------------------------------------------------------
+
+void Crop::RegisterFields(CTaxData_Form &owner, const char *member) {
+#define KV_FIELD(cls, key, args) owner.RegisterField(key, PrefixedKey(member, #key).c_str());
+#include "kv_federal/agri/t1273_records/t1273_crop_inventory_fields.def"
+}
+
+CField *Crop::GetField(const char *name) {
+    if (!name)
+        return nullptr;
+#define KV_FIELD KV_FIELD_FIND_WORKING
+#include "kv_federal/agri/t1273_records/t1273_crop_inventory_fields.def"
+    return nullptr;
+}
+
+CStringField *Crop::Code(int row) {
+    return row >= 1 && row <= ROWS ? &(this->*kCropRows[row - 1].code) : nullptr;
+}
+
+CFloatField *Crop::Amount(char column, int row) {
+    const int c = ColumnIndex(column, 'c', 'n');
+    if (c < 0 || row < 1 || row > ROWS)
+        return nullptr;
+    return &(this->*kCropRows[row - 1].amount[c]);
+}
+
+int Crop::Calculate() {
+    double total = 0.0;
+    for (int r = 1; r <= ROWS; ++r) {
+        RemoveBlanksInPlace(*Code(r));
+        auto v = [&](char col) -> CFloatField & { return *Amount(col, r); };
+        v('k') = v('g') + v('f') + v('e') - v('h') - v('i') - v('j');
+        v('l') = v('k') - v('e');
+        v('n') = v('m') * v('l');
+        total += v('n');
+    }
+    fld_crop_n_total = total;
+    fld_crop_total_acres = fld_crop_unseedable_acres + fld_crop_summerfallow_acres + fld_crop_pasture_acres +
+                           fld_crop_wasteland_acres;
+    return 0;
+}
+
+// --- livestock inventory --------------------------------------------------------------------------
+
+void Livestock::RegisterFields(CTaxData_Form &owner, const char *member) {
+#define KV_FIELD(cls, key, args) owner.RegisterField(key, PrefixedKey(member, #key).c_str());
+#include "kv_federal/agri/t1273_records/t1273_livestock_inventory_fields.def"
+}
+
+CField *Livestock::GetField(const char *name) {
+    if (!name)
+        return nullptr;
+#define KV_FIELD KV_FIELD_FIND_WORKING
+#include "kv_federal/agri/t1273_records/t1273_livestock_inventory_fields.def"
+    return nullptr;
+}
+
+CStringField *Livestock::Code(int row) {
+    return row >= 1 && row <= ROWS ? &(this->*kLivestockRows[row - 1].code) : nullptr;
+}
+
+CFloatField *Livestock::Amount(char column, int row) {
+    const int c = ColumnIndex(column, 'c', 'm');
+    if (c < 0 || row < 1 || row > ROWS)
+        return nullptr;
+    return &(this->*kLivestockRows[row - 1].amount[c]);
+}
+
+CStringField *Livestock::OtherCode(int row) {
+    return row >= 1 && row <= OTHER_ROWS ? &(this->*kOtherCodes[row - 1]) : nullptr;
+}
+
+int Livestock::Calculate() {
+    double totalH = 0.0;
+    double totalI = 0.0;
+    double totalM = 0.0;
+    for (int r = 1; r <= ROWS; ++r) {
+        RemoveBlanksInPlace(*Code(r));
+        auto v = [&](char col) -> CFloatField & { return *Amount(col, r); };
+        v('j') = v('c') + v('d') + v('e') + v('f') - v('g') + v('h') - v('i');
+        v('k') = v('j') - v('c');
+        v('m') = v('l') * v('k');
+        totalH += v('h');
+        totalI += v('i');
+        totalM += v('m');
+    }
+    fld_ls_h_total = totalH;
+    fld_ls_i_total = totalI;
+    fld_ls_m_total = totalM;
+    return 0;
+}
+
+// --- other information ----------------------------------------------------------------------------
+
+void Page7::RegisterFields(CTaxData_Form &owner, const char *member) {
+#define KV_FIELD(cls, key, args) owner.RegisterField(key, PrefixedKey(member, #key).c_str());
+#include "kv_federal/agri/t1273_records/t1273_page7_otherinfo_fields.def"
+}
+
+CField *Page7::GetField(const char *name) {
+    if (!name)
+        return nullptr;
+#define KV_FIELD KV_FIELD_FIND_WORKING
+#include "kv_federal/agri/t1273_records/t1273_page7_otherinfo_fields.def"
+    return nullptr;
+}
+
+CStringField *Page7::Code(char part, int row) {
+    const int p = PartIndex(part);
+    return p >= 0 && row >= 1 && row <= ROWS ? &(this->*kPage7Parts[p].rows[row - 1].code) : nullptr;
+}
+
+CFloatField *Page7::StartValue(char part, int row) {
+    const int p = PartIndex(part);
+    return p >= 0 && row >= 1 && row <= ROWS ? &(this->*kPage7Parts[p].rows[row - 1].start) : nullptr;
+}
+
+CFloatField *Page7::EndValue(char part, int row) {
+    const int p = PartIndex(part);
+    return p >= 0 && row >= 1 && row <= ROWS ? &(this->*kPage7Parts[p].rows[row - 1].end) : nullptr;
+}
+
+CFloatField *Page7::StartTotal(char part) {
+    const int p = PartIndex(part);
+    return p >= 0 ? &(this->*kPage7Parts[p].startTotal) : nullptr;
+}
+
+CFloatField *Page7::EndTotal(char part) {
+    const int p = PartIndex(part);
+    return p >= 0 ? &(this->*kPage7Parts[p].endTotal) : nullptr;
+}
+
+CFloatField *Page7::ValueChange(char part) {
+    const int p = PartIndex(part);
+    return p >= 0 ? &(this->*kPage7Parts[p].change) : nullptr;
+}
+
+int Page7::Calculate() {
+    for (char part : {'A', 'B', 'C'}) {
+        double start = 0.0;
+        double end = 0.0;
+        for (int r = 1; r <= ROWS; ++r) {
+            RemoveBlanksInPlace(*Code(part, r));
+            start += *StartValue(part, r);
+            end += *EndValue(part, r);
+        }
+        *StartTotal(part) = start;
+        *EndTotal(part) = end;
+        *ValueChange(part) = *EndTotal(part) - *StartTotal(part);
+    }
+    return 0;
+}

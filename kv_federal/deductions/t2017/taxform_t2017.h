@@ -1,0 +1,25 @@
+// The T2017 page: the reserves entered and lines A to I and 6706.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class TaxForm_T2017New_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T2017New_tab1)
+
+protected:
+    TaxForm_T2017New_tab1();
+
+public:
+    ~TaxForm_T2017New_tab1() override;
+
+    CMyStatic m_stc11330;
+    CMyStatic m_stc11331;
+    CMyStatic m_stc11340;
+    CMyStatic m_stc11350;
+    CMyStatic m_stc11355;
+    CMyStatic m_stc11361;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,144 @@
+// Form T2222: construction, the calculation, the checks and the filing lines.
+#include "kv_federal/deductions/t2222/taxdata_t2222.h"
+
+#include "kv_control/amounts.h"
+#include "kv_control/year2014.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr UINT IDS_T2222_DAYS_ABOVE_YEAR = 62726;
+constexpr UINT IDS_T2222_6757_WITHOUT_6749 = 62596;
+constexpr UINT IDS_T2222_6759_WITHOUT_6752 = 62597;
+constexpr double kTravelZoneBShare = 0.5;
+constexpr int kZoneA = 1;
+constexpr int kZoneB = 2;
+
+void AddMessage(CStringList &messages, UINT id) {
+    CString s;
+    s.LoadString(id);
+    messages.AddTail(s);
+}
+
+double DaysInTaxYear() {
+    return static_cast<double>(GetDaysInYear(year2014::TAX_YEAR));
+}
+
+} // namespace
+
+CTaxData_T2222::CTaxData_T2222() : CTaxData_Form(FORMTYPE_T2222) {
+    RegisterFields();
+    CopyBasePartOnlyOnBaseAssignment();
+}
+
+CTaxData_T2222::~CTaxData_T2222() = default;
+
+void CTaxData_T2222::RegisterFields() {
+#define KV_FIELD KV_FIELD_REGISTER
+#include "kv_federal/deductions/t2222/taxdata_t2222_fields.def"
+}
+
+int CTaxData_T2222::Calculate01() {
+    const double year = DaysInTaxYear();
+    // Day counts above the year are cut to it; nothing else bounds them.
+    for (CFloatField *days : {&fld_ZoneA_Days, &fld_ZoneA_AddDays, &fld_ZoneB_Days, &fld_ZoneB_AddDays})
+        if (days->m_dValue > year)
+            days->m_dValue = year;
+
+    fld_ZoneA_BasicAmt = fld_ZoneA_Days.m_dValue * year2014::NORTHERN_ZONE_A_DAILY;
+    fld_ZoneA_AddAmt = fld_ZoneA_AddDays.m_dValue * year2014::NORTHERN_ZONE_A_DAILY;
+    fld_6749 = fld_ZoneA_AddAmt.m_dValue + fld_ZoneA_BasicAmt.m_dValue;
+    fld_ZoneA_Final = fld_6749.m_dValue - fld_6757.m_dValue;
+    if (fld_ZoneA_Final.m_dValue < 0.0)
+        fld_ZoneA_Final.m_dValue = 0.0;
+
+    fld_ZoneB_BasicAmt = fld_ZoneB_Days.m_dValue * year2014::NORTHERN_ZONE_B_DAILY;
+    fld_ZoneB_AddAmt = fld_ZoneB_AddDays.m_dValue * year2014::NORTHERN_ZONE_B_DAILY;
+    fld_6752 = fld_ZoneB_AddAmt.m_dValue + fld_ZoneB_BasicAmt.m_dValue;
+    fld_ZoneB_Final = fld_6752.m_dValue - fld_6759.m_dValue;
+    if (fld_ZoneB_Final.m_dValue < 0.0)
+        fld_ZoneB_Final.m_dValue = 0.0;
+
+    fld_Zone_total = fld_ZoneB_Final.m_dValue + fld_ZoneA_Final.m_dValue;
+    fld_Line236_Partial = fld_Line236.m_dValue * year2014::NORTHERN_NET_INCOME_SHARE;
+    // The lesser of lines 11 and 12 (line 11 on a tie); a negative net income makes it negative.
+    fld_Residency_Deduction.m_dValue = fld_Zone_total.m_dValue;
+    if (fld_Zone_total.m_dValue > fld_Line236_Partial.m_dValue)
+        fld_Residency_Deduction.m_dValue = fld_Line236_Partial.m_dValue;
+
+    struct Trip {
+        CIntField &zone;
+        CFloatField &benefit, &expenses, &airfare, &zoneA, &zoneB;
+    };
+    const Trip trips[] = {
+#define KV_T2222_TRIP(n)                                                                                     \
+    {fld_OtherTravel_AorB_##n, fld_Other_Col3_##n, fld_Other_Col4_##n,                                       \
+     fld_Other_Col5_##n,       fld_Other_Col6_##n, fld_Other_Col7_##n}
+        KV_T2222_TRIP(1),  KV_T2222_TRIP(2),  KV_T2222_TRIP(3),  KV_T2222_TRIP(4),  KV_T2222_TRIP(5),
+        KV_T2222_TRIP(6),  KV_T2222_TRIP(7),  KV_T2222_TRIP(8),  KV_T2222_TRIP(9),  KV_T2222_TRIP(10),
+        KV_T2222_TRIP(11), KV_T2222_TRIP(12), KV_T2222_TRIP(13), KV_T2222_TRIP(14), KV_T2222_TRIP(15),
+        KV_T2222_TRIP(16), KV_T2222_TRIP(17), KV_T2222_TRIP(18), KV_T2222_TRIP(19), KV_T2222_TRIP(20),
+#undef KV_T2222_TRIP
+    };
+    for (const Trip &t : trips) {
+        // The least of the benefit, the expenses and the lowest return airfare.
+        double least = t.benefit.m_dValue;
+        if (least > t.expenses.m_dValue)
+            least = t.expenses.m_dValue;
+        if (least > t.airfare.m_dValue)
+            least = t.airfare.m_dValue;
+        t.zoneA.m_dValue = t.zone.m_nValue == kZoneA ? least : 0.0;
+        t.zoneB.m_dValue = t.zone.m_nValue == kZoneB ? least : 0.0;
+    }
+    double totalA = 0.0, totalB = 0.0;
+    for (int i = static_cast<int>(sizeof(trips) / sizeof(trips[0])) - 1; i >= 0; --i) {
+        totalA += trips[i].zoneA.m_dValue;
+        totalB += trips[i].zoneB.m_dValue;
+    }
+    fld_A_total = totalA;
+    fld_B_total = totalB;
+    fld_6754.m_dValue = fld_A_total.m_dValue;
+    fld_6756.m_dValue = fld_B_total.m_dValue;
+    fld_6756_after = fld_6756.m_dValue * kTravelZoneBShare;
+    fld_Travel_Deduction = fld_6756_after.m_dValue + fld_6754.m_dValue;
+
+    fld_Residency_Deduction_1.m_dValue = fld_Residency_Deduction.m_dValue;
+    fld_Travel_Deduction_1.m_dValue = fld_Travel_Deduction.m_dValue;
+    fld_Total_Deduction = fld_Travel_Deduction.m_dValue + fld_Residency_Deduction.m_dValue;
+    return 0;
+}
+
+LONG CTaxData_T2222::Validate(unsigned char byUnused, CStringList &messages) {
+    (void)byUnused;
+    const double year = DaysInTaxYear();
+    const double tol = amounts::ZERO_TOLERANCE;
+    LONG n = 0;
+    const double a = fld_ZoneA_Days.m_dValue, b = fld_ZoneB_Days.m_dValue;
+    for (double days : {a, b, a + b}) {
+        if (days > year && days - year >= tol) {
+            AddMessage(messages, IDS_T2222_DAYS_ABOVE_YEAR);
+            ++n;
+        }
+    }
+    if (std::fabs(fld_6749.m_dValue) < tol && std::fabs(fld_6757.m_dValue) >= tol) {
+        AddMessage(messages, IDS_T2222_6757_WITHOUT_6749);
+        ++n;
+    }
+    if (std::fabs(fld_6752.m_dValue) < tol && std::fabs(fld_6759.m_dValue) >= tol) {
+        AddMessage(messages, IDS_T2222_6759_WITHOUT_6752);
+        ++n;
+    }
+    return n + ValidateFiledAmounts(*this, messages);
+}
+
+void CTaxData_T2222::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
+    (void)byUnused;
+    CNetfileWriter w(param);
+    w.Dollars(6749, fld_6749.m_dValue);
+    w.Dollars(6757, fld_6757.m_dValue);
+    w.Dollars(6752, fld_6752.m_dValue);
+    w.Dollars(6759, fld_6759.m_dValue);
+    w.Dollars(6754, fld_6754.m_dValue);
+    w.Dollars(6756, fld_6756.m_dValue);
+}

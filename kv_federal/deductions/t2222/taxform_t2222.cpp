@@ -1,0 +1,147 @@
+#include "kv_federal/deductions/t2222/taxform_t2222.h"
+
+#include "kv_control/pagerows.h"
+#include "kv_federal/deductions/t2222/taxdata_t2222.h"
+
+namespace {
+constexpr UINT IDD_TAXFORM_T2222_PART1 = 279;
+constexpr UINT IDD_TAXFORM_T2222_PART2 = 280;
+constexpr COLORREF kHeadingBackground = RGB(197, 225, 255);
+constexpr UINT IDC_PROV1 = 11328;
+constexpr UINT IDC_PROV2 = 11329;
+// The zone combo of each trip row.
+constexpr UINT IDC_ZONE[CTaxForm_T2222_Part2::kTrips] = {10546, 10561, 10577, 10585, 10593, 10601, 10609,
+                                                         10617, 10625, 10633, 10641, 10649, 10657, 10665,
+                                                         10673, 10681, 10689, 10694, 10702, 10710};
+const KV_INFOROW kPart1Info[] = {
+    {10528, 62724},
+    {10537, 62725},
+};
+} // namespace
+
+IMPLEMENT_DYNCREATE(CTaxForm_T2222_Part1, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T2222_Part1, CTaxData_T2222);
+
+BEGIN_MESSAGE_MAP(CTaxForm_T2222_Part1, CTaxFormView)
+END_MESSAGE_MAP()
+
+CTaxForm_T2222_Part1::CTaxForm_T2222_Part1()
+    : CTaxFormView(IDD_TAXFORM_T2222_PART1), m_stc5795(0, kHeadingBackground, 24, false, 0),
+      m_stc5788(0, kHeadingBackground, 14, true, 0), m_stc5789(0, kHeadingBackground, 14, true, 0) {}
+
+CTaxForm_T2222_Part1::~CTaxForm_T2222_Part1() = default;
+
+CTaxData_T2222 *CTaxForm_T2222_Part1::Form() const {
+    return dynamic_cast<CTaxData_T2222 *>(m_pTaxData);
+}
+
+void CTaxForm_T2222_Part1::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, 5795, m_stc5795);
+    DDX_Control(pDX, 5788, m_stc5788);
+    DDX_Control(pDX, 5789, m_stc5789);
+    DDX_Control(pDX, static_cast<int>(IDC_PROV1), m_cbProv1);
+    DDX_Control(pDX, static_cast<int>(IDC_PROV2), m_cbProv2);
+}
+
+void CTaxForm_T2222_Part1::AssociateFormData() {
+    // The bindings are the rows of the page's template (dialogs_t2222.cpp).
+    m_rowControls.AddInfoTexts(*this, kPart1Info,
+                               static_cast<int>(sizeof(kPart1Info) / sizeof(kPart1Info[0])));
+    m_cbProv1.LoadProvs();
+    m_cbProv2.LoadProvs();
+}
+
+void CTaxForm_T2222_Part1::GetDataFromDoc() {
+    CTaxFormView::GetDataFromDoc();
+    CTaxData_T2222 *f = Form();
+    if (f == nullptr)
+        return;
+    if (m_cbProv1.GetSafeHwnd() != nullptr)
+        m_cbProv1.SetCurSel(f->fld_iprov_1.m_nValue);
+    if (m_cbProv2.GetSafeHwnd() != nullptr)
+        m_cbProv2.SetCurSel(f->fld_iprov_2.m_nValue);
+}
+
+void CTaxForm_T2222_Part1::PutDataToDoc() {
+    CTaxFormView::PutDataToDoc();
+    CTaxData_T2222 *f = Form();
+    if (f == nullptr)
+        return;
+    if (m_cbProv1.GetSafeHwnd() != nullptr)
+        f->fld_iprov_1.m_nValue = m_cbProv1.GetCurSel();
+    if (m_cbProv2.GetSafeHwnd() != nullptr)
+        f->fld_iprov_2.m_nValue = m_cbProv2.GetCurSel();
+}
+
+IMPLEMENT_DYNCREATE(CTaxForm_T2222_Part2, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T2222_Part2, CTaxData_T2222);
+
+BEGIN_MESSAGE_MAP(CTaxForm_T2222_Part2, CTaxFormView)
+END_MESSAGE_MAP()
+
+CTaxForm_T2222_Part2::CTaxForm_T2222_Part2()
+    : CTaxFormView(IDD_TAXFORM_T2222_PART2), m_stc5796(0, kHeadingBackground, 24, false, 0),
+      m_stc5787(0, kHeadingBackground, 24, false, 0), m_stc5786(0, kHeadingBackground, 24, false, 0) {}
+
+CTaxForm_T2222_Part2::~CTaxForm_T2222_Part2() = default;
+
+CTaxData_T2222 *CTaxForm_T2222_Part2::Form() const {
+    return dynamic_cast<CTaxData_T2222 *>(m_pTaxData);
+}
+
+CIntField *CTaxForm_T2222_Part2::ZoneField(int row) const {
+    CTaxData_T2222 *f = Form();
+    if (f == nullptr)
+        return nullptr;
+    CIntField *zones[kTrips] = {
+        &f->fld_OtherTravel_AorB_1,  &f->fld_OtherTravel_AorB_2,  &f->fld_OtherTravel_AorB_3,
+        &f->fld_OtherTravel_AorB_4,  &f->fld_OtherTravel_AorB_5,  &f->fld_OtherTravel_AorB_6,
+        &f->fld_OtherTravel_AorB_7,  &f->fld_OtherTravel_AorB_8,  &f->fld_OtherTravel_AorB_9,
+        &f->fld_OtherTravel_AorB_10, &f->fld_OtherTravel_AorB_11, &f->fld_OtherTravel_AorB_12,
+        &f->fld_OtherTravel_AorB_13, &f->fld_OtherTravel_AorB_14, &f->fld_OtherTravel_AorB_15,
+        &f->fld_OtherTravel_AorB_16, &f->fld_OtherTravel_AorB_17, &f->fld_OtherTravel_AorB_18,
+        &f->fld_OtherTravel_AorB_19, &f->fld_OtherTravel_AorB_20,
+    };
+    return row >= 0 && row < kTrips ? zones[row] : nullptr;
+}
+
+void CTaxForm_T2222_Part2::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+    DDX_Control(pDX, 5796, m_stc5796);
+    DDX_Control(pDX, 5787, m_stc5787);
+    DDX_Control(pDX, 5786, m_stc5786);
+    for (int r = 0; r < kTrips; ++r)
+        DDX_Control(pDX, static_cast<int>(IDC_ZONE[r]), m_cbZone[r]);
+}
+
+void CTaxForm_T2222_Part2::AssociateFormData() {
+    // The bindings are the rows of the page's template; the zone items are added here, so the
+    // index is 0 for "Choose", 1 for "A" and 2 for "B".
+    for (CComboBox &cb : m_cbZone) {
+        if (cb.GetSafeHwnd() == nullptr)
+            continue;
+        cb.ResetContent();
+        cb.AddString("Choose");
+        cb.AddString("A");
+        cb.AddString("B");
+    }
+}
+
+void CTaxForm_T2222_Part2::GetDataFromDoc() {
+    CTaxFormView::GetDataFromDoc();
+    for (int r = 0; r < kTrips; ++r)
+        if (CIntField *zone = ZoneField(r); zone != nullptr && m_cbZone[r].GetSafeHwnd() != nullptr)
+            m_cbZone[r].SetCurSel(zone->m_nValue);
+}
+
+void CTaxForm_T2222_Part2::PutDataToDoc() {
+    CTaxFormView::PutDataToDoc();
+    for (int r = 0; r < kTrips; ++r)
+        if (CIntField *zone = ZoneField(r); zone != nullptr && m_cbZone[r].GetSafeHwnd() != nullptr)
+            zone->m_nValue = m_cbZone[r].GetCurSel();
+}
+
+// The forms the rows of this file's templates are keyed to.
+KV_TEMPLATE_FORM(IDD_TAXFORM_T2222_PART1, CTaxData_T2222);
+KV_TEMPLATE_FORM(IDD_TAXFORM_T2222_PART2, CTaxData_T2222);

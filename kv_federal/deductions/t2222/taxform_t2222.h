@@ -1,0 +1,65 @@
+// The two T2222 pages. Page 1: the places of residence (each with a province picked from the
+// province list) and the residency deduction by zone. Page 2: the people who lived in the
+// residence, the 20 trips (each with a zone combo "Choose", "A" or "B") and the travel and total
+// deductions. The combos store their selected index in the form unchanged.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class CTaxData_T2222;
+
+class CTaxForm_T2222_Part1 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T2222_Part1)
+
+protected:
+    CTaxForm_T2222_Part1();
+
+public:
+    ~CTaxForm_T2222_Part1() override;
+
+    CMyStatic m_stc5795;
+    CMyStatic m_stc5788;
+    CMyStatic m_stc5789;
+    MyComboBox m_cbProv1;
+    MyComboBox m_cbProv2;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Marks the two information edits and loads the province lists.
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CTaxData_T2222 *Form() const;
+};
+
+class CTaxForm_T2222_Part2 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T2222_Part2)
+
+protected:
+    CTaxForm_T2222_Part2();
+
+public:
+    ~CTaxForm_T2222_Part2() override;
+
+    static constexpr int kTrips = 20;
+
+    CMyStatic m_stc5796;
+    CMyStatic m_stc5787;
+    CMyStatic m_stc5786;
+    CComboBox m_cbZone[kTrips];
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Adds "Choose", "A" and "B" to each trip's zone combo.
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CTaxData_T2222 *Form() const;
+    CIntField *ZoneField(int row) const;
+};

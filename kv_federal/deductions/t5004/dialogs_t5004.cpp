@@ -1,0 +1,71 @@
+// Dialog template of the T5004 page.
+
+#include "kv_control/pagerows.h"
+
+namespace {
+
+// clang-format off
+const KV_CTRLROW kTaxFormT5004Rows[] = {
+    KvRow(65535, CTRL_STATIC, "Investor's name", kKvStaticStyle, {7, 7, 150, 10}),
+    KvRow(10259, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {163, 7, 250, 12}).Bound(KvCtrl::Flat, KvBind::Text, "fld_name"),
+    KvRow(65535, CTRL_STATIC, "Address", kKvStaticStyle, {7, 23, 150, 10}),
+    KvRow(10260, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {163, 23, 250, 12}).Bound(KvCtrl::Flat, KvBind::Text, "fld_addr"),
+    KvRow(65535, CTRL_STATIC, "Investor Identification Number", kKvStaticStyle, {7, 39, 150, 10}),
+    KvRow(10261, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {163, 39, 120, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_id"),
+    KvRow(65535, CTRL_STATIC, "Tax shelter identification number", kKvStaticStyle, {7, 55, 80, 10}),
+    KvRow(65535, CTRL_STATIC, "Tax shelter's name", kKvStaticStyle, {93, 55, 150, 10}),
+    KvRow(65535, CTRL_STATIC, "Purchase date", kKvStaticStyle, {249, 55, 60, 10}),
+    KvRow(65535, CTRL_STATIC, "Loss or deduction claimed", kKvStaticStyle, {315, 55, 80, 10}),
+    KvRow(65535, CTRL_STATIC, "Line from the T1 return", kKvStaticStyle, {401, 55, 50, 10}),
+    KvRow(5820, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 71, 80, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsID_1"),
+    KvRow(5821, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {93, 71, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsname_1"),
+    KvRow(5305, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {249, 71, 60, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_date_1"),
+    KvRow(5306, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {315, 71, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount_1"),
+    KvRow(5307, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {401, 71, 50, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_line_1"),
+    KvRow(5822, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 87, 80, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsID_2"),
+    KvRow(5823, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {93, 87, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsname_2"),
+    KvRow(5308, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {249, 87, 60, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_date_2"),
+    KvRow(5309, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {315, 87, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount_2"),
+    KvRow(5310, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {401, 87, 50, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_line_2"),
+    KvRow(5824, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 103, 80, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsID_3"),
+    KvRow(5825, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {93, 103, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsname_3"),
+    KvRow(5311, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {249, 103, 60, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_date_3"),
+    KvRow(5312, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {315, 103, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount_3"),
+    KvRow(5313, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {401, 103, 50, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_line_3"),
+    KvRow(5826, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 119, 80, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsID_4"),
+    KvRow(5827, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {93, 119, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsname_4"),
+    KvRow(5314, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {249, 119, 60, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_date_4"),
+    KvRow(5315, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {315, 119, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount_4"),
+    KvRow(5316, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {401, 119, 50, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_line_4"),
+    KvRow(5828, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 135, 80, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsID_5"),
+    KvRow(5829, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {93, 135, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsname_5"),
+    KvRow(5317, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {249, 135, 60, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_date_5"),
+    KvRow(5318, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {315, 135, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount_5"),
+    KvRow(5319, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {401, 135, 50, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_line_5"),
+    KvRow(5830, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 151, 80, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsID_6"),
+    KvRow(5831, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {93, 151, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsname_6"),
+    KvRow(5320, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {249, 151, 60, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_date_6"),
+    KvRow(5321, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {315, 151, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount_6"),
+    KvRow(5322, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {401, 151, 50, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_line_6"),
+    KvRow(5832, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 167, 80, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsID_7"),
+    KvRow(5833, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {93, 167, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsname_7"),
+    KvRow(5323, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {249, 167, 60, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_date_7"),
+    KvRow(5324, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {315, 167, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount_7"),
+    KvRow(5325, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {401, 167, 50, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_line_7"),
+    KvRow(5834, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 183, 80, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsID_8"),
+    KvRow(5835, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {93, 183, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsname_8"),
+    KvRow(5326, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {249, 183, 60, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_date_8"),
+    KvRow(5327, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {315, 183, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount_8"),
+    KvRow(5328, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {401, 183, 50, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_line_8"),
+    KvRow(5836, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 199, 80, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsID_9"),
+    KvRow(5837, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {93, 199, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_tsname_9"),
+    KvRow(5329, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {249, 199, 60, 12}).Bound(KvCtrl::Date, KvBind::Date, "fld_date_9"),
+    KvRow(5330, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {315, 199, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount_9"),
+    KvRow(5331, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {401, 199, 50, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_line_9"),
+    KvRow(65535, CTRL_STATIC, "Total amount claimed   6765", kKvStaticStyle, {7, 215, 322, 10}),
+    KvRow(5332, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_READONLY | AFX_ES_RIGHT, {335, 215, 80, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_amount_10"),
+};
+const KV_TEMPLATE_INIT kTaxFormT5004Init(252, "Claim for Tax Shelter Loss or Deduction", 480, 238, "Tahoma", 8, kTaxFormT5004Rows);
+// clang-format on
+
+} // namespace

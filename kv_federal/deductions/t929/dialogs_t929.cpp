@@ -1,0 +1,70 @@
+// Dialog template of the T929 page.
+
+#include "kv_control/pagerows.h"
+
+namespace {
+
+// clang-format off
+const KV_CTRLROW kTaxFormT929Rows[] = {
+    KvRow(65535, CTRL_STATIC, "Disability supports expenses", kKvStaticStyle, {7, 7, 460, 10}),
+    KvRow(65535, CTRL_STATIC, "Device or service", kKvStaticStyle, {7, 23, 120, 10}),
+    KvRow(65535, CTRL_STATIC, "Name and address of service provider", kKvStaticStyle, {133, 23, 150, 10}),
+    KvRow(65535, CTRL_STATIC, "Social insurance number", kKvStaticStyle, {289, 23, 80, 10}),
+    KvRow(65535, CTRL_STATIC, "Amount paid", kKvStaticStyle, {375, 23, 80, 10}),
+    KvRow(5183, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 39, 120, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_device1"),
+    KvRow(5155, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {133, 39, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_name1"),
+    KvRow(5156, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {289, 39, 80, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SIN1"),
+    KvRow(5157, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {375, 39, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount1"),
+    KvRow(5184, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 55, 120, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_device2"),
+    KvRow(5158, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {133, 55, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_name2"),
+    KvRow(5159, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {289, 55, 80, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SIN2"),
+    KvRow(5160, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {375, 55, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount2"),
+    KvRow(5185, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 71, 120, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_device3"),
+    KvRow(5161, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {133, 71, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_name3"),
+    KvRow(5162, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {289, 71, 80, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SIN3"),
+    KvRow(5163, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {375, 71, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount3"),
+    KvRow(5186, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 87, 120, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_device4"),
+    KvRow(5165, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {133, 87, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_name4"),
+    KvRow(5166, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {289, 87, 80, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SIN4"),
+    KvRow(5164, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {375, 87, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount4"),
+    KvRow(5187, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {7, 103, 120, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_device5"),
+    KvRow(5180, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {133, 103, 150, 12}).Bound(KvCtrl::Flat, KvBind::Edit, "fld_name5"),
+    KvRow(5181, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL, {289, 103, 80, 12}).Bound(KvCtrl::SIN, KvBind::Edit, "fld_SIN5"),
+    KvRow(5170, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {375, 103, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_amount5"),
+    KvRow(10265, CTRL_STATIC, "Total disability supports expenses", kKvStaticStyle, {7, 119, 460, 12}),
+    KvRow(65535, CTRL_STATIC, "Total", kKvStaticStyle, {7, 135, 366, 10}),
+    KvRow(5182, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_READONLY | AFX_ES_RIGHT, {379, 135, 80, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_1"),
+    KvRow(65535, CTRL_STATIC, "Disability supports deduction", kKvStaticStyle, {7, 151, 460, 10}),
+    KvRow(65535, CTRL_STATIC, "1. Total expenses", kKvStaticStyle, {7, 167, 366, 10}),
+    KvRow(5167, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_READONLY | AFX_ES_RIGHT, {379, 167, 80, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_1"),
+    KvRow(65535, CTRL_STATIC, "2. Reimbursements and other assistance not included in anyone's income", kKvStaticStyle, {7, 183, 366, 10}),
+    KvRow(5168, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {379, 183, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_2"),
+    KvRow(10266, CTRL_STATIC, "Net disability supports expenses", kKvStaticStyle, {7, 199, 460, 12}),
+    KvRow(65535, CTRL_STATIC, "3. Line 1 minus line 2", kKvStaticStyle, {7, 215, 366, 10}),
+    KvRow(5169, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_READONLY | AFX_ES_RIGHT, {379, 215, 80, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_3"),
+    KvRow(65535, CTRL_STATIC, "4. Earned income", kKvStaticStyle, {7, 231, 366, 10}),
+    KvRow(5171, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {379, 231, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_4"),
+    KvRow(65535, CTRL_STATIC, "If you attended a designated educational institution or a secondary school at which you were enrolled", kKvStaticStyle, {7, 247, 460, 10}),
+    KvRow(65535, CTRL_STATIC, "in an educational program, complete lines 5 to 11; otherwise enter 0 on line 9 and go to line 10.", kKvStaticStyle, {7, 263, 460, 10}),
+    KvRow(65535, CTRL_STATIC, "5. Net income", kKvStaticStyle, {7, 279, 366, 10}),
+    KvRow(5172, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {379, 279, 80, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_5"),
+    KvRow(65535, CTRL_STATIC, "6. Amount from line 4", kKvStaticStyle, {7, 295, 366, 10}),
+    KvRow(5173, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_READONLY | AFX_ES_RIGHT, {379, 295, 80, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_6"),
+    KvRow(65535, CTRL_STATIC, "7. Line 5 minus line 6 (if negative, enter 0)", kKvStaticStyle, {7, 311, 366, 10}),
+    KvRow(5174, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_READONLY | AFX_ES_RIGHT, {379, 311, 80, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_7"),
+    KvRow(65535, CTRL_STATIC, "8. Enter the number of full weeks in 2014 that you", kKvStaticStyle, {7, 327, 200, 10}),
+    KvRow(65535, CTRL_STATIC, "attended the institution or school", kKvStaticStyle, {213, 327, 120, 10}),
+    KvRow(5176, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_RIGHT, {339, 327, 40, 12}).Bound(KvCtrl::Float, KvBind::Edit, "fld_8a").Decimals(0),
+    KvRow(65535, CTRL_STATIC, "X $375 =", kKvStaticStyle, {385, 327, 40, 10}),
+    KvRow(5175, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_READONLY | AFX_ES_RIGHT, {431, 327, 80, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_8"),
+    KvRow(65535, CTRL_STATIC, "9. Enter the amount from line 7 or line 8, or $15,000, whichever is least", kKvStaticStyle, {7, 343, 366, 10}),
+    KvRow(5177, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_READONLY | AFX_ES_RIGHT, {379, 343, 80, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_9"),
+    KvRow(65535, CTRL_STATIC, "10. Line 4 plus line 9", kKvStaticStyle, {7, 359, 366, 10}),
+    KvRow(5178, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_READONLY | AFX_ES_RIGHT, {379, 359, 80, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_10"),
+    KvRow(65535, CTRL_STATIC, "11. Enter the amount from line 3 or line 10, whichever is less. Enter the amount from line 11 on line 215 of your return.", kKvStaticStyle, {7, 375, 366, 10}),
+    KvRow(5179, CTRL_EDIT, "", AFX_WS_VISIBLE | AFX_WS_BORDER | AFX_WS_TABSTOP | AFX_ES_AUTOHSCROLL | AFX_ES_READONLY | AFX_ES_RIGHT, {379, 375, 80, 12}).Bound(KvCtrl::Float, KvBind::Float, "fld_11"),
+};
+const KV_TEMPLATE_INIT kTaxFormT929Init(224, "Disability Supports Deduction", 524, 398, "Tahoma", 8, kTaxFormT929Rows);
+// clang-format on
+
+} // namespace

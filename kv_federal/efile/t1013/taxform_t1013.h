@@ -1,0 +1,39 @@
+// The T1013 page: the taxpayer, the representative and level of authorization, the expiry date,
+// the cancellation and the signature. It binds its controls only: every control stays enabled,
+// and the form decides which entries count.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+
+class TaxForm_T1013New_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T1013New_tab1)
+
+protected:
+    // Sets the masks of the RepID, GroupID and business number edits.
+    TaxForm_T1013New_tab1();
+
+public:
+    ~TaxForm_T1013New_tab1() override;
+
+    CMyStatic m_stc11330;
+    CMyStatic m_stc11331;
+    CMyStatic m_stc11335;
+    CMyStatic m_stc11337;
+    CMyStatic m_stc11339;
+    CMyStatic m_stc11343;
+    CMyStatic m_stc11346;
+    CMyStatic m_stc11349;
+    CMyStatic m_stc11357;
+    CMyStatic m_stc11381;
+    CMyStatic m_stc11383;
+    CMyStatic m_stc11386;
+    CMyStatic m_stc11390;
+    CMyStatic m_stc11393;
+    CMyStatic m_stc11397;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};

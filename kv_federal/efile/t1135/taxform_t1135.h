@@ -1,0 +1,73 @@
+// The three T1135 pages: the currency, amended box, identification, taxation year, exclusion box
+// and categories 1 to 3; categories 4 to 6; category 7 and the certification. They bind their
+// controls only; the host calculates the totals, the province name and the end of the period.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+
+class TaxForm_T1135New_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T1135New_tab1)
+
+protected:
+    TaxForm_T1135New_tab1();
+
+public:
+    ~TaxForm_T1135New_tab1() override;
+
+    CMyStatic m_stc11333;
+    CMyStatic m_stc11348;
+    CMyStatic m_stc11367;
+    CMyStatic m_stc11450;
+    CMyStatic m_stc11646;
+    MyComboBox m_cmbProv;
+    // The end of the taxation year, in the second date pair.
+    CDateFlatEdit m_dtTo;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Fills the province list and binds the end of the period.
+    void AssociateFormData() override;
+    // Shows the fields, then selects the province of fld_iProv (none for a number the list lacks).
+    void GetDataFromDoc() override;
+    // Stores the changed controls, then the selected province (-1 with none selected).
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_T1135New_tab2 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T1135New_tab2)
+
+protected:
+    TaxForm_T1135New_tab2();
+
+public:
+    ~TaxForm_T1135New_tab2() override;
+
+    CMyStatic m_stc11698;
+    CMyStatic m_stc11759;
+    CMyStatic m_stc11859;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_T1135New_tab3 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T1135New_tab3)
+
+protected:
+    TaxForm_T1135New_tab3();
+
+public:
+    ~TaxForm_T1135New_tab3() override;
+
+    CMyStatic m_stc11959;
+    CMyStatic m_stc12107;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,27 @@
+// The T1153 page: the business, the client and the client's consent. It binds its controls only.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+
+class CTaxForm_T1153 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1153)
+
+protected:
+    CTaxForm_T1153();
+
+public:
+    ~CTaxForm_T1153() override;
+
+    CMyStatic m_stc10246;
+    CMyStatic m_stc10247;
+    CMyStatic m_stc10248;
+    // The client's date of birth, in the second date pair.
+    CDateFlatEdit m_dtBirth;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Binds the date of birth.
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};

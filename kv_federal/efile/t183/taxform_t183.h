@@ -1,0 +1,43 @@
+// The T183 page: the seven parts of the information return, the province list, the information
+// text of the electronic filer number and the button that fills in a document control number.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+
+class TaxForm_T183New_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T183New_tab1)
+
+protected:
+    // Sets the mask of the control number and the information text of the filer number.
+    TaxForm_T183New_tab1();
+
+public:
+    ~TaxForm_T183New_tab1() override;
+
+    CMyStatic m_stc11332;
+    MyComboBox m_cmbProv;
+    CMyStatic m_stc11343;
+    CMyStatic m_stc11348;
+    CMyStatic m_stc11350;
+    CMyStatic m_stc11358;
+    CMyStatic m_stc11362;
+    CMyStatic m_stc11363;
+    CMyStatic m_stc11366;
+    CMyStatic m_stc11369;
+    CMyStatic m_stc11372;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Fills the province list.
+    void AssociateFormData() override;
+    // Shows the fields, then selects the province of fld_prov (none for a number the list lacks).
+    void GetDataFromDoc() override;
+    // Stores the changed controls, then the selected province (-1 with none selected).
+    void PutDataToDoc() override;
+
+    // Button 11374: the control number from the form's serial, then the host is told and the page
+    // shows the fields again (when the host's main window is set).
+    void OnBtnGenNewDocCtrlNumber();
+
+    DECLARE_MESSAGE_MAP()
+};

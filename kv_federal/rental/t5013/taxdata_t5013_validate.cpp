@@ -1,0 +1,115 @@
+// The partnership income form's checks before filing, partnership by partnership.
+#include "kv_federal/business/industry_code/industry_code.h"
+#include "kv_federal/core/netfile.h"
+#include "kv_federal/rental/common/rental_checks.h"
+#include "kv_federal/rental/t5013/taxdata_t5013.h"
+
+#include "kv_control/checks.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr UINT IDS_T5013_TYPE_NOT_SET = 62477; // "%d": the entry
+constexpr UINT IDS_T5013_ENTER_NAME = 62631;   // "%d": the entry
+constexpr UINT IDS_T5013_GST_ACCOUNT_FORMAT = 62912;
+constexpr UINT IDS_T5013_TAX_SHELTER_FORMAT = 62913;
+constexpr UINT IDS_T5013_PARTNERSHIP_ID_FORMAT = 62914;
+constexpr UINT IDS_T5013_PERIOD_1 = 62516;        // + entry - 1
+constexpr UINT IDS_T5013_INDUSTRY_CODE_1 = 62501; // + entry - 1
+constexpr UINT IDS_T5013_ID_OR_SHELTER_1 = 62512; // + entry - 1
+constexpr UINT IDS_T5013_ACCOUNT_METHOD = 62031;  // "%d": the entry
+constexpr UINT IDS_T5013_TEXT_DELIMITER = 62479;  // "%d": the entry
+
+constexpr double kTolerance = 0.009;
+constexpr int kMaxNameChars = 24;
+constexpr int kEarliestStartYear = 2013;
+constexpr int kLatestEndYear = 2015;
+const char kRecordDelimiters[] = "*!";
+
+void Append(CStringList &messages, UINT id) {
+    CString s;
+    s.LoadString(id);
+    messages.AddTail(s);
+}
+
+void AppendFormatted(CStringList &messages, UINT id, int n) {
+    CString s;
+    s.Format(id, n);
+    messages.AddTail(s);
+}
+
+// Characters of a name: code points of a valid UTF-8 text, else bytes.
+long NameLength(const CString &name) {
+    const long n = Utf8Length(name.GetString(), static_cast<size_t>(name.GetLength()));
+    return n >= 0 ? n : name.GetLength();
+}
+
+} // namespace
+
+LONG CTaxData_T5013::Validate(unsigned char byUnused, CStringList &messages) {
+    (void)byUnused;
+    const size_t before = messages.size();
+    for (int n = 1; n <= PARTNERSHIPS; ++n) {
+        const Partnership p = Entry(n);
+        // An entry not in use is only tested for stray amounts.
+        if (p.businesstype->m_nValue == BUSINESSTYPE_NONE) {
+            if (std::fabs(p.grossincome->m_dValue) >= kTolerance ||
+                std::fabs(p.netincome->m_dValue) >= kTolerance)
+                AppendFormatted(messages, IDS_T5013_TYPE_NOT_SET, n);
+            continue;
+        }
+        if (p.name->IsEmptyIfRemoveBlank() || NameLength(p.name->GetTrimedString()) > kMaxNameChars)
+            AppendFormatted(messages, IDS_T5013_ENTER_NAME, n);
+        if (!CheckGSTAccountNumber(p.GSTNumber->GetTrimedString()))
+            Append(messages, IDS_T5013_GST_ACCOUNT_FORMAT);
+        const CString shelter = p.taxshelterID->GetTrimedString();
+        if (!shelter.IsEmpty() && !CheckTaxShelterNumber(shelter))
+            Append(messages, IDS_T5013_TAX_SHELTER_FORMAT);
+        const CString partnership = p.partnershipID->GetTrimedString();
+        if (partnership.IsEmpty() || !CheckPartnershipNumber(partnership))
+            Append(messages, IDS_T5013_PARTNERSHIP_ID_FORMAT);
+        // A date not valid reads its year as -1, outside the years allowed.
+        const int startYear = p.begin->GetYear();
+        const int endYear = p.end->GetYear();
+        if (!(startYear >= kEarliestStartYear && endYear >= 0 && endYear <= kLatestEndYear &&
+              p.begin->m_dtValue < p.end->m_dtValue))
+            Append(messages, IDS_T5013_PERIOD_1 + n - 1);
+        if (!CheckIndustryCode(p.industrycode->m_strValue))
+            Append(messages, IDS_T5013_INDUSTRY_CODE_1 + n - 1);
+        if (p.taxshelterID->IsEmptyIfRemoveBlank() &&
+            !rental_checks::CheckPartnershipIDOrFileID(p.partnershipID->m_strValue))
+            Append(messages, IDS_T5013_ID_OR_SHELTER_1 + n - 1);
+        const int type = p.businesstype->m_nValue;
+        if ((type == BUSINESSTYPE_FARM || type == BUSINESSTYPE_FISH) && p.accountmethod->m_nValue < 0)
+            AppendFormatted(messages, IDS_T5013_ACCOUNT_METHOD, n);
+        // The name and address are filed in text records, whose delimiters they must not hold.
+        if (rental_checks::StringHasChars(p.name->m_strValue, kRecordDelimiters) ||
+            rental_checks::StringHasChars(p.address->m_strValue, kRecordDelimiters))
+            AppendFormatted(messages, IDS_T5013_TEXT_DELIMITER, n);
+    }
+    // The amounts that cannot be filed: the form's own WriteNetfile files nothing, so each
+    // partnership's lines are run through the record writer with no stream open.
+    for (int index = 0; index < PARTNERSHIPS; ++index) {
+        int32_t records = 0;
+        NetfileFieldMap lines;
+        std::vector<NetfileProblem> problems;
+        NetfileGenObjParamStru param;
+        param.pnRecordCount = &records;
+        param.pFieldMap = &lines;
+        param.pProblems = &problems;
+        WriteFreeData(0, index, param);
+        for (const NetfileProblem &problem : problems) {
+            CString s;
+            if (problem.kind == NetfileProblem::NotFinite)
+                s.Format("Line %d: the amount is not a finite number and cannot be filed.", problem.code);
+            else
+                s.Format("Line %d: the amount is too large to be filed (at most 2,147,483,647 dollars, or "
+                         "21,474,836.47 on a line filed in cents).",
+                         problem.code);
+            messages.AddTail(s);
+        }
+    }
+    return static_cast<LONG>(messages.size() - before);
+}

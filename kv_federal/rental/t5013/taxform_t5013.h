@@ -1,0 +1,39 @@
+// The partnership income page: four blocks, one per partnership, each binding the partnership's
+// identification, period, share, accounting method, kind of activity and incomes; the net-income
+// edit of each block opens that partnership's net-income worksheet. The "CAIS Farm" choice is
+// offered only in a province whose AgriStability statement is form T1163.
+#pragma once
+
+#include "kv_control/controls.h"
+#include "kv_control/taxformview.h"
+
+class CTaxData_T5013;
+
+class CTaxForm_T5013 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T5013)
+
+protected:
+    CTaxForm_T5013();
+
+public:
+    ~CTaxForm_T5013() override;
+
+    // The headings "Partnership 1" to "Partnership 4".
+    CMyStatic m_stcPartnership1, m_stcPartnership2, m_stcPartnership3, m_stcPartnership4;
+    // The masked number edits of each block (the other controls come from the template's rows).
+    CPartnershipNumberFlatEdit m_edtPartnershipID[4];
+    CGSTAcctNumberFlatEdit m_edtGSTNumber[4];
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Binds each block's masked edits, then applies the CAIS rule to that block: its "CAIS Farm"
+    // button is disabled unless the return's province files form T1163 (never enabled again here).
+    void AssociateFormData() override;
+    // 100, 200, 300 and 400 run the net-income worksheet of partnership 1 to 4 and return the
+    // number when it was confirmed; any other number returns 0 and opens nothing.
+    int ShowWorksheetEditDlg(UINT nWorksheet, LONG lParam) override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CTaxData_T5013 *Form() const;
+};

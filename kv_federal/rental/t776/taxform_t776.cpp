@@ -1,0 +1,76 @@
+#include "kv_federal/rental/t776/taxform_t776.h"
+
+#include "kv_control/pagerows.h"
+#include "kv_federal/rental/t776/taxdata_t776.h"
+
+namespace {
+constexpr UINT IDD_TAXFORM_T776_PART1 = 100;
+constexpr UINT IDD_TAXFORM_T776_PART2 = 101;
+constexpr UINT IDC_PARTNERSHIP_ID = 1547;
+constexpr UINT IDC_GST_NUMBER = 1120;
+constexpr UINT IDC_OWNERSHIP_PERCENT = 1130;
+constexpr UINT IDC_SOLE_PROPRIETOR = 8228;
+constexpr UINT IDC_PARTNERSHIP = 8229;
+constexpr UINT IDC_COOWNER = 8230;
+} // namespace
+
+IMPLEMENT_DYNCREATE(CTaxForm_T776_Part1, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T776_Part1, CTaxData_T776);
+KV_TEMPLATE_FORM(IDD_TAXFORM_T776_PART1, CTaxData_T776);
+BEGIN_MESSAGE_MAP(CTaxForm_T776_Part1, CTaxFormView)
+END_MESSAGE_MAP()
+
+CTaxForm_T776_Part1::CTaxForm_T776_Part1() : CTaxFormView(IDD_TAXFORM_T776_PART1) {}
+
+CTaxForm_T776_Part1::~CTaxForm_T776_Part1() = default;
+
+CTaxData_T776 *CTaxForm_T776_Part1::Statement() const {
+    return dynamic_cast<CTaxData_T776 *>(m_pTaxData);
+}
+
+void CTaxForm_T776_Part1::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+}
+
+void CTaxForm_T776_Part1::OnInitialUpdate() {
+    CTaxFormView::OnInitialUpdate();
+}
+
+void CTaxForm_T776_Part1::AssociateFormData() {
+    CTaxData_T776 *s = Statement();
+    if (s == nullptr)
+        return;
+    BindTyped(IDC_PARTNERSHIP_ID, m_edtPartnershipID, s->fld_partnership_ID);
+    BindTyped(IDC_GST_NUMBER, m_edtGSTNumber, s->fld_GSTNumber);
+    if (CWnd *p = GetDlgItem(IDC_OWNERSHIP_PERCENT)) {
+        if (s->fld_ownership.m_nValue == 0)
+            p->EnableWindow(FALSE);
+        else if (s->fld_ownership.m_nValue == 1)
+            p->EnableWindow(TRUE);
+    }
+}
+
+bool CTaxForm_T776_Part1::NeedToReCalcOnFieldClick(UINT nID) {
+    if (nID == IDC_SOLE_PROPRIETOR || nID == IDC_PARTNERSHIP || nID == IDC_COOWNER) {
+        if (CWnd *p = GetDlgItem(IDC_OWNERSHIP_PERCENT))
+            p->EnableWindow(nID == IDC_SOLE_PROPRIETOR ? FALSE : TRUE);
+        return true;
+    }
+    return CTaxFormView::NeedToReCalcOnFieldClick(nID);
+}
+
+IMPLEMENT_DYNCREATE(CTaxForm_T776_Part2, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T776_Part2, CTaxData_T776);
+KV_TEMPLATE_FORM(IDD_TAXFORM_T776_PART2, CTaxData_T776);
+BEGIN_MESSAGE_MAP(CTaxForm_T776_Part2, CTaxFormView)
+END_MESSAGE_MAP()
+
+CTaxForm_T776_Part2::CTaxForm_T776_Part2() : CTaxFormView(IDD_TAXFORM_T776_PART2) {}
+
+CTaxForm_T776_Part2::~CTaxForm_T776_Part2() = default;
+
+void CTaxForm_T776_Part2::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+}
+
+void CTaxForm_T776_Part2::AssociateFormData() {}

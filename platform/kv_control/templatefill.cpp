@@ -1,0 +1,104 @@
+#include "kv_control/templatefill.h"
+
+#include "afx/afx.h"
+#include "kv_control/xmlwrite.h"
+
+#include <cctype>
+#include <vector>
+
+std::string XmlEscapedValue(const std::string &text) {
+    return XmlEscape(text.c_str()).str();
+}
+
+namespace {
+
+bool IsKeyChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+struct Section {
+    std::string key;
+    bool show;
+};
+
+} // namespace
+
+int FillTemplateText(const std::string &t, const std::map<std::string, std::string> &values,
+                     std::string &result) {
+    std::string out;
+    std::vector<Section> open;
+    // Text is written only while every open section shows.
+    auto showing = [&] {
+        for (const Section &s : open)
+            if (!s.show)
+                return false;
+        return true;
+    };
+    size_t i = 0;
+    while (i < t.size()) {
+        const size_t tag = t.find("{{", i);
+        if (tag == std::string::npos) {
+            if (showing())
+                out.append(t, i, std::string::npos);
+            break;
+        }
+        if (showing())
+            out.append(t, i, tag - i);
+        const size_t end = t.find("}}", tag + 2);
+        if (end == std::string::npos)
+            return TEMPLATE_ERR_SYNTAX;
+        std::string body = t.substr(tag + 2, end - tag - 2);
+        char kind = 0;
+        if (!body.empty() && (body[0] == '#' || body[0] == '^' || body[0] == '/')) {
+            kind = body[0];
+            body.erase(0, 1);
+        }
+        if (body.empty())
+            return TEMPLATE_ERR_SYNTAX;
+        for (char c : body)
+            if (!IsKeyChar(c))
+                return TEMPLATE_ERR_SYNTAX;
+        const auto it = values.find(body);
+        switch (kind) {
+        case '#':
+            open.push_back({body, it != values.end()});
+            break;
+        case '^':
+            open.push_back({body, it == values.end()});
+            break;
+        case '/':
+            if (open.empty() || open.back().key != body)
+                return TEMPLATE_ERR_SYNTAX;
+            open.pop_back();
+            break;
+        default:
+            if (showing() && it != values.end())
+                out += XmlEscapedValue(it->second);
+        }
+        i = end + 2;
+    }
+    if (!open.empty())
+        return TEMPLATE_ERR_SYNTAX;
+    result = std::move(out);
+    return 0;
+}
+
+int processTemplatePart(FILE *out, const char *templatePath,
+                        const std::map<std::string, std::string> &values) {
+    if (!out || !templatePath || !*templatePath)
+        return TEMPLATE_ERR_READ;
+    std::string path(templatePath);
+    for (char &c : path)
+        if (c == '\\')
+            c = '/';
+    std::vector<BYTE> bytes;
+    if (AfxReadFileLimited(path.c_str(), bytes, kMaxTemplateBytes) != 0)
+        return TEMPLATE_ERR_READ;
+    std::string filled;
+    const int r = FillTemplateText(std::string(bytes.begin(), bytes.end()), values, filled);
+    if (r != 0)
+        return r;
+    if (!filled.empty() && std::fwrite(filled.data(), 1, filled.size(), out) != filled.size())
+        return TEMPLATE_ERR_WRITE;
+    return 0;
+}
