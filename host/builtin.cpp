@@ -26,6 +26,7 @@ const Subsystem kSubsystems[] = {
     {"credit-forms-3", RegisterCreditForms3},
     {"credit-forms-4", RegisterCreditForms4},
     {"business", RegisterBusiness},
+    {"farming", RegisterFarming},
     {"rental", RegisterRental},
     {"interview", RegisterInterview},
     {"deductions-1", RegisterDeductions1},
