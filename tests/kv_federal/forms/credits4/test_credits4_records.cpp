@@ -9,8 +9,8 @@
 #include "kv_federal/forms/credits/t657/taxdata_t657new.h"
 
 #include "form_archive.h"
+#include "form_record_check.h"
 #include "kv_federal/form_copy_check.h"
-#include "record_check.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 
 namespace {
 
-using credits4_test::ExpectedField;
-using credits4_test::ExpectRecord;
+using form_record_test::ExpectedField;
+using form_record_test::ExpectRecord;
 
 const ExpectedField kT1A[] = {
 #include "t1a_expected_record.inc"
