@@ -17,6 +17,7 @@
 #include "kv_control/amounts.h"
 #include "kv_federal/capital_gains/sch3/taxdata_sch3.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/deductions/t2017/taxdata_t2017.h"
 #include "kv_federal/forms/credits/t1170/taxdata_t1170.h"
 #include "kv_federal/forms/credits/t1172/taxdata_t1172.h"
 #include "kv_federal/forms/credits/t1229/taxdata_t1229.h"
@@ -111,6 +112,22 @@ const std::vector<std::string> kLossCarrybackReads = {"T1.fld_101",  "T1.fld_104
                                                       "T1.fld_248",  "T1.fld_249",
                                                       "T1.fld_250",  "T1.fld_256"};
 
+// Line 1 of the capital gains deduction: the gains on qualified property of Schedule 3 (lines 107,
+// 110 and 124) and the reserves on them of form T2017 (lines C and F), whichever forms the return
+// holds.
+void CapitalGainsOnQualifiedProperty(TaxReturn &ret) {
+    const auto *s3 = ret.Get<CTaxData_Schedule_3>("SCH3");
+    const auto *t2017 = ret.Get<TaxData_T2017New>("T2017");
+    double total = 0.0;
+    if (s3)
+        total += s3->fld_107.m_dValue + s3->fld_110.m_dValue + s3->fld_124.m_dValue;
+    if (t2017)
+        total += t2017->fld_LineC.m_dValue + t2017->fld_LineF.m_dValue;
+    for (FormInstance *fi : ret.FindAll("T657"))
+        if (auto *f = dynamic_cast<TaxData_T657New *>(fi->form.get()))
+            f->fld_1.m_dValue = total;
+}
+
 // Line K of the loss carryback: the year's net capital loss, a negative line 199 of Schedule 3.
 void NetCapitalLossForCarryback(TaxReturn &ret) {
     const auto *s3 = ret.Get<CTaxData_Schedule_3>("SCH3");
@@ -158,9 +175,10 @@ void RegisterCreditForms4(HostEntries &e) {
         // The capital gains deduction: Schedule 3's gains on qualified property, its eligible
         // farming or fishing income, line 176, and its taxable capital gains; the T1's losses of
         // other years and business investment losses; the investment loss chart's line 10.
-        {"capital-gains-deduction", "SCH3", "fld_107", "T657", "fld_1"},
-        {"capital-gains-deduction", "SCH3", "fld_110", "T657", "fld_1", CopyRow::Add},
-        {"capital-gains-deduction", "SCH3", "fld_124", "T657", "fld_1", CopyRow::Add},
+        {"capital-gains-deduction", "T2017", "fld_A", "T657", "fld_T2017_LineA"},
+        {"capital-gains-deduction", "T2017", "fld_B", "T657", "fld_T2017_LineB"},
+        {"capital-gains-deduction", "T2017", "fld_LineD", "T657", "fld_T2017_LineD"},
+        {"capital-gains-deduction", "T2017", "fld_LineE", "T657", "fld_T2017_LineE"},
         {"capital-gains-deduction", "SCH3", "fld_107", "T657", "fld_F107S3"},
         {"capital-gains-deduction", "SCH3", "fld_110", "T657", "fld_F110S3"},
         {"capital-gains-deduction", "SCH3", "fld_124", "T657", "fld_F124S3"},
@@ -186,6 +204,9 @@ void RegisterCreditForms4(HostEntries &e) {
     e.Step(Phase::Deductions, Call("T1229", "Calculate01", &CTaxData_T1229::Calculate01));
     e.Step(Phase::Deductions, Copy("resource-expenses"));
     e.Step(Phase::Deductions, Copy("capital-gains-deduction"));
+    e.Step(Phase::Deductions,
+           Host("capital-gains-on-qualified-property", CapitalGainsOnQualifiedProperty,
+                {"SCH3.fld_107", "SCH3.fld_110", "SCH3.fld_124", "T2017.fld_LineC", "T2017.fld_LineF"}));
     e.Step(Phase::Deductions, Call("T657", "Calculate01", &TaxData_T657New::Calculate01));
     e.Step(Phase::Deductions, Copy("capital-gains-deduction-claim"));
     e.Step(Phase::NetIncome, Host("loss-carryback-lines", LossCarrybackLines, kLossCarrybackReads));

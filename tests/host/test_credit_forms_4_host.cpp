@@ -155,3 +155,19 @@ TEST(CreditForms4Host, AreaOneRepeatsTheReturn) {
     EXPECT_DOUBLE_EQ(Line(r, "T1A", "fld_b"), 1400.0);
     ExpectSteady(r);
 }
+
+// Line 1 takes the reserves of form T2017 (lines C and F) with Schedule 3's gains, and lines A, B,
+// D and E of the form; it is worked out afresh on every run.
+TEST(CreditForms4Host, ReservesOfT2017ReachTheDeduction) {
+    for (const char *sch3 :
+         {R"("SCH3": {"fld_107_disposition_1": 30000, "fld_107_costbase_1": 10000},)", ""}) {
+        TaxReturn r = Read(std::string(R"({"province": "ON", "forms": {"T1": {"fld_101": 40000},)") + sch3 +
+                           R"("T2017": {"fld_6680": 5000, "fld_6681": 1000, "fld_6687": 700}, "T657": {}}})");
+        const double reserves = Line(r, "T2017", "fld_LineC") + Line(r, "T2017", "fld_LineF");
+        EXPECT_NE(reserves, 0.0);
+        EXPECT_DOUBLE_EQ(Line(r, "T657", "fld_1"), (*sch3 ? 20000.0 : 0.0) + reserves) << sch3;
+        EXPECT_DOUBLE_EQ(Line(r, "T657", "fld_T2017_LineA"), Line(r, "T2017", "fld_A"));
+        EXPECT_DOUBLE_EQ(Line(r, "T657", "fld_T2017_LineD"), Line(r, "T2017", "fld_LineD"));
+        ExpectSteady(r);
+    }
+}
