@@ -548,11 +548,30 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
         plan->summary.reserve(pairs);
     }
     BindRows(ret, forms, calc.summaryCopies, calc.compiledSummary, nullptr, plan->summary, plan->moreSources);
-    for (const FieldRef &f : calc.feedback)
+    const bool compiledFeedback = calc.compiledFeedback.size() == calc.feedback.size();
+    for (size_t i = 0; i < calc.feedback.size(); ++i) {
+        const FieldRef &f = calc.feedback[i];
+        const CompiledFeedback *c = compiledFeedback && calc.compiledFeedback[i].form == f.form &&
+                                            calc.compiledFeedback[i].key == f.key
+                                        ? &calc.compiledFeedback[i]
+                                        : nullptr;
+        if (c) {
+            // Resolved once: only the return's copies of the form are looked up.
+            if (!c->def || c->field < 0)
+                continue;
+            const auto [first, last] = forms.Range(c->def);
+            for (size_t k = first; k < last; ++k) {
+                const auto &fields = forms.At(k).form->GetFields();
+                if (static_cast<size_t>(c->field) < fields.size())
+                    plan->feedback.push_back(fields[c->field]);
+            }
+            continue;
+        }
         if (const FormDef *def = ResolveDef(ret.Registry(), f.form.c_str()))
             for (FormInstance *fi : ret.FindAll(def->name, def->family))
                 if (const CField *field = fi->Field(f.key))
                     plan->feedback.push_back(field);
+    }
     ret.binding = std::move(plan);
     return static_cast<const BoundPlan &>(*ret.binding);
 }
@@ -741,6 +760,21 @@ void CompileCopyRows(const FormRegistry &registry, Calculation &calc) {
             c.def = ResolveDef(registry, step.form.c_str());
         }
         calc.compiledPlan.push_back(std::move(c));
+    }
+    calc.compiledFeedback.clear();
+    for (const FieldRef &f : calc.feedback) {
+        CompiledFeedback c;
+        c.form = f.form;
+        c.key = f.key;
+        c.def = ResolveDef(registry, f.form.c_str());
+        // Without the registry's index of the class's fields, each return looks the field up.
+        if (c.def && !c.def->fieldIndex.empty()) {
+            c.field = c.def->FieldIndex(f.key);
+        } else if (c.def) {
+            c.form.clear(); // never matches the feedback's form: resolved by name
+            c.def = nullptr;
+        }
+        calc.compiledFeedback.push_back(std::move(c));
     }
 }
 

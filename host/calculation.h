@@ -81,6 +81,15 @@ struct CompiledStep {
     const FormDef *def = nullptr; // Call: nullptr for a form that is not registered
 };
 
+// A feedback amount resolved once against the registry: its form and the field's position in the
+// form's field list (-1: a field the form does not have).
+struct CompiledFeedback {
+    std::string form;
+    std::string key;
+    const FormDef *def = nullptr; // nullptr for a form that is not registered
+    int field = -1;
+};
+
 struct Calculation {
     std::vector<CopyRow> copies;
     std::vector<CalcStep> plan;
@@ -96,6 +105,8 @@ struct Calculation {
     std::vector<CompiledRow> compiledSummary;
     // The plan's steps resolved once (CompileCopyRows), parallel to plan.
     std::vector<CompiledStep> compiledPlan;
+    // The feedback amounts resolved once (CompileCopyRows), parallel to feedback.
+    std::vector<CompiledFeedback> compiledFeedback;
     // How many times the plan runs at most: a run may raise amounts (carried-forward losses,
     // tuition limits) that show in earlier lines only at the next run, so the host repeats it
     // until the feedback amounts stop changing.
