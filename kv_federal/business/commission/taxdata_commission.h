@@ -11,14 +11,12 @@
 #include "kv_control/field_table.h"
 #include "kv_control/fields.h"
 #include "kv_control/taxdata_form.h"
-#include "kv_federal/business/common/older_layout.h"
 
 struct NetfileGenObjParamStru;
 
 class CTaxData_Commission final : public CTaxData_Form {
 public:
     static constexpr int REGISTERED_FIELD_COUNT = 385;
-    static constexpr OlderLayout kLayout = OlderLayout::Commission;
 
     CTaxData_Commission();
     CTaxData_Commission(const CTaxData_Commission &other) = default;

@@ -1,8 +1,8 @@
 // The three statements of the older layout (business activities, commission income, professional
 // activities) are twins: the same keys for the same lines, one calculation, one check, one filing
 // writer, one year change. This header holds that one body, written once over the statement's
-// class; each statement's own source instantiates it with its differences (kLayout, its message
-// numbers). Only the three statements' sources include it.
+// class; each statement's own source instantiates it with its differences (its LayoutOf, its
+// message numbers). Only the three statements' sources include it.
 #pragma once
 
 #include "afx/afx.h"
@@ -10,7 +10,6 @@
 #include "kv_control/checks.h"
 #include "kv_control/taxdata_form.h"
 #include "kv_federal/business/cca/cca_class_table.h"
-#include "kv_federal/business/common/older_layout.h"
 #include "kv_federal/business/industry_code/industry_code.h"
 #include "kv_federal/core/netfile.h"
 #include "kv_federal/core/statement_records.h"
@@ -18,7 +17,13 @@
 #include <cmath>
 #include <iterator>
 
+// Which of the three statements a class is.
+enum class OlderLayout { Business, Commission, Professional };
+
 namespace older_statement {
+
+// The layout of a statement class; each statement's source gives its own.
+template <class S> struct LayoutOf;
 
 // The message numbers a statement's check uses where the three differ.
 struct MessageIds {
@@ -98,7 +103,7 @@ template <class S> struct CoOwners {
 // The statement's one calculation. Every comparison is exact (0 and 100); bounded inputs are
 // written back into their fields, so a second call gives the same results.
 template <class S> void Calculate(S &s) {
-    constexpr OlderLayout kind = S::kLayout;
+    constexpr OlderLayout kind = LayoutOf<S>::value;
 
     // Chart B, available interest.
     s.fld_chartB_b.m_dValue = s.fld_chartB_b_b.m_dValue * s.fld_chartB_b_a.m_dValue;
@@ -293,7 +298,7 @@ template <class S> LONG Validate(S &s, CStringList &messages, const MessageIds &
         s.fld_beginperiod.GetYear() >= kEarliestStartYear && s.fld_endperiod.GetYear() <= kLatestEndYear &&
         s.fld_endperiod.GetYear() != -1 && s.fld_beginperiod.m_dtValue < s.fld_endperiod.m_dtValue;
     const bool postcodeAccepted = CheckPostCode(s.fld_postcode.m_strValue.GetString());
-    if constexpr (S::kLayout == OlderLayout::Business) {
+    if constexpr (LayoutOf<S>::value == OlderLayout::Business) {
         if (!postcodeAccepted)
             Append(messages, IDS_POSTAL_CODE);
         if (!periodAccepted)
@@ -374,7 +379,7 @@ template <class S> void WriteHeader(const S &s, NetfileGenObjParamStru &param) {
                        .c_str());
     rec.Address(s.fld_businessaddr.GetTrimedString(), s.fld_postcode.m_strValue);
     rec.Record("TIA*ACM**1!");
-    rec.BusinessType(S::kLayout == OlderLayout::Professional ? BTC_PROFESSIONAL : BTC_BUSINESS);
+    rec.BusinessType(LayoutOf<S>::value == OlderLayout::Professional ? BTC_PROFESSIONAL : BTC_BUSINESS);
     if (s.fld_bLastYear.m_nValue != 0)
         rec.FinalYear();
     if (IsPartOwnedForText(s.fld_percentowner.m_dValue))
@@ -399,7 +404,7 @@ template <class S> void WriteLines(const S &s, NetfileGenObjParamStru &param) {
     A(8290, s.fld_8290);
     A(8230, s.fld_8230);
     W(8299, s.fld_8299);
-    if constexpr (S::kLayout != OlderLayout::Professional) {
+    if constexpr (LayoutOf<S>::value != OlderLayout::Professional) {
         A(8300, s.fld_8300);
         A(8320, s.fld_8320);
         A(8360, s.fld_8360);
@@ -460,7 +465,7 @@ template <class S> bool ChangeToNewYear(S &s, bool bClearAll) {
     if (!bClearAll) {
         for (int r = 0; r < kAreaARows; ++r) {
             (s.*AreaA<S>::cell[r][1]).m_dValue = closing[r];
-            if constexpr (S::kLayout == OlderLayout::Commission)
+            if constexpr (LayoutOf<S>::value == OlderLayout::Commission)
                 (s.*AreaA<S>::cell[r][0]).m_dValue = classes[r];
             carried = carried || amounts::IsNonZeroAmount(closing[r]);
         }

@@ -5,6 +5,10 @@
 #include "kv_federal/business/cca/cac_array.h"
 #include "kv_federal/business/common/older_statement.h"
 
+template <> struct older_statement::LayoutOf<CTaxData_T2032> {
+    static constexpr OlderLayout value = OlderLayout::Professional;
+};
+
 namespace {
 
 const older_statement::MessageIds kMessages = {
