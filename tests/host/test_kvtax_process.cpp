@@ -297,6 +297,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "Net federal tax (line 420): 3040.94", "Balance owing (line 485): 5040.94"},
                     {"TIA*253*1000!", "TIA*305*10938!", "TIA*367*4510!", "TIA*330*4500!", "TIA*332*3030!",
                      "TIA*335*29616!", "TIA*350*4442!"}},
+        // Capital gains deduction: qualified small business shares 120,000 - 20,000 (line 107); the
+        // cottage (T2091): gain 300,000 - 210,000 = 90,000 less 4/10 exempt = 54,000 on line 158;
+        // a gift of shares (T1170): proceeds 10,000 on line 131 and the gain subject to 50%,
+        // 6,000 x (1 - 5,000 / 10,000) = 3,000, on line 132. Line 199 = 157,000 / 2 = 78,500, total
+        // income 138,500. T657: annual gains limit min(100,000 / 2, 78,500) = 50,000, cumulative
+        // limit 50,000, part 3a 400,000 and line 35 = 50,000: the claim on line 254 is 50,000, taxable
+        // income 88,500. Tax 16,263 + 26% of 593 = 16,417.18 less 15% of 15,603.79.
+        ExampleCase{"capital_gains_deduction.json",
+                    {"Total income (line 150): 138500.00", "Taxable income (line 260): 88500.00",
+                     "Net federal tax (line 420): 14076.61",
+                     "Taxable capital gains (Schedule 3 line 199): 78500.00"},
+                    {"TIA*107*100000!", "TIA*131*10000!", "TIA*132*3000!", "TIA*158*54000!", "TIA*254*50000!",
+                     "TIA*6822*10000!TIA*6823*3000!"}},
+        // The single employee with resource expenses, an AIP and a loss carried back. T1229: a CEE
+        // renunciation of 2,000 claimed in full is line 224, so net income is 48,000 and the tax
+        // 22% of 2,000 (440) lower. T1172 part B: 20% of 4,000 = 800 on Schedule 1's line 418, so
+        // line 420 = 5,582.77 - 440 + 800. T1A files the 1,500 applied to 2011.
+        ExampleCase{"resource_and_special_taxes.json",
+                    {"Net income (line 236): 48000.00", "Net federal tax (line 420): 5942.77",
+                     "Refund (line 484): 657.23"},
+                    {"TIA*224*2000!", "TIA*418*80000!", "TIA*6625*1500!", "TIA*6828*4000!"}},
         // The single employee with employment expenses of 3,700 (T777: lodging 1,000, supplies
         // 400, 50% of 600 of meals, and half of 4,000 of vehicle costs for 10,000 of 20,000 km)
         // and 400 of meals and lodging (TL2: 50% of 200 and 300), so line 229 = 4,100, and
@@ -337,13 +358,26 @@ INSTANTIATE_TEST_SUITE_P(
                      "TIA*6680*1000!TIA*6681*600!TIA*6706*400!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
-    for (const char *name :
-         {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
-          "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json",
-          "deferred_options.json", "sole_proprietor.json", "older_statements.json",
-          "employment_and_moving_expenses.json", "investment_credits.json", "agristability_farmer.json",
-          "rental_coowned.json", "family_child_care.json", "northern_deductions.json",
-          "farm_and_fishing.json"}) {
+    for (const char *name : {"single_employee.json",
+                             "pensioner.json",
+                             "several_credits.json",
+                             "donations_and_tuition.json",
+                             "rc_forms.json",
+                             "two_employers.json",
+                             "pension_split.json",
+                             "split_income.json",
+                             "deferred_options.json",
+                             "sole_proprietor.json",
+                             "older_statements.json",
+                             "capital_gains_deduction.json",
+                             "resource_and_special_taxes.json",
+                             "employment_and_moving_expenses.json",
+                             "investment_credits.json",
+                             "agristability_farmer.json",
+                             "rental_coowned.json",
+                             "family_child_care.json",
+                             "northern_deductions.json",
+                             "farm_and_fishing.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
