@@ -25,6 +25,7 @@ const Subsystem kSubsystems[] = {
     {"credit-forms-2", RegisterCreditForms2},
     {"credit-forms-3", RegisterCreditForms3},
     {"business", RegisterBusiness},
+    {"farming", RegisterFarming},
     {"rental", RegisterRental},
     {"interview", RegisterInterview},
     {"deductions-1", RegisterDeductions1},

@@ -25,6 +25,8 @@ void RegisterCreditForms3(HostEntries &entries);
 // Business and professional income (business.cpp): the statements of business or professional
 // activities.
 void RegisterBusiness(HostEntries &entries);
+// Farming and fishing income (farming.cpp): the statements of farming and of fishing activities.
+void RegisterFarming(HostEntries &entries);
 // Rental and partnership income (rental.cpp): the statements of real estate rentals and the
 // partnership income forms.
 void RegisterRental(HostEntries &entries);

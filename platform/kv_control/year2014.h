@@ -302,4 +302,12 @@ inline constexpr WitbParameters WITB_NUNAVUT = {6000.0,  0.051,   0.102, 640.0, 
 inline constexpr WitbParameters WITB_QUEBEC = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
                                                0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 
+// ---- Passenger vehicles (the farming and fishing statements' leasing chart) ------------------
+// The list price above which a leased passenger vehicle's lease is limited, before tax.
+inline constexpr double PASSENGER_VEHICLE_LEASE_LIST_PRICE = 35294.0;
+// The lease cost allowed per 30 days, before tax.
+inline constexpr double PASSENGER_VEHICLE_LEASE_PER_30_DAYS = 800.0;
+// The capital cost limit of a passenger vehicle, before tax.
+inline constexpr double PASSENGER_VEHICLE_CAPITAL_COST_LIMIT = 30000.0;
+
 } // namespace year2014

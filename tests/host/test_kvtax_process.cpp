@@ -250,6 +250,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "REF*IJ*811410!DTM*193*20140101!DTM*194*20141231!N1*DH*Example Repairs!"
                      "N3*45 Elm Street*K7L3N6!TIA*BTC**2!FGS*F2!TIA*8000*60000!",
                      "TIA*9368*9700!TIA*9369*50300!TIA*9946*50300!"}},
+        // A farm and a fishing boat. Farm: wheat 40,000 and cattle 10,000 (line 9659 50,000);
+        // fertilizer 5,000, feed 3,000, interest 2,000 and 20% CCA on a class-8 UCC of 20,000
+        // (4,000): expenses 14,000, net 36,000 on line 141. Boat: fish 20,000 (line 8299); bait
+        // 1,000, crew 4,000, gear 1,000: net 14,000 on line 143. Total income 50,000; tax 6,593 +
+        // 22% of 6,047 = 7,923.34 less 15% of 11,138 = 6,252.64, all owing.
+        ExampleCase{"farm_and_fishing.json",
+                    {"Total income (line 150): 50000.00", "Net federal tax (line 420): 6252.64",
+                     "Balance owing (line 485): 6252.64"},
+                    {// Each statement's group, then its lines.
+                     "REF*IJ*111140!DTM*193*20140101!DTM*194*20141231!N1*DH*Example Acres!"
+                     "N3*400 Valley Road*B0S1C0!TIA*ACM**2!TIA*BTC**5!FGS*F2!TIA*9371*40000!",
+                     "TIA*9659*50000!", "TIA*9936*4000!", "TIA*9899*36000!TIA*9946*36000!",
+                     "REF*IJ*114123!DTM*193*20140101!DTM*194*20141231!N1*DH*Example Spray!TIA*BTC**4!"
+                     "FGS*F2!TIA*8299*20000!",
+                     "TIA*9368*6000!TIA*9369*14000!TIA*9946*14000!"}},
         // Two children under 18 with net incomes of 200 and 150; Lucy is claimed on line 305:
         // 11,138 - 200 = 10,938. Line 367: 2 x 2,255 = 4,510. Capital gains of 1,000 (line 127)
         // take 1,000 of last year's 1,500 net capital loss on line 253: taxable income
@@ -316,7 +331,7 @@ TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
           "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json",
           "deferred_options.json", "sole_proprietor.json", "employment_and_moving_expenses.json",
           "investment_credits.json", "agristability_farmer.json", "rental_coowned.json",
-          "family_child_care.json", "northern_deductions.json"}) {
+          "family_child_care.json", "northern_deductions.json", "farm_and_fishing.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
@@ -524,6 +539,32 @@ TEST_F(KvtaxProcess, BusinessStatementFeedsTheT1AndRollsItsCCAOver) {
     EXPECT_EQ(nextYear["fld_a_1_2"], 8.0);
     EXPECT_EQ(nextYear["fld_a_3_2"], 0.0);
     EXPECT_EQ(nextYear["fld_businessname"], "Example Repairs");
+}
+
+// The farming and fishing statements reach the T1's lines of their activities, are saved and
+// loaded, and roll the farm's closing balance of capital cost into next year's opening balance.
+TEST_F(KvtaxProcess, FarmAndFishingStatementsFeedTheT1AndRollOver) {
+    ASSERT_EQ(Kvtax("compute '" + Example("farm_and_fishing.json") + "' --out '" + dir + "/out'").code, 0);
+    Result dumped = Kvtax("dump '" + dir + "/out/return.kvr'");
+    ASSERT_EQ(dumped.code, 0) << dumped.err;
+    const auto json = nlohmann::json::parse(dumped.out);
+    EXPECT_EQ(json["forms"]["T1"]["fld_141"], 36000.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_168"], 50000.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_143"], 14000.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_170"], 20000.0);
+    const auto &farm = json["forms"]["T2042"][0];
+    EXPECT_EQ(farm["fld_cca"], 4000.0);
+    EXPECT_EQ(farm["fld_e_10_1"], 16000.0);
+    EXPECT_EQ(json["forms"]["T2121"][0]["fld_9946"], 14000.0);
+
+    Result rolled = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(rolled.code, 0) << rolled.err;
+    EXPECT_NE(rolled.out.find("T2042"), std::string::npos) << rolled.out;
+    const auto next = nlohmann::json::parse(Kvtax("dump '" + dir + "/next.kvr'").out);
+    EXPECT_EQ(next["forms"]["T2042"][0]["fld_e_2_1"], 16000.0);
+    EXPECT_EQ(next["forms"]["T2042"][0]["fld_e_1_1"], 8.0);
+    EXPECT_EQ(next["forms"]["T2042"][0]["fld_inc_1"], 0.0);
+    EXPECT_EQ(next["forms"]["T2121"][0]["fld_boatname"], "Example Spray");
 }
 
 // Dispositions read into Schedule 3 of the capital gains example. By hand: the example's gains
