@@ -1,0 +1,36 @@
+// The pages of AgriStability and AgriInvest Statement A. The identification page binds the
+// participant, the contact person, the program identification and the three program questions,
+// and shows the contact's and the farmstead's provinces in two province lists.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class CTaxData_T1163;
+
+class CTaxForm_T1163_Part1 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1163_Part1)
+
+protected:
+    CTaxForm_T1163_Part1();
+
+public:
+    ~CTaxForm_T1163_Part1() override;
+
+    MyComboBox m_cmbContactProv;
+    MyComboBox m_cmbFarmsteadProv;
+
+    // Attaches the two province lists after the base's exchange.
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Fills both province lists, the contact's first (the rows of the template bind the rest).
+    void AssociateFormData() override;
+    // Shows the fields, then selects in each list the entry whose index the field holds (none for
+    // an index the list does not hold).
+    void GetDataFromDoc() override;
+    // Stores the changed controls, then each list's selection (-1 when none).
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CTaxData_T1163 *Statement() const;
+};
