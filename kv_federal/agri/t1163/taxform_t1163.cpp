@@ -7,13 +7,24 @@
 IMPLEMENT_DYNCREATE(CTaxForm_T1163_Part1, CTaxFormView)
 KV_PAGE_FORM(CTaxForm_T1163_Part1, CTaxData_T1163);
 
+IMPLEMENT_DYNCREATE(CTaxForm_T1163_Part5, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T1163_Part5, CTaxData_T1163);
+
 BEGIN_MESSAGE_MAP(CTaxForm_T1163_Part1, CTaxFormView)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CTaxForm_T1163_Part5, CTaxFormView)
 END_MESSAGE_MAP()
 
 namespace {
 constexpr UINT IDD_TAXFORM_T1163_PART1 = 113;
 constexpr int IDC_CONTACT_PROV = 8778;
 constexpr int IDC_FARMSTEAD_PROV = 8777;
+
+constexpr UINT IDD_TAXFORM_T1163_PART5 = 117;
+constexpr UINT IDC_PARTNERSHIP_NUMBER = 1149;
+constexpr UINT IDS_INFO_FROM_PAGE5 = 62733;
+const KV_INFOROW kPart5Info[] = {{1676, IDS_INFO_FROM_PAGE5}};
 } // namespace
 
 CTaxForm_T1163_Part1::CTaxForm_T1163_Part1() : CTaxFormView(IDD_TAXFORM_T1163_PART1) {}
@@ -51,5 +62,22 @@ void CTaxForm_T1163_Part1::PutDataToDoc() {
     }
 }
 
+CTaxForm_T1163_Part5::CTaxForm_T1163_Part5() : CTaxFormView(IDD_TAXFORM_T1163_PART5) {
+    m_rowControls.AddInfoTexts(*this, kPart5Info,
+                               static_cast<int>(sizeof(kPart5Info) / sizeof(kPart5Info[0])));
+}
+
+CTaxForm_T1163_Part5::~CTaxForm_T1163_Part5() = default;
+
+void CTaxForm_T1163_Part5::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+}
+
+void CTaxForm_T1163_Part5::AssociateFormData() {
+    if (auto *s = dynamic_cast<CTaxData_T1163 *>(m_pTaxData))
+        BindTyped(IDC_PARTNERSHIP_NUMBER, m_edtPartnershipNumber, s->fld_partnernumber);
+}
+
 // The form the rows of the pages' templates are keyed to.
 KV_TEMPLATE_FORM(IDD_TAXFORM_T1163_PART1, CTaxData_T1163);
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1163_PART5, CTaxData_T1163);

@@ -1,6 +1,8 @@
 // The pages of AgriStability and AgriInvest Statement A. The identification page binds the
 // participant, the contact person, the program identification and the three program questions,
-// and shows the contact's and the farmstead's provinces in two province lists.
+// and shows the contact's and the farmstead's provinces in two province lists. The summary page
+// shows the summary of income and expense down to line 9946, the supporting amounts to review and
+// the partnership with the participant's and five partners' shares.
 #pragma once
 
 #include "kv_control/taxformview.h"
@@ -33,4 +35,23 @@ public:
 
 private:
     CTaxData_T1163 *Statement() const;
+};
+
+class CTaxForm_T1163_Part5 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1163_Part5)
+
+protected:
+    // Marks the edit of line 9934 with its information text.
+    CTaxForm_T1163_Part5();
+
+public:
+    ~CTaxForm_T1163_Part5() override;
+
+    CPartnershipNumberFlatEdit m_edtPartnershipNumber;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Binds the partnership number (the rows of the template bind the rest).
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
 };

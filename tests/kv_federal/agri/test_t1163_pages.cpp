@@ -69,3 +69,37 @@ TEST(T1163Page1, CheckBoxesAndQuestions) {
     EXPECT_EQ(s.fld_lastyear.m_nValue, 0);
     EXPECT_EQ(s.fld_iContactProv.m_nValue, 0);
 }
+
+TEST(T1163Page5, ShowsTheSummaryAndTakesThePartners) {
+    CTaxData_T1163 s;
+    s.fld_9614 = 1000.0;
+    s.fld_9942 = 300.0;
+    s.fld_soleowner = 1;
+    s.fld_yourshare = 60.0;
+    s.Calculate01();
+    CPageDriver drv("CTaxForm_T1163_Part5", &s);
+    ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
+    auto *page = drv.GetPageAs<CTaxForm_T1163_Part5>();
+    EXPECT_TRUE(page->GetBindingErrors().empty());
+    // One total shown in both columns.
+    EXPECT_STREQ(drv.ReadText(8405), drv.ReadText(1673));
+    EXPECT_FALSE(CString(drv.ReadText(8405)).IsEmpty());
+    UINT info = 0;
+    EXPECT_TRUE(page->m_mapInfoMsgID.Lookup(1676, info));
+    EXPECT_EQ(info, 62733u);
+    EXPECT_STREQ(drv.AskInfoText(1676), "This field is from page 5.");
+
+    ASSERT_TRUE(drv.Type(1136, "Lee"));
+    ASSERT_TRUE(drv.Type(1206, "87654321"));
+    ASSERT_TRUE(drv.Type(1149, "123456789"));
+    ASSERT_TRUE(drv.Check(9579, true));
+    ASSERT_TRUE(drv.Check(7908, true));
+    drv.Store();
+    EXPECT_STREQ(s.fld_partner_firstname_1.m_strValue, "Lee");
+    EXPECT_STREQ(s.fld_partner_PIN_1.m_strValue, "87654321");
+    EXPECT_STREQ(s.fld_partnernumber.m_strValue, "123456789");
+    EXPECT_EQ(s.fld_bOverwritePercent.m_nValue, 1);
+    EXPECT_EQ(s.fld_bReviewSupportFld.m_nValue, 1);
+    // Partner rows 6 to 8 have no controls.
+    EXPECT_TRUE(s.fld_partner_firstname_6.m_strValue.IsEmpty());
+}
