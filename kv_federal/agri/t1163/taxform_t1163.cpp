@@ -7,10 +7,20 @@
 IMPLEMENT_DYNCREATE(CTaxForm_T1163_Part1, CTaxFormView)
 KV_PAGE_FORM(CTaxForm_T1163_Part1, CTaxData_T1163);
 
+IMPLEMENT_DYNCREATE(CTaxForm_T1163_Part2, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T1163_Part2, CTaxData_T1163);
+IMPLEMENT_DYNCREATE(CTaxForm_T1163_Part4, CTaxFormView)
+KV_PAGE_FORM(CTaxForm_T1163_Part4, CTaxData_T1163);
 IMPLEMENT_DYNCREATE(CTaxForm_T1163_Part5, CTaxFormView)
 KV_PAGE_FORM(CTaxForm_T1163_Part5, CTaxData_T1163);
 
 BEGIN_MESSAGE_MAP(CTaxForm_T1163_Part1, CTaxFormView)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CTaxForm_T1163_Part2, CTaxFormView)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CTaxForm_T1163_Part4, CTaxFormView)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CTaxForm_T1163_Part5, CTaxFormView)
@@ -20,6 +30,13 @@ namespace {
 constexpr UINT IDD_TAXFORM_T1163_PART1 = 113;
 constexpr int IDC_CONTACT_PROV = 8778;
 constexpr int IDC_FARMSTEAD_PROV = 8777;
+
+constexpr UINT IDD_TAXFORM_T1163_PART2 = 114;
+constexpr UINT IDC_ACCOUNT_NUMBER = 7834;
+
+constexpr UINT IDD_TAXFORM_T1163_PART4 = 116;
+constexpr UINT IDS_INFO_FROM_T1175 = 62732;
+const KV_INFOROW kPart4Info[] = {{8402, IDS_INFO_FROM_T1175}};
 
 constexpr UINT IDD_TAXFORM_T1163_PART5 = 117;
 constexpr UINT IDC_PARTNERSHIP_NUMBER = 1149;
@@ -62,6 +79,30 @@ void CTaxForm_T1163_Part1::PutDataToDoc() {
     }
 }
 
+CTaxForm_T1163_Part2::CTaxForm_T1163_Part2() : CTaxFormView(IDD_TAXFORM_T1163_PART2) {}
+
+CTaxForm_T1163_Part2::~CTaxForm_T1163_Part2() = default;
+
+void CTaxForm_T1163_Part2::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+}
+
+void CTaxForm_T1163_Part2::AssociateFormData() {
+    if (auto *s = dynamic_cast<CTaxData_T1163 *>(m_pTaxData))
+        BindTyped(IDC_ACCOUNT_NUMBER, m_edtAccountNumber, s->fld_GSTNumber);
+}
+
+CTaxForm_T1163_Part4::CTaxForm_T1163_Part4() : CTaxFormView(IDD_TAXFORM_T1163_PART4) {
+    m_rowControls.AddInfoTexts(*this, kPart4Info,
+                               static_cast<int>(sizeof(kPart4Info) / sizeof(kPart4Info[0])));
+}
+
+CTaxForm_T1163_Part4::~CTaxForm_T1163_Part4() = default;
+
+void CTaxForm_T1163_Part4::DoDataExchange(CDataExchange *pDX) {
+    CTaxFormView::DoDataExchange(pDX);
+}
+
 CTaxForm_T1163_Part5::CTaxForm_T1163_Part5() : CTaxFormView(IDD_TAXFORM_T1163_PART5) {
     m_rowControls.AddInfoTexts(*this, kPart5Info,
                                static_cast<int>(sizeof(kPart5Info) / sizeof(kPart5Info[0])));
@@ -80,4 +121,6 @@ void CTaxForm_T1163_Part5::AssociateFormData() {
 
 // The form the rows of the pages' templates are keyed to.
 KV_TEMPLATE_FORM(IDD_TAXFORM_T1163_PART1, CTaxData_T1163);
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1163_PART2, CTaxData_T1163);
+KV_TEMPLATE_FORM(IDD_TAXFORM_T1163_PART4, CTaxData_T1163);
 KV_TEMPLATE_FORM(IDD_TAXFORM_T1163_PART5, CTaxData_T1163);

@@ -1,6 +1,9 @@
 // The pages of AgriStability and AgriInvest Statement A. The identification page binds the
 // participant, the contact person, the program identification and the three program questions,
-// and shows the contact's and the farmstead's provinces in two province lists. The summary page
+// and shows the contact's and the farmstead's provinces in two province lists. The income page
+// binds the farming operation, its accounting method, the commodity sales and program payments and
+// the other farming income; the expense page the purchases and the eligible and non-allowable
+// expenses with their totals. The summary page
 // shows the summary of income and expense down to line 9946, the supporting amounts to review and
 // the partnership with the participant's and five partners' shares.
 #pragma once
@@ -35,6 +38,39 @@ public:
 
 private:
     CTaxData_T1163 *Statement() const;
+};
+
+class CTaxForm_T1163_Part2 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1163_Part2)
+
+protected:
+    CTaxForm_T1163_Part2();
+
+public:
+    ~CTaxForm_T1163_Part2() override;
+
+    CGSTAcctNumberFlatEdit m_edtAccountNumber;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    // Binds the account number (the rows of the template bind the rest).
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CTaxForm_T1163_Part4 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1163_Part4)
+
+protected:
+    // Marks the edit of line 9936 with its information text.
+    CTaxForm_T1163_Part4();
+
+public:
+    ~CTaxForm_T1163_Part4() override;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 class CTaxForm_T1163_Part5 : public CTaxFormView {

@@ -103,3 +103,68 @@ TEST(T1163Page5, ShowsTheSummaryAndTakesThePartners) {
     // Partner rows 6 to 8 have no controls.
     EXPECT_TRUE(s.fld_partner_firstname_6.m_strValue.IsEmpty());
 }
+
+TEST(T1163Page2, IncomeRowsTotalsAndAnswers) {
+    CTaxData_T1163 s;
+    s.fld_qualifypayment_sales_1 = 1200.0;
+    s.fld_qualifypayment_sales_27 = 300.0;
+    s.fld_9600_5 = 50.0;
+    s.fld_9614 = 25.0;
+    s.Calculate01();
+    CPageDriver drv("CTaxForm_T1163_Part2", &s);
+    ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
+    EXPECT_TRUE(drv.GetPageAs<CTaxForm_T1163_Part2>()->GetBindingErrors().empty());
+    // Totals A and B are each shown twice, the same way.
+    EXPECT_STREQ(drv.ReadText(8239), drv.ReadText(8241));
+    EXPECT_STREQ(drv.ReadText(8240), drv.ReadText(8243));
+    EXPECT_FALSE(CString(drv.ReadText(8239)).IsEmpty());
+    EXPECT_EQ(drv.ReadRadio(7836), -1);
+
+    ASSERT_TRUE(drv.Type(7968, "005")); // row 27's code
+    ASSERT_TRUE(drv.Type(8282, "410")); // row 25's code
+    ASSERT_TRUE(drv.Type(8716, "400")); // row 27's amount
+    ASSERT_TRUE(drv.Type(8391, "rent"));
+    ASSERT_TRUE(drv.Type(7834, "123456789RT0001"));
+    ASSERT_TRUE(drv.Click(7837));
+    ASSERT_TRUE(drv.Click(7841));
+    ASSERT_TRUE(drv.Check(8191, true));
+    drv.Store();
+    EXPECT_STREQ(s.fld_qualifypayment_code_27new.m_strValue, "005");
+    EXPECT_STREQ(s.fld_qualifypayment_code_25.m_strValue, "410");
+    EXPECT_EQ(s.fld_qualifypayment_sales_27.m_dValue, 400.0);
+    EXPECT_STREQ(s.fld_9600_spec_5.m_strValue, "rent");
+    EXPECT_STREQ(s.fld_GSTNumber.m_strValue, "123456789RT0001");
+    EXPECT_EQ(s.fld_soleowner.m_nValue, 1);
+    EXPECT_EQ(s.fld_accountmethod.m_nValue, 1);
+    EXPECT_EQ(s.fld_tenant.m_nValue, 1);
+    EXPECT_EQ(s.fld_landlord.m_nValue, 0);
+}
+
+TEST(T1163Page4, ExpenseRowsTotalsAndTheCapitalCostAllowance) {
+    CTaxData_T1163 s;
+    s.fld_qualifypur_spec_1 = "kept";
+    s.fld_9661 = 100.0;
+    s.fld_9896_14 = 70.0;
+    s.Calculate01();
+    CPageDriver drv("CTaxForm_T1163_Part4", &s);
+    ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
+    auto *page = drv.GetPageAs<CTaxForm_T1163_Part4>();
+    EXPECT_TRUE(page->GetBindingErrors().empty());
+    EXPECT_STREQ(drv.ReadText(8711), drv.ReadText(8392));
+    EXPECT_STREQ(drv.ReadText(8139), drv.ReadText(7921));
+    EXPECT_STREQ(drv.ReadText(1226), drv.ReadText(7923));
+    EXPECT_STREQ(drv.AskInfoText(8402), "This field is from page 5.");
+
+    ASSERT_TRUE(drv.Type(7952, "250"));  // point-of-sale adjustments
+    ASSERT_TRUE(drv.Type(8773, "575"));  // row 14's code
+    ASSERT_TRUE(drv.Type(8714, "misc")); // other expense row 14
+    ASSERT_TRUE(drv.Type(1232, "80"));
+    drv.Store();
+    EXPECT_EQ(s.fld_qualifypur_1.m_dValue, 250.0);
+    EXPECT_STREQ(s.fld_qualifypur_code_14.m_strValue, "575");
+    EXPECT_STREQ(s.fld_9896_spec_14.m_strValue, "misc");
+    EXPECT_EQ(s.fld_9896_14.m_dValue, 80.0);
+    // The first purchase row's description and code have no control.
+    EXPECT_STREQ(s.fld_qualifypur_spec_1.m_strValue, "kept");
+    EXPECT_TRUE(s.fld_qualifypur_code_1.m_strValue.IsEmpty());
+}
