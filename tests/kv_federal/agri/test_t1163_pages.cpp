@@ -3,6 +3,7 @@
 #include "kv_control/pagedriver.h"
 #include "kv_federal/agri/t1163/taxdata_t1163.h"
 #include "kv_federal/agri/t1163/taxform_t1163.h"
+#include "kv_federal/agri/t1163/taxform_t1175.h"
 
 #include <gtest/gtest.h>
 
@@ -167,4 +168,50 @@ TEST(T1163Page4, ExpenseRowsTotalsAndTheCapitalCostAllowance) {
     // The first purchase row's description and code have no control.
     EXPECT_STREQ(s.fld_qualifypur_spec_1.m_strValue, "kept");
     EXPECT_TRUE(s.fld_qualifypur_code_1.m_strValue.IsEmpty());
+}
+
+TEST(T1175Pages, AreaAShowsTheScheduleAndTakesItsInputs) {
+    CTaxData_T1163 s;
+    s.fld_areaA_class_9 = 10.1;
+    s.fld_areaA_column_2_9 = 10000.0;
+    s.fld_areaB_heat = 300.0;
+    s.Calculate01();
+    CPageDriver drv("CTaxForm_T1175_Part1", &s);
+    ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
+    EXPECT_TRUE(drv.GetPageAs<CTaxForm_T1175_Part1>()->GetBindingErrors().empty());
+    EXPECT_STREQ(drv.ReadText(8859), "10.10");
+    EXPECT_FALSE(CString(drv.ReadText(8868)).IsEmpty()); // row 9, column 10
+
+    ASSERT_TRUE(drv.Type(8779, "8"));      // row 1, class
+    ASSERT_TRUE(drv.Type(8780, "20000"));  // row 1, opening balance
+    ASSERT_TRUE(drv.Type(1588, "125.50")); // pre-1972 row 5, total allowance
+    ASSERT_TRUE(drv.Type(1574, "June"));   // pre-1972 row 5, month
+    ASSERT_TRUE(drv.Type(1680, "40"));     // area B carryforward
+    ASSERT_TRUE(drv.Check(9544, true));
+    drv.Store();
+    EXPECT_EQ(s.fld_areaA_class_1.m_dValue, 8.0);
+    EXPECT_EQ(s.fld_areaA_column_2_1.m_dValue, 20000.0);
+    EXPECT_EQ(s.fld_areaA_1972_total_5.m_dValue, 125.5);
+    EXPECT_STREQ(s.fld_areaA_1972_month_5.m_strValue, "June");
+    EXPECT_EQ(s.fld_areaB_CCAforward.m_dValue, 40.0);
+    EXPECT_EQ(s.fld_overwrite_col9.m_nValue, 1);
+}
+
+TEST(T1175Pages, AreasCToITakeTheirRows) {
+    CTaxData_T1163 s;
+    CPageDriver drv("CTaxForm_T1175_Part2", &s);
+    ASSERT_TRUE(drv.IsOpen()) << drv.GetError();
+    EXPECT_TRUE(drv.GetPageAs<CTaxForm_T1175_Part2>()->GetBindingErrors().empty());
+    ASSERT_TRUE(drv.Type(8873, "Tractor")); // area C row 1, details
+    ASSERT_TRUE(drv.Type(8874, "50000"));   // area C row 1, total cost
+    ASSERT_TRUE(drv.Type(8973, "900"));     // area F row 3, personal portion
+    ASSERT_TRUE(drv.Type(1580, "1500"));    // area I, capital contributions
+    drv.Store();
+    EXPECT_STREQ(s.fld_areaC_detail_1.m_strValue, "Tractor");
+    EXPECT_EQ(s.fld_areaC_total_1.m_dValue, 50000.0);
+    EXPECT_EQ(s.fld_areaF_personal_3.m_dValue, 900.0);
+    EXPECT_EQ(s.fld_9933.m_dValue, 1500.0);
+    s.Calculate01();
+    drv.Refresh();
+    EXPECT_STREQ(drv.ReadText(8907), drv.ReadText(8876)); // total C and row 1's business portion
 }
