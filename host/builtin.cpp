@@ -24,6 +24,7 @@ const Subsystem kSubsystems[] = {
     {"forms/rc", RegisterRCForms},
     {"credit-forms-2", RegisterCreditForms2},
     {"credit-forms-3", RegisterCreditForms3},
+    {"credit-forms-4", RegisterCreditForms4},
     {"business", RegisterBusiness},
     {"farming", RegisterFarming},
     {"rental", RegisterRental},
