@@ -23,7 +23,11 @@ include(CMakePackageConfigHelpers)
 set(KV_FEDERAL_PUBLIC_HEADERS
   kv_federal/core/netfile.h
   kv_federal/schedules/provincial/provincial_tax_manager.h
-  kv_federal/schedules/sch8/cpp_part_year.h)
+  kv_federal/schedules/sch8/cpp_part_year.h
+  kv_federal/agri/t1273_records/t1273_records.h
+  kv_federal/agri/t1273_records/t1273_crop_inventory_fields.def
+  kv_federal/agri/t1273_records/t1273_livestock_inventory_fields.def
+  kv_federal/agri/t1273_records/t1273_page7_otherinfo_fields.def)
 set(KV_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/kv_federal)
 
 get_property(kv_layers GLOBAL PROPERTY KV_LAYERS)

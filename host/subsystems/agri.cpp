@@ -1,10 +1,13 @@
 // AgriStability and AgriInvest in the host: Statement A (T1163) with its farm capital cost allowance
-// schedule, a repeating form calculated before the T1's total income. Its net farming income (line
-// 9946) and gross farming income (line 9959) reach the T1's farming lines 141 and 168, together
-// with those of the farming statements, which file the same two lines.
+// schedule and the harmonized statement (T1273) with its inventories, repeating forms calculated
+// before the T1's total income. Their net farming income (line 9946) and gross farming income
+// (line 9959) reach the T1's farming lines 141 and 168, together with those of the farming
+// statements, which file the same two lines. The harmonized statement files its inventory and
+// program records right after its own records.
 #include "subsystems/subsystems.h"
 
 #include "kv_federal/agri/t1163/taxdata_t1163.h"
+#include "kv_federal/agri/t1273/taxdata_t1273.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 
 namespace kvtax {
@@ -21,12 +24,20 @@ void AgriStabilityIncome(TaxReturn &ret) {
     auto *t1 = ret.Get<CTaxData_T1>("T1");
     if (!t1)
         return;
-    const std::vector<FormInstance *> statements = ret.FindAll("T1163");
-    if (statements.empty())
+    const std::vector<FormInstance *> statementsA = ret.FindAll("T1163");
+    const std::vector<FormInstance *> harmonized = ret.FindAll("T1273");
+    if (statementsA.empty() && harmonized.empty())
         return;
     double net = 0.0, gross = 0.0;
-    for (FormInstance *fi : statements) {
+    for (FormInstance *fi : statementsA) {
         const auto *s = dynamic_cast<const CTaxData_T1163 *>(fi->form.get());
+        if (!s)
+            continue;
+        net += s->fld_9946.m_dValue;
+        gross += s->fld_9959.m_dValue;
+    }
+    for (FormInstance *fi : harmonized) {
+        const auto *s = dynamic_cast<const CTaxData_T1273 *>(fi->form.get());
         if (!s)
             continue;
         net += s->fld_9946.m_dValue;
@@ -40,6 +51,13 @@ void AgriStabilityIncome(TaxReturn &ret) {
     t1->fld_168.m_dValue = gross;
 }
 
+// The harmonized statement's records, then its inventory and program records (text stream only).
+void FileHarmonized(CTaxData_Form &form, unsigned char by, NetfileGenObjParamStru &param) {
+    form.WriteNetfile(by, param);
+    if (auto *s = dynamic_cast<CTaxData_T1273 *>(&form))
+        s->WriteHarmonizedInfo(by, *param.pFieldMap, param.pEDIFile, *param.pnRecordCount);
+}
+
 } // namespace
 
 void RegisterAgri(HostEntries &e) {
@@ -47,10 +65,15 @@ void RegisterAgri(HostEntries &e) {
     FormDef statementA = MakeForm<CTaxData_T1163>(FORMTYPE_T1163, false);
     statementA.maxCopies = kMaxStatements;
     e.Form(std::move(statementA), FileOrder::Schedules);
+    FormDef harmonizedStatement = MakeForm<CTaxData_T1273>(FORMTYPE_T1273, false);
+    harmonizedStatement.maxCopies = kMaxStatements;
+    harmonizedStatement.file = FileHarmonized;
+    e.Form(std::move(harmonizedStatement), FileOrder::Schedules);
 
     e.Step(Phase::InvestmentIncome, Call("T1163", "Calculate01", &CTaxData_T1163::Calculate01));
+    e.Step(Phase::InvestmentIncome, Call("T1273", "Calculate01", &CTaxData_T1273::Calculate01));
     e.Step(Phase::InvestmentIncome,
-           Host("agristability-income", AgriStabilityIncome, {"T1163.*", "T2042.*"}));
+           Host("agristability-income", AgriStabilityIncome, {"T1163.*", "T1273.*", "T2042.*"}));
 }
 
 } // namespace kvtax

@@ -91,11 +91,17 @@ size_t Count(const std::string &text, const std::string &what) {
 
 // The line records of a text stream: every record but the identification records that open a
 // filed statement (references, dates, names, addresses, groups and the statement's codes) and the
-// program records of an AgriStability statement, which have no XML line.
+// program records of an AgriStability statement, with the inventory and program records of a
+// harmonized statement, which have no XML line.
 size_t LineRecords(const std::string &tax) {
     static const std::regex identification(
         "(REF|DTM|N1|N3|N4|FGS|IN2)\\*.*|TIA\\*(BTC|FYB|PSB|POP|ACM|EOC)\\*.*|"
-        "TIA\\*(BCT|CNI|FAX|PHO|PIN|YRF|LAN|TEN|FEE|PMF|CPC|DCP|FPO)\\*\\*.*");
+        "TIA\\*(BCT|CNI|FAX|PHO|PIN|YRF|LAN|TEN|FEE|PMF|CPC|DCP|FPO)\\*\\*.*|"
+        "TIA\\*(CNC|CFN|EPN|DCN|DCR|LLQ|LLS|LLT|LLR|LLM|OCA|CCL|MAA|ATC|REC|MYC|PCW|OTH|OTX|CAH|PCOD)\\*\\*.*"
+        "|"
+        "TIA\\*(A[0-9]PC|E[0-9][0-9]T?CD)\\*\\*.*|TIA\\*(E[0-9][0-9][A-Z]{2,3}|NO[USPW]A|[0-9]{3})\\*\\*\\*.*"
+        "|"
+        "TIA\\*E[0-9](PI|DI|AP)\\*.*");
     size_t n = 0, start = 0;
     for (size_t end = tax.find('!'); end != std::string::npos; start = end + 1, end = tax.find('!', start))
         if (!std::regex_match(tax.substr(start, end - start), identification))
@@ -292,6 +298,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "Balance owing (line 485): 3054.30"},
                     {"TIA*150*31500!", "TIA*BTC**6!", "TIA*PMF**MB!", "TIA*9936*4000!", "TIA*9968*18500!",
                      "TIA*9946*31500!FGS*PP!TIA*FPO**2!"}},
+        // A harmonized AgriStability statement in Ontario, a partnership with a 50% share: other
+        // farm income 5,000 + 30,000 + 15,000 = 50,000 (line 9959); expenses 6,000 + 4,000
+        // allowable, 3,000 + 1,500 + 4,000 (capital cost allowance) non-allowable: 18,500; net
+        // income 31,500 (line 9969), the participant's half 15,750 on lines 9946 and 141. Tax 15% of
+        // 15,750 less 15% of 11,138 = 691.80. The inventory and program records follow the
+        // statement's own.
+        ExampleCase{"agristability_harmonized.json",
+                    {"Total income (line 150): 15750.00", "Net federal tax (line 420): 691.80",
+                     "Balance owing (line 485): 691.80"},
+                    {"TIA*150*15750!", "TIA*BTC**6!TIA*PSB*****5000!FGS*P1!N1*2K**50*87654321!",
+                     "TIA*PMF**ON!FGS*F2!", "TIA*9968*18500!TIA*9969*31500!TIA*9944*15750!TIA*9946*15750!",
+                     "FGS*PP!TIA*FPO**2!TIA*DCR**000!TIA*OCA**2!TIA*CCL**2!TIA*CAH**9!FGS*CR!TIA*PCOD**2!"
+                     "TIA*NOPA***40000!FGS*LV!TIA*PCOD**2!FGS*AL!TIA*104***25000!FGS*PI!FGS*DI!FGS*AP!"}},
         ExampleCase{"two_dependants.json",
                     {"Total income (line 150): 49000.00", "Taxable income (line 260): 48000.00",
                      "Net federal tax (line 420): 3040.94", "Balance owing (line 485): 5040.94"},
@@ -374,6 +393,7 @@ TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
                              "employment_and_moving_expenses.json",
                              "investment_credits.json",
                              "agristability_farmer.json",
+                             "agristability_harmonized.json",
                              "rental_coowned.json",
                              "family_child_care.json",
                              "northern_deductions.json",
@@ -556,6 +576,27 @@ TEST_F(KvtaxProcess, AgriStabilityStatementFeedsTheT1AndRollsItsCCAOver) {
     EXPECT_EQ(nextYear["fld_9601"], 0.0);
     EXPECT_EQ(nextYear["fld_years"], 13.0);
     EXPECT_EQ(nextYear["fld_farmname"], "Fieldstone Farm");
+}
+
+// The harmonized AgriStability statement reaches the T1's farming lines, is saved and loaded with
+// its inventories, and rolls into next year.
+TEST_F(KvtaxProcess, HarmonizedAgriStabilityStatementFeedsTheT1AndRollsOver) {
+    ASSERT_EQ(
+        Kvtax("compute '" + Example("agristability_harmonized.json") + "' --out '" + dir + "/out'").code, 0);
+    const auto json = nlohmann::json::parse(Kvtax("dump '" + dir + "/out/return.kvr'").out);
+    EXPECT_EQ(json["forms"]["T1"]["fld_141"], 15750.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_168"], 50000.0);
+    const auto &statement = json["forms"]["T1273"][0];
+    EXPECT_EQ(statement["fld_9968"], 18500.0);
+    EXPECT_EQ(statement["fld_9946"], 15750.0);
+    EXPECT_EQ(statement["m_crop_inventory.fld_crop_total_acres"], 40.0);
+
+    Result rolled = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(rolled.code, 0) << rolled.err;
+    const auto next = nlohmann::json::parse(Kvtax("dump '" + dir + "/next.kvr'").out);
+    const auto &nextYear = next["forms"]["T1273"][0];
+    EXPECT_EQ(nextYear["fld_9601"], 0.0);
+    EXPECT_EQ(nextYear["fld_farmname"], "Ashgrove Farms");
 }
 
 // The business statement reaches the T1 by its activity, is saved and loaded, and rolls its closing

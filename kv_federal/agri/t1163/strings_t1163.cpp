@@ -37,6 +37,8 @@ const AFX_STRING_ENTRY kT1163Strings[] = {
     {62808, "Partner's firstname or lastname, or business name is missing at row %d."},
     {62949, "Partner's PIN at row %d is empty."},
     {62876, "Partner's PIN at row %d invalid"},
+    {62732, "This field is from page 5."},
+    {62733, "This field is from page 5."},
 };
 
 AFX_RESOURCE_INIT g_t1163Strings(kT1163Strings,

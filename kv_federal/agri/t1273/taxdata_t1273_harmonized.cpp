@@ -1,0 +1,192 @@
+// The harmonized AgriStability and AgriInvest statement: the inventory and program records of its
+// three records, which the host files apart from the statement's own records, to the text stream
+// only. Values are scaled and truncated toward zero, never rounded, and saturate at the 32-bit
+// limits.
+#include "kv_federal/agri/t1273/taxdata_t1273.h"
+#include "kv_federal/core/netfile.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using Crop = CT1273_Crop_Inventory_Data;
+using Livestock = CT1273_LiveStock_Inventory_Data;
+using Page7 = CT1273_Page7_OtherInfo_Data;
+
+constexpr double kAmountThreshold = 0.009;
+
+// The records of one call, each counted as it is written.
+class HarmonizedRecords {
+public:
+    HarmonizedRecords(FILE *file, int32_t &count) : m_file(file), m_count(count) {}
+
+    void Record(const std::string &record) {
+        std::fputs(record.c_str(), m_file);
+        ++m_count;
+    }
+
+private:
+    FILE *m_file;
+    int32_t &m_count;
+};
+
+// A text inside a record: the record delimiters dropped, so no entry can change the stream.
+std::string Safe(const CString &text) {
+    return TextRecordSafe(text.GetString()).str();
+}
+
+// The first four characters of a code, preceded by blanks when it is shorter.
+std::string Code4(const CString &code) {
+    return FixedWidthText(Safe(code), 4);
+}
+
+std::string Scaled(double v, double factor) {
+    return std::to_string(TruncateToInt32(v * factor));
+}
+
+std::string Whole(double v) {
+    return std::to_string(TruncateToInt32(v));
+}
+
+std::string Two(long n) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%02ld", n);
+    return buf;
+}
+
+const char *ProductionDecrease(int answer) {
+    return answer == 0 ? "TIA*PCOD**1!" : "TIA*PCOD**2!";
+}
+
+// The numbered livestock lines in their filing order.
+struct NumberedLivestockLine {
+    const char *code;
+    CFloatField Livestock::*field;
+};
+const NumberedLivestockLine kLivestockLines[] = {
+    {"104", &Livestock::fld_ls_104}, {"123", &Livestock::fld_ls_123}, {"145", &Livestock::fld_ls_145},
+    {"105", &Livestock::fld_ls_105}, {"106", &Livestock::fld_ls_106}, {"125", &Livestock::fld_ls_125},
+    {"124", &Livestock::fld_ls_124}, {"141", &Livestock::fld_ls_141}, {"142", &Livestock::fld_ls_142},
+    {"113", &Livestock::fld_ls_113}, {"108", &Livestock::fld_ls_108}, {"109", &Livestock::fld_ls_109},
+    {"144", &Livestock::fld_ls_144}, {"143", &Livestock::fld_ls_143}, {"128", &Livestock::fld_ls_128}};
+
+CStringField Crop::*const kContracts[] = {&Crop::fld_InsuranceContract1, &Crop::fld_InsuranceContract2,
+                                          &Crop::fld_InsuranceContract3, &Crop::fld_InsuranceContract4,
+                                          &Crop::fld_InsuranceContract5, &Crop::fld_InsuranceContract6};
+
+CFloatField Livestock::*const kOtherValues[Livestock::OTHER_ROWS] = {
+    &Livestock::fld_other_value_1, &Livestock::fld_other_value_2, &Livestock::fld_other_value_3,
+    &Livestock::fld_other_value_4, &Livestock::fld_other_value_5};
+
+} // namespace
+
+void CTaxData_T1273::WriteHarmonizedInfo(unsigned char byUnused, NetfileFieldMap &fieldMap, FILE *pEDIFile,
+                                         int32_t &nRecordCount) {
+    (void)byUnused;
+    (void)fieldMap;
+    if (!pEDIFile)
+        return;
+    HarmonizedRecords out(pEDIFile, nRecordCount);
+    Crop &crop = m_crop_inventory;
+    Livestock &ls = m_ls_inventory;
+
+    out.Record("TIA*CAH**9!");
+    out.Record("FGS*CR!");
+    int ordinal = 0;
+    for (CStringField Crop::*c : kContracts) {
+        const CStringField &contract = crop.*c;
+        if (!contract.IsEmpty())
+            out.Record("TIA*A" + std::to_string(++ordinal) + "PC**" + Safe(contract.m_strValue) + "!");
+    }
+    out.Record(ProductionDecrease(crop.fld_crop_prod_decrease.m_nValue));
+
+    // Crop rows: the first eight rows with a code.
+    ordinal = 0;
+    for (int r = 1; r <= Crop::ROWS; ++r) {
+        if (crop.Code(r)->IsEmpty())
+            continue;
+        if (++ordinal > FILED_INVENTORY_ROWS)
+            break;
+        const std::string e = "TIA*E" + Two(ordinal);
+        auto v = [&](char col) { return crop.Amount(col, r)->m_dValue; };
+        out.Record(e + "CD**" + Code4(crop.Code(r)->m_strValue) + "!");
+        out.Record(e + "UN***" + Two(TruncateToInt32(v('c'))) + "!");
+        out.Record(e + "AC***" + Scaled(v('d'), 1000.0) + "!");
+        out.Record(e + "SI***" + Scaled(v('e'), 1000.0) + "!");
+        out.Record(e + "QP***" + Scaled(v('f'), 1000.0) + "!");
+        out.Record(e + "QU***" + Scaled(v('g'), 1000.0) + "!");
+        out.Record(e + "QS***" + Scaled(v('h'), 1000.0) + "!");
+        out.Record(e + "QF***" + Scaled(v('i'), 1000.0) + "!");
+        out.Record(e + "QE***" + Scaled(v('j'), 1000.0) + "!");
+        out.Record(e + "MV******" + Scaled(v('m'), 100.0) + "!");
+    }
+
+    // Land use, each area above the threshold (signed).
+    const struct {
+        const char *tag;
+        const CFloatField *area;
+    } landUse[] = {{"NOUA", &crop.fld_crop_unseedable_acres},
+                   {"NOSA", &crop.fld_crop_summerfallow_acres},
+                   {"NOPA", &crop.fld_crop_pasture_acres},
+                   {"NOWA", &crop.fld_crop_wasteland_acres}};
+    for (const auto &l : landUse)
+        if (l.area->m_dValue > kAmountThreshold)
+            out.Record("TIA*" + std::string(l.tag) + "***" + Scaled(l.area->m_dValue, 1000.0) + "!");
+
+    out.Record("FGS*LV!");
+    out.Record(ProductionDecrease(ls.fld_ls_prod_decrease.m_nValue));
+
+    // Livestock rows 1 to 11: the first eight with a code.
+    ordinal = 0;
+    for (int r = 1; r <= COUNTED_LIVESTOCK_ROWS; ++r) {
+        if (ls.Code(r)->IsEmpty())
+            continue;
+        if (++ordinal > FILED_INVENTORY_ROWS)
+            break;
+        const std::string e = "TIA*E" + Two(ordinal);
+        auto v = [&](char col) { return ls.Amount(col, r)->m_dValue; };
+        out.Record(e + "TCD**" + Code4(ls.Code(r)->m_strValue) + "!");
+        out.Record(e + "SIH***" + Scaled(v('c'), 1000.0) + "!");
+        out.Record(e + "BRH***" + Scaled(v('d'), 1000.0) + "!");
+        out.Record(e + "PRH***" + Scaled(v('e'), 1000.0) + "!");
+        out.Record(e + "SOH***" + Scaled(v('f'), 1000.0) + "!");
+        out.Record(e + "DEH***" + Scaled(v('g'), 1000.0) + "!");
+        out.Record(e + "THI***" + Scaled(v('h'), 1000.0) + "!");
+        out.Record(e + "THO***" + Scaled(v('i'), 1000.0) + "!");
+        out.Record(e + "FMV******" + Scaled(v('l'), 100.0) + "!");
+    }
+
+    out.Record("FGS*AL!");
+    for (const NumberedLivestockLine &l : kLivestockLines) {
+        const double v = (ls.*l.field).m_dValue;
+        if (v > kAmountThreshold)
+            out.Record("TIA*" + std::string(l.code) + "***" + Scaled(v, 1000.0) + "!");
+    }
+    for (int r = 1; r <= Livestock::OTHER_ROWS; ++r) {
+        const CStringField &code = *ls.OtherCode(r);
+        if (!code.IsEmpty())
+            out.Record("TIA*OTH**" + Code4(code.m_strValue) + "*" +
+                       Scaled((ls.*kOtherValues[r - 1]).m_dValue, 1000.0) + "!");
+    }
+
+    // Page 7: purchased inputs, deferred income and receivables, accounts payable.
+    const struct {
+        char part;
+        const char *group;
+        const char *tag;
+    } parts[] = {{'A', "FGS*PI!", "PI"}, {'B', "FGS*DI!", "DI"}, {'C', "FGS*AP!", "AP"}};
+    for (const auto &p : parts) {
+        out.Record(p.group);
+        ordinal = 0;
+        for (int r = 1; r <= Page7::ROWS; ++r) {
+            const CStringField &code = *m_page7_otherinfo.Code(p.part, r);
+            if (code.IsEmpty())
+                continue;
+            out.Record("TIA*E" + std::to_string(++ordinal) + p.tag + "*" +
+                       Whole(m_page7_otherinfo.StartValue(p.part, r)->m_dValue) + "*" +
+                       Safe(code.m_strValue) + "****" +
+                       Whole(m_page7_otherinfo.EndValue(p.part, r)->m_dValue) + "!");
+        }
+    }
+}
