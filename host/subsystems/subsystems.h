@@ -22,9 +22,13 @@ void RegisterRCForms(HostEntries &entries);
 void RegisterCreditForms2(HostEntries &entries);
 // Credit forms III (credit_forms_3.cpp): T626, T1223 and T2038.
 void RegisterCreditForms3(HostEntries &entries);
+// Credit forms IV (credit_forms_4.cpp): T1A, T1229, T1172, T657, T2091 and T1170.
+void RegisterCreditForms4(HostEntries &entries);
 // Business and professional income (business.cpp): the statements of business or professional
 // activities.
 void RegisterBusiness(HostEntries &entries);
+// Farming and fishing income (farming.cpp): the statements of farming and of fishing activities.
+void RegisterFarming(HostEntries &entries);
 // Rental and partnership income (rental.cpp): the statements of real estate rentals and the
 // partnership income forms.
 void RegisterRental(HostEntries &entries);

@@ -35,6 +35,23 @@ bool IsPartOwnedForText(double percent);
 // The own percentage of the XML header: below 100 by at least 0.009.
 bool IsPartOwnedForXml(double percent);
 
+// The order in which every statement files itself: its text header when the text stream is open,
+// its XML header when the XML stream is open, its lines in every case (the map and the counter
+// take them even with no stream open), then the XML trailer when the XML stream was open for the
+// header.
+template <class TextHeader, class XmlHeader, class Lines, class XmlTrailer>
+void FileStatement(NetfileGenObjParamStru &param, TextHeader textHeader, XmlHeader xmlHeader, Lines lines,
+                   XmlTrailer xmlTrailer) {
+    if (param.pEDIFile)
+        textHeader();
+    FILE *const xml = param.pXMLFile;
+    if (xml)
+        xmlHeader();
+    lines();
+    if (xml)
+        xmlTrailer();
+}
+
 class CStatementRecords {
 public:
     explicit CStatementRecords(NetfileGenObjParamStru &param) : m_param(param) {}

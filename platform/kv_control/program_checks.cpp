@@ -43,13 +43,17 @@ bool IsAllZeroString(const CString &text) {
     return !s.empty() && s.find_first_not_of('0') == std::string::npos;
 }
 
-bool CheckIfAllSomeStringsAreSame(const std::list<CString> &numbers, const std::list<CString> &others) {
+bool CheckIfAllSomeStringsAreSame(const std::list<CString> &numbers, const std::list<CString> &placeholders) {
+    std::set<std::string> left;
+    for (const CString &p : placeholders)
+        left.insert(Trimmed(p.GetString()));
     std::set<std::string> seen;
-    for (const CString &n : numbers)
-        if (!seen.insert(Trimmed(n.GetString())).second)
+    for (const CString &n : numbers) {
+        const std::string s = Trimmed(n.GetString());
+        if (s.empty() || left.count(s))
+            continue;
+        if (!seen.insert(s).second)
             return false;
-    for (const CString &o : others)
-        if (seen.count(Trimmed(o.GetString())))
-            return false;
+    }
     return true;
 }

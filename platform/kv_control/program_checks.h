@@ -19,6 +19,7 @@ bool StringHasChars(const CString &text, const char *chars);
 // True when the text is not empty and holds nothing but the digit 0.
 bool IsAllZeroString(const CString &text);
 
-// False when two entries of the first list are the same, or an entry of the first list is also
-// in the second; true otherwise. Entries are compared trimmed; an empty entry is compared too.
-bool CheckIfAllSomeStringsAreSame(const std::list<CString> &numbers, const std::list<CString> &others);
+// False when two entries of the first list are the same number; true otherwise. Entries are
+// compared trimmed; an entry that is blank, or that is one of the placeholders of the second list
+// (a number never entered, such as "000000000"), is left out of the comparison.
+bool CheckIfAllSomeStringsAreSame(const std::list<CString> &numbers, const std::list<CString> &placeholders);

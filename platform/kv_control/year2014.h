@@ -253,6 +253,22 @@ inline constexpr double MEDICAL_SUPPLEMENT_REDUCTION_RATE = 0.05;
 inline constexpr double BUSINESS_INVESTMENT_LOSS_SHARE = 0.5;
 // Line 249 deducts this share of the deferred security option benefits taxed in the year.
 inline constexpr double SECURITY_OPTION_DEDUCTION_SHARE = 0.5;
+// Resource expenses (Form T1229): the rates of the development and oil and gas property pools,
+// and the resource allowance rate.
+inline constexpr double T1229_CCDE_RATE = 0.3;
+inline constexpr double T1229_CCOGPE_RATE = 0.1;
+inline constexpr double T1229_RESOURCE_ALLOWANCE_RATE = 0.25;
+// Accumulated income payments (Form T1172): the lifetime limit of RRSP contributions that reduce
+// the taxed payments, the additional tax rate, and the part of it a resident of Quebec pays.
+inline constexpr double AIP_LIFETIME_LIMIT = 50000.0;
+inline constexpr double AIP_TAX_RATE = 0.2;
+inline constexpr double AIP_QUEBEC_FACTOR = 0.6;
+// Capital gains deduction (Form T657): the maximum deductions of Parts 3a, 3b and 3c, and the
+// allowable capital losses of 1985 that count against the cumulative gains limit.
+inline constexpr double CG_DEDUCTION_MAX = 400000.0;
+inline constexpr double CG_DEDUCTION_MAX_RESERVES_2007_2013 = 375000.0;
+inline constexpr double CG_DEDUCTION_MAX_RESERVES_CHILD = 250000.0;
+inline constexpr double CG_1985_CAPITAL_LOSS_CAP = 2000.0;
 // US social security benefits deductible under the tax treaty: this share, or the higher one for
 // benefits received continuously since before 1996.
 inline constexpr double US_SOCIAL_SECURITY_DEDUCTION_RATE = 0.15;
@@ -304,5 +320,13 @@ inline constexpr WitbParameters WITB_NUNAVUT = {6000.0,  0.051,   0.102, 640.0, 
 // Residents of Quebec receive the benefit through the province's own program.
 inline constexpr WitbParameters WITB_QUEBEC = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
                                                0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+
+// ---- Passenger vehicles (the farming and fishing statements' leasing chart) ------------------
+// The list price above which a leased passenger vehicle's lease is limited, before tax.
+inline constexpr double PASSENGER_VEHICLE_LEASE_LIST_PRICE = 35294.0;
+// The lease cost allowed per 30 days, before tax.
+inline constexpr double PASSENGER_VEHICLE_LEASE_PER_30_DAYS = 800.0;
+// The capital cost limit of a passenger vehicle, before tax.
+inline constexpr double PASSENGER_VEHICLE_CAPITAL_COST_LIMIT = 30000.0;
 
 } // namespace year2014

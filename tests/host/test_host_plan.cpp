@@ -202,8 +202,8 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
     }
     EXPECT_EQ(subsystems,
               (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms", "credit-forms-2",
-                                     "business", "interview", "deductions-1", "credit-forms-3", "agri",
-                                     "rental", "efile", "deductions-2"}));
+                                     "credit-forms-4", "business", "farming", "interview", "deductions-1",
+                                     "credit-forms-3", "agri", "rental", "efile", "deductions-2"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {

@@ -250,6 +250,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "REF*IJ*811410!DTM*193*20140101!DTM*194*20141231!N1*DH*Example Repairs!"
                      "N3*45 Elm Street*K7L3N6!TIA*BTC**2!FGS*F2!TIA*8000*60000!",
                      "TIA*9368*9700!TIA*9369*50300!TIA*9946*50300!"}},
+        // A farm and a fishing boat. Farm: wheat 40,000 and cattle 10,000 (line 9659 50,000);
+        // fertilizer 5,000, feed 3,000, interest 2,000 and 20% CCA on a class-8 UCC of 20,000
+        // (4,000): expenses 14,000, net 36,000 on line 141. Boat: fish 20,000 (line 8299); bait
+        // 1,000, crew 4,000, gear 1,000: net 14,000 on line 143. Total income 50,000; tax 6,593 +
+        // 22% of 6,047 = 7,923.34 less 15% of 11,138 = 6,252.64, all owing.
+        ExampleCase{"farm_and_fishing.json",
+                    {"Total income (line 150): 50000.00", "Net federal tax (line 420): 6252.64",
+                     "Balance owing (line 485): 6252.64"},
+                    {// Each statement's group, then its lines.
+                     "REF*IJ*111140!DTM*193*20140101!DTM*194*20141231!N1*DH*Example Acres!"
+                     "N3*400 Valley Road*B0S1C0!TIA*ACM**2!TIA*BTC**5!FGS*F2!TIA*9371*40000!",
+                     "TIA*9659*50000!", "TIA*9936*4000!", "TIA*9899*36000!TIA*9946*36000!",
+                     "REF*IJ*114123!DTM*193*20140101!DTM*194*20141231!N1*DH*Example Spray!TIA*BTC**4!"
+                     "FGS*F2!TIA*8299*20000!",
+                     "TIA*9368*6000!TIA*9369*14000!TIA*9946*14000!"}},
         // Two children under 18 with net incomes of 200 and 150; Lucy is claimed on line 305:
         // 11,138 - 200 = 10,938. Line 367: 2 x 2,255 = 4,510. Capital gains of 1,000 (line 127)
         // take 1,000 of last year's 1,500 net capital loss on line 253: taxable income
@@ -271,6 +286,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "Net federal tax (line 420): 3040.94", "Balance owing (line 485): 5040.94"},
                     {"TIA*253*1000!", "TIA*305*10938!", "TIA*367*4510!", "TIA*330*4500!", "TIA*332*3030!",
                      "TIA*335*29616!", "TIA*350*4442!"}},
+        // Capital gains deduction: qualified small business shares 120,000 - 20,000 (line 107); the
+        // cottage (T2091): gain 300,000 - 210,000 = 90,000 less 4/10 exempt = 54,000 on line 158;
+        // a gift of shares (T1170): proceeds 10,000 on line 131 and the gain subject to 50%,
+        // 6,000 x (1 - 5,000 / 10,000) = 3,000, on line 132. Line 199 = 157,000 / 2 = 78,500, total
+        // income 138,500. T657: annual gains limit min(100,000 / 2, 78,500) = 50,000, cumulative
+        // limit 50,000, part 3a 400,000 and line 35 = 50,000: the claim on line 254 is 50,000, taxable
+        // income 88,500. Tax 16,263 + 26% of 593 = 16,417.18 less 15% of 15,603.79.
+        ExampleCase{"capital_gains_deduction.json",
+                    {"Total income (line 150): 138500.00", "Taxable income (line 260): 88500.00",
+                     "Net federal tax (line 420): 14076.61",
+                     "Taxable capital gains (Schedule 3 line 199): 78500.00"},
+                    {"TIA*107*100000!", "TIA*131*10000!", "TIA*132*3000!", "TIA*158*54000!", "TIA*254*50000!",
+                     "TIA*6822*10000!TIA*6823*3000!"}},
+        // The single employee with resource expenses, an AIP and a loss carried back. T1229: a CEE
+        // renunciation of 2,000 claimed in full is line 224, so net income is 48,000 and the tax
+        // 22% of 2,000 (440) lower. T1172 part B: 20% of 4,000 = 800 on Schedule 1's line 418, so
+        // line 420 = 5,582.77 - 440 + 800. T1A files the 1,500 applied to 2011.
+        ExampleCase{"resource_and_special_taxes.json",
+                    {"Net income (line 236): 48000.00", "Net federal tax (line 420): 5942.77",
+                     "Refund (line 484): 657.23"},
+                    {"TIA*224*2000!", "TIA*418*80000!", "TIA*6625*1500!", "TIA*6828*4000!"}},
         // The single employee with employment expenses of 3,700 (T777: lodging 1,000, supplies
         // 400, 50% of 600 of meals, and half of 4,000 of vehicle costs for 10,000 of 20,000 km)
         // and 400 of meals and lodging (TL2: 50% of 200 and 300), so line 229 = 4,100, and
@@ -314,9 +350,10 @@ TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
     for (const char *name :
          {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
           "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json",
-          "deferred_options.json", "sole_proprietor.json", "employment_and_moving_expenses.json",
-          "investment_credits.json", "agristability_farmer.json", "rental_coowned.json",
-          "family_child_care.json", "northern_deductions.json"}) {
+          "deferred_options.json", "sole_proprietor.json", "capital_gains_deduction.json",
+          "resource_and_special_taxes.json", "employment_and_moving_expenses.json", "investment_credits.json",
+          "agristability_farmer.json", "rental_coowned.json", "family_child_care.json",
+          "northern_deductions.json", "farm_and_fishing.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
@@ -524,6 +561,32 @@ TEST_F(KvtaxProcess, BusinessStatementFeedsTheT1AndRollsItsCCAOver) {
     EXPECT_EQ(nextYear["fld_a_1_2"], 8.0);
     EXPECT_EQ(nextYear["fld_a_3_2"], 0.0);
     EXPECT_EQ(nextYear["fld_businessname"], "Example Repairs");
+}
+
+// The farming and fishing statements reach the T1's lines of their activities, are saved and
+// loaded, and roll the farm's closing balance of capital cost into next year's opening balance.
+TEST_F(KvtaxProcess, FarmAndFishingStatementsFeedTheT1AndRollOver) {
+    ASSERT_EQ(Kvtax("compute '" + Example("farm_and_fishing.json") + "' --out '" + dir + "/out'").code, 0);
+    Result dumped = Kvtax("dump '" + dir + "/out/return.kvr'");
+    ASSERT_EQ(dumped.code, 0) << dumped.err;
+    const auto json = nlohmann::json::parse(dumped.out);
+    EXPECT_EQ(json["forms"]["T1"]["fld_141"], 36000.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_168"], 50000.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_143"], 14000.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_170"], 20000.0);
+    const auto &farm = json["forms"]["T2042"][0];
+    EXPECT_EQ(farm["fld_cca"], 4000.0);
+    EXPECT_EQ(farm["fld_e_10_1"], 16000.0);
+    EXPECT_EQ(json["forms"]["T2121"][0]["fld_9946"], 14000.0);
+
+    Result rolled = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(rolled.code, 0) << rolled.err;
+    EXPECT_NE(rolled.out.find("T2042"), std::string::npos) << rolled.out;
+    const auto next = nlohmann::json::parse(Kvtax("dump '" + dir + "/next.kvr'").out);
+    EXPECT_EQ(next["forms"]["T2042"][0]["fld_e_2_1"], 16000.0);
+    EXPECT_EQ(next["forms"]["T2042"][0]["fld_e_1_1"], 8.0);
+    EXPECT_EQ(next["forms"]["T2042"][0]["fld_inc_1"], 0.0);
+    EXPECT_EQ(next["forms"]["T2121"][0]["fld_boatname"], "Example Spray");
 }
 
 // Dispositions read into Schedule 3 of the capital gains example. By hand: the example's gains

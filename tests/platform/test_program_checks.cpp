@@ -37,6 +37,10 @@ TEST(ProgramChecks, DuplicateNumbers) {
     EXPECT_TRUE(CheckIfAllSomeStringsAreSame({CString("1"), CString("2")}, none));
     EXPECT_FALSE(CheckIfAllSomeStringsAreSame({CString("1"), CString("2"), CString("1")}, none));
     EXPECT_FALSE(CheckIfAllSomeStringsAreSame({CString("1 "), CString(" 1")}, none));
-    EXPECT_FALSE(CheckIfAllSomeStringsAreSame({CString("1")}, {CString("1")}));
     EXPECT_TRUE(CheckIfAllSomeStringsAreSame(none, none));
+    // Blanks and placeholders (numbers never entered) are left out of the comparison.
+    EXPECT_TRUE(CheckIfAllSomeStringsAreSame({CString(""), CString("  ")}, none));
+    EXPECT_TRUE(
+        CheckIfAllSomeStringsAreSame({CString("000000000"), CString("000000000")}, {CString("000000000")}));
+    EXPECT_FALSE(CheckIfAllSomeStringsAreSame({CString("12"), CString("12")}, {CString("000000000")}));
 }

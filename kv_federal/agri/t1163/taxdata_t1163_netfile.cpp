@@ -108,14 +108,9 @@ void TaggedPhone(CStatementRecords &rec, const char *element, const CString &pho
 } // namespace
 
 void CTaxData_T1163::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
-    if (param.pEDIFile)
-        WriteEDIFileHeader(byUnused, param);
-    FILE *const xml = param.pXMLFile;
-    if (xml)
-        WriteXmlFileHeader(byUnused, param);
-    WriteFreeDataAndMore(byUnused, param);
-    if (xml)
-        WriteXmlFileTrailer(byUnused, param);
+    FileStatement(
+        param, [&] { WriteEDIFileHeader(byUnused, param); }, [&] { WriteXmlFileHeader(byUnused, param); },
+        [&] { WriteFreeDataAndMore(byUnused, param); }, [&] { WriteXmlFileTrailer(byUnused, param); });
 }
 
 void CTaxData_T1163::WriteEDIFileHeader(unsigned char, NetfileGenObjParamStru &param) {

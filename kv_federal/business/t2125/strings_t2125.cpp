@@ -25,7 +25,7 @@ const AFX_STRING_ENTRY kT2125Strings[] = {
     {62807, "Tax payer's ownership or partner's ownership percentage can NOT be zero."},
     {62808, "Partner's firstname or lastname, or business name is missing at row %d."},
     // The published list of industry codes the identification page links to.
-    {62915, "https://www.statcan.gc.ca/en/subjects/standard/naics/2012/index"},
+    {62990, "https://www.statcan.gc.ca/en/subjects/standard/naics/2012/index"},
 };
 
 AFX_RESOURCE_INIT g_t2125Strings(kT2125Strings,

@@ -56,14 +56,9 @@ double TaxData_T2125_New::FiledOwnPercent() const {
 }
 
 void TaxData_T2125_New::WriteNetfile(unsigned char byMode, NetfileGenObjParamStru &param) {
-    if (param.pEDIFile)
-        WriteEDIFileHeader(byMode, param);
-    FILE *const xml = param.pXMLFile;
-    if (xml)
-        WriteXmlFileHeader(byMode, param);
-    WriteFreeData(byMode, param);
-    if (xml)
-        WriteXmlFileTrailer(byMode, param);
+    FileStatement(
+        param, [&] { WriteEDIFileHeader(byMode, param); }, [&] { WriteXmlFileHeader(byMode, param); },
+        [&] { WriteFreeData(byMode, param); }, [&] { WriteXmlFileTrailer(byMode, param); });
 }
 
 void TaxData_T2125_New::WriteFreeData(unsigned char /*byMode*/, NetfileGenObjParamStru &param) {

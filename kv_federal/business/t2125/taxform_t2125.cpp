@@ -12,6 +12,22 @@ TaxData_T2125_New *StatementOf(CTaxData_Form *p) {
     return dynamic_cast<TaxData_T2125_New *>(p);
 }
 
+// The statements the motor-vehicle and leasing pages bind: business or professional, commission,
+// farming and fishing. Any other data object binds nothing.
+bool ShowsVehicleCharts(const CTaxData_Form *p) {
+    if (!p)
+        return false;
+    switch (p->m_wFormType) {
+    case FORMTYPE_T2125:
+    case FORMTYPE_T2125_COMMISSION:
+    case FORMTYPE_T2042:
+    case FORMTYPE_T2121:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Enable(CWnd &page, UINT nID, bool bEnable) {
     if (CWnd *w = page.GetDlgItem(nID))
         w->EnableWindow(bEnable ? TRUE : FALSE);
@@ -19,7 +35,7 @@ void Enable(CWnd &page, UINT nID, bool bEnable) {
 
 // The string of the address of the published list of industry codes that the identification
 // page links to.
-constexpr UINT IDS_T2125_INDUSTRY_CODE_LIST_URL = 62915;
+constexpr UINT IDS_T2125_INDUSTRY_CODE_LIST_URL = 62990;
 
 } // namespace
 
@@ -189,7 +205,9 @@ void TaxForm_T2125_New_tab5::DoDataExchange(CDataExchange *pDX) {
 
 IMPLEMENT_DYNCREATE(TaxForm_T2125_New_tab6, CTaxFormView)
 KV_PAGE_FORM(TaxForm_T2125_New_tab6, TaxData_T2125_New);
-KV_TEMPLATE_FORM(IDD_TAXFORM_T2125_NEW_TAB6, TaxData_T2125_New);
+// The vehicle charts also show the farming and fishing statements, whose chart fields carry the
+// same keys: the rows bind by the form type of the data object.
+const KV_TEMPLATEFORM_INIT kTab6Forms(IDD_TAXFORM_T2125_NEW_TAB6, ShowsVehicleCharts);
 BEGIN_MESSAGE_MAP(TaxForm_T2125_New_tab6, CTaxFormView)
 END_MESSAGE_MAP()
 
@@ -216,7 +234,7 @@ void TaxForm_T2125_New_tab6::DoDataExchange(CDataExchange *pDX) {
 
 IMPLEMENT_DYNCREATE(TaxForm_T2125_New_tab7, CTaxFormView)
 KV_PAGE_FORM(TaxForm_T2125_New_tab7, TaxData_T2125_New);
-KV_TEMPLATE_FORM(IDD_TAXFORM_T2125_NEW_TAB7, TaxData_T2125_New);
+const KV_TEMPLATEFORM_INIT kTab7Forms(IDD_TAXFORM_T2125_NEW_TAB7, ShowsVehicleCharts);
 BEGIN_MESSAGE_MAP(TaxForm_T2125_New_tab7, CTaxFormView)
 END_MESSAGE_MAP()
 

@@ -5,6 +5,7 @@
 #include "kv_control/amounts.h"
 #include "kv_control/xmlwrite.h"
 #include "kv_control/year2014.h"
+#include "kv_federal/core/statement_records.h"
 
 #include <cmath>
 
@@ -186,14 +187,9 @@ CString CTaxData_T777::GetDisplayName() const {
 }
 
 void CTaxData_T777::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
-    if (param.pEDIFile)
-        WriteEDIFileHeader(byUnused, param);
-    FILE *const xml = param.pXMLFile;
-    if (xml)
-        WriteXmlFileHeader(byUnused, param);
-    WriteFreeData(byUnused, param);
-    if (xml)
-        WriteXmlFileTrailer(byUnused, param);
+    FileStatement(
+        param, [&] { WriteEDIFileHeader(byUnused, param); }, [&] { WriteXmlFileHeader(byUnused, param); },
+        [&] { WriteFreeData(byUnused, param); }, [&] { WriteXmlFileTrailer(byUnused, param); });
 }
 
 void CTaxData_T777::WriteFreeData(unsigned char byUnused, NetfileGenObjParamStru &param) {

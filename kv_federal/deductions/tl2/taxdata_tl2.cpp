@@ -4,6 +4,7 @@
 #include "kv_control/amounts.h"
 #include "kv_control/xmlwrite.h"
 #include "kv_control/year2014.h"
+#include "kv_federal/core/statement_records.h"
 
 #include <cmath>
 
@@ -100,14 +101,9 @@ CString CTaxData_TL2::GetDisplayName() const {
 }
 
 void CTaxData_TL2::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
-    if (param.pEDIFile)
-        WriteEDIFileHeader(byUnused, param);
-    FILE *const xml = param.pXMLFile;
-    if (xml)
-        WriteXmlFileHeader(byUnused, param);
-    WriteFreeData(byUnused, param);
-    if (xml)
-        WriteXmlFileTrailer(byUnused, param);
+    FileStatement(
+        param, [&] { WriteEDIFileHeader(byUnused, param); }, [&] { WriteXmlFileHeader(byUnused, param); },
+        [&] { WriteFreeData(byUnused, param); }, [&] { WriteXmlFileTrailer(byUnused, param); });
 }
 
 void CTaxData_TL2::WriteFreeData(unsigned char byUnused, NetfileGenObjParamStru &param) {

@@ -1,5 +1,7 @@
 #include "kv_federal/interview/rrspcontrib/taxdata_rrspcontrib.h"
 
+#include "kv_federal/core/no_checks.h"
+
 TaxData_RRSPContrib::TaxData_RRSPContrib() : CTaxData_Form(WIZARDTYPE_RRSPCONTRIB) {
     RegisterFields();
 }
@@ -16,8 +18,8 @@ int TaxData_RRSPContrib::Calculate02() {
     return 0;
 }
 
-LONG TaxData_RRSPContrib::Validate(unsigned char, CStringList &) {
-    return 0;
+LONG TaxData_RRSPContrib::Validate(unsigned char byUnused, CStringList &messages) {
+    return ValidateNothing(byUnused, messages);
 }
 
 void TaxData_RRSPContrib::WriteNetfile(unsigned char, NetfileGenObjParamStru &) {}

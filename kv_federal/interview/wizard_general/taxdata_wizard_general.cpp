@@ -1,5 +1,7 @@
 #include "kv_federal/interview/wizard_general/taxdata_wizard_general.h"
 
+#include "kv_federal/core/no_checks.h"
+
 TaxData_Wizard_General::TaxData_Wizard_General() : CTaxData_Form(WIZARDTYPE_GENERAL) {
     RegisterFields();
 }
@@ -18,8 +20,8 @@ int TaxData_Wizard_General::Calculate02() {
     return 0;
 }
 
-LONG TaxData_Wizard_General::Validate(unsigned char, CStringList &) {
-    return 0;
+LONG TaxData_Wizard_General::Validate(unsigned char byUnused, CStringList &messages) {
+    return ValidateNothing(byUnused, messages);
 }
 
 void TaxData_Wizard_General::WriteNetfile(unsigned char, NetfileGenObjParamStru &) {}

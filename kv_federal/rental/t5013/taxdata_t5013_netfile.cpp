@@ -61,13 +61,10 @@ const char *FiledMethod(int method) {
 void CTaxData_T5013::WriteNetfile(unsigned char, NetfileGenObjParamStru &) {}
 
 int CTaxData_T5013::ConvertToNetfile(unsigned char byUnused, int index, NetfileGenObjParamStru &param) {
-    if (param.pEDIFile)
-        WriteEDIFileHeader(byUnused, index, param);
-    if (param.pXMLFile)
-        WriteXmlFileHeader(byUnused, index, param);
-    WriteFreeData(byUnused, index, param);
-    if (param.pXMLFile)
-        WriteXmlFileTrailer(byUnused, index, param);
+    FileStatement(
+        param, [&] { WriteEDIFileHeader(byUnused, index, param); },
+        [&] { WriteXmlFileHeader(byUnused, index, param); }, [&] { WriteFreeData(byUnused, index, param); },
+        [&] { WriteXmlFileTrailer(byUnused, index, param); });
     return 0;
 }
 

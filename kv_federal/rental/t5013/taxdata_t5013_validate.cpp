@@ -1,7 +1,7 @@
 // The partnership income form's checks before filing, partnership by partnership.
+#include "kv_control/program_checks.h"
 #include "kv_federal/business/industry_code/industry_code.h"
 #include "kv_federal/core/netfile.h"
-#include "kv_federal/rental/common/rental_checks.h"
 #include "kv_federal/rental/t5013/taxdata_t5013.h"
 
 #include "kv_control/checks.h"
@@ -79,14 +79,14 @@ LONG CTaxData_T5013::Validate(unsigned char byUnused, CStringList &messages) {
         if (!CheckIndustryCode(p.industrycode->m_strValue))
             Append(messages, IDS_T5013_INDUSTRY_CODE_1 + n - 1);
         if (p.taxshelterID->IsEmptyIfRemoveBlank() &&
-            !rental_checks::CheckPartnershipIDOrFileID(p.partnershipID->m_strValue))
+            !CheckPartnershipIDOrFileID(p.partnershipID->m_strValue))
             Append(messages, IDS_T5013_ID_OR_SHELTER_1 + n - 1);
         const int type = p.businesstype->m_nValue;
         if ((type == BUSINESSTYPE_FARM || type == BUSINESSTYPE_FISH) && p.accountmethod->m_nValue < 0)
             AppendFormatted(messages, IDS_T5013_ACCOUNT_METHOD, n);
         // The name and address are filed in text records, whose delimiters they must not hold.
-        if (rental_checks::StringHasChars(p.name->m_strValue, kRecordDelimiters) ||
-            rental_checks::StringHasChars(p.address->m_strValue, kRecordDelimiters))
+        if (StringHasChars(p.name->m_strValue, kRecordDelimiters) ||
+            StringHasChars(p.address->m_strValue, kRecordDelimiters))
             AppendFormatted(messages, IDS_T5013_TEXT_DELIMITER, n);
     }
     // The amounts that cannot be filed: the form's own WriteNetfile files nothing, so each

@@ -59,13 +59,9 @@ constexpr T776Line kLines[] = {
 } // namespace
 
 void CTaxData_T776::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {
-    if (param.pEDIFile)
-        WriteEDIFileHeader(byUnused, param);
-    if (param.pXMLFile)
-        WriteXmlFileHeader(byUnused, param);
-    WriteFreeData(byUnused, param);
-    if (param.pXMLFile)
-        WriteXmlFileTrailer(byUnused, param);
+    FileStatement(
+        param, [&] { WriteEDIFileHeader(byUnused, param); }, [&] { WriteXmlFileHeader(byUnused, param); },
+        [&] { WriteFreeData(byUnused, param); }, [&] { WriteXmlFileTrailer(byUnused, param); });
 }
 
 void CTaxData_T776::WriteFreeData(unsigned char, NetfileGenObjParamStru &param) {

@@ -1,9 +1,9 @@
 // The rental statement's checks before filing: account, tax shelter and partnership numbers, the
 // address, the industry code, the fiscal period, the review box, the record delimiters, the
 // ownership percentages and the co-owner rows, then the amounts that cannot be filed.
+#include "kv_control/program_checks.h"
 #include "kv_federal/business/industry_code/industry_code.h"
 #include "kv_federal/core/netfile.h"
-#include "kv_federal/rental/common/rental_checks.h"
 #include "kv_federal/rental/t776/t776_field_tables.h"
 #include "kv_federal/rental/t776/taxdata_t776.h"
 
@@ -44,7 +44,6 @@ void Append(CStringList &messages, UINT id) {
 LONG CTaxData_T776::Validate(unsigned char byUnused, CStringList &messages) {
     (void)byUnused;
     using namespace t776;
-    using rental_checks::StringHasChars;
     const size_t before = messages.size();
 
     // 1-3: the numbers' formats, trimmed (an empty account number is checked too).
@@ -96,7 +95,7 @@ LONG CTaxData_T776::Validate(unsigned char byUnused, CStringList &messages) {
     if (std::fabs(own) < kTolerance)
         Append(messages, IDS_T776_OWN_PERCENT_ZERO);
     // 11: the partners' numbers (a number never entered is left out).
-    if (!rental_checks::CheckIfAllSomeStringsAreSame({fld_SIN.m_strValue}, {CString("000000000")}))
+    if (!CheckIfAllSomeStringsAreSame({fld_SIN.m_strValue}, {CString("000000000")}))
         Append(messages, IDS_T776_DUPLICATE_SIN);
     // 12: the percentages add up to at most 100.
     double total = own;

@@ -1,6 +1,7 @@
 // The T4A-RCA slip: its boxes are kept as typed; it computes nothing.
 #include "kv_federal/slips/t4arca/taxdata_slip_t4arca.h"
 
+#include "kv_federal/core/no_checks.h"
 #include "kv_federal/slips/common/slip_common.h"
 
 TaxData_Slip_T4ARCA::TaxData_Slip_T4ARCA() : CTaxData_Form(SLIPTYPE_T4ARCA) {
@@ -18,8 +19,8 @@ int TaxData_Slip_T4ARCA::Calculate02() {
     return 0;
 }
 
-LONG TaxData_Slip_T4ARCA::Validate(unsigned char, CStringList &) {
-    return 0;
+LONG TaxData_Slip_T4ARCA::Validate(unsigned char byUnused, CStringList &messages) {
+    return ValidateNothing(byUnused, messages);
 }
 
 void TaxData_Slip_T4ARCA::WriteNetfile(unsigned char, NetfileGenObjParamStru &) {}

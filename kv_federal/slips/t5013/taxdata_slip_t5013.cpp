@@ -3,6 +3,7 @@
 #include "kv_federal/slips/t5013/taxdata_slip_t5013.h"
 
 #include "kv_control/amounts.h"
+#include "kv_federal/core/no_checks.h"
 #include "kv_federal/slips/common/slip_common.h"
 
 TaxData_Slip_T5013::TaxData_Slip_T5013() : CTaxData_Form(SLIPTYPE_T5013) {
@@ -31,6 +32,6 @@ int TaxData_Slip_T5013::Calculate02() {
     return 0;
 }
 
-LONG TaxData_Slip_T5013::Validate(unsigned char, CStringList &) {
-    return 0;
+LONG TaxData_Slip_T5013::Validate(unsigned char byUnused, CStringList &messages) {
+    return ValidateNothing(byUnused, messages);
 }

@@ -2,6 +2,7 @@
 #include "kv_federal/forms/credits/t936/taxdata_t936.h"
 
 #include "kv_control/amounts.h"
+#include "kv_federal/core/no_checks.h"
 
 #include <cmath>
 
@@ -62,9 +63,7 @@ int CTaxData_T936::Calculate01() {
 }
 
 LONG CTaxData_T936::Validate(unsigned char byUnused, CStringList &messages) {
-    (void)byUnused;
-    (void)messages;
-    return 0;
+    return ValidateNothing(byUnused, messages);
 }
 
 void CTaxData_T936::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {

@@ -3,6 +3,7 @@
 
 #include "kv_control/amounts.h"
 #include "kv_control/year2014.h"
+#include "kv_federal/core/no_checks.h"
 
 namespace {
 constexpr double kMaxPensionable = year2014::CPP_MAX_PENSIONABLE_EARNINGS;
@@ -107,9 +108,7 @@ bool TaxData_CPT20_New::hadElectedF399IncomeToPayCPP() const {
 }
 
 LONG TaxData_CPT20_New::Validate(unsigned char byUnused, CStringList &messages) {
-    (void)byUnused;
-    (void)messages;
-    return 0;
+    return ValidateNothing(byUnused, messages);
 }
 
 void TaxData_CPT20_New::WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) {

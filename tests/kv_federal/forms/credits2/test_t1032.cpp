@@ -3,8 +3,8 @@
 #include "kv_federal/forms/credits/t1032/taxdata_t1032.h"
 
 #include "afx/afxwin.h"
+#include "form_record_check.h"
 #include "netfile_capture.h"
-#include "record_check.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-const credits2_test::ExpectedField kExpectedRecord[] = {
+const form_record_test::ExpectedField kExpectedRecord[] = {
 #include "t1032_expected_record.inc"
 };
 
@@ -66,7 +66,7 @@ const char kSameDollars[] = "Line C and field 6804 cannot have same dollar amoun
 TEST(T1032Data, RegistersTheRecordInOrder) {
     TaxData_T1032_New t;
     EXPECT_EQ(t.m_wFormType, FORMTYPE_T1032);
-    credits2_test::ExpectRecord(t, kExpectedRecord);
+    form_record_test::ExpectRecord(t, kExpectedRecord);
     EXPECT_EQ(t.m_dPensionTaxDeducted, 0.0);
     EXPECT_EQ(t.m_nTaxpayerAge, 0);
     EXPECT_EQ(t.m_nSpouseAge, 0);

@@ -2,8 +2,8 @@
 // the filing lines.
 #include "kv_federal/forms/credits/t1206/taxdata_t1206.h"
 
+#include "form_record_check.h"
 #include "netfile_capture.h"
-#include "record_check.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-const credits2_test::ExpectedField kExpectedRecord[] = {
+const form_record_test::ExpectedField kExpectedRecord[] = {
 #include "t1206_expected_record.inc"
 };
 
@@ -46,7 +46,7 @@ std::vector<std::string> Messages(CTaxData_T1206 &t) {
 TEST(T1206Data, RegistersTheRecordInOrder) {
     CTaxData_T1206 t;
     EXPECT_EQ(t.m_wFormType, FORMTYPE_T1206);
-    credits2_test::ExpectRecord(t, kExpectedRecord);
+    form_record_test::ExpectRecord(t, kExpectedRecord);
     EXPECT_EQ(t.FindField("m_fldForeignIncomeRatio"), nullptr);
     EXPECT_FALSE(IsProvinceIndex(t.m_nProvince));
 }

@@ -2,8 +2,8 @@
 // the check and the filing lines.
 #include "kv_federal/forms/credits/t2204/taxdata_t2204.h"
 
+#include "form_record_check.h"
 #include "netfile_capture.h"
-#include "record_check.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-const credits2_test::ExpectedField kExpectedRecord[] = {
+const form_record_test::ExpectedField kExpectedRecord[] = {
 #include "t2204_expected_record.inc"
 };
 
@@ -26,7 +26,7 @@ void SettleMonths(TaxData_T2204_New &t, int months) {
 TEST(T2204Data, RegistersTheRecordInOrder) {
     TaxData_T2204_New t;
     EXPECT_EQ(t.m_wFormType, FORMTYPE_T2204);
-    credits2_test::ExpectRecord(t, kExpectedRecord);
+    form_record_test::ExpectRecord(t, kExpectedRecord);
 }
 
 TEST(T2204Data, PlainMembersStartDefined) {

@@ -3,17 +3,17 @@
 #include "kv_federal/forms/credits/t1212/taxdata_t1212.h"
 #include "kv_federal/forms/credits/t936/taxdata_t936.h"
 
+#include "form_record_check.h"
 #include "netfile_capture.h"
-#include "record_check.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const credits2_test::ExpectedField kExpectedT936[] = {
+const form_record_test::ExpectedField kExpectedT936[] = {
 #include "t936_expected_record.inc"
 };
-const credits2_test::ExpectedField kExpectedT1212[] = {
+const form_record_test::ExpectedField kExpectedT1212[] = {
 #include "t1212_expected_record.inc"
 };
 
@@ -22,7 +22,7 @@ const credits2_test::ExpectedField kExpectedT1212[] = {
 TEST(T936Data, RegistersTheRecordInOrder) {
     CTaxData_T936 t;
     EXPECT_EQ(t.m_wFormType, FORMTYPE_T936);
-    credits2_test::ExpectRecord(t, kExpectedT936);
+    form_record_test::ExpectRecord(t, kExpectedT936);
     EXPECT_EQ(t.m_dLine253Claimed, 0.0);
 }
 
@@ -116,7 +116,7 @@ TEST(T936Filing, Lines) {
 TEST(T1212Data, RegistersTheRecordInOrder) {
     CTaxData_T1212 t;
     EXPECT_EQ(t.m_wFormType, FORMTYPE_T1212);
-    credits2_test::ExpectRecord(t, kExpectedT1212);
+    form_record_test::ExpectRecord(t, kExpectedT1212);
 }
 
 TEST(T1212Calc, BalanceAndFiling) {

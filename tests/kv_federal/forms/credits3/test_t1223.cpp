@@ -1,15 +1,15 @@
 // Form T1223: its record, Part C, the deduction for line 231 and the check.
 #include "kv_federal/forms/credits/t1223/taxdata_t1223.h"
 
+#include "form_record_check.h"
 #include "kv_federal/form_copy_check.h"
-#include "kv_federal/forms/credits3/record_check.h"
 #include "netfile_capture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const credits3_test::ExpectedField kExpected[] = {
+const form_record_test::ExpectedField kExpected[] = {
 #include "t1223_expected_record.inc"
 };
 
@@ -26,7 +26,7 @@ CTaxData_T1223 WithPartC(double income, double months, double rent, double claim
 
 TEST(T1223, RecordMatchesTheTable) {
     CTaxData_T1223 t;
-    credits3_test::ExpectRecord(t, kExpected);
+    form_record_test::ExpectRecord(t, kExpected);
     EXPECT_EQ(t.m_wFormType, FORMTYPE_T1223);
     EXPECT_EQ(t.m_dT4Box30Amount, 0.0);
     EXPECT_EQ(t.m_dLine231Amount, 0.0);

@@ -1,8 +1,8 @@
 // Form T2038(IND): its record, the three calculation steps, the check and the filing lines.
 #include "kv_federal/forms/credits/t2038/taxdata_t2038.h"
 
+#include "form_record_check.h"
 #include "kv_federal/form_copy_check.h"
-#include "kv_federal/forms/credits3/record_check.h"
 #include "netfile_capture.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 
 namespace {
 
-const credits3_test::ExpectedField kExpected[] = {
+const form_record_test::ExpectedField kExpected[] = {
 #include "t2038_expected_record.inc"
 };
 
@@ -42,7 +42,7 @@ std::string Filed(TaxData_T2038New &t, int32_t *count = nullptr) {
 
 TEST(T2038, RecordMatchesTheTable) {
     TaxData_T2038New t;
-    credits3_test::ExpectRecord(t, kExpected);
+    form_record_test::ExpectRecord(t, kExpected);
     EXPECT_EQ(t.m_wFormType, FORMTYPE_T2038);
     EXPECT_EQ(t.fld_6718_claim_notused.m_nValue, -1);
 }

@@ -1,8 +1,8 @@
 // Form T626: its record, the credit, the checks and the filing lines.
 #include "kv_federal/forms/credits/t626/taxdata_t626.h"
 
+#include "form_record_check.h"
 #include "kv_federal/form_copy_check.h"
-#include "kv_federal/forms/credits3/record_check.h"
 #include "netfile_capture.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using credits3_test::ExpectedField;
+using form_record_test::ExpectedField;
 
 const ExpectedField kExpected[] = {
 #include "t626_expected_record.inc"
@@ -39,7 +39,7 @@ const char *const k6773NeedsAll = "Field 6773 requires an amount in all of field
 
 TEST(T626, RecordMatchesTheTable) {
     TaxData_T626_New t;
-    credits3_test::ExpectRecord(t, kExpected);
+    form_record_test::ExpectRecord(t, kExpected);
     EXPECT_EQ(t.m_wFormType, FORMTYPE_T626);
     EXPECT_EQ(t.m_dT1Line101, 0.0);
     EXPECT_EQ(t.m_dT1Line104, 0.0);

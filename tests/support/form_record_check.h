@@ -1,6 +1,6 @@
 // The registered record of a form against an expected table extracted independently: keys in
 // order, kind, line, versions, sign rule, calculated flag, filing flags and the value each field
-// holds after construction.
+// holds after construction (dates: the zero date with a valid status).
 #pragma once
 
 #include "kv_control/taxdata_form.h"
@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace credits2_test {
+namespace form_record_test {
 
 struct ExpectedField {
     const char *key;
@@ -54,10 +54,14 @@ template <size_t N> void ExpectRecord(const CTaxData_Form &form, const ExpectedF
             EXPECT_STREQ(static_cast<const CStringField *>(f)->m_strValue.GetString(), e.defaultText);
             EXPECT_EQ(static_cast<const CStringField *>(f)->m_nMaxLength, e.maxLength);
             break;
-        default:
-            ADD_FAILURE() << "unexpected kind";
+        case FIELDKIND_DATE: {
+            const auto *d = static_cast<const CDateField *>(f);
+            EXPECT_EQ(d->m_dtValue.m_dt, e.defaultNumber);
+            EXPECT_TRUE(d->IsValid());
+            break;
+        }
         }
     }
 }
 
-} // namespace credits2_test
+} // namespace form_record_test

@@ -1,0 +1,170 @@
+// The supporting charts that the farming and fishing statements compute alike: the areas of
+// additions and dispositions, the capital cost allowance table, the properties acquired before
+// 1972, the three motor vehicle charts and the other partners' shares.
+//
+// Every floor and cap here compares with exactly 0 or 100; amounts keep full double precision.
+// The tables whose letters differ between the two statements are passed as field pointers; the
+// charts whose keys the statements share are templates on the statement class.
+#pragma once
+
+#include "kv_control/fields.h"
+
+namespace farm_charts {
+
+// A quotient of typed figures as a line keeps it: a divisor so small that the quotient leaves the
+// range of doubles (only a damaged return holds such figures) gives 0.
+double FiniteOrZero(double v);
+
+// One row of an area of additions or dispositions: column 3 (cost or proceeds), column 4
+// (personal portion) and column 5 (business portion, computed).
+struct AreaRow {
+    CFloatField *cost;
+    CFloatField *personal;
+    CFloatField *business;
+};
+constexpr int kAreaRows = 4;
+// Column 5 := column 3 - column 4 for each row (no floor), and the total the sum of column 5.
+void CalcArea(const AreaRow (&rows)[kAreaRows], CFloatField &total);
+
+// One row of the capital cost allowance table: columns 1 to 10 at indexes 0 to 9.
+struct CCARow {
+    CFloatField *col[10];
+};
+constexpr int kCCARows = 10;
+// The ten rows (column 8 from the class rate table, capped at 100; the half-year adjustment on
+// every class; column 9 the computed allowance, or the user's lesser figure while bOverwrite is
+// set), then total := the sum of column 9 less the business-use-of-home allowance, floored at 0.
+void CalcCCATable(const CCARow (&rows)[kCCARows], bool bOverwrite, const CFloatField &homeCCA,
+                  CFloatField &total);
+
+// The properties acquired before 1972: rates above 100 become 100, each allowance is cost times
+// rate, and the total their sum (no floor).
+constexpr int kPartXVIIRows = 4;
+template <class S> void CalcPartXVII(S &s) {
+    CFloatField *cost[kPartXVIIRows] = {&s.fld_cost_1, &s.fld_cost_2, &s.fld_cost_3, &s.fld_cost_4};
+    CFloatField *rate[kPartXVIIRows] = {&s.fld_rate_1, &s.fld_rate_2, &s.fld_rate_3, &s.fld_rate_4};
+    CFloatField *allowance[kPartXVIIRows] = {&s.fld_allowance_1, &s.fld_allowance_2, &s.fld_allowance_3,
+                                             &s.fld_allowance_4};
+    for (CFloatField *r : rate)
+        if (r->m_dValue > 100.0)
+            r->m_dValue = 100.0;
+    double total = 0.0;
+    for (int i = 0; i < kPartXVIIRows; ++i) {
+        allowance[i]->m_dValue = cost[i]->m_dValue * rate[i]->m_dValue * 0.01;
+        total += allowance[i]->m_dValue;
+    }
+    s.fld_allowance_5.m_dValue = total;
+}
+
+// The allowance line 9936: the pre-1972 total plus the table's total claim, floored at 0.
+inline double CCALine(double partXVIITotal, double tableTotal) {
+    const double v = partXVIITotal + tableTotal;
+    return v < 0.0 ? 0.0 : v;
+}
+
+// One vehicle of chart B.
+struct ChartBVehicle {
+    CFloatField *a, *b, *perDay, *days, *available;
+};
+// Amount B := days x amount per day; the available interest the lesser of A and B, floored at 0.
+void CalcChartBVehicle(const ChartBVehicle &v);
+
+// One vehicle of chart C.
+struct ChartCVehicle {
+    CFloatField *rate, *base5, *base6, *base7;
+    CFloatField *line1, *line2, *line3, *line4, *line5, *line5a, *line6, *line6a, *line6b, *line7, *line8;
+};
+// The eligible leasing cost of one vehicle from the 2014 limits (the base-amount fields are set
+// back to those limits); line 7 is 0 when line 5 is 0, which only a rate of -100 % or lower with a
+// list price of 0 or lower gives.
+void CalcChartCVehicle(const ChartCVehicle &v);
+
+template <class S> void CalcChartB(S &s) {
+    const ChartBVehicle vehicles[3] = {
+        {&s.fld_chartB_a_1, &s.fld_chartB_b_1, &s.fld_chartB_b_a_1, &s.fld_chartB_b_b_1, &s.fld_chartB_c_1},
+        {&s.fld_chartB_a_2, &s.fld_chartB_b_2, &s.fld_chartB_b_a_2, &s.fld_chartB_b_b_2, &s.fld_chartB_c_2},
+        {&s.fld_chartB_a_3, &s.fld_chartB_b_3, &s.fld_chartB_b_a_3, &s.fld_chartB_b_b_3, &s.fld_chartB_c_3}};
+    double total = 0.0;
+    for (const ChartBVehicle &v : vehicles) {
+        CalcChartBVehicle(v);
+        total += v.available->m_dValue;
+    }
+    s.fld_interestExp_final.m_dValue = total;
+    s.fld_chartA_4.m_dValue = total;
+}
+
+#define KV_FARM_CHART_C_VEHICLE(n)                                                                           \
+    {                                                                                                        \
+        &s.fld_GSTPSTHSTpercent_##n, &s.fld_chartC_baseamt5_##n, &s.fld_chartC_baseamt6_##n,                 \
+            &s.fld_chartC_baseamt7_##n, &s.fld_chartC_1_##n, &s.fld_chartC_2_##n, &s.fld_chartC_3_##n,       \
+            &s.fld_chartC_4_##n, &s.fld_chartC_5_##n, &s.fld_chartC_5_a_##n, &s.fld_chartC_6_##n,            \
+            &s.fld_chartC_6_a_##n, &s.fld_chartC_6_b_##n, &s.fld_chartC_7_##n, &s.fld_chartC_8_##n           \
+    }
+
+template <class S> void CalcChartC(S &s) {
+    const ChartCVehicle vehicles[3] = {KV_FARM_CHART_C_VEHICLE(1), KV_FARM_CHART_C_VEHICLE(2),
+                                       KV_FARM_CHART_C_VEHICLE(3)};
+    double total = 0.0;
+    for (const ChartCVehicle &v : vehicles) {
+        CalcChartCVehicle(v);
+        total += v.line8->m_dValue;
+    }
+    s.fld_leaseExp_final.m_dValue = total;
+    s.fld_chartA_8.m_dValue = total;
+}
+#undef KV_FARM_CHART_C_VEHICLE
+
+// Chart A: line 11 the total expenses, lines 1 and 2 floored at 0, line 12 the business part
+// (no cap: more business kilometres than the total give more than line 11), line 15 the sum of
+// lines 12 to 14.
+template <class S> void CalcChartA(S &s) {
+    s.fld_chartA_11.m_dValue = s.fld_chartA_3.m_dValue + s.fld_chartA_4.m_dValue + s.fld_chartA_5.m_dValue +
+                               s.fld_chartA_6.m_dValue + s.fld_chartA_7.m_dValue + s.fld_chartA_8.m_dValue +
+                               s.fld_chartA_9.m_dValue + s.fld_chartA_10.m_dValue;
+    if (s.fld_chartA_1.m_dValue < 0.0)
+        s.fld_chartA_1.m_dValue = 0.0;
+    if (s.fld_chartA_2.m_dValue < 0.0)
+        s.fld_chartA_2.m_dValue = 0.0;
+    s.fld_chartA_12.m_dValue =
+        s.fld_chartA_2.m_dValue > 0.0
+            ? FiniteOrZero(s.fld_chartA_1.m_dValue / s.fld_chartA_2.m_dValue * s.fld_chartA_11.m_dValue)
+            : 0.0;
+    s.fld_chartA_15.m_dValue = s.fld_chartA_12.m_dValue + s.fld_chartA_13.m_dValue + s.fld_chartA_14.m_dValue;
+}
+
+// The other partners' shares of base: each percentage clamped to 0 to 100 first.
+template <class S> void CalcPartners(S &s, double base) {
+    CFloatField *percent[4] = {&s.fld_coowner_percent_1, &s.fld_coowner_percent_2, &s.fld_coowner_percent_3,
+                               &s.fld_coowner_percent_4};
+    CFloatField *share[4] = {&s.fld_coowner_netincome_1, &s.fld_coowner_netincome_2,
+                             &s.fld_coowner_netincome_3, &s.fld_coowner_netincome_4};
+    for (int i = 0; i < 4; ++i) {
+        if (percent[i]->m_dValue < 0.0)
+            percent[i]->m_dValue = 0.0;
+        if (percent[i]->m_dValue > 100.0)
+            percent[i]->m_dValue = 100.0;
+        share[i]->m_dValue = base * percent[i]->m_dValue * 0.01;
+    }
+}
+
+// The business-use-of-home chart, in the farming statement's numbering (the fishing statement
+// passes its own fields in the same roles): subtotal, personal part (from the rate when the box
+// is set, never above the subtotal), the carry-forward and the claim against the net income.
+struct UseOfHome {
+    CFloatField *expenses[7];
+    CFloatField *subtotal;  // line 8
+    CBoolField *useRate;    // "Use percentage"
+    CFloatField *rate;      // personal-use percentage
+    CFloatField *personal;  // line 9
+    CFloatField *afterPart; // line 10
+    CFloatField *cca;       // business part of the allowance
+    CFloatField *carriedIn; // from the previous year
+    CFloatField *amount1;   // subtotal (amount 1)
+    CFloatField *amount2;   // net income after adjustments, 0 if negative (amount 2)
+    CFloatField *carryOut;  // available to carry forward
+    CFloatField *claim;     // allowable claim
+};
+// Returns the claim.
+double CalcUseOfHome(const UseOfHome &h, double netAfterAdjustments);
+
+} // namespace farm_charts

@@ -1,0 +1,33 @@
+#include "kv_federal/farm/common/farm_records.h"
+
+#include "kv_control/amounts.h"
+
+#include <cmath>
+#include <string>
+
+namespace farm_records {
+
+void NameAsEntered(CStatementRecords &rec, const CStringField &name) {
+    if (name.IsEmpty()) {
+        rec.Record("N1*DH* !");
+        return;
+    }
+    const std::string text = "N1*DH*" + TextRecordSafe(name.GetTrimedString().GetString()).str() + "!";
+    rec.Record(text.c_str());
+}
+
+void CoOwnerGroups(CStatementRecords &rec, const CoOwners &rows) {
+    for (int i = 0; i < 4; ++i)
+        if (!rows.first[i]->IsEmpty())
+            rec.CoOwnerGroup(rows.first[i]->m_strValue, rows.last[i]->m_strValue, rows.percent[i]->m_dValue);
+}
+
+void XmlCoOwners(CStatementRecords &rec, const CoOwners &rows, double ownPercent) {
+    if (!IsPartOwnedForXml(ownPercent))
+        return;
+    for (int i = 0; i < 4; ++i)
+        if (std::fabs(rows.percent[i]->m_dValue) >= amounts::ZERO_TOLERANCE)
+            rec.XmlPartner(rows.first[i]->m_strValue, rows.last[i]->m_strValue, rows.percent[i]->m_dValue);
+}
+
+} // namespace farm_records

@@ -1,0 +1,24 @@
+// The T1172 page: parts A, B and C of the additional tax on accumulated income payments. It binds
+// controls only; the host recalculates the form after a change.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class CTaxForm_T1172 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1172)
+
+protected:
+    CTaxForm_T1172();
+
+public:
+    ~CTaxForm_T1172() override;
+
+    CMyStatic m_stc5191;
+    CMyStatic m_stc5202;
+    CMyStatic m_stc5201;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};

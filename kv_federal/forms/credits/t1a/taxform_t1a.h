@@ -1,0 +1,42 @@
+// The two T1A pages: area I (non-capital loss) and areas II to V. They bind controls only; the
+// host recalculates the form after a change.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class CTaxForm_T1A_Part1 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1A_Part1)
+
+protected:
+    CTaxForm_T1A_Part1();
+
+public:
+    ~CTaxForm_T1A_Part1() override;
+
+    CMyStatic m_stc10207;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CTaxForm_T1A_Part2 : public CTaxFormView {
+    DECLARE_DYNCREATE(CTaxForm_T1A_Part2)
+
+protected:
+    CTaxForm_T1A_Part2();
+
+public:
+    ~CTaxForm_T1A_Part2() override;
+
+    CMyStatic m_stc10208;
+    CMyStatic m_stc10209;
+    CMyStatic m_stc10210;
+    CMyStatic m_stc10211;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};

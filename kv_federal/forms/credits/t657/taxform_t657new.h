@@ -1,0 +1,61 @@
+// The three T657 pages: parts 1 and 2; the questions with parts 3a and 3b; part 3c, the claim
+// for line 254 and chart 2. They bind controls only; the host recalculates after a change.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class TaxForm_T657New_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T657New_tab1)
+
+protected:
+    TaxForm_T657New_tab1();
+
+public:
+    ~TaxForm_T657New_tab1() override;
+
+    CMyStatic m_stc11330;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_T657New_tab2 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T657New_tab2)
+
+protected:
+    TaxForm_T657New_tab2();
+
+public:
+    ~TaxForm_T657New_tab2() override;
+
+    CMyStatic m_stc11376;
+    CMyStatic m_stc11377;
+    CMyStatic m_stc11392;
+    CMyStatic m_stc11393;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class TaxForm_T657New_tab3 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_T657New_tab3)
+
+protected:
+    TaxForm_T657New_tab3();
+
+public:
+    ~TaxForm_T657New_tab3() override;
+
+    CMyStatic m_stc11407;
+    CMyStatic m_stc11408;
+    CMyStatic m_stc11423;
+
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+
+    DECLARE_MESSAGE_MAP()
+};
