@@ -4,8 +4,6 @@
 #include "kv_control/amounts.h"
 #include "kv_control/xmlwrite.h"
 
-#include <vector>
-
 namespace {
 constexpr double kFirstPart = 300.0; // the first dollars of the refund, paid at 85 %
 constexpr double kFirstPartRate = 0.85;
@@ -85,26 +83,7 @@ LONG CTaxData_RC71::Validate(unsigned char byUnused, CStringList &messages) {
         AppendMessage(messages, IDS_RC71_DISCOUNTER_CODE, count);
 
     // Amounts the filing lines cannot hold, found by a dry run of the writer in its filing mode.
-    int32_t records = 0;
-    NetfileFieldMap lines;
-    std::vector<NetfileProblem> problems;
-    NetfileGenObjParamStru dry;
-    dry.pnRecordCount = &records;
-    dry.pFieldMap = &lines;
-    dry.pProblems = &problems;
-    WriteNetfile(kFilingMode, dry);
-    for (const NetfileProblem &p : problems) {
-        CString s;
-        if (p.kind == NetfileProblem::NotFinite)
-            s.Format("Line %d: the amount is not a finite number and cannot be filed.", p.code);
-        else
-            s.Format("Line %d: the amount is too large to be filed (at most 2,147,483,647 dollars, or "
-                     "21,474,836.47 on a line filed in cents).",
-                     p.code);
-        messages.AddTail(s);
-        ++count;
-    }
-    return count;
+    return count + ValidateFiledAmounts(*this, messages, kFilingMode);
 }
 
 void CTaxData_RC71::WriteNetfile(unsigned char byMode, NetfileGenObjParamStru &param) {
