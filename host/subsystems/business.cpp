@@ -1,8 +1,14 @@
 // Business and professional income in the host: the statements of business or professional
 // activities (business or professional, and commission), each a repeating form, calculated before
-// the T1's total income, their net and gross incomes summed into the T1 lines of their activity.
+// the T1's total income, their net and gross incomes summed into the T1 lines of their activity;
+// and the three statements of the older layout (business activities, commission income,
+// professional activities), repeating forms that are calculated, checked, filed, saved, loaded and
+// rolled over as they stand: they carry no line into the T1.
 #include "subsystems/subsystems.h"
 
+#include "kv_federal/business/commission/taxdata_commission.h"
+#include "kv_federal/business/t2032/taxdata_t2032.h"
+#include "kv_federal/business/t2124/taxdata_t2124.h"
 #include "kv_federal/business/t2125/taxdata_t2125_new.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 
@@ -73,6 +79,18 @@ void RegisterBusiness(HostEntries &e) {
     e.Step(Phase::InvestmentIncome, Call("T2125_COMMISSION", "Calculate01", &TaxData_T2125_New::Calculate01));
     e.Step(Phase::InvestmentIncome,
            Host("business-income", BusinessIncome, {"T2125.*", "T2125_COMMISSION.*"}));
+
+    // The older layout.
+    FormDef older[] = {MakeForm<CTaxData_T2124>(FORMTYPE_T2124, false),
+                       MakeForm<CTaxData_Commission>(FORMTYPE_COMMISSION, false),
+                       MakeForm<CTaxData_T2032>(FORMTYPE_T2032, false)};
+    for (FormDef &def : older) {
+        def.maxCopies = kMaxStatements;
+        e.Form(std::move(def), FileOrder::Schedules);
+    }
+    e.Step(Phase::InvestmentIncome, Call("T2124", "Calculate01", &CTaxData_T2124::Calculate01));
+    e.Step(Phase::InvestmentIncome, Call("COMMISSION", "Calculate01", &CTaxData_Commission::Calculate01));
+    e.Step(Phase::InvestmentIncome, Call("T2032", "Calculate01", &CTaxData_T2032::Calculate01));
 }
 
 } // namespace kvtax

@@ -264,6 +264,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "REF*IJ*811410!DTM*193*20140101!DTM*194*20141231!N1*DH*Example Repairs!"
                      "N3*45 Elm Street*K7L3N6!TIA*BTC**2!FGS*F2!TIA*8000*60000!",
                      "TIA*9368*9700!TIA*9369*50300!TIA*9946*50300!"}},
+        // The older-layout statements file their own groups and lines but carry nothing into the
+        // T1. The store: sales 30,000, office 1,000, CCA 20% of a class-8 UCC of 5,000 (the claim
+        // of 1,000 is the maximum): expenses 2,000, net income 28,000. The consultant: fees 40,000.
+        ExampleCase{"older_statements.json",
+                    {"Total income (line 150): 0.00"},
+                    {"REF*IJ*445110!DTM*193*20140101!DTM*194*20141231!N1*DH*Corner Store!"
+                     "N3*8 Queen Street*K7L2A1!TIA*ACM**1!TIA*BTC**2!FGS*F2!TIA*8000*30000!TIA*8299*30000!"
+                     "TIA*8519*30000!TIA*8810*1000!TIA*9936*1000!TIA*9368*2000!TIA*9369*28000!"
+                     "TIA*9946*28000!",
+                     "N1*DH*Lee Consulting!N3*3 Bay Street*K7L1B2!TIA*ACM**1!TIA*BTC**3!FGS*F2!"
+                     "TIA*8000*40000!TIA*8299*40000!TIA*9369*40000!TIA*9946*40000!"}},
         // A farm and a fishing boat. Farm: wheat 40,000 and cattle 10,000 (line 9659 50,000);
         // fertilizer 5,000, feed 3,000, interest 2,000 and 20% CCA on a class-8 UCC of 20,000
         // (4,000): expenses 14,000, net 36,000 on line 141. Boat: fish 20,000 (line 8299); bait
@@ -361,15 +372,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "TIA*6680*1000!TIA*6681*600!TIA*6706*400!"}}));
 
 TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
-    // clang-format off
-    for (const char *name :
-         {"single_employee.json", "pensioner.json", "several_credits.json", "donations_and_tuition.json",
-          "rc_forms.json", "two_employers.json", "pension_split.json", "split_income.json",
-          "deferred_options.json", "sole_proprietor.json", "capital_gains_deduction.json",
-          "resource_and_special_taxes.json", "employment_and_moving_expenses.json", "investment_credits.json",
-          "agristability_farmer.json", "rental_coowned.json", "family_child_care.json", "rc_forms_2.json",
-          "northern_deductions.json", "farm_and_fishing.json"}) {
-        // clang-format on
+    for (const char *name : {"single_employee.json",
+                             "pensioner.json",
+                             "several_credits.json",
+                             "donations_and_tuition.json",
+                             "rc_forms.json",
+                             "rc_forms_2.json",
+                             "two_employers.json",
+                             "pension_split.json",
+                             "split_income.json",
+                             "deferred_options.json",
+                             "sole_proprietor.json",
+                             "older_statements.json",
+                             "capital_gains_deduction.json",
+                             "resource_and_special_taxes.json",
+                             "employment_and_moving_expenses.json",
+                             "investment_credits.json",
+                             "agristability_farmer.json",
+                             "rental_coowned.json",
+                             "family_child_care.json",
+                             "northern_deductions.json",
+                             "farm_and_fishing.json"}) {
         ASSERT_EQ(Kvtax("compute '" + Example(name) + "' --out '" + dir + "/out'").code, 0) << name;
         Result fromJson = Kvtax("dump '" + Example(name) + "'");
         ASSERT_EQ(fromJson.code, 0) << fromJson.err;
@@ -577,6 +600,28 @@ TEST_F(KvtaxProcess, BusinessStatementFeedsTheT1AndRollsItsCCAOver) {
     EXPECT_EQ(nextYear["fld_a_1_2"], 8.0);
     EXPECT_EQ(nextYear["fld_a_3_2"], 0.0);
     EXPECT_EQ(nextYear["fld_businessname"], "Example Repairs");
+}
+
+// The older-layout statements are computed, saved and loaded, and roll each class's closing
+// balance into next year's opening balance.
+TEST_F(KvtaxProcess, OlderStatementsComputeAndRollTheirCCAOver) {
+    ASSERT_EQ(Kvtax("compute '" + Example("older_statements.json") + "' --out '" + dir + "/out'").code, 0);
+    const auto json = nlohmann::json::parse(Kvtax("dump '" + dir + "/out/return.kvr'").out);
+    const auto &store = json["forms"]["T2124"][0];
+    EXPECT_EQ(store["fld_cca"], 1000.0);
+    EXPECT_EQ(store["fld_a_10_1"], 4000.0);
+    EXPECT_EQ(store["fld_9946"], 28000.0);
+    EXPECT_EQ(json["forms"]["T2032"][0]["fld_9946"], 40000.0);
+    EXPECT_EQ(json["forms"]["T1"]["fld_135"], 0.0);
+
+    Result rolled = Kvtax("rollover '" + dir + "/out/return.kvr' '" + dir + "/next.kvr'");
+    ASSERT_EQ(rolled.code, 0) << rolled.err;
+    const auto next = nlohmann::json::parse(Kvtax("dump '" + dir + "/next.kvr'").out);
+    const auto &nextYear = next["forms"]["T2124"][0];
+    EXPECT_EQ(nextYear["fld_a_2_1"], 4000.0);
+    EXPECT_EQ(nextYear["fld_a_1_1"], 8.0);
+    EXPECT_EQ(nextYear["fld_exp_12"], 0.0);
+    EXPECT_EQ(nextYear["fld_businessname"], "Corner Store");
 }
 
 // The farming and fishing statements reach the T1's lines of their activities, are saved and
