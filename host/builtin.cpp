@@ -33,6 +33,7 @@ const Subsystem kSubsystems[] = {
     {"agri", RegisterAgri},
     {"efile", RegisterEfile},
     {"deductions-2", RegisterDeductions2},
+    {"rc-forms-2", RegisterRCForms2},
 };
 
 HostConfig Build() {

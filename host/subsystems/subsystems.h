@@ -44,5 +44,7 @@ void RegisterAgri(HostEntries &entries);
 void RegisterEfile(HostEntries &entries);
 // Deduction forms II (deductions_2.cpp): T778, T746, T2205, T2222, T5004, T2017 and T929.
 void RegisterDeductions2(HostEntries &entries);
+// RC forms II (rc_forms_2.cpp): RC71, RC267, RC268, RC269, RC310, RC359 and RC383.
+void RegisterRCForms2(HostEntries &entries);
 
 } // namespace kvtax

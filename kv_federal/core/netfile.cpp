@@ -334,7 +334,7 @@ void CNetfileWriter::Raw(const char *textRecord, const char *xmlFragment, bool b
 
 // ---------------------------------------------------------------------------------------------
 
-LONG ValidateFiledAmounts(CTaxData_Form &form, CStringList &messages) {
+LONG ValidateFiledAmounts(CTaxData_Form &form, CStringList &messages, unsigned char byMode) {
     int32_t records = 0;
     NetfileFieldMap lines;
     std::vector<NetfileProblem> problems;
@@ -342,7 +342,7 @@ LONG ValidateFiledAmounts(CTaxData_Form &form, CStringList &messages) {
     param.pnRecordCount = &records;
     param.pFieldMap = &lines;
     param.pProblems = &problems;
-    form.WriteNetfile(0, param);
+    form.WriteNetfile(byMode, param);
     LONG n = 0;
     for (const NetfileProblem &p : problems) {
         CString s;

@@ -56,8 +56,9 @@ struct NetfileGenObjParamStru {
 // The amounts of a form that cannot be filed as they stand: runs the form's writer with no
 // stream open and appends one message per line whose amount is not finite or whose filed value
 // does not fit 32 bits. Returns the number of messages. The forms' Validate calls it, so that
-// such an amount is reported before filing; the writer still refuses or saturates it.
-LONG ValidateFiledAmounts(CTaxData_Form &form, CStringList &messages);
+// such an amount is reported before filing; the writer still refuses or saturates it. byMode is
+// the mode byte the writer runs with (a form that files only in one mode passes that mode).
+LONG ValidateFiledAmounts(CTaxData_Form &form, CStringList &messages, unsigned char byMode = 0);
 
 // x moved 0.000001 away from zero (values in the band between -0.009 and 0 move upward).
 double NudgeAwayFromZero(double x);

@@ -275,6 +275,9 @@ inline constexpr double US_SOCIAL_SECURITY_DEDUCTION_RATE = 0.15;
 inline constexpr double US_SOCIAL_SECURITY_DEDUCTION_RATE_BEFORE_1996 = 0.5;
 // The refundable Quebec abatement: this share of the basic federal tax.
 inline constexpr double QUEBEC_ABATEMENT_RATE = 0.165;
+// The money purchase limit of registered pension plans (the cap of a prescribed amount or
+// pension adjustment on forms RC267, RC268 and RC269).
+inline constexpr double MONEY_PURCHASE_LIMIT = 24930.0;
 // An immigrant or emigrant is prorated when the income of the period outside Canada's residence
 // stays below this share of the two incomes together.
 inline constexpr double PART_YEAR_PRORATE_SHARE = 0.9;

@@ -200,10 +200,10 @@ TEST(HostPlan, PhasesRunInOrderAndEverySubsystemHasSteps) {
         }
         subsystems.insert(steps[i].subsystem);
     }
-    EXPECT_EQ(subsystems,
-              (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms", "credit-forms-2",
-                                     "credit-forms-4", "business", "farming", "interview", "deductions-1",
-                                     "credit-forms-3", "agri", "rental", "efile", "deductions-2"}));
+    EXPECT_EQ(subsystems, (std::set<std::string>{"core", "schedules", "slips", "capital_gains", "forms",
+                                                 "credit-forms-2", "credit-forms-4", "business", "farming",
+                                                 "interview", "deductions-1", "credit-forms-3", "agri",
+                                                 "rental", "efile", "deductions-2", "rc-forms-2"}));
 }
 
 TEST(HostPlan, FormNamesComeFromTheFormTypeTable) {

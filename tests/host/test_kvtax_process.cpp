@@ -185,6 +185,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Net federal tax (line 420): 5616.60", "Refund (line 484): 1033.40"},
                     {"TIA*308*220000!", "TIA*457*5000!", "TIA*484*103340!", "TIA*6485*1050!",
                      "TIA*5034*130000!TIA*5549*30000!TIA*5033*90000!TIA*5548*20000!"}},
+        // The single employee with the second RC forms. RC267: the lesser of 3,000 and 5,000 on the
+        // line-207 worksheet and 18% of 50,000 = 9,000 on line 206. RC359 (Ontario): 1,000 - 20% of
+        // 3,000 = 400 on line 229, and 0.4953 x 400 = 198.12 of special tax. RC310: half of 2,000 on
+        // line 249 and line 7's 100 of special tax, so Schedule 1's line 418 is 298.12. Net income
+        // 50,000 - 3,000 - 400 = 46,600 and taxable income 45,600: tax 6,593 + 22% of 1,647 =
+        // 6,955.34, less 2,340.5685, plus 298.12 = 4,912.8915; refund 9,000 - 2,400 - 4,912.8915.
+        // RC71 files that refund, 1,687.1085, on line 6505 and 255 + 95% of 1,387.1085 on line 6507.
+        ExampleCase{"rc_forms_2.json",
+                    {"Net income (line 236): 46600.00", "Taxable income (line 260): 45600.00",
+                     "Net federal tax (line 420): 4912.89", "Refund (line 484): 1687.11"},
+                    {"TIA*206*9000!", "TIA*207*3000!", "TIA*229*400!", "TIA*249*1000!", "TIA*418*29812!",
+                     "TIA*6505*168710!TIA*6507*157275!TIA*6509**20150302!",
+                     "TIA*5123*9000!TIA*5124*3000!TIA*5122*50000!", "TIA*6517*1000!TIA*6519*10000!",
+                     "TIA*6821*400!", "TIA*5875*500!"}},
         // Two employers: CPP 3,118.50 against 2,425.50 (line 448 693.00) and EI 1,316.00
         // against 913.68 (line 450 402.32). Tax on 70,000 = 6,593 + 22% of 26,047, less 15% of
         // 15,604.18; refund 14,000 + 693 + 402.32 - 3,500 - 9,982.71.
@@ -382,6 +396,7 @@ TEST_F(KvtaxProcess, ComputeSaveLoadDumpGivesTheSameFields) {
                              "several_credits.json",
                              "donations_and_tuition.json",
                              "rc_forms.json",
+                             "rc_forms_2.json",
                              "two_employers.json",
                              "pension_split.json",
                              "split_income.json",
@@ -509,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(
     Errors, KvtaxErrors,
     ::testing::Values(ErrorCase{R"({"forms": {"T1": {"fld_10l": 5}}})", "T1 has no field 'fld_10l'"},
                       ErrorCase{R"({"forms": {"T9": {}}})", "unknown form 'T9'"},
-                      ErrorCase{R"({"forms": {"RC71": {}}})", "form RC71 is not available"},
+                      ErrorCase{R"({"forms": {"YT432": {}}})", "form YT432 is not available"},
                       ErrorCase{R"({"members": {"T1": {"m_dNope": 1}}})",
                                 "T1 has no settable member 'm_dNope'"},
                       ErrorCase{R"({"forms": {"T1": {"fld_101": "lots"}}})", "T1 fld_101: expected a number"},

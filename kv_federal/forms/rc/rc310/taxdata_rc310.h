@@ -1,0 +1,39 @@
+// Form RC310: the election for special relief on the tax on deferred security option benefits.
+// It works out the additional security options deduction (6517, to line 249), the deemed taxable
+// capital gain (6518), the revised taxable capital gains (line 6, to line 127) and the special tax
+// payable (6519, to Schedule 1), and files 6517, 6518 and 6519.
+#pragma once
+
+#include "kv_control/field_table.h"
+#include "kv_control/taxdata_form.h"
+#include "kv_federal/core/netfile.h"
+
+// The plain members the host sets, after the fields; not saved with the form.
+struct CTaxData_RC310_Members {
+    // The province or territory of residence at the end of the year of disposition (-1: none
+    // chosen); only Quebec (11) changes the special tax.
+    int m_nProvince = PROV_NONE;
+    // The host's own value: only initialised and copied.
+    double m_dHostValue = 0.0;
+};
+
+class CTaxData_RC310 final : public CTaxData_Form, public CTaxData_RC310_Members {
+public:
+    CTaxData_RC310();
+    // The copy and the assignment copy the form base, every field and both plain members.
+    CTaxData_RC310(const CTaxData_RC310 &other) = default;
+    ~CTaxData_RC310() override;
+    CTaxData_RC310 &operator=(const CTaxData_RC310 &other) = default;
+    using CTaxData_Form::operator=;
+
+    int Calculate();
+    LONG Validate(unsigned char byUnused, CStringList &messages) override;
+    void WriteNetfile(unsigned char byUnused, NetfileGenObjParamStru &param) override;
+
+    // Fields in return-file order.
+#define KV_FIELD KV_FIELD_DECLARE
+#include "kv_federal/forms/rc/rc310/taxdata_rc310_fields.def"
+
+private:
+    void RegisterFields();
+};

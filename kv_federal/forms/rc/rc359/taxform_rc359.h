@@ -1,0 +1,28 @@
+// The RC359 page: the excess EPSP amount and the tax on it. It binds its controls only; the host
+// calculates.
+#pragma once
+
+#include "kv_control/taxformview.h"
+
+class TaxForm_RC359_tab1 : public CTaxFormView {
+    DECLARE_DYNCREATE(TaxForm_RC359_tab1)
+
+protected:
+    TaxForm_RC359_tab1();
+
+public:
+    ~TaxForm_RC359_tab1() override;
+
+    CMyStatic m_stc11330;
+    CMyStatic m_stc11337;
+    CMyStatic m_stc11339;
+    CMyStatic m_stc11342;
+
+    // Calls the base, then subclasses the headings.
+    void DoDataExchange(CDataExchange *pDX) override;
+    void AssociateFormData() override;
+    void GetDataFromDoc() override;
+    void PutDataToDoc() override;
+
+    DECLARE_MESSAGE_MAP()
+};
