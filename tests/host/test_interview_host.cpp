@@ -6,6 +6,7 @@
 #include "description.h"
 #include "host_config.h"
 #include "host_entries.h"
+#include "host_return_util.h"
 #include "return_file.h"
 
 #include "kv_federal/core/t1/taxdata_t1.h"
@@ -18,18 +19,9 @@
 #include <cstring>
 
 using namespace kvtax;
+using namespace kvtax::test;
 
 namespace {
-
-const HostConfig &Config() {
-    return BuiltInConfig();
-}
-
-TaxReturn Read(const std::string &json) {
-    TaxReturn r = ReadDescription(Json::parse(json), Config().registry, Config().onNewReturn);
-    Recalculate(r, Config().calc);
-    return r;
-}
 
 std::string ErrorOf(const std::string &json) {
     try {

@@ -6,6 +6,7 @@
 #include "description.h"
 #include "host_config.h"
 #include "host_entries.h"
+#include "host_return_util.h"
 #include "return_file.h"
 
 #include "kv_federal/interview/lastyearamounts/taxdata_lastyearamounts.h"
@@ -15,37 +16,7 @@
 #include <string>
 
 using namespace kvtax;
-
-namespace {
-
-const HostConfig &Config() {
-    return BuiltInConfig();
-}
-
-TaxReturn Read(const std::string &json) {
-    TaxReturn r = ReadDescription(Json::parse(json), Config().registry, Config().onNewReturn);
-    Recalculate(r, Config().calc);
-    return r;
-}
-
-double Line(TaxReturn &r, const char *form, const char *key) {
-    const FormInstance *fi = r.Find(form);
-    if (!fi)
-        throw HostError(std::string("no ") + form);
-    return Amount(*fi, key);
-}
-
-// Runs the plan again, and stores, loads and runs the plan on the copy: both must keep every line.
-void ExpectSteady(TaxReturn &r) {
-    const Json once = DumpReturn(r);
-    Recalculate(r, Config().calc);
-    EXPECT_EQ(DumpReturn(r), once);
-    TaxReturn back = LoadReturn(StoreReturn(r), Config().registry);
-    Recalculate(back, Config().calc);
-    EXPECT_EQ(DumpReturn(back), once);
-}
-
-} // namespace
+using namespace kvtax::test;
 
 TEST(SplitAndDeferredHost, TotalSplitIncomeIsDeductedOnLine232) {
     TaxReturn r = Read(R"({"province": "ON", "forms": {
