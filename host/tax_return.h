@@ -75,9 +75,11 @@ public:
             return nullptr;
         // Forms are final: a test of the form's own class first, a cast through the hierarchy
         // otherwise.
-        if constexpr (std::is_base_of_v<CTaxData_Form, F>)
-            if (typeid(*fi->form) == typeid(F))
+        if constexpr (std::is_base_of_v<CTaxData_Form, F>) {
+            const CTaxData_Form &form = *fi->form;
+            if (typeid(form) == typeid(F))
                 return static_cast<F *>(fi->form.get());
+        }
         return dynamic_cast<F *>(fi->form.get());
     }
 
