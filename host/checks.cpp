@@ -90,6 +90,9 @@ FilingResult WriteFiling(TaxReturn &ret, const HostConfig &config) {
             fi->def->file(*fi->form, config.filingRun, param);
         else
             fi->form->WriteNetfile(config.filingRun, param);
+        // Each form's records are in the streams once its writers have ended; this also covers a
+        // writer that a form's filing keeps open past its return.
+        param.FlushStreams();
         // An amount that is not a number is never filed, and a return missing it is not filed
         // either. (An amount too large for its record is reported by the form's checks and filed
         // at the limit.)

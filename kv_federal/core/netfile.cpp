@@ -1,7 +1,8 @@
 // The one record writer behind every form's electronic-filing lines. A record is written to the
 // text stream and to the XML stream when each is open, then recorded in the map of filed lines
 // (an earlier entry for the same code stays) and counted; the map and the counter are updated
-// whether or not any stream is open.
+// whether or not any stream is open. Records are formatted into the parameter block's buffer of
+// each stream, which reaches the stream in one write (see NetfileStreamBuffer).
 #include "kv_federal/core/netfile.h"
 #include "kv_control/amounts.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -51,53 +53,80 @@ size_t BytesAtBoundary(const std::string &text, size_t maxBytes) {
     return n;
 }
 
-STRUCT_NETFILE_TIA_FIELD_TYPE StringEntry(const std::string &text, int maxChars) {
-    STRUCT_NETFILE_TIA_FIELD_TYPE e;
+// A map entry holding text: at most maxChars bytes, cut on a character boundary, zero-filled.
+void SetString(STRUCT_NETFILE_TIA_FIELD_TYPE &e, const std::string &text, int maxChars) {
     e.nType = TIA_FIELD_STRING;
     std::memset(e.szValue, 0, sizeof(e.szValue));
     if (maxChars > kMapTextMax)
         maxChars = kMapTextMax;
     const size_t n = BytesAtBoundary(text, static_cast<size_t>(maxChars));
     std::memcpy(e.szValue, text.data(), n);
-    return e;
 }
 
-STRUCT_NETFILE_TIA_FIELD_TYPE DoubleEntry(int type, double v) {
-    STRUCT_NETFILE_TIA_FIELD_TYPE e;
+void SetDouble(STRUCT_NETFILE_TIA_FIELD_TYPE &e, int type, double v) {
     e.nType = type;
     e.dValue = v;
-    return e;
 }
 
-STRUCT_NETFILE_TIA_FIELD_TYPE IntegerEntry(int32_t n) {
-    STRUCT_NETFILE_TIA_FIELD_TYPE e;
+void SetInteger(STRUCT_NETFILE_TIA_FIELD_TYPE &e, int32_t n) {
     e.nType = TIA_FIELD_INTEGER;
     e.nValue = n;
-    return e;
-}
-
-// Whole dollars as filed: rounded half away from zero, a nonzero amount never files as 0.
-int32_t FiledDollars(double v) {
-    int32_t r = RoundHalfAwayFromZero(v);
-    if (r == 0)
-        r = (v >= 0) ? 1 : -1;
-    return r;
-}
-
-int32_t FiledCents(double v) {
-    return TruncateToInt32(NudgeAwayFromZero(v) * 100.0);
 }
 
 bool AboveThreshold(double v) {
     return std::fabs(v) > kFilingThreshold;
 }
 
-// The XML return line of one record to an open stream, code and value as they are to appear.
-void WriteXmlReturnLine(FILE *xml, const char *code, const char *value) {
-    std::fprintf(xml,
-                 "<comm:ReturnLine>\n<comm:FieldCode>%s</comm:FieldCode>\n"
-                 "<comm:FieldValue>%s</comm:FieldValue>\n</comm:ReturnLine>\n",
-                 code, value);
+constexpr char kXmlLineOpen[] = "<comm:ReturnLine>\n<comm:FieldCode>";
+constexpr char kXmlLineMiddle[] = "</comm:FieldCode>\n<comm:FieldValue>";
+constexpr char kXmlLineClose[] = "</comm:FieldValue>\n</comm:ReturnLine>\n";
+
+// The longest 32-bit decimal, sign included.
+constexpr size_t kDigits = 11;
+
+// The number of decimal digits of u (line codes have up to four).
+inline size_t DecimalLength(uint32_t u) {
+    if (u < 10000)
+        return u < 100 ? (u < 10 ? 1 : 2) : (u < 1000 ? 3 : 4);
+    size_t n = 5;
+    for (uint32_t limit = 100000; n < 10 && u >= limit; limit *= 10)
+        ++n;
+    return n;
+}
+
+// n in decimal at p, which has room for kDigits characters; returns the end. The digits are
+// written in place from the last, two at a time.
+inline char *PutDecimal(char *p, int32_t n) {
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
+                                     "25262728293031323334353637383940414243444546474849"
+                                     "50515253545556575859606162636465666768697071727374"
+                                     "75767778798081828384858687888990919293949596979899";
+    uint32_t u = static_cast<uint32_t>(n);
+    if (n < 0) {
+        *p++ = '-';
+        u = 0u - u;
+    }
+    char *const end = p + DecimalLength(u);
+    char *q = end;
+    while (u >= 100) {
+        const uint32_t pair = (u % 100) * 2;
+        u /= 100;
+        q -= 2;
+        q[0] = kPairs[pair];
+        q[1] = kPairs[pair + 1];
+    }
+    if (u >= 10) {
+        q[-2] = kPairs[u * 2];
+        q[-1] = kPairs[u * 2 + 1];
+    } else {
+        q[-1] = static_cast<char>('0' + u);
+    }
+    return end;
+}
+
+// n in decimal into buf (room for any 32-bit value); returns the length.
+size_t DecimalText(char (&buf)[16], int32_t n) {
+    return static_cast<size_t>(PutDecimal(buf, n) - buf);
 }
 
 } // namespace
@@ -114,19 +143,6 @@ int32_t RoundHalfAwayFromZero(double x) {
     return TruncateToInt32(x + 0.5);
 }
 
-int32_t TruncateToInt32(double x) {
-    if (std::isnan(x))
-        return 0;
-    // Compare in double: both limits are exactly representable.
-    constexpr double kMax = static_cast<double>(std::numeric_limits<int32_t>::max());
-    constexpr double kMin = static_cast<double>(std::numeric_limits<int32_t>::min());
-    if (x >= kMax)
-        return std::numeric_limits<int32_t>::max();
-    if (x <= kMin)
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(x); // truncates toward zero, in range
-}
-
 CString TextRecordSafe(const char *text) {
     std::string out;
     for (const char *p = OrEmpty(text); *p; ++p)
@@ -137,118 +153,131 @@ CString TextRecordSafe(const char *text) {
 
 // ---------------------------------------------------------------------------------------------
 
-void CNetfileWriter::Insert(int32_t code, const STRUCT_NETFILE_TIA_FIELD_TYPE &entry) {
-    m_param.pFieldMap->emplace(code, entry); // keeps an entry filed earlier under the same code
+void NetfileStreamBuffer::Flush() {
+    if (m_used > 0 && m_file)
+        std::fwrite(m_data, 1, m_used, m_file);
+    m_used = 0;
 }
 
-void CNetfileWriter::Count() {
-    ++*m_param.pnRecordCount;
+void NetfileStreamBuffer::Append(FILE *file, const char *bytes, size_t n) {
+    if (n > kSize) {
+        Flush();
+        m_file = file;
+        std::fwrite(bytes, 1, n, file);
+        return;
+    }
+    char *p = Room(file, n);
+    std::memcpy(p, bytes, n);
+    Commit(p + n);
 }
 
-bool CNetfileWriter::Refused(int32_t code, double v) {
-    if (std::isfinite(v))
-        return false;
+// ---------------------------------------------------------------------------------------------
+
+STRUCT_NETFILE_TIA_FIELD_TYPE *CNetfileWriter::NewEntry(int32_t code) {
+    // The node is made only when the code is new, and its entry is filled in place.
+    auto [it, made] = m_param.pFieldMap->try_emplace(code);
+    return made ? &it->second : nullptr;
+}
+
+void CNetfileWriter::Report(int32_t code, NetfileProblem::Kind kind) {
     if (m_param.pProblems)
-        m_param.pProblems->push_back({code, NetfileProblem::NotFinite});
-    return true;
+        m_param.pProblems->push_back({code, kind});
 }
 
-int32_t CNetfileWriter::Fitted(int32_t code, double filed) {
-    constexpr double kMax = static_cast<double>(std::numeric_limits<int32_t>::max());
-    constexpr double kMin = static_cast<double>(std::numeric_limits<int32_t>::min());
-    // Truncation toward zero keeps anything above kMin - 1 and below kMax + 1.
-    if ((filed >= kMax + 1.0 || filed <= kMin - 1.0) && m_param.pProblems)
-        m_param.pProblems->push_back({code, NetfileProblem::TooLarge});
-    return TruncateToInt32(filed);
-}
-
-// Writes "TIA*code*value!" (separator "*"; "**" for a count or integer) and the matching XML return
-// line, each formatted into one buffer and written at once.
-void CNetfileWriter::WriteAmountRecord(int32_t code, int32_t value, const char *separator) {
-    char codeText[16], valueText[16];
-    const size_t codeLen =
-        static_cast<size_t>(std::to_chars(codeText, codeText + sizeof codeText, code).ptr - codeText);
-    const size_t valueLen =
-        static_cast<size_t>(std::to_chars(valueText, valueText + sizeof valueText, value).ptr - valueText);
+// Formats "TIA*code*value!" (separator "*", or "**" for a count or integer: sepLen 1 or 2) and the
+// matching XML return line straight into the buffers of the open streams.
+void CNetfileWriter::WriteAmountRecord(int32_t code, int32_t value, size_t sepLen) {
     if (m_param.pEDIFile) {
-        char record[64];
-        size_t n = 0;
-        auto put = [&](const char *p, size_t len) {
-            std::memcpy(record + n, p, len);
-            n += len;
-        };
-        put("TIA*", 4);
-        put(codeText, codeLen);
-        put(separator, std::strlen(separator));
-        put(valueText, valueLen);
-        put("!", 1);
-        std::fwrite(record, 1, n, m_param.pEDIFile);
+        char *const start = m_param.output.text.Room(m_param.pEDIFile, 4 + kDigits + 2 + kDigits + 1);
+        char *p = start;
+        std::memcpy(p, "TIA*", 4);
+        p = PutDecimal(p + 4, code);
+        std::memcpy(p, "**", 2);
+        p = PutDecimal(p + sepLen, value);
+        *p++ = '!';
+        m_param.output.text.Commit(p);
     }
     if (m_param.pXMLFile) {
-        static constexpr char kOpen[] = "<comm:ReturnLine>\n<comm:FieldCode>";
-        static constexpr char kMiddle[] = "</comm:FieldCode>\n<comm:FieldValue>";
-        static constexpr char kClose[] = "</comm:FieldValue>\n</comm:ReturnLine>\n";
-        char line[160];
-        size_t n = 0;
-        auto put = [&](const char *p, size_t len) {
-            std::memcpy(line + n, p, len);
-            n += len;
-        };
-        put(kOpen, sizeof kOpen - 1);
-        put(codeText, codeLen);
-        put(kMiddle, sizeof kMiddle - 1);
-        put(valueText, valueLen);
-        put(kClose, sizeof kClose - 1);
-        std::fwrite(line, 1, n, m_param.pXMLFile);
+        constexpr size_t kLongest =
+            sizeof kXmlLineOpen + sizeof kXmlLineMiddle + sizeof kXmlLineClose - 3 + 2 * kDigits;
+        char *p = m_param.output.xml.Room(m_param.pXMLFile, kLongest);
+        std::memcpy(p, kXmlLineOpen, sizeof kXmlLineOpen - 1);
+        p += sizeof kXmlLineOpen - 1;
+        p = PutDecimal(p, code);
+        std::memcpy(p, kXmlLineMiddle, sizeof kXmlLineMiddle - 1);
+        p += sizeof kXmlLineMiddle - 1;
+        p = PutDecimal(p, value);
+        std::memcpy(p, kXmlLineClose, sizeof kXmlLineClose - 1);
+        p += sizeof kXmlLineClose - 1;
+        m_param.output.xml.Commit(p);
     }
 }
 
-// Writes "TIA*code**value!" and the matching XML return line, the value escaped there.
+// Formats "TIA*code**value!" and the matching XML return line, the value escaped there.
 void CNetfileWriter::WriteTextRecord(int32_t code, const std::string &value) {
+    if (!m_param.pEDIFile && !m_param.pXMLFile)
+        return;
+    char codeText[16];
+    const size_t codeLen = DecimalText(codeText, code);
+    // The value ends at a zero byte, as a C string does.
+    const size_t valueLen = std::strlen(value.c_str());
     if (m_param.pEDIFile)
-        std::fprintf(m_param.pEDIFile, "TIA*%d**%s!", code, value.c_str());
+        m_param.output.text.Write(m_param.pEDIFile, [&](std::string &out) {
+            out.append("TIA*", 4);
+            out.append(codeText, codeLen);
+            out.append("**", 2);
+            out.append(value.data(), valueLen);
+            out += '!';
+        });
     if (m_param.pXMLFile)
-        WriteXmlReturnLine(m_param.pXMLFile, std::to_string(code).c_str(),
-                           XmlEscape(value.c_str()).GetString());
-}
-
-// Files the line through `always` when the amount is above the filing threshold.
-bool CNetfileWriter::AboveThresholdThen(void (CNetfileWriter::*always)(int32_t, double), int32_t code,
-                                        double v) {
-    if (!AboveThreshold(v))
-        return false;
-    (this->*always)(code, v);
-    return true;
+        m_param.output.xml.Write(m_param.pXMLFile, [&](std::string &out) {
+            out.append(kXmlLineOpen, sizeof kXmlLineOpen - 1);
+            out.append(codeText, codeLen);
+            out.append(kXmlLineMiddle, sizeof kXmlLineMiddle - 1);
+            XmlEscapeTo(out, value.c_str());
+            out.append(kXmlLineClose, sizeof kXmlLineClose - 1);
+        });
 }
 
 bool CNetfileWriter::Dollars(int32_t code, double v) {
-    if (Refused(code, v))
+    if (Refused(code, v) || !AboveThreshold(v))
         return false;
-    return AboveThresholdThen(&CNetfileWriter::DollarsAlways, code, v);
+    FileDollars(code, v);
+    return true;
 }
 
 void CNetfileWriter::DollarsAlways(int32_t code, double v) {
-    if (Refused(code, v))
-        return;
-    Fitted(code, v < 0 && -v >= kFilingThreshold ? v - 0.5 : v + 0.5);
-    const int32_t r = FiledDollars(v);
-    WriteAmountRecord(code, r, "*");
-    Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, static_cast<double>(r)));
+    if (!Refused(code, v))
+        FileDollars(code, v);
+}
+
+void CNetfileWriter::FileDollars(int32_t code, double v) {
+    // Rounded half away from zero (as RoundHalfAwayFromZero); a nonzero amount never files as 0.
+    int32_t r = Fitted(code, v < 0 && -v >= kFilingThreshold ? v - 0.5 : v + 0.5);
+    if (r == 0)
+        r = (v >= 0) ? 1 : -1;
+    WriteAmountRecord(code, r, 1);
+    if (auto *e = NewEntry(code))
+        SetDouble(*e, TIA_FIELD_DOLLARS, static_cast<double>(r));
     Count();
 }
 
 bool CNetfileWriter::Cents(int32_t code, double v) {
-    if (Refused(code, v))
+    if (Refused(code, v) || !AboveThreshold(v))
         return false;
-    return AboveThresholdThen(&CNetfileWriter::CentsAlways, code, v);
+    FileCents(code, v);
+    return true;
 }
 
 void CNetfileWriter::CentsAlways(int32_t code, double v) {
-    if (Refused(code, v))
-        return;
-    Fitted(code, NudgeAwayFromZero(v) * 100.0);
-    WriteAmountRecord(code, FiledCents(v), "*");
-    Insert(code, DoubleEntry(TIA_FIELD_CENTS, v));
+    if (!Refused(code, v))
+        FileCents(code, v);
+}
+
+void CNetfileWriter::FileCents(int32_t code, double v) {
+    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v) * 100.0), 1);
+    if (auto *e = NewEntry(code))
+        SetDouble(*e, TIA_FIELD_CENTS, v);
     Count();
 }
 
@@ -257,8 +286,9 @@ bool CNetfileWriter::TruncatedDollars(int32_t code, double v) {
         return true; // reported, not filed; not "absent" either
     if (!(std::fabs(v) > kTruncatedThreshold))
         return false;
-    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v)), "*");
-    Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, v));
+    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v)), 1);
+    if (auto *e = NewEntry(code))
+        SetDouble(*e, TIA_FIELD_DOLLARS, v);
     Count();
     return true;
 }
@@ -269,28 +299,35 @@ void CNetfileWriter::TruncatedDollarsOrPresent(int32_t code, double v) {
 }
 
 void CNetfileWriter::Present(int32_t code) {
-    WriteAmountRecord(code, 1, "*");
-    Insert(code, DoubleEntry(TIA_FIELD_DOLLARS, 1.0));
+    WriteAmountRecord(code, 1, 1);
+    if (auto *e = NewEntry(code))
+        SetDouble(*e, TIA_FIELD_DOLLARS, 1.0);
     Count();
 }
 
 bool CNetfileWriter::Count(int32_t code, double v) {
-    if (Refused(code, v))
+    if (Refused(code, v) || !AboveThreshold(v))
         return false;
-    return AboveThresholdThen(&CNetfileWriter::CountAlways, code, v);
+    FileCount(code, v);
+    return true;
 }
 
 void CNetfileWriter::CountAlways(int32_t code, double v) {
-    if (Refused(code, v))
-        return;
-    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v)), "**");
-    Insert(code, IntegerEntry(TruncateToInt32(v)));
+    if (!Refused(code, v))
+        FileCount(code, v);
+}
+
+void CNetfileWriter::FileCount(int32_t code, double v) {
+    WriteAmountRecord(code, Fitted(code, NudgeAwayFromZero(v)), 2);
+    if (auto *e = NewEntry(code))
+        SetInteger(*e, TruncateToInt32(v));
     Count();
 }
 
 void CNetfileWriter::Integer(int32_t code, int32_t n) {
-    WriteAmountRecord(code, n, "**");
-    Insert(code, IntegerEntry(n));
+    WriteAmountRecord(code, n, 2);
+    if (auto *e = NewEntry(code))
+        SetInteger(*e, n);
     Count();
 }
 
@@ -303,31 +340,47 @@ void CNetfileWriter::Text(int32_t code, const char *text, int width) {
         width = kMapTextMax;
     const std::string safe = TextRecordSafe(text).str();
     WriteTextRecord(code, FixedWidthText(safe, width));
-    Insert(code, StringEntry(Utf8Prefix(safe, static_cast<size_t>(width)), kMapTextMax));
+    if (auto *e = NewEntry(code))
+        SetString(*e, Utf8Prefix(safe, static_cast<size_t>(width)), kMapTextMax);
     Count();
 }
 
 void CNetfileWriter::FreeText(int32_t code, const char *text) {
     const std::string safe = TextRecordSafe(text).str();
     WriteTextRecord(code, safe);
-    Insert(code, StringEntry(safe, kMapTextMax));
+    if (auto *e = NewEntry(code))
+        SetString(*e, safe, kMapTextMax);
     Count();
 }
 
 void CNetfileWriter::CodeAsText(const char *code, int32_t n) {
     const std::string safe = TextRecordSafe(code).str();
+    char valueText[16];
+    const size_t valueLen = DecimalText(valueText, n);
     if (m_param.pEDIFile)
-        std::fprintf(m_param.pEDIFile, "TIA*%s*%d!", safe.c_str(), n);
+        m_param.output.text.Write(m_param.pEDIFile, [&](std::string &out) {
+            out.append("TIA*", 4);
+            out.append(safe.c_str()); // up to a zero byte, as a C string
+            out += '*';
+            out.append(valueText, valueLen);
+            out += '!';
+        });
     if (m_param.pXMLFile)
-        WriteXmlReturnLine(m_param.pXMLFile, XmlEscape(safe.c_str()).GetString(), std::to_string(n).c_str());
+        m_param.output.xml.Write(m_param.pXMLFile, [&](std::string &out) {
+            out.append(kXmlLineOpen, sizeof kXmlLineOpen - 1);
+            XmlEscapeTo(out, safe.c_str());
+            out.append(kXmlLineMiddle, sizeof kXmlLineMiddle - 1);
+            out.append(valueText, valueLen);
+            out.append(kXmlLineClose, sizeof kXmlLineClose - 1);
+        });
     Count(); // a text code has no place in the map keyed by numbers
 }
 
 void CNetfileWriter::Raw(const char *textRecord, const char *xmlFragment, bool bCount) {
     if (textRecord && m_param.pEDIFile)
-        std::fputs(textRecord, m_param.pEDIFile);
+        m_param.output.text.Append(m_param.pEDIFile, textRecord, std::strlen(textRecord));
     if (xmlFragment && m_param.pXMLFile)
-        std::fputs(xmlFragment, m_param.pXMLFile);
+        m_param.output.xml.Append(m_param.pXMLFile, xmlFragment, std::strlen(xmlFragment));
     if (bCount)
         Count();
 }

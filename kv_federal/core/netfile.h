@@ -9,7 +9,9 @@
 #include "kv_control/taxdata_form.h"
 #include "kv_control/xmlwrite.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +45,68 @@ struct NetfileProblem {
     Kind kind = NotFinite;
 };
 
+// The bytes of one filing stream that the writers have formatted and not yet written. Records are
+// formatted straight into it and reach the stream in one write: when the next record would not fit,
+// when the last writer open on its parameter block ends, and on Flush. A record longer than the
+// whole buffer is written on its own, after what the buffer holds.
+class NetfileStreamBuffer {
+public:
+    static constexpr size_t kSize = 4096;
+
+    NetfileStreamBuffer() = default;
+    NetfileStreamBuffer(const NetfileStreamBuffer &) = delete;
+    NetfileStreamBuffer &operator=(const NetfileStreamBuffer &) = delete;
+
+    // Room for n bytes (n at most kSize) for `file`, an open stream: what is held for another
+    // stream, or what leaves less than n bytes free, is written first. Format the bytes there and
+    // pass their end to Commit.
+    char *Room(FILE *file, size_t n) {
+        if (file != m_file || kSize - m_used < n) {
+            Flush();
+            m_file = file;
+        }
+        return m_data + m_used;
+    }
+    void Commit(const char *end) { m_used = static_cast<size_t>(end - m_data); }
+
+    void Append(FILE *file, const char *bytes, size_t n);
+    // Formats into a text first, then appends it: format(std::string &) appends the bytes.
+    template <class Format> void Write(FILE *file, Format &&format) {
+        m_scratch.clear();
+        format(m_scratch);
+        Append(file, m_scratch.data(), m_scratch.size());
+    }
+    // Writes what the buffer holds to its stream, in one write.
+    void Flush();
+    size_t Pending() const { return m_used; }
+
+private:
+    FILE *m_file = nullptr;
+    size_t m_used = 0;
+    char m_data[kSize];
+    std::string m_scratch;
+};
+
+// What the writers of one parameter block have formatted and not yet written, a buffer per stream,
+// and the number of writers open on the block. Bytes held belong to the block that formatted them:
+// a copy starts empty with no writer open, and an assignment first writes what it was holding.
+struct NetfileOutput {
+    NetfileStreamBuffer text;
+    NetfileStreamBuffer xml;
+    int32_t nOpenWriters = 0;
+
+    NetfileOutput() = default;
+    NetfileOutput(const NetfileOutput &) {}
+    NetfileOutput &operator=(const NetfileOutput &) {
+        Flush();
+        return *this;
+    }
+    void Flush() {
+        text.Flush();
+        xml.Flush();
+    }
+};
+
 struct NetfileGenObjParamStru {
     int32_t nHostValue = 0;                           // the host's; not read by the writers
     FILE *pEDIFile = nullptr;                         // text records, or null: not produced in this run
@@ -51,6 +115,34 @@ struct NetfileGenObjParamStru {
     NetfileFieldMap *pFieldMap = nullptr;             // one entry per filed line; must be valid
     int32_t nCopyIndex = 0;                           // copy 0 to 2 of a form kept in several copies
     std::vector<NetfileProblem> *pProblems = nullptr; // lines refused or saturated, or null
+
+    // The records of CNetfileWriter and CStatementRecords are formatted into `output` and written
+    // to the streams when the last writer open on this block ends, so each form's records are in
+    // its streams once its WriteNetfile returns. Whatever writes to pEDIFile or pXMLFile directly
+    // does so while no writer is open on the block (or calls FlushStreams first); inside a form's
+    // writer every record goes through the writers.
+    NetfileOutput output;
+    void FlushStreams() { output.Flush(); }
+};
+
+// Held by every writer of a parameter block: while one is alive the block's records collect in its
+// buffers; the last one to end writes them to the streams.
+class NetfileWriterScope {
+public:
+    explicit NetfileWriterScope(NetfileGenObjParamStru &param) : m_param(param) {
+        ++m_param.output.nOpenWriters;
+    }
+    NetfileWriterScope(const NetfileWriterScope &other) : NetfileWriterScope(other.m_param) {}
+    NetfileWriterScope &operator=(const NetfileWriterScope &) = delete;
+    ~NetfileWriterScope() {
+        if (--m_param.output.nOpenWriters <= 0) {
+            m_param.output.nOpenWriters = 0;
+            m_param.output.Flush();
+        }
+    }
+
+private:
+    NetfileGenObjParamStru &m_param;
 };
 
 // The amounts of a form that cannot be filed as they stand: runs the form's writer with no
@@ -65,14 +157,25 @@ double NudgeAwayFromZero(double x);
 // x rounded half away from zero, truncated toward zero; saturates at the 32-bit limits.
 int32_t RoundHalfAwayFromZero(double x);
 // A double truncated toward zero into 32 bits; saturates, NaN gives 0.
-int32_t TruncateToInt32(double x);
+inline int32_t TruncateToInt32(double x) {
+    if (std::isnan(x))
+        return 0;
+    // Compare in double: both limits are exactly representable.
+    constexpr double kMax = static_cast<double>(std::numeric_limits<int32_t>::max());
+    constexpr double kMin = static_cast<double>(std::numeric_limits<int32_t>::min());
+    if (x >= kMax)
+        return std::numeric_limits<int32_t>::max();
+    if (x <= kMin)
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(x); // truncates toward zero, in range
+}
 
 // Files records through one parameter block. Each amount method applies the standard threshold
 // (|v| > 0.009, or |v| > 0.99999999 for truncated dollars) and returns whether the line was filed;
 // the *Always variants file without a threshold, for lines whose writer decides itself.
 class CNetfileWriter {
 public:
-    explicit CNetfileWriter(NetfileGenObjParamStru &param) : m_param(param) {}
+    explicit CNetfileWriter(NetfileGenObjParamStru &param) : m_param(param), m_scope(param) {}
 
     // Whole dollars, rounded half away from zero; a nonzero amount that rounds to 0 files as 1 or -1.
     bool Dollars(int32_t code, double v);
@@ -107,17 +210,34 @@ public:
     NetfileGenObjParamStru &Param() { return m_param; }
 
 private:
-    void WriteAmountRecord(int32_t code, int32_t value, const char *separator);
+    void WriteAmountRecord(int32_t code, int32_t value, size_t sepLen);
     void WriteTextRecord(int32_t code, const std::string &value);
-    bool AboveThresholdThen(void (CNetfileWriter::*always)(int32_t, double), int32_t code, double v);
-    void Insert(int32_t code, const STRUCT_NETFILE_TIA_FIELD_TYPE &entry);
+    // The records of finite amounts, with no threshold.
+    void FileDollars(int32_t code, double v);
+    void FileCents(int32_t code, double v);
+    void FileCount(int32_t code, double v);
+    // The map entry for a line filed under code, to be filled in; null when an entry filed earlier
+    // under the same code stays.
+    STRUCT_NETFILE_TIA_FIELD_TYPE *NewEntry(int32_t code);
+    void Report(int32_t code, NetfileProblem::Kind kind);
     // True (and reported) when v is not finite: such a line is never filed.
-    bool Refused(int32_t code, double v);
-    // The filed value into 32 bits, saturated, reporting a value that does not fit.
-    int32_t Fitted(int32_t code, double filed);
-    void Count();
+    bool Refused(int32_t code, double v) {
+        if (std::isfinite(v))
+            return false;
+        Report(code, NetfileProblem::NotFinite);
+        return true;
+    }
+    // The filed value into 32 bits, saturated, reporting a value that does not fit (truncation
+    // toward zero keeps anything above INT32_MIN - 1 and below INT32_MAX + 1).
+    int32_t Fitted(int32_t code, double filed) {
+        if (filed >= 2147483648.0 || filed <= -2147483649.0)
+            Report(code, NetfileProblem::TooLarge);
+        return TruncateToInt32(filed);
+    }
+    void Count() { ++*m_param.pnRecordCount; }
 
     NetfileGenObjParamStru &m_param;
+    NetfileWriterScope m_scope;
 };
 
 // The first `width` characters of text, filled on the left with blanks to exactly `width`

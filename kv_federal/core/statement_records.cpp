@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -39,7 +40,8 @@ bool IsPartOwnedForXml(double percent) {
 void CStatementRecords::Text(const std::string &record) {
     if (!m_param.pEDIFile)
         return;
-    std::fputs(record.c_str(), m_param.pEDIFile);
+    // The record ends at a zero byte, as a C string does.
+    m_param.output.text.Append(m_param.pEDIFile, record.c_str(), std::strlen(record.c_str()));
     ++*m_param.pnRecordCount;
 }
 
@@ -97,27 +99,30 @@ void CStatementRecords::CoOwnerGroup(const CString &firstName, const CString &la
 
 void CStatementRecords::XmlOpen(const char *tag) {
     if (m_param.pXMLFile)
-        xmlWriteOpenTag(m_param.pXMLFile, tag);
+        m_param.output.xml.Write(m_param.pXMLFile, [&](std::string &out) { xmlWriteOpenTag(out, tag); });
 }
 
 void CStatementRecords::XmlClose(const char *tag) {
     if (m_param.pXMLFile)
-        xmlWriteCloseTag(m_param.pXMLFile, tag);
+        m_param.output.xml.Write(m_param.pXMLFile, [&](std::string &out) { xmlWriteCloseTag(out, tag); });
 }
 
 void CStatementRecords::XmlTag(const char *tag, const CString &text) {
     if (m_param.pXMLFile)
-        xmlWriteTag(m_param.pXMLFile, tag, text.GetString());
+        m_param.output.xml.Write(m_param.pXMLFile,
+                                 [&](std::string &out) { xmlWriteTag(out, tag, text.GetString()); });
 }
 
 void CStatementRecords::XmlTagIfNotEmpty(const char *tag, const CString &text) {
     if (m_param.pXMLFile)
-        xmlWriteTagIfNotEmpty(m_param.pXMLFile, tag, text.GetString());
+        m_param.output.xml.Write(
+            m_param.pXMLFile, [&](std::string &out) { xmlWriteTagIfNotEmpty(out, tag, text.GetString()); });
 }
 
 void CStatementRecords::XmlTagForLong(const char *tag, long value) {
     if (m_param.pXMLFile)
-        xmlWriteTagForLong(m_param.pXMLFile, tag, value);
+        m_param.output.xml.Write(m_param.pXMLFile,
+                                 [&](std::string &out) { xmlWriteTagForLong(out, tag, value); });
 }
 
 void CStatementRecords::XmlFiscalPeriod(const COleDateTime &begin, const COleDateTime &end) {

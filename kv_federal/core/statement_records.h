@@ -10,7 +10,8 @@
 // written only when the text stream is open and then adds one to the record counter; none enters
 // the map of filed lines. XML elements are written only when the XML stream is open and are never
 // counted. Texts placed in a text record lose "*" and "!" (the record delimiters), and XML texts are
-// escaped, so no text of a statement can change the structure of either stream.
+// escaped, so no text of a statement can change the structure of either stream. Both are formatted
+// into the parameter block's buffers, as CNetfileWriter's records are, so the two keep their order.
 #pragma once
 
 #include "kv_federal/core/netfile.h"
@@ -54,7 +55,7 @@ void FileStatement(NetfileGenObjParamStru &param, TextHeader textHeader, XmlHead
 
 class CStatementRecords {
 public:
-    explicit CStatementRecords(NetfileGenObjParamStru &param) : m_param(param) {}
+    explicit CStatementRecords(NetfileGenObjParamStru &param) : m_param(param), m_scope(param) {}
 
     // --- text stream ---
     // A fixed record written as given ("TIA*EOC**7!", "TIA*ACM**2!", "FGS*F2!" ...).
@@ -116,5 +117,6 @@ private:
     void Text(const std::string &record);
 
     NetfileGenObjParamStru &m_param;
+    NetfileWriterScope m_scope; // the records collect in the block's buffers while this is alive
     int m_nGroups = 0;
 };

@@ -4,6 +4,7 @@
 #include "kv_control/fields.h"
 
 #include <cctype>
+#include <charconv>
 #include <string>
 
 namespace {
@@ -14,9 +15,8 @@ const char *OrEmpty(const char *p) {
 
 } // namespace
 
-CString XmlEscape(const char *text) {
+void XmlEscapeTo(std::string &out, const char *text) {
     const std::string in = Utf8Repaired(OrEmpty(text));
-    std::string out;
     for (size_t i = 0; i < in.size();) {
         const unsigned char c = static_cast<unsigned char>(in[i]);
         size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4; // the text is valid UTF-8 now
@@ -46,19 +46,74 @@ CString XmlEscape(const char *text) {
         }
         i += n;
     }
+}
+
+CString XmlEscape(const char *text) {
+    std::string out;
+    XmlEscapeTo(out, text);
     return CString(std::move(out));
 }
 
+namespace {
+
+// The bytes of one element writer, formatted and written to the stream in one write.
+template <class Format> void WriteFormatted(FILE *out, Format &&format) {
+    std::string bytes;
+    format(bytes);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+}
+
+} // namespace
+
+void xmlWriteOpenTag(std::string &out, const char *tag) {
+    out += '<';
+    out += OrEmpty(tag);
+    out += ">\n";
+}
+
+void xmlWriteCloseTag(std::string &out, const char *tag) {
+    out += "</";
+    out += OrEmpty(tag);
+    out += ">\n";
+}
+
+void xmlWriteTag(std::string &out, const char *tag, const char *text) {
+    out += '<';
+    out += OrEmpty(tag);
+    out += '>';
+    XmlEscapeTo(out, text);
+    out += "</";
+    out += OrEmpty(tag);
+    out += ">\n";
+}
+
+void xmlWriteTagIfNotEmpty(std::string &out, const char *tag, const char *text) {
+    if (text && *text)
+        xmlWriteTag(out, tag, text);
+}
+
+void xmlWriteTagForLong(std::string &out, const char *tag, long value) {
+    char digits[24];
+    const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out += '<';
+    out += OrEmpty(tag);
+    out += '>';
+    out.append(digits, static_cast<size_t>(end - digits));
+    out += "</";
+    out += OrEmpty(tag);
+    out += ">\n";
+}
+
 void xmlWriteOpenTag(FILE *out, const char *tag) {
-    std::fprintf(out, "<%s>\n", OrEmpty(tag));
+    WriteFormatted(out, [&](std::string &s) { xmlWriteOpenTag(s, tag); });
 }
 
 void xmlWriteCloseTag(FILE *out, const char *tag) {
-    std::fprintf(out, "</%s>\n", OrEmpty(tag));
+    WriteFormatted(out, [&](std::string &s) { xmlWriteCloseTag(s, tag); });
 }
 
 void xmlWriteTag(FILE *out, const char *tag, const char *text) {
-    std::fprintf(out, "<%s>%s</%s>\n", OrEmpty(tag), XmlEscape(text).GetString(), OrEmpty(tag));
+    WriteFormatted(out, [&](std::string &s) { xmlWriteTag(s, tag, text); });
 }
 
 void xmlWriteTagIfNotEmpty(FILE *out, const char *tag, const char *text) {
@@ -67,7 +122,7 @@ void xmlWriteTagIfNotEmpty(FILE *out, const char *tag, const char *text) {
 }
 
 void xmlWriteTagForLong(FILE *out, const char *tag, long value) {
-    std::fprintf(out, "<%s>%ld</%s>\n", OrEmpty(tag), value, OrEmpty(tag));
+    WriteFormatted(out, [&](std::string &s) { xmlWriteTagForLong(s, tag, value); });
 }
 
 void FormatCOleDateTime(CString &out, const COleDateTime &date, int nFormat) {

@@ -33,12 +33,15 @@ struct NetfileCapture {
     }
     // Runs the writer without streams from here on: only the counter and the map are kept.
     void WithoutStreams() { CloseStreams(); }
+    // The bytes so far, those a writer still open on the block holds included.
     std::string Edi() {
+        param.FlushStreams();
         if (param.pEDIFile)
             std::fflush(param.pEDIFile);
         return ediBuf ? std::string(ediBuf, ediLen) : std::string();
     }
     std::string Xml() {
+        param.FlushStreams();
         if (param.pXMLFile)
             std::fflush(param.pXMLFile);
         return xmlBuf ? std::string(xmlBuf, xmlLen) : std::string();
@@ -46,6 +49,7 @@ struct NetfileCapture {
 
 private:
     void CloseStreams() {
+        param.FlushStreams();
         if (param.pEDIFile)
             std::fclose(param.pEDIFile);
         if (param.pXMLFile)

@@ -221,10 +221,10 @@ void CTaxData_T777::WriteEDIFileHeader(unsigned char byUnused, NetfileGenObjPara
 
 void CTaxData_T777::WriteXmlFileHeader(unsigned char byUnused, NetfileGenObjParamStru &param) {
     (void)byUnused;
-    xmlWriteOpenTag(param.pXMLFile, kStatementElement);
+    CStatementRecords(param).XmlOpen(kStatementElement);
 }
 
 void CTaxData_T777::WriteXmlFileTrailer(unsigned char byUnused, NetfileGenObjParamStru &param) {
     (void)byUnused;
-    xmlWriteCloseTag(param.pXMLFile, kStatementElement);
+    CStatementRecords(param).XmlClose(kStatementElement);
 }

@@ -124,10 +124,10 @@ void CTaxData_TL2::WriteEDIFileHeader(unsigned char byUnused, NetfileGenObjParam
 
 void CTaxData_TL2::WriteXmlFileHeader(unsigned char byUnused, NetfileGenObjParamStru &param) {
     (void)byUnused;
-    xmlWriteOpenTag(param.pXMLFile, kStatementElement);
+    CStatementRecords(param).XmlOpen(kStatementElement);
 }
 
 void CTaxData_TL2::WriteXmlFileTrailer(unsigned char byUnused, NetfileGenObjParamStru &param) {
     (void)byUnused;
-    xmlWriteCloseTag(param.pXMLFile, kStatementElement);
+    CStatementRecords(param).XmlClose(kStatementElement);
 }

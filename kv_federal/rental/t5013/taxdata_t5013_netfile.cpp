@@ -154,5 +154,5 @@ void CTaxData_T5013::WriteXmlFileTrailer(unsigned char, int index, NetfileGenObj
     if (!IsIndex(index))
         return;
     if (const ActivityRecords *a = ActivityOf(Entry(index + 1).businesstype->m_nValue))
-        xmlWriteCloseTag(param.pXMLFile, a->container);
+        CStatementRecords(param).XmlClose(a->container);
 }

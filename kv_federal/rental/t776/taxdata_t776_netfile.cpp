@@ -128,6 +128,5 @@ void CTaxData_T776::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru &pa
 }
 
 void CTaxData_T776::WriteXmlFileTrailer(unsigned char, NetfileGenObjParamStru &param) {
-    // The element's close tag as the XML writers produce it.
-    std::fputs("</sfd:RealEstateRentalData>\n", param.pXMLFile);
+    CStatementRecords(param).XmlClose(kContainer);
 }
