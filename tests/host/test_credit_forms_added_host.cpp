@@ -153,7 +153,8 @@ TEST(CreditFormsAddedHost, AFormAddedToACalculatedReturnIsWorkedOutAtTheNextRun)
         Recalculate(added, Config().calc);
 
         EXPECT_NEAR(Line(added, c.amountForm, c.key), c.amount, 0.005);
-        EXPECT_EQ(DumpReturn(added), DumpReturn(fresh));
+        // Every field as in the return that held the form from the start (the differences as a patch).
+        EXPECT_EQ(Json::diff(DumpReturn(fresh), DumpReturn(added)), Json::array());
         const FormInstance *fi = added.Find(c.form);
         ASSERT_NE(fi, nullptr);
         for (const HostMember &m : c.members)
