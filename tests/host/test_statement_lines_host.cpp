@@ -207,4 +207,22 @@ TEST(StatementLinesHost, FormsAddedToACalculatedReturnAreDerivedFromAtTheNextCal
     }
 }
 
+// The amount reported under code 6784 reaches T691 from Schedule 4's line (held only by older
+// return files): from a Schedule 4 added to the calculated return, and again after the line changes.
+TEST(StatementLinesHost, MinimumTaxTakesTheSchedule4AmountOfCode6784) {
+    TaxReturn r = Read(Example("minimum_tax.json").dump());
+    FormInstance *t691 = r.Find("T691");
+    ASSERT_NE(t691, nullptr);
+    EXPECT_DOUBLE_EQ(GetMember(*t691, "m_adSupport6784"), 0.0);
+    FormInstance &s4 = r.Add(*Config().registry.FindForm("SCH4"));
+    auto *line = dynamic_cast<CFloatField *>(s4.Field("fld_6784"));
+    ASSERT_NE(line, nullptr);
+    line->m_dValue = 500.0;
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(GetMember(*t691, "m_adSupport6784"), 500.0);
+    line->m_dValue = 700.0;
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(GetMember(*t691, "m_adSupport6784"), 700.0);
+}
+
 } // namespace
