@@ -220,7 +220,7 @@ void RegisterRCForms2(HostEntries &e) {
     e.Step(Phase::Deductions, HostBound("excess-epsp", BindExcessEpspDeduction, {"RC359.fld_6821"}));
     e.Step(Phase::Deductions, Call("RC383", "Calculate01", &TaxData_RC383::Calculate01));
     // Schedule 1's line 308 is worked out with the credits, after RC269 reads it.
-    e.Feedback("SCH1", "fld_308");
+    e.Feedback("SCH1", "fld_308", {"RC269"});
     e.Step(Phase::Credits,
            HostBound("rc-special-taxes", BindSpecialTaxes, {"RC310.fld_6519", "RC359.fld_10"}));
     e.Step(Phase::Balance, Copy("discounting-client"));

@@ -92,6 +92,62 @@ TEST_F(CalculationTest, RecalculateStopsOnceNothingChanges) {
     EXPECT_EQ(Recalculate(r2, config.calc), config.calc.maxRuns);
 }
 
+TEST_F(CalculationTest, APlanCompiledForTheRegistryGivesWhatThePlanByNameGives) {
+    Calculation compiled = config.calc;
+    CompileCopyRows(config.registry, compiled);
+    const char *returns[] = {
+        R"({"forms": {"MAIN": {"fld_amount": 100, "fld_name": "Ann", "fld_choice": 2, "fld_box": 1,
+                               "fld_date": "2014-03-01"},
+                      "COPY": [{"fld_value": 10}, {"fld_value": 5}]},
+            "members": {"MAIN": {"m_dRate": 10}}})",
+        R"({"forms": {"MAIN": {"fld_amount": 100, "fld_name": "Annabel Lee", "fld_fromCopies": 7}}})",
+        R"({"slips": {"T4": [{"box_14": 100}, {"box_14": 250.5}]}})",
+        R"({"forms": {"MAIN": {"fld_amount": 10}, "COPY": [{}]}, "members": {"COPY": [{"m_dShare": 42}]}})",
+    };
+    for (const char *json : returns) {
+        TaxReturn byName = Read(json), byPosition = Read(json);
+        EXPECT_EQ(Recalculate(byName, config.calc), Recalculate(byPosition, compiled)) << json;
+        EXPECT_EQ(DumpReturn(byName), DumpReturn(byPosition)) << json;
+        EXPECT_EQ(Main(byName).m_wsLine.m_dValue, Main(byPosition).m_wsLine.m_dValue) << json;
+        EXPECT_EQ(Summary(byName).field_total.m_dValue, Summary(byPosition).field_total.m_dValue) << json;
+    }
+    // A return of another registry is bound by name.
+    HostConfig other = MakeFakeConfig();
+    TaxReturn r = ReadDescription(Json::parse(returns[0]), other.registry);
+    Recalculate(r, compiled);
+    EXPECT_DOUBLE_EQ(Main(r).fld_total.m_dValue, 125.0);
+}
+
+TEST_F(CalculationTest, AFeedbackAmountCountsOnlyInAReturnHoldingAFormItFeedsBackThrough) {
+    // The total feeds back through the repeating form only: a return without one settles in one run.
+    FeedbackRef total;
+    total.form = "MAIN";
+    total.key = "fld_total";
+    total.through = {"COPY"};
+    config.calc.feedback = {total};
+    Calculation compiled = config.calc;
+    CompileCopyRows(config.registry, compiled);
+    for (const Calculation *calc : {&config.calc, &compiled}) {
+        TaxReturn alone = Read(R"({"forms": {"MAIN": {"fld_amount": 100}}})");
+        EXPECT_EQ(Recalculate(alone, *calc), 1);
+        EXPECT_DOUBLE_EQ(Main(alone).fld_total.m_dValue, 100.0);
+        TaxReturn withCopy = Read(R"({"forms": {"MAIN": {"fld_amount": 100}, "COPY": [{"fld_value": 5}]}})");
+        EXPECT_EQ(Recalculate(withCopy, *calc), 2);
+        EXPECT_DOUBLE_EQ(Main(withCopy).fld_total.m_dValue, 105.0);
+        // Once the return holds the form, the amount counts.
+        TaxReturn added = Read(R"({"forms": {"MAIN": {"fld_amount": 100}}})");
+        Recalculate(added, *calc);
+        added.Add(*config.registry.FindForm("COPY"));
+        Main(added).fld_amount = 200.0;
+        EXPECT_EQ(Recalculate(added, *calc), 2);
+    }
+    // A form of the list that is not registered is never held.
+    compiled.feedback[0].through = {"NOFORM"};
+    CompileCopyRows(config.registry, compiled);
+    TaxReturn r = Read(R"({"forms": {"MAIN": {"fld_amount": 100}, "COPY": [{}]}})");
+    EXPECT_EQ(Recalculate(r, compiled), 1);
+}
+
 TEST_F(CalculationTest, CheckCopyTableAcceptsTheTableAndNamesABadRow) {
     EXPECT_NO_THROW(CheckCopyTable(config.registry, config.calc));
     auto expectBad = [&](CopyRow row, const char *part) {
