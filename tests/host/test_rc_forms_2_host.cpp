@@ -1,7 +1,8 @@
 // The second group of RC forms in the host, on the paths the examples leave out: the revised taxable
 // capital gains of RC310 on line 127, the Quebec share of its special tax, the pension adjustments of
 // the T4 slips beside RC267's prescribed amount on line 206, and the excess EPSP amount and the special
-// taxes beside the employment expenses and the tax on accumulated income payments.
+// taxes beside the employment expenses and the tax on accumulated income payments. A slip added to a
+// calculated return reaches line 206 at the next recalculation.
 #include "host_return_util.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,16 @@ TEST(RCForms2Host, PensionAdjustmentsOfTheSlipsAndThePlanForms) {
     // 1,200 + 300 of the slips and 18% of 50,000 of RC267.
     EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_206"), 1500.0 + 9000.0);
     ExpectSteady(r);
+
+    // A slip added to the calculated return joins the line at the next recalculation.
+    const FormDef *t4 = Config().registry.FindSlip("T4");
+    ASSERT_NE(t4, nullptr);
+    FormInstance &slip = r.Add(*t4);
+    auto *box52 = dynamic_cast<CFloatField *>(slip.Field("box_52"));
+    ASSERT_NE(box52, nullptr);
+    box52->m_dValue = 700.0;
+    Recalculate(r, Config().calc);
+    EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_206"), 2200.0 + 9000.0);
 }
 
 TEST(RCForms2Host, ExcessEpspAndSpecialTaxesBesideTheOtherForms) {
