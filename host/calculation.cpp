@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 
@@ -256,82 +257,138 @@ void RunStep(TaxReturn &ret, const Calculation &calc, const CalcStep &step) {
 namespace {
 
 // ---- The plan bound to one return ------------------------------------------------------------
-// Every copy row resolved once into direct copies between the return's field objects and members,
-// every call into the form objects it runs on, and every bound derivation into its work, so that a
-// run builds no key and looks nothing up by name. Steps that have nothing to do in the return (a
-// call on a form it does not hold, a stage none of whose rows has both its forms) are left out.
+// Binding a return to the plan happens in two steps. First a recipe: every copy row resolved into
+// copies between fields and members named by the position of their form in the return's list and
+// their position in the form's field list, and every call into the positions of the forms it runs
+// on; steps that have nothing to do in the return (a call on a form it does not hold, a stage none
+// of whose rows has both its forms) are left out. A recipe depends only on which forms the return
+// holds, in which numbers, so returns of the same forms share one (the calculation keeps them).
+// Then the recipe is made concrete for the return: positions become the return's own field
+// objects, and each bound derivation is asked for its work, so that a run builds no key and looks
+// nothing up by name.
 
-struct BoundEnd {
-    BoundEnd() = default;
-    BoundEnd(FormInstance *f, CField *fld, const MemberDef *m)
-        : fi(f), field(fld), member(m), fieldKind(fld ? fld->GetKind() : FIELDKIND_FLOAT) {}
-    // A field whose kind is known.
-    BoundEnd(FormInstance *f, CField *fld, int kind) : fi(f), field(fld), fieldKind(kind) {}
-    FormInstance *fi = nullptr;
-    CField *field = nullptr;
-    const MemberDef *member = nullptr;
-    int fieldKind = FIELDKIND_FLOAT; // the field's kind, asked once
+// A field or member of one of the return's forms, by position.
+struct RecipeEnd {
+    uint32_t form = 0;                 // position in ret.Forms()
+    int field = -1;                    // position in the form's field list (-1: a member)
+    int fieldKind = FIELDKIND_FLOAT;   // the field's kind
+    const MemberDef *member = nullptr; // the member (nullptr: a field)
 };
 
-// One copy of a bound plan. Numbers add up every source: the first here, the others (the further
-// copies of a repeating source form) in the plan's shared list of further sources; texts and dates
-// take the first.
-struct BoundCopy {
+// One copy. Numbers add up every source: the first here, the others (the further copies of a
+// repeating source form) in the recipe's shared list of further sources; texts and dates take the
+// first.
+struct RecipeCopy {
     ValueKind kind = ValueKind::Number;
     CopyRow::Op op = CopyRow::Set;
-    BoundEnd target;
-    BoundEnd source;
-    uint32_t more = 0;      // position of the further sources in BoundPlan::moreSources
+    RecipeEnd target;
+    RecipeEnd source;
+    uint32_t more = 0;      // position of the further sources in Recipe::moreSources
     uint32_t moreCount = 0; // how many there are
-    bool plain = false;     // one amount field into another: no member, no further sources
 };
 
-bool IsAmountField(const BoundEnd &e) {
-    return !e.member && (e.fieldKind == FIELDKIND_FLOAT || e.fieldKind == FIELDKIND_PERCENT);
-}
+// A compiled pattern row between two of the return's forms: a run copies the row's field pairs by
+// their positions in the two forms' field lists.
+struct RecipePattern {
+    const CompiledRow *row;
+    uint32_t source, target; // positions in ret.Forms()
+};
 
-// Adds a copy, marking the plain ones that a run copies directly.
-void AddCopy(std::vector<BoundCopy> &out, BoundCopy c) {
-    c.plain =
-        c.kind == ValueKind::Number && c.moreCount == 0 && IsAmountField(c.source) && IsAmountField(c.target);
-    out.push_back(c);
-}
-
-// One piece of work of a bound run: a step of the plan over a range of the plan's shared lists.
+// One piece of work of a run: a step of the plan over a range of the shared lists.
 struct BoundOp {
     enum Kind : uint8_t {
         Call,     // the step's call on targets[begin, end)
         Copy,     // copies[begin, end)
         Pattern,  // patterns[begin, end)
         HostCall, // the step's unbound derivation
-        HostWork, // works[begin], the bound derivation's work
+        HostWork, // works[begin], the bound derivation's work (in a recipe: the step's to bind)
     };
     Kind kind;
     uint32_t step;
     uint32_t begin = 0, end = 0;
 };
 
-struct BoundFeedback {
-    const CField *field;
+struct RecipeFeedback {
+    uint32_t form;
+    int field;
     bool number; // a float or percent amount; otherwise an integer or flag
 };
 
-// A compiled pattern row between two of the return's forms: a run copies the row's field pairs by
-// their positions in the two forms' field lists.
+struct Recipe {
+    std::vector<BoundOp> ops;
+    std::vector<BoundOp> summaryOps; // Copy and Pattern only
+    std::vector<uint32_t> targets;
+    std::vector<RecipeCopy> copies;
+    std::vector<RecipePattern> patterns;
+    std::vector<RecipeEnd> moreSources;
+    std::vector<RecipeFeedback> feedback;
+};
+
+} // namespace
+
+// The recipes of one calculation, by the forms a return holds (their registry positions, in the
+// return's order). They are shared by returns on every thread; each is never changed once made.
+struct Calculation::Recipes::Store {
+    std::mutex mutex;
+    std::map<std::vector<uint32_t>, std::shared_ptr<const void>> byForms; // guarded by mutex
+};
+
+Calculation::Recipes::Recipes() : m_store(std::make_shared<Store>()) {}
+Calculation::Recipes::Recipes(const Recipes &) : m_store(std::make_shared<Store>()) {}
+Calculation::Recipes &Calculation::Recipes::operator=(const Recipes &) {
+    m_store = std::make_shared<Store>();
+    return *this;
+}
+void Calculation::Recipes::Clear() {
+    m_store = std::make_shared<Store>();
+}
+
+namespace {
+
+// A calculation keeps at most this many recipes; the returns of further sets of forms make their
+// own each time.
+constexpr size_t kMaxRecipes = 256;
+
+// The recipe made concrete for one return.
+struct BoundEnd {
+    BoundEnd() = default;
+    BoundEnd(FormInstance *f, CField *fld, const MemberDef *m, int kind)
+        : fi(f), field(fld), member(m), fieldKind(kind) {}
+    FormInstance *fi = nullptr;
+    CField *field = nullptr;
+    const MemberDef *member = nullptr;
+    int fieldKind = FIELDKIND_FLOAT;
+};
+
+struct BoundCopy {
+    ValueKind kind = ValueKind::Number;
+    CopyRow::Op op = CopyRow::Set;
+    bool plain = false; // one amount field into another: no member, no further sources
+    BoundEnd target;
+    BoundEnd source;
+    uint32_t more = 0;
+    uint32_t moreCount = 0;
+};
+
 struct PatternCopy {
     const CompiledRow *row;
     FormInstance *source;
     FormInstance *target;
 };
 
+struct BoundFeedback {
+    const CField *field;
+    bool number;
+};
+
 struct BoundPlan : TaxReturn::Binding {
     std::vector<BoundOp> ops;
-    std::vector<BoundOp> summaryOps; // Copy and Pattern only
+    std::vector<BoundOp> summaryOps;
     std::vector<FormInstance *> targets;
     std::vector<BoundCopy> copies;
     std::vector<PatternCopy> patterns;
-    std::vector<std::function<void(TaxReturn &)>> works;
     std::vector<BoundEnd> moreSources;
+    std::vector<std::function<void(TaxReturn &)>> works;
     std::vector<BoundFeedback> feedback;
     // What the binding was made for: a plan, rows or feedback list changed since is bound again.
     size_t steps = 0, rows = 0, feedbackCount = 0;
@@ -371,9 +428,372 @@ private:
     const std::vector<std::unique_ptr<FormInstance>> *m_forms;
 };
 
-BoundEnd BindEnd(FormInstance &fi, const std::string &name, const CopyRow &row) {
+ValueKind KindOfFieldKind(int kind) {
+    switch (kind) {
+    case FIELDKIND_STRING:
+        return ValueKind::Text;
+    case FIELDKIND_DATE:
+        return ValueKind::Date;
+    default:
+        return ValueKind::Number;
+    }
+}
+
+// Adds copies and pattern copies to a list of ops of a recipe, one op for each run of the same kind.
+class OpList {
+public:
+    OpList(std::vector<BoundOp> &ops, Recipe &recipe, uint32_t step)
+        : m_ops(ops), m_recipe(recipe), m_step(step) {}
+    void Copy(const RecipeCopy &c) {
+        m_recipe.copies.push_back(c);
+        Extend(BoundOp::Copy, m_recipe.copies.size());
+    }
+    void Pattern(const RecipePattern &p) {
+        m_recipe.patterns.push_back(p);
+        Extend(BoundOp::Pattern, m_recipe.patterns.size());
+    }
+    std::vector<RecipeEnd> &More() { return m_recipe.moreSources; }
+
+private:
+    void Extend(BoundOp::Kind kind, size_t end) {
+        if (m_ops.empty() || m_ops.back().kind != kind || m_ops.back().step != m_step ||
+            m_ops.back().end != end - 1)
+            m_ops.push_back({kind, m_step, static_cast<uint32_t>(end - 1), static_cast<uint32_t>(end - 1)});
+        m_ops.back().end = static_cast<uint32_t>(end);
+    }
+    std::vector<BoundOp> &m_ops;
+    Recipe &m_recipe;
+    uint32_t m_step;
+};
+
+// ---- Rows resolved by name (a calculation that was not compiled) ----
+
+uint32_t PositionOf(const TaxReturn &ret, const FormInstance *fi) {
+    const auto &forms = ret.Forms();
+    for (size_t i = 0; i < forms.size(); ++i)
+        if (forms[i].get() == fi)
+            return static_cast<uint32_t>(i);
+    throw HostError("a form of the copy table is not in the return");
+}
+
+RecipeEnd EndByName(const TaxReturn &ret, FormInstance &fi, const std::string &name, const CopyRow &row) {
     Endpoint e = Resolve(fi, name, row);
-    return {e.fi, e.field, e.member};
+    RecipeEnd r;
+    r.form = PositionOf(ret, &fi);
+    r.member = e.member;
+    if (e.field) {
+        const auto &fields = fi.form->GetFields();
+        r.field = static_cast<int>(std::find(fields.begin(), fields.end(), e.field) - fields.begin());
+        r.fieldKind = e.field->GetKind();
+    }
+    return r;
+}
+
+void BindRowByName(TaxReturn &ret, const CopyRow &row, OpList &out) {
+    const FormRegistry &reg = ret.Registry();
+    const FormDef *fromDef = ResolveDef(reg, row.fromForm);
+    const FormDef *toDef = ResolveDef(reg, row.toForm);
+    if (!fromDef || !toDef)
+        return; // the form is not built: its amounts come from the description
+    std::vector<FormInstance *> sources = ret.FindAll(fromDef->name, fromDef->family);
+    std::vector<FormInstance *> targets = ret.FindAll(toDef->name, toDef->family);
+    if (sources.empty() || targets.empty())
+        return;
+    if (std::strchr(row.from, '*')) {
+        std::string fp, fs, tp, ts;
+        SplitPattern(row.from, fp, fs);
+        SplitPattern(row.to, tp, ts);
+        for (FormInstance *dst : targets)
+            for (CField *f : sources.front()->form->GetFields()) {
+                const std::string &key = f->m_strName.str();
+                if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
+                    key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
+                    continue;
+                const std::string target =
+                    tp + key.substr(fp.size(), key.size() - fp.size() - fs.size()) + ts;
+                CField *t = dst->Field(target);
+                if (!t || KindOfField(*t) != KindOfField(*f))
+                    continue;
+                RecipeCopy c;
+                c.kind = KindOfField(*f);
+                c.op = row.op;
+                c.target = EndByName(ret, *dst, target, row);
+                c.source = EndByName(ret, *sources.front(), key, row);
+                out.Copy(c);
+            }
+        return;
+    }
+    std::vector<RecipeEnd> &more = out.More();
+    for (FormInstance *dst : targets) {
+        RecipeCopy c;
+        c.target = EndByName(ret, *dst, row.to, row);
+        c.op = row.op;
+        c.source = EndByName(ret, *sources.front(), row.from, row);
+        c.kind = c.source.member ? ValueKind::Number : KindOfFieldKind(c.source.fieldKind);
+        if (c.kind == ValueKind::Number && sources.size() > 1) {
+            c.more = static_cast<uint32_t>(more.size());
+            c.moreCount = static_cast<uint32_t>(sources.size() - 1);
+            for (size_t i = 1; i < sources.size(); ++i)
+                more.push_back(EndByName(ret, *sources[i], row.from, row));
+        }
+        out.Copy(c);
+    }
+}
+
+// ---- Rows resolved once for the registry: only the return's forms are looked up ----
+
+RecipeEnd CompiledEnd(uint32_t form, int field, int kind, const MemberDef *member) {
+    RecipeEnd e;
+    e.form = form;
+    e.member = member;
+    if (!member) {
+        e.field = field;
+        e.fieldKind = kind;
+    }
+    return e;
+}
+
+void BindCompiledRow(const FormsByDef &forms, const CopyRow &row, const CompiledRow &c, OpList &out) {
+    if (!c.from || !c.to)
+        return;
+    const auto [sFirst, sLast] = forms.Range(c.fromIndex);
+    const auto [tFirst, tLast] = forms.Range(c.toIndex);
+    if (sFirst == sLast || tFirst == tLast)
+        return;
+    if (c.pattern) {
+        if (!c.pairs.empty())
+            for (uint32_t d = tFirst; d < tLast; ++d)
+                out.Pattern({&c, sFirst, d});
+        return;
+    }
+    std::vector<RecipeEnd> &more = out.More();
+    for (uint32_t d = tFirst; d < tLast; ++d) {
+        RecipeCopy b;
+        b.target = CompiledEnd(d, c.toField, c.toKind, c.toMember);
+        b.op = row.op;
+        b.source = CompiledEnd(sFirst, c.fromField, c.fromKind, c.fromMember);
+        b.kind = c.fromMember ? ValueKind::Number : KindOfFieldKind(c.fromKind);
+        if (b.kind == ValueKind::Number && sLast - sFirst > 1) {
+            b.more = static_cast<uint32_t>(more.size());
+            b.moreCount = sLast - sFirst - 1;
+            for (uint32_t i = sFirst + 1; i < sLast; ++i)
+                more.push_back(CompiledEnd(i, c.fromField, c.fromKind, c.fromMember));
+        }
+        out.Copy(b);
+    }
+}
+
+// Whether the compiled tables describe this calculation as it is, for this return's registry.
+bool UsesCompiled(const TaxReturn &ret, const Calculation &calc) {
+    if (calc.compiledFor != &ret.Registry() || calc.compiledCopies.size() != calc.copies.size() ||
+        calc.compiledSummary.size() != calc.summaryCopies.size() ||
+        calc.compiledPlan.size() != calc.plan.size() || calc.compiledFeedback.size() != calc.feedback.size())
+        return false;
+    for (size_t i = 0; i < calc.plan.size(); ++i)
+        if (calc.compiledPlan[i].kind != calc.plan[i].kind)
+            return false;
+    return true;
+}
+
+void AddFeedbackField(const TaxReturn &ret, uint32_t form, int field, Recipe &recipe) {
+    const auto &fields = ret.Forms()[form]->form->GetFields();
+    if (field < 0 || static_cast<size_t>(field) >= fields.size())
+        return;
+    const int kind = fields[field]->GetKind();
+    recipe.feedback.push_back({form, field, kind == FIELDKIND_FLOAT || kind == FIELDKIND_PERCENT});
+}
+
+void FeedbackRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &forms, bool compiled,
+                    Recipe &recipe) {
+    for (size_t i = 0; i < calc.feedback.size(); ++i) {
+        const FeedbackRef &f = calc.feedback[i];
+        if (compiled) {
+            const CompiledFeedback &c = calc.compiledFeedback[i];
+            if (c.field < 0)
+                continue;
+            if (!c.through.empty() &&
+                std::none_of(c.through.begin(), c.through.end(), [&](int d) { return forms.Holds(d); }))
+                continue;
+            const auto [first, last] = forms.Range(c.defIndex);
+            for (uint32_t k = first; k < last; ++k)
+                AddFeedbackField(ret, k, c.field, recipe);
+            continue;
+        }
+        if (!f.through.empty() &&
+            std::none_of(f.through.begin(), f.through.end(), [&](const std::string &name) {
+                const FormDef *def = ResolveDef(ret.Registry(), name.c_str());
+                return def && !ret.FindAll(def->name, def->family).empty();
+            }))
+            continue;
+        if (const FormDef *def = ResolveDef(ret.Registry(), f.form.c_str()))
+            for (FormInstance *fi : ret.FindAll(def->name, def->family))
+                if (const CField *field = fi->Field(f.key)) {
+                    const auto &fields = fi->form->GetFields();
+                    AddFeedbackField(
+                        ret, PositionOf(ret, fi),
+                        static_cast<int>(std::find(fields.begin(), fields.end(), field) - fields.begin()),
+                        recipe);
+                }
+    }
+}
+
+std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &forms,
+                                         bool compiled) {
+    auto recipe = std::make_shared<Recipe>();
+    recipe->ops.reserve(calc.plan.size() / 2);
+    for (size_t i = 0; i < calc.plan.size(); ++i) {
+        const CalcStep &step = calc.plan[i];
+        BoundOp op{BoundOp::Call, static_cast<uint32_t>(i)};
+        switch (step.kind) {
+        case CalcStep::Call: {
+            op.begin = static_cast<uint32_t>(recipe->targets.size());
+            if (compiled) {
+                const auto [first, last] = forms.Range(calc.compiledPlan[i].defIndex);
+                for (uint32_t f = first; f < last; ++f)
+                    recipe->targets.push_back(f);
+            } else if (const FormDef *def = ResolveDef(ret.Registry(), step.form.c_str())) {
+                for (FormInstance *fi : ret.FindAll(def->name, def->family))
+                    recipe->targets.push_back(PositionOf(ret, fi));
+            }
+            op.end = static_cast<uint32_t>(recipe->targets.size());
+            break;
+        }
+        case CalcStep::Copy: {
+            // The step's ops go straight into the recipe's list.
+            OpList out(recipe->ops, *recipe, op.step);
+            if (compiled) {
+                for (uint32_t r : calc.compiledPlan[i].rows) {
+                    const CompiledRow &row = calc.compiledCopies[r];
+                    // Most rows name a form the return does not hold.
+                    if (forms.Holds(row.fromIndex) && forms.Holds(row.toIndex))
+                        BindCompiledRow(forms, calc.copies[r], row, out);
+                }
+            } else {
+                for (const CopyRow &row : calc.copies)
+                    if (step.name == row.stage)
+                        BindRowByName(ret, row, out);
+            }
+            continue;
+        }
+        case CalcStep::Host:
+            if (step.host) {
+                op.kind = BoundOp::HostCall;
+                op.end = 1;
+            } else if (step.bind) {
+                // Whether the derivation has work in the return is asked when the recipe is made
+                // concrete.
+                op.kind = BoundOp::HostWork;
+                op.end = 1;
+            }
+            break;
+        }
+        if (op.begin != op.end)
+            recipe->ops.push_back(op);
+    }
+    OpList summary(recipe->summaryOps, *recipe, 0);
+    if (compiled) {
+        for (size_t i = 0; i < calc.summaryCopies.size(); ++i) {
+            const CompiledRow &row = calc.compiledSummary[i];
+            if (forms.Holds(row.fromIndex) && forms.Holds(row.toIndex))
+                BindCompiledRow(forms, calc.summaryCopies[i], row, summary);
+        }
+    } else {
+        for (const CopyRow &row : calc.summaryCopies)
+            BindRowByName(ret, row, summary);
+    }
+    FeedbackRecipe(ret, calc, forms, compiled, *recipe);
+    return recipe;
+}
+
+// The recipe for the return's forms: the calculation's own when it has one for them.
+std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc) {
+    const FormsByDef forms(ret);
+    if (!UsesCompiled(ret, calc))
+        return MakeRecipe(ret, calc, forms, false);
+    std::vector<uint32_t> key;
+    key.reserve(ret.Forms().size());
+    for (const auto &fi : ret.Forms())
+        key.push_back(static_cast<uint32_t>(fi->registryIndex));
+    Calculation::Recipes::Store &store = *calc.recipes.m_store;
+    {
+        std::lock_guard<std::mutex> lock(store.mutex);
+        auto it = store.byForms.find(key);
+        if (it != store.byForms.end())
+            return std::static_pointer_cast<const Recipe>(it->second);
+    }
+    std::shared_ptr<const Recipe> recipe = MakeRecipe(ret, calc, forms, true);
+    std::lock_guard<std::mutex> lock(store.mutex);
+    if (store.byForms.size() < kMaxRecipes)
+        store.byForms.emplace(std::move(key), recipe);
+    return recipe;
+}
+
+BoundEnd Concrete(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeEnd &e) {
+    FormInstance *fi = forms[e.form].get();
+    return {fi, e.member ? nullptr : fi->form->GetFields()[e.field], e.member, e.fieldKind};
+}
+
+bool IsAmountField(const BoundEnd &e) {
+    return !e.member && (e.fieldKind == FIELDKIND_FLOAT || e.fieldKind == FIELDKIND_PERCENT);
+}
+
+const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
+    if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation()) {
+        const auto &bound = static_cast<const BoundPlan &>(*ret.binding);
+        // A plan changed since (a test's) keeps no stale binding.
+        if (bound.steps == calc.plan.size() && bound.rows == calc.copies.size() + calc.summaryCopies.size() &&
+            bound.feedbackCount == calc.feedback.size())
+            return bound;
+    }
+    const std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc);
+    const auto &forms = ret.Forms();
+    auto plan = std::make_unique<BoundPlan>();
+    plan->calculation = &calc;
+    plan->generation = ret.Generation();
+    plan->steps = calc.plan.size();
+    plan->rows = calc.copies.size() + calc.summaryCopies.size();
+    plan->feedbackCount = calc.feedback.size();
+
+    plan->ops.reserve(recipe->ops.size());
+    for (BoundOp op : recipe->ops) {
+        if (op.kind == BoundOp::HostWork) {
+            std::function<void(TaxReturn &)> work = calc.plan[op.step].bind(ret);
+            if (!work)
+                continue;
+            op.begin = static_cast<uint32_t>(plan->works.size());
+            op.end = op.begin + 1;
+            plan->works.push_back(std::move(work));
+        }
+        plan->ops.push_back(op);
+    }
+    plan->summaryOps = recipe->summaryOps;
+    plan->targets.reserve(recipe->targets.size());
+    for (uint32_t t : recipe->targets)
+        plan->targets.push_back(forms[t].get());
+    plan->copies.reserve(recipe->copies.size());
+    for (const RecipeCopy &c : recipe->copies) {
+        BoundCopy b;
+        b.kind = c.kind;
+        b.op = c.op;
+        b.target = Concrete(forms, c.target);
+        b.source = Concrete(forms, c.source);
+        b.more = c.more;
+        b.moreCount = c.moreCount;
+        b.plain = b.kind == ValueKind::Number && b.moreCount == 0 && IsAmountField(b.source) &&
+                  IsAmountField(b.target);
+        plan->copies.push_back(b);
+    }
+    plan->moreSources.reserve(recipe->moreSources.size());
+    for (const RecipeEnd &e : recipe->moreSources)
+        plan->moreSources.push_back(Concrete(forms, e));
+    plan->patterns.reserve(recipe->patterns.size());
+    for (const RecipePattern &p : recipe->patterns)
+        plan->patterns.push_back({p.row, forms[p.source].get(), forms[p.target].get()});
+    plan->feedback.reserve(recipe->feedback.size());
+    for (const RecipeFeedback &f : recipe->feedback)
+        plan->feedback.push_back({forms[f.form]->form->GetFields()[f.field], f.number});
+    ret.binding = std::move(plan);
+    return static_cast<const BoundPlan &>(*ret.binding);
 }
 
 double ReadNumber(const BoundEnd &e) {
@@ -416,6 +836,15 @@ void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
     }
 }
 
+// Copies a text into a text field: a text longer than the target's maximum is not the same line,
+// so the target keeps its value rather than hold more than its form allows.
+void CopyText(const CField *from, CField *to) {
+    const CString &text = static_cast<const CStringField *>(from)->m_strValue;
+    auto *t = static_cast<CStringField *>(to);
+    if (t->m_nMaxLength <= 0 || text.GetLength() <= t->m_nMaxLength)
+        t->m_strValue = text;
+}
+
 void RunBound(const BoundCopy &c, const std::vector<BoundEnd> &more) {
     if (c.plain) {
         auto *to = static_cast<CFloatField *>(c.target.field);
@@ -431,146 +860,13 @@ void RunBound(const BoundCopy &c, const std::vector<BoundEnd> &more) {
         WriteNumber(c.target, v, c.op);
         break;
     }
-    case ValueKind::Text: {
-        // A text longer than the target's maximum is not the same line: the target keeps its
-        // value rather than hold more than its form allows.
-        const CString &from = static_cast<const CStringField *>(c.source.field)->m_strValue;
-        auto *to = static_cast<CStringField *>(c.target.field);
-        if (to->m_nMaxLength <= 0 || from.GetLength() <= to->m_nMaxLength)
-            to->m_strValue = from;
+    case ValueKind::Text:
+        CopyText(c.source.field, c.target.field);
         break;
-    }
     case ValueKind::Date:
         static_cast<CDateField *>(c.target.field)->m_dtValue =
             static_cast<const CDateField *>(c.source.field)->m_dtValue;
         break;
-    }
-}
-
-// Adds copies and pattern copies to a list of ops, one op for each run of the same kind.
-class OpList {
-public:
-    OpList(std::vector<BoundOp> &ops, BoundPlan &plan, uint32_t step)
-        : m_ops(ops), m_plan(plan), m_step(step) {}
-    void Copy(BoundCopy c) {
-        AddCopy(m_plan.copies, c);
-        Extend(BoundOp::Copy, m_plan.copies.size());
-    }
-    void Pattern(const PatternCopy &p) {
-        m_plan.patterns.push_back(p);
-        Extend(BoundOp::Pattern, m_plan.patterns.size());
-    }
-    std::vector<BoundCopy> &Copies() { return m_plan.copies; }
-    std::vector<BoundEnd> &More() { return m_plan.moreSources; }
-
-private:
-    void Extend(BoundOp::Kind kind, size_t end) {
-        if (m_ops.empty() || m_ops.back().kind != kind || m_ops.back().step != m_step ||
-            m_ops.back().end != end - 1)
-            m_ops.push_back({kind, m_step, static_cast<uint32_t>(end - 1), static_cast<uint32_t>(end - 1)});
-        m_ops.back().end = static_cast<uint32_t>(end);
-    }
-    std::vector<BoundOp> &m_ops;
-    BoundPlan &m_plan;
-    uint32_t m_step;
-};
-
-// A row resolved by name against the return (a calculation that was not compiled).
-void BindRow(TaxReturn &ret, const CopyRow &row, OpList &out) {
-    std::vector<BoundEnd> &more = out.More();
-    const FormRegistry &reg = ret.Registry();
-    const FormDef *fromDef = ResolveDef(reg, row.fromForm);
-    const FormDef *toDef = ResolveDef(reg, row.toForm);
-    if (!fromDef || !toDef)
-        return; // the form is not built: its amounts come from the description
-    std::vector<FormInstance *> sources = ret.FindAll(fromDef->name, fromDef->family);
-    std::vector<FormInstance *> targets = ret.FindAll(toDef->name, toDef->family);
-    if (sources.empty() || targets.empty())
-        return;
-    if (std::strchr(row.from, '*')) {
-        std::string fp, fs, tp, ts;
-        SplitPattern(row.from, fp, fs);
-        SplitPattern(row.to, tp, ts);
-        for (FormInstance *dst : targets)
-            for (CField *f : sources.front()->form->GetFields()) {
-                const std::string &key = f->m_strName.str();
-                if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
-                    key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
-                    continue;
-                CField *t = dst->Field(tp + key.substr(fp.size(), key.size() - fp.size() - fs.size()) + ts);
-                if (!t || KindOfField(*t) != KindOfField(*f))
-                    continue;
-                BoundCopy c;
-                c.kind = KindOfField(*f);
-                c.op = row.op;
-                c.target = {dst, t, nullptr};
-                c.source = {sources.front(), f, nullptr};
-                out.Copy(c);
-            }
-        return;
-    }
-    for (FormInstance *dst : targets) {
-        BoundCopy c;
-        c.target = BindEnd(*dst, row.to, row);
-        c.op = row.op;
-        c.source = BindEnd(*sources.front(), row.from, row);
-        c.kind = c.source.field ? KindOfField(*c.source.field) : ValueKind::Number;
-        if (c.kind == ValueKind::Number && sources.size() > 1) {
-            c.more = static_cast<uint32_t>(more.size());
-            c.moreCount = static_cast<uint32_t>(sources.size() - 1);
-            for (size_t i = 1; i < sources.size(); ++i)
-                more.push_back(BindEnd(*sources[i], row.from, row));
-        }
-        out.Copy(c);
-    }
-}
-
-BoundEnd CompiledEnd(FormInstance &fi, int field, int kind, const MemberDef *member) {
-    if (member)
-        return {&fi, nullptr, member};
-    return {&fi, fi.form->GetFields()[field], kind};
-}
-
-ValueKind KindOfFieldKind(int kind) {
-    switch (kind) {
-    case FIELDKIND_STRING:
-        return ValueKind::Text;
-    case FIELDKIND_DATE:
-        return ValueKind::Date;
-    default:
-        return ValueKind::Number;
-    }
-}
-
-// A row resolved once for the registry: only the return's objects are looked up.
-void BindCompiledRow(const FormsByDef &forms, const CopyRow &row, const CompiledRow &c, OpList &out) {
-    if (!c.from || !c.to)
-        return;
-    const auto [sFirst, sLast] = forms.Range(c.fromIndex);
-    const auto [tFirst, tLast] = forms.Range(c.toIndex);
-    if (sFirst == sLast || tFirst == tLast)
-        return;
-    FormInstance &first = forms.At(sFirst);
-    if (c.pattern) {
-        if (!c.pairs.empty())
-            for (size_t d = tFirst; d < tLast; ++d)
-                out.Pattern({&c, &first, &forms.At(d)});
-        return;
-    }
-    std::vector<BoundEnd> &more = out.More();
-    for (size_t d = tFirst; d < tLast; ++d) {
-        BoundCopy b;
-        b.target = CompiledEnd(forms.At(d), c.toField, c.toKind, c.toMember);
-        b.op = row.op;
-        b.source = CompiledEnd(first, c.fromField, c.fromKind, c.fromMember);
-        b.kind = c.fromMember ? ValueKind::Number : KindOfFieldKind(c.fromKind);
-        if (b.kind == ValueKind::Number && sLast - sFirst > 1) {
-            b.more = static_cast<uint32_t>(more.size());
-            b.moreCount = static_cast<uint32_t>(sLast - sFirst - 1);
-            for (size_t i = sFirst + 1; i < sLast; ++i)
-                more.push_back(CompiledEnd(forms.At(i), c.fromField, c.fromKind, c.fromMember));
-        }
-        out.Copy(b);
     }
 }
 
@@ -584,23 +880,17 @@ void RunPatternPair(const CField *from, int fromKind, CField *to, int toKind) {
         if (toKind == FIELDKIND_FLOAT || toKind == FIELDKIND_PERCENT)
             static_cast<CFloatField *>(to)->m_dValue = v;
         else
-            WriteNumber(BoundEnd(nullptr, to, toKind), v, CopyRow::Set);
+            WriteNumber(BoundEnd(nullptr, to, nullptr, toKind), v, CopyRow::Set);
         break;
     }
     case FIELDKIND_INT:
     case FIELDKIND_BOOL:
-        WriteNumber(BoundEnd(nullptr, to, toKind), static_cast<const CIntField *>(from)->m_nValue,
+        WriteNumber(BoundEnd(nullptr, to, nullptr, toKind), static_cast<const CIntField *>(from)->m_nValue,
                     CopyRow::Set);
         break;
-    case FIELDKIND_STRING: {
-        // A text longer than the target's maximum is not the same line: the target keeps its
-        // value rather than hold more than its form allows.
-        const CString &text = static_cast<const CStringField *>(from)->m_strValue;
-        auto *t = static_cast<CStringField *>(to);
-        if (t->m_nMaxLength <= 0 || text.GetLength() <= t->m_nMaxLength)
-            t->m_strValue = text;
+    case FIELDKIND_STRING:
+        CopyText(from, to);
         break;
-    }
     case FIELDKIND_DATE:
         static_cast<CDateField *>(to)->m_dtValue = static_cast<const CDateField *>(from)->m_dtValue;
         break;
@@ -614,142 +904,9 @@ void RunPattern(const PatternCopy &p) {
         RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
 }
 
-// Whether the compiled tables describe this calculation as it is, for this return's registry.
-bool UsesCompiled(const TaxReturn &ret, const Calculation &calc) {
-    if (calc.compiledFor != &ret.Registry() || calc.compiledCopies.size() != calc.copies.size() ||
-        calc.compiledSummary.size() != calc.summaryCopies.size() ||
-        calc.compiledPlan.size() != calc.plan.size() || calc.compiledFeedback.size() != calc.feedback.size())
-        return false;
-    for (size_t i = 0; i < calc.plan.size(); ++i)
-        if (calc.compiledPlan[i].kind != calc.plan[i].kind)
-            return false;
-    return true;
-}
-
-void BindFeedbackField(const CField *field, std::vector<BoundFeedback> &out) {
-    out.push_back({field, field->GetKind() == FIELDKIND_FLOAT || field->GetKind() == FIELDKIND_PERCENT});
-}
-
-void BindFeedback(TaxReturn &ret, const Calculation &calc, const FormsByDef &forms, bool compiled,
-                  BoundPlan &plan) {
-    for (size_t i = 0; i < calc.feedback.size(); ++i) {
-        const FeedbackRef &f = calc.feedback[i];
-        if (compiled) {
-            const CompiledFeedback &c = calc.compiledFeedback[i];
-            if (c.field < 0)
-                continue;
-            if (!c.through.empty() &&
-                std::none_of(c.through.begin(), c.through.end(), [&](int d) { return forms.Holds(d); }))
-                continue;
-            const auto [first, last] = forms.Range(c.defIndex);
-            for (size_t k = first; k < last; ++k) {
-                const auto &fields = forms.At(k).form->GetFields();
-                if (static_cast<size_t>(c.field) < fields.size())
-                    BindFeedbackField(fields[c.field], plan.feedback);
-            }
-            continue;
-        }
-        if (!f.through.empty() &&
-            std::none_of(f.through.begin(), f.through.end(), [&](const std::string &name) {
-                const FormDef *def = ResolveDef(ret.Registry(), name.c_str());
-                return def && !ret.FindAll(def->name, def->family).empty();
-            }))
-            continue;
-        if (const FormDef *def = ResolveDef(ret.Registry(), f.form.c_str()))
-            for (FormInstance *fi : ret.FindAll(def->name, def->family))
-                if (const CField *field = fi->Field(f.key))
-                    BindFeedbackField(field, plan.feedback);
-    }
-}
-
-const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
-    if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation()) {
-        const auto &bound = static_cast<const BoundPlan &>(*ret.binding);
-        // A plan changed since (a test's) keeps no stale binding.
-        if (bound.steps == calc.plan.size() && bound.rows == calc.copies.size() + calc.summaryCopies.size() &&
-            bound.feedbackCount == calc.feedback.size())
-            return bound;
-    }
-    auto plan = std::make_unique<BoundPlan>();
-    plan->calculation = &calc;
-    plan->generation = ret.Generation();
-    plan->steps = calc.plan.size();
-    plan->rows = calc.copies.size() + calc.summaryCopies.size();
-    plan->feedbackCount = calc.feedback.size();
-    const FormsByDef forms(ret);
-    const bool compiled = UsesCompiled(ret, calc);
-    // Room for what a return holding every form would bind, so that binding does not grow lists.
-    plan->ops.reserve(calc.plan.size() + 1);
-    plan->targets.reserve(calc.plan.size());
-    plan->copies.reserve(calc.copies.size() + calc.summaryCopies.size());
-    plan->patterns.reserve(8);
-    plan->works.reserve(calc.plan.size() / 4);
-    plan->summaryOps.reserve(calc.summaryCopies.size());
-    for (size_t i = 0; i < calc.plan.size(); ++i) {
-        const CalcStep &step = calc.plan[i];
-        BoundOp op{BoundOp::Call, static_cast<uint32_t>(i)};
-        switch (step.kind) {
-        case CalcStep::Call: {
-            op.begin = static_cast<uint32_t>(plan->targets.size());
-            if (compiled) {
-                const auto [first, last] = forms.Range(calc.compiledPlan[i].defIndex);
-                for (size_t f = first; f < last; ++f)
-                    plan->targets.push_back(&forms.At(f));
-            } else if (const FormDef *def = ResolveDef(ret.Registry(), step.form.c_str())) {
-                for (FormInstance *fi : ret.FindAll(def->name, def->family))
-                    plan->targets.push_back(fi);
-            }
-            op.end = static_cast<uint32_t>(plan->targets.size());
-            break;
-        }
-        case CalcStep::Copy: {
-            // The step's ops go straight into the plan's list.
-            OpList out(plan->ops, *plan, op.step);
-            if (compiled) {
-                for (uint32_t r : calc.compiledPlan[i].rows)
-                    BindCompiledRow(forms, calc.copies[r], calc.compiledCopies[r], out);
-            } else {
-                for (const CopyRow &row : calc.copies)
-                    if (step.name == row.stage)
-                        BindRow(ret, row, out);
-            }
-            continue;
-        }
-        case CalcStep::Host:
-            if (step.host) {
-                op.kind = BoundOp::HostCall;
-                op.end = 1;
-            } else if (step.bind) {
-                if (std::function<void(TaxReturn &)> work = step.bind(ret)) {
-                    op.kind = BoundOp::HostWork;
-                    op.begin = static_cast<uint32_t>(plan->works.size());
-                    op.end = op.begin + 1;
-                    plan->works.push_back(std::move(work));
-                }
-            }
-            break;
-        }
-        if (op.begin != op.end)
-            plan->ops.push_back(op);
-    }
-    OpList summary(plan->summaryOps, *plan, 0);
-    if (compiled) {
-        for (size_t i = 0; i < calc.summaryCopies.size(); ++i)
-            BindCompiledRow(forms, calc.summaryCopies[i], calc.compiledSummary[i], summary);
-    } else {
-        for (const CopyRow &row : calc.summaryCopies)
-            BindRow(ret, row, summary);
-    }
-    BindFeedback(ret, calc, forms, compiled, *plan);
-    ret.binding = std::move(plan);
-    return static_cast<const BoundPlan &>(*ret.binding);
-}
-
-void RunBoundPlan(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound) {
-    for (auto &fi : ret.Forms())
-        if (!fi->userMembers.empty())
-            ApplyUserMembers(*fi);
-    for (const BoundOp &op : bound.ops) {
+void RunOps(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound,
+            const std::vector<BoundOp> &ops) {
+    for (const BoundOp &op : ops) {
         switch (op.kind) {
         case BoundOp::Call: {
             const auto &call = calc.plan[op.step].call;
@@ -773,6 +930,13 @@ void RunBoundPlan(TaxReturn &ret, const Calculation &calc, const BoundPlan &boun
             break;
         }
     }
+}
+
+void RunBoundPlan(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound) {
+    for (auto &fi : ret.Forms())
+        if (!fi->userMembers.empty())
+            ApplyUserMembers(*fi);
+    RunOps(ret, calc, bound, bound.ops);
 }
 
 // The values of the amounts that feed back from a later phase to an earlier one.
@@ -825,15 +989,7 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
 
 void CollectSummary(TaxReturn &ret, const Calculation &calc) {
     const BoundPlan &bound = Bind(ret, calc);
-    for (const BoundOp &op : bound.summaryOps) {
-        if (op.kind == BoundOp::Copy) {
-            for (uint32_t i = op.begin; i < op.end; ++i)
-                RunBound(bound.copies[i], bound.moreSources);
-        } else {
-            for (uint32_t i = op.begin; i < op.end; ++i)
-                RunPattern(bound.patterns[i]);
-        }
-    }
+    RunOps(ret, calc, bound, bound.summaryOps);
     for (const auto &fn : calc.afterSummary)
         fn(ret);
 }
@@ -955,6 +1111,7 @@ CompiledRow CompileRow(const FormRegistry &registry, DefPositions &positions, co
 void CompileCopyRows(const FormRegistry &registry, Calculation &calc) {
     DefPositions positions(registry);
     calc.compiledFor = nullptr;
+    calc.recipes.Clear();
     calc.compiledCopies.clear();
     for (const CopyRow &row : calc.copies)
         calc.compiledCopies.push_back(CompileRow(registry, positions, row));

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,20 @@ struct Calculation {
     // Decide "settled" by comparing every registered field instead of the feedback amounts (for
     // tests that check the feedback list is complete).
     bool settleByEveryField = false;
+
+    // How the compiled plan binds a return of each set of forms, made once for the first such
+    // return and shared by the others, on any thread (calculation.cpp). A copy of the calculation
+    // starts with none, and compiling again drops them.
+    class Recipes {
+    public:
+        Recipes();
+        Recipes(const Recipes &);
+        Recipes &operator=(const Recipes &);
+        void Clear();
+        struct Store;
+        std::shared_ptr<Store> m_store;
+    };
+    mutable Recipes recipes;
 };
 
 // Runs the copy rows of one stage.

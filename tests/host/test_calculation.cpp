@@ -118,6 +118,43 @@ TEST_F(CalculationTest, APlanCompiledForTheRegistryGivesWhatThePlanByNameGives) 
     EXPECT_DOUBLE_EQ(Main(r).fld_total.m_dValue, 125.0);
 }
 
+TEST_F(CalculationTest, ReturnsOfTheSameFormsShareHowTheyAreBoundButEachKeepsItsOwnAmounts) {
+    CompileCopyRows(config.registry, config.calc);
+    auto read = [&](double amount, double first, double second) {
+        Json d = Json::parse(R"({"forms": {"MAIN": {}, "COPY": [{}, {}]}, "slips": {"T4": [{}]}})");
+        d["forms"]["MAIN"]["fld_amount"] = amount;
+        d["forms"]["COPY"][0]["fld_value"] = first;
+        d["forms"]["COPY"][1]["fld_value"] = second;
+        d["slips"]["T4"][0]["box_14"] = amount / 10;
+        return ReadDescription(d, config.registry);
+    };
+    TaxReturn a = read(100, 1, 2), b = read(200, 10, 20);
+    Recalculate(a, config.calc);
+    Recalculate(b, config.calc);
+    EXPECT_DOUBLE_EQ(Main(a).fld_total.m_dValue, 103.0);
+    EXPECT_DOUBLE_EQ(Main(b).fld_total.m_dValue, 230.0);
+    EXPECT_DOUBLE_EQ(Main(a).m_wsLine.m_dValue, 10.0);
+    EXPECT_DOUBLE_EQ(Main(b).m_wsLine.m_dValue, 20.0);
+    for (FormInstance *c : b.FindAll("COPY"))
+        EXPECT_DOUBLE_EQ(dynamic_cast<FakeCopyForm &>(*c->form).m_dShare, 230.0);
+    EXPECT_DOUBLE_EQ(Summary(a).field_total.m_dValue, 103.0);
+    // One return changing does not move the other, and a return that gains a form is bound afresh.
+    Main(a).fld_amount = 1000.0;
+    a.Add(*config.registry.FindForm("COPY"));
+    Recalculate(a, config.calc);
+    Recalculate(b, config.calc);
+    EXPECT_DOUBLE_EQ(Main(a).fld_total.m_dValue, 1003.0);
+    EXPECT_DOUBLE_EQ(Main(b).fld_total.m_dValue, 230.0);
+    EXPECT_EQ(a.FindAll("COPY").size(), 3u);
+    for (FormInstance *c : a.FindAll("COPY"))
+        EXPECT_DOUBLE_EQ(dynamic_cast<FakeCopyForm &>(*c->form).m_dShare, 1003.0);
+    // A return moved elsewhere keeps working on its own forms.
+    TaxReturn moved = std::move(b);
+    Main(moved).fld_amount = 300.0;
+    Recalculate(moved, config.calc);
+    EXPECT_DOUBLE_EQ(Main(moved).fld_total.m_dValue, 330.0);
+}
+
 TEST_F(CalculationTest, AFeedbackAmountCountsOnlyInAReturnHoldingAFormItFeedsBackThrough) {
     // The total feeds back through the repeating form only: a return without one settles in one run.
     FeedbackRef total;
