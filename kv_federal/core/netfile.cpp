@@ -13,6 +13,8 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -174,8 +176,10 @@ void NetfileStreamBuffer::Append(FILE *file, const char *bytes, size_t n) {
 // ---------------------------------------------------------------------------------------------
 
 STRUCT_NETFILE_TIA_FIELD_TYPE *CNetfileWriter::NewEntry(int32_t code) {
-    // The node is made only when the code is new, and its entry is filled in place.
-    auto [it, made] = m_param.pFieldMap->try_emplace(code);
+    // The node is made with its entry in place, then placed by one descent of the tree; it is
+    // dropped again when an entry filed earlier under the same code stays.
+    auto [it, made] =
+        m_param.pFieldMap->emplace(std::piecewise_construct, std::forward_as_tuple(code), std::tuple<>());
     return made ? &it->second : nullptr;
 }
 
