@@ -90,10 +90,9 @@ constexpr size_t kDigits = 11;
 inline size_t DecimalLength(uint32_t u) {
     if (u < 10000)
         return u < 100 ? (u < 10 ? 1 : 2) : (u < 1000 ? 3 : 4);
-    size_t n = 5;
-    for (uint32_t limit = 100000; n < 10 && u >= limit; limit *= 10)
-        ++n;
-    return n;
+    if (u < 10000000)
+        return u < 100000 ? 5 : (u < 1000000 ? 6 : 7);
+    return u < 100000000 ? 8 : (u < 1000000000 ? 9 : 10);
 }
 
 // n in decimal at p, which has room for kDigits characters; returns the end. The digits are

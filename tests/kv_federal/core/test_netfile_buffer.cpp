@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -168,6 +169,23 @@ TEST(NetfileBuffer, WithoutStreamsNothingIsHeld) {
     EXPECT_EQ(cap.param.output.text.Pending(), 0u);
     EXPECT_EQ(cap.param.output.xml.Pending(), 0u);
     EXPECT_EQ(cap.count, 2);
+}
+
+// Codes and values are written in decimal at every length a 32-bit number can have.
+TEST(NetfileRecords, NumbersOfEveryLengthAndSign) {
+    const int32_t values[] = {0,         1,          9,          10,          99,          100,
+                              999,       1000,       9999,       10000,       99999,       100000,
+                              999999,    1000000,    9999999,    10000000,    99999999,    100000000,
+                              999999999, 1000000000, 2147483647, -1,          -9,          -10,
+                              -99999,    -100000,    -999999999, -1000000000, -2147483647, INT32_MIN};
+    for (int32_t v : values) {
+        NetfileCapture cap;
+        CNetfileWriter w(cap.param);
+        w.Integer(v == INT32_MIN ? 1 : v, v);
+        const std::string code = std::to_string(v == INT32_MIN ? 1 : v);
+        EXPECT_EQ(cap.Edi(), "TIA*" + code + "**" + std::to_string(v) + "!") << v;
+        EXPECT_EQ(cap.Xml(), NetfileXmlLine(code, std::to_string(v))) << v;
+    }
 }
 
 // Each XML element writer gives the same bytes to a stream and to a text.
