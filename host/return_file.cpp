@@ -70,10 +70,12 @@ void CheckValuesToSave(const TaxReturn &ret) {
 } // namespace
 
 namespace {
-// The CRC-32 tables (reflected polynomial 0xEDB88320), built at compile time: table 0 is the
-// byte-at-a-time table, table k the same shifted by k more bytes, so four bytes go in one step.
+// The CRC-32 tables (reflected polynomial 0xEDB88320), built at compile time into constant data:
+// table 0 is the byte-at-a-time table, table k the same shifted by k more bytes, so that sixteen
+// bytes go in one step of sixteen independent look-ups.
+constexpr int kCrcSlices = 16;
 struct CrcTables {
-    uint32_t t[4][256];
+    uint32_t t[kCrcSlices][256];
 };
 
 constexpr CrcTables MakeCrcTables() {
@@ -85,32 +87,41 @@ constexpr CrcTables MakeCrcTables() {
         tables.t[0][i] = c;
     }
     for (uint32_t i = 0; i < 256; ++i)
-        for (int k = 1; k < 4; ++k)
+        for (int k = 1; k < kCrcSlices; ++k)
             tables.t[k][i] = (tables.t[k - 1][i] >> 8) ^ tables.t[0][tables.t[k - 1][i] & 0xFF];
     return tables;
 }
 
 constexpr CrcTables kCrc = MakeCrcTables();
+
+uint32_t Le32(const BYTE *p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
 } // namespace
 
 uint32_t Crc32(const BYTE *data, size_t size) {
+    const auto &t = kCrc.t;
     uint32_t crc = 0xFFFFFFFFu;
     size_t i = 0;
-    for (; i + 4 <= size; i += 4) {
-        crc ^= static_cast<uint32_t>(data[i]) | static_cast<uint32_t>(data[i + 1]) << 8 |
-               static_cast<uint32_t>(data[i + 2]) << 16 | static_cast<uint32_t>(data[i + 3]) << 24;
-        crc = kCrc.t[3][crc & 0xFF] ^ kCrc.t[2][(crc >> 8) & 0xFF] ^ kCrc.t[1][(crc >> 16) & 0xFF] ^
-              kCrc.t[0][crc >> 24];
+    for (; i + 16 <= size; i += 16) {
+        const uint32_t a = Le32(data + i) ^ crc, b = Le32(data + i + 4), c = Le32(data + i + 8),
+                       d = Le32(data + i + 12);
+        crc = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24] ^
+              t[11][b & 0xFF] ^ t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24] ^
+              t[7][c & 0xFF] ^ t[6][(c >> 8) & 0xFF] ^ t[5][(c >> 16) & 0xFF] ^ t[4][c >> 24] ^
+              t[3][d & 0xFF] ^ t[2][(d >> 8) & 0xFF] ^ t[1][(d >> 16) & 0xFF] ^ t[0][d >> 24];
     }
     for (; i < size; ++i)
-        crc = kCrc.t[0][(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+        crc = t[0][(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
 std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
-    std::vector<BYTE> payload;
+    // The header's room first, filled in once the payload after it is written.
+    std::vector<BYTE> out(kHeaderSize);
     {
-        CArchive ar(&payload, CArchive::store);
+        CArchive ar(&out, CArchive::store);
         ar << static_cast<int32_t>(ret.province);
         ar << static_cast<uint32_t>(ret.Forms().size());
         for (const auto &fi : ret.Forms()) {
@@ -129,12 +140,15 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
             }
         }
         for (const auto &fi : ret.Forms()) {
-            std::vector<BYTE> record;
-            CArchive rec(&record, CArchive::store);
-            fi->form->Serialize(version, CString(), rec);
-            ar << static_cast<uint32_t>(record.size());
-            if (!record.empty())
-                ar.Write(record.data(), record.size());
+            // Each record straight after its length, which is filled in once it is written.
+            const size_t at = out.size();
+            ar << uint32_t{0};
+            const size_t start = ar.Position();
+            fi->form->Serialize(version, CString(), ar);
+            const size_t size = ar.Position() - start;
+            if (size > 0xFFFFFFFFu)
+                throw HostError("the return cannot be saved: the record of " + fi->Label() + " is too large");
+            PutU32(out, at, static_cast<uint32_t>(size));
         }
         // The dependant list follows the records when the return has dependants; files without
         // it end after the last record.
@@ -143,12 +157,9 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
             StoreDependants(ret.Dependants(), ar);
         }
     }
-    std::vector<BYTE> out(kHeaderSize + payload.size());
     std::memcpy(out.data(), kMagic, sizeof kMagic);
-    if (!payload.empty())
-        std::memcpy(out.data() + kHeaderSize, payload.data(), payload.size());
     PutU32(out, 12, version);
-    PutU32(out, 16, static_cast<uint32_t>(payload.size()));
+    PutU32(out, 16, static_cast<uint32_t>(out.size() - kHeaderSize));
     PutU32(out, 8, Crc32(out.data() + 12, out.size() - 12));
     return out;
 }
@@ -173,10 +184,10 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
         throw HostError("file-format version " + Hex(version) + " is not supported (this program reads " +
                         Hex(kOldestReturnFileVersion) + " to " + Hex(kReturnFileVersion) + ")");
 
-    std::vector<BYTE> payload(bytes.begin() + kHeaderSize, bytes.end());
     TaxReturn ret(registry);
     try {
-        CArchive ar(&payload, CArchive::load);
+        // The payload and each record are read where they lie in the file's bytes.
+        CArchive ar(bytes.data() + kHeaderSize, length);
         int32_t province = 0;
         ar >> province;
         if (province < PROV_NONE || province >= PROV_COUNT)
@@ -229,11 +240,9 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
             order.push_back(&fi);
         }
         for (FormInstance *fi : order) {
-            uint32_t size = ar.ReadCount(1);
-            std::vector<BYTE> record(size);
-            if (size)
-                ar.Read(record.data(), size);
-            CArchive rec(&record, CArchive::load);
+            const uint32_t size = ar.ReadCount(1);
+            CArchive rec(ar.Current(), size);
+            ar.Skip(size);
             fi->form->Serialize(version, CString(), rec);
             if (rec.BytesLeft() != 0)
                 throw HostError("the file is corrupted: the record of " + fi->Label() + " has " +
