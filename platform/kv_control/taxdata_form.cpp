@@ -124,13 +124,15 @@ constexpr size_t FixedBytesOf(StoredAs kind) {
 }
 
 // The storage layout of a form class: how each registered field is stored, in order, with the
-// class of the field it was made from. It is made from the first form of the class that is
-// stored or loaded, and never changes afterwards. A form's field list is fixed by its class; a
-// form whose list differs from its class's layout (in length or in a field's class) stores field
-// by field.
+// field's place in the form object. It is made from the first form of the class that is stored
+// or loaded, and never changes afterwards. Every registered field is a member (or a member of a
+// member) of the form object, so in every object of the class the member at a place is of the
+// same class (the copy constructor relies on the same fact): a form whose fields lie where its
+// class's layout says is stored by the layout without looking at the fields' classes again. A
+// form whose list differs (in length or in a field's place) stores field by field.
 struct StorageLayout {
     struct Entry {
-        const std::type_info *cls;
+        std::uintptr_t offset; // of the field from the form object's address
         StoredAs kind;
     };
     const std::type_info *form = nullptr; // the form class
@@ -148,9 +150,10 @@ StorageLayout *MakeLayout(const CTaxData_Form &form) {
     layout->form = &typeid(form);
     layout->entries.reserve(form.GetFields().size());
     layout->direct = std::endian::native == std::endian::little;
+    const auto base = reinterpret_cast<std::uintptr_t>(&form);
     for (const CField *f : form.GetFields()) {
         const StoredAs kind = StoredAsOf(*f);
-        layout->entries.push_back({&typeid(*f), kind});
+        layout->entries.push_back({reinterpret_cast<std::uintptr_t>(f) - base, kind});
         layout->fixedBytes += FixedBytesOf(kind);
         layout->direct = layout->direct && kind != StoredAs::Other;
     }
@@ -208,12 +211,6 @@ const StorageLayout &LayoutOf(const CTaxData_Form &form) {
     return *layout;
 }
 
-// True when field f is of the class the layout names (the same type_info, or an equal one).
-bool IsOfClass(const CField &f, const std::type_info *cls) {
-    const std::type_info &t = typeid(f);
-    return &t == cls || t == *cls;
-}
-
 template <typename T> void PutRaw(BYTE *&p, T v) {
     std::memcpy(p, &v, sizeof v);
     p += sizeof v;
@@ -229,21 +226,22 @@ template <typename T> T GetRaw(const BYTE *&p) {
 // Stores the record in place: room for every field's fixed part is taken from the archive
 // once (a text's bytes as each comes), each value is copied in by its class's stored form, and
 // what the version leaves out is given back at the end. The bytes are those CField::Serialize
-// writes. Returns false, having stored nothing, when a field is not of the class the layout
-// names or a text is too long for its count: the caller then stores field by field.
-bool StoreInPlace(const StorageLayout &layout, const std::vector<CField *> &fields, unsigned nVersion,
-                  CArchive &ar) {
+// writes. Returns false, having stored nothing, when a field is not where the layout has it or a
+// text is too long for its count: the caller then stores field by field.
+bool StoreInPlace(const StorageLayout &layout, const CTaxData_Form &form, unsigned nVersion, CArchive &ar) {
+    const std::vector<CField *> &fields = form.m_vFields;
+    const auto base = reinterpret_cast<std::uintptr_t>(&form);
     const size_t count = fields.size();
     size_t room = layout.fixedBytes;
     BYTE *begin = ar.Extend(room);
     BYTE *p = begin;
     for (size_t i = 0; i < count; ++i) {
-        const CField &f = *fields[i];
         const StorageLayout::Entry &e = layout.entries[i];
-        if (!IsOfClass(f, e.cls)) {
+        if (reinterpret_cast<std::uintptr_t>(fields[i]) - base != e.offset) {
             ar.DropLast(room);
             return false;
         }
+        const CField &f = *fields[i];
         if (!f.ExistsInVersion(nVersion))
             continue;
         switch (e.kind) {
@@ -288,21 +286,22 @@ bool StoreInPlace(const StorageLayout &layout, const std::vector<CField *> &fiel
 }
 
 // Loads the record where it lies: each value is checked against the bytes left with one
-// comparison, then copied out by its class's stored form. Returns false when a field is not of
-// the class the layout names, when the record is short, or when a value is one the archive
-// refuses (a date's status): the archive has then not moved, and the caller loads field by field
-// from the same place, which loads the same values up to the fault and throws as it would have.
-bool LoadInPlace(const StorageLayout &layout, const std::vector<CField *> &fields, unsigned nVersion,
-                 CArchive &ar) {
+// comparison, then copied out by its class's stored form. Returns false when a field is not
+// where the layout has it, when the record is short, or when a value is one the archive refuses
+// (a date's status): the archive has then not moved, and the caller loads field by field from
+// the same place, which loads the same values up to the fault and throws as it would have.
+bool LoadInPlace(const StorageLayout &layout, CTaxData_Form &form, unsigned nVersion, CArchive &ar) {
+    const std::vector<CField *> &fields = form.m_vFields;
+    const auto base = reinterpret_cast<std::uintptr_t>(&form);
     const size_t count = fields.size();
     const BYTE *const begin = ar.Current();
     const BYTE *const end = begin + ar.BytesLeft();
     const BYTE *p = begin;
     for (size_t i = 0; i < count; ++i) {
-        CField &f = *fields[i];
         const StorageLayout::Entry &e = layout.entries[i];
-        if (!IsOfClass(f, e.cls))
+        if (reinterpret_cast<std::uintptr_t>(fields[i]) - base != e.offset)
             return false;
+        CField &f = *fields[i];
         if (!f.ExistsInVersion(nVersion))
             continue;
         const size_t left = static_cast<size_t>(end - p);
@@ -352,8 +351,8 @@ bool LoadInPlace(const StorageLayout &layout, const std::vector<CField *> &field
 void CTaxData_Form::Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar) {
     const StorageLayout &layout = LayoutOf(*this);
     if (layout.direct && layout.entries.size() == m_vFields.size()) {
-        if (ar.IsStoring() ? StoreInPlace(layout, m_vFields, nVersion, ar)
-                           : LoadInPlace(layout, m_vFields, nVersion, ar))
+        if (ar.IsStoring() ? StoreInPlace(layout, *this, nVersion, ar)
+                           : LoadInPlace(layout, *this, nVersion, ar))
             return;
     }
     // Field by field, through each field's own store and load: a form unlike its class's layout,
