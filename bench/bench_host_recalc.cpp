@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -171,21 +172,28 @@ void BM_FlatT1AndSchedule1(benchmark::State &state) {
 }
 BENCHMARK(BM_FlatT1AndSchedule1);
 
-// As kvtax compute does it on a return just built from its description (the building is not timed; see
-// BM_BuildAndRecalculateReturn): recalculated until settled and its summary collected.
+// As kvtax compute does it on returns just built from their description (the building is not timed; see
+// BM_BuildAndRecalculateReturn): recalculated until settled and their summary collected. The returns are
+// built and destroyed a batch at a time with the timer paused, so that pausing costs nothing per return;
+// "per_return" is the time of one.
 void ComputeFresh(benchmark::State &state, const char *json) {
+    constexpr int kBatch = 64;
     const kvtax::Json description = kvtax::Json::parse(json);
+    std::vector<std::unique_ptr<kvtax::TaxReturn>> batch;
     for (auto _ : state) {
         state.PauseTiming();
-        auto ret = std::make_unique<kvtax::TaxReturn>(
-            kvtax::ReadDescription(description, Config().registry, Config().onNewReturn));
+        batch.clear();
+        for (int i = 0; i < kBatch; ++i)
+            batch.push_back(std::make_unique<kvtax::TaxReturn>(
+                kvtax::ReadDescription(description, Config().registry, Config().onNewReturn)));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(kvtax::Recalculate(*ret, Config().calc));
-        state.PauseTiming();
-        ret.reset();
-        state.ResumeTiming();
+        for (auto &ret : batch)
+            benchmark::DoNotOptimize(kvtax::Recalculate(*ret, Config().calc));
     }
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kBatch);
+    state.counters["per_return"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kBatch),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // A return already calculated, recalculated again (it settles in one run).

@@ -1,9 +1,11 @@
 // The copy table and the recalculation plan.
 #include "calculation.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 
@@ -255,73 +257,543 @@ void RunStep(TaxReturn &ret, const Calculation &calc, const CalcStep &step) {
 namespace {
 
 // ---- The plan bound to one return ------------------------------------------------------------
-// Every copy row resolved once into direct copies between the return's field objects and members,
-// and every call into the form objects it runs on, so that a run builds no key and looks nothing
-// up by name.
+// Binding a return to the plan happens in two steps. First a recipe: every copy row resolved into
+// copies between fields and members named by the position of their form in the return's list and
+// their position in the form's field list, and every call into the positions of the forms it runs
+// on; steps that have nothing to do in the return (a call on a form it does not hold, a stage none
+// of whose rows has both its forms) are left out. A recipe depends only on which forms the return
+// holds, in which numbers, so returns of the same forms share one (the calculation keeps them).
+// Then the recipe is made concrete for the return: positions become the return's own field
+// objects, and each bound derivation is asked for its work, so that a run builds no key and looks
+// nothing up by name.
 
-struct BoundEnd {
-    BoundEnd() = default;
-    BoundEnd(FormInstance *f, CField *fld, const MemberDef *m)
-        : fi(f), field(fld), member(m), fieldKind(fld ? fld->GetKind() : FIELDKIND_FLOAT) {}
-    FormInstance *fi = nullptr;
-    CField *field = nullptr;
-    const MemberDef *member = nullptr;
-    int fieldKind = FIELDKIND_FLOAT; // the field's kind, asked once
+// A field or member of one of the return's forms, by position.
+struct RecipeEnd {
+    uint32_t form = 0;                 // position in ret.Forms()
+    int field = -1;                    // position in the form's field list (-1: a member)
+    int fieldKind = FIELDKIND_FLOAT;   // the field's kind
+    const MemberDef *member = nullptr; // the member (nullptr: a field)
 };
 
-// One copy of a bound plan. Numbers add up every source: the first here, the others (the further
-// copies of a repeating source form) in the plan's shared list of further sources; texts and dates
-// take the first.
-struct BoundCopy {
+// One copy. Numbers add up every source: the first here, the others (the further copies of a
+// repeating source form) in the recipe's shared list of further sources; texts and dates take the
+// first.
+struct RecipeCopy {
     ValueKind kind = ValueKind::Number;
     CopyRow::Op op = CopyRow::Set;
-    BoundEnd target;
-    BoundEnd source;
-    uint32_t more = 0;      // position of the further sources in BoundPlan::moreSources
+    RecipeEnd target;
+    RecipeEnd source;
+    uint32_t more = 0;      // position of the further sources in Recipe::moreSources
     uint32_t moreCount = 0; // how many there are
 };
 
-struct BoundPlan : TaxReturn::Binding {
-    std::vector<std::vector<BoundCopy>> copies;          // per plan step (Copy steps)
-    std::vector<std::vector<FormInstance *>> targets;    // per plan step (Call steps)
-    std::vector<std::function<void(TaxReturn &)>> hosts; // per plan step (bound Host steps)
-    std::vector<BoundCopy> summary;
-    std::vector<BoundEnd> moreSources;
-    std::vector<const CField *> feedback;
-    size_t rows = 0; // the copy and summary rows bound
+// A compiled pattern row between two of the return's forms: a run copies the row's field pairs by
+// their positions in the two forms' field lists.
+struct RecipePattern {
+    const CompiledRow *row;
+    uint32_t source, target; // positions in ret.Forms()
 };
 
-// The return's copies of each form, by definition: the forms are held in the registry's order, so
-// the copies of one form lie together.
+// One piece of work of a run: a step of the plan over a range of the shared lists.
+struct BoundOp {
+    enum Kind : uint8_t {
+        Call,     // the step's call on targets[begin, end)
+        Copy,     // copies[begin, end)
+        Pattern,  // patterns[begin, end)
+        HostCall, // the step's unbound derivation
+        HostWork, // works[begin], the bound derivation's work (in a recipe: the step's to bind)
+    };
+    Kind kind;
+    uint32_t step;
+    uint32_t begin = 0, end = 0;
+};
+
+struct RecipeFeedback {
+    uint32_t form;
+    int field;
+    bool number; // a float or percent amount; otherwise an integer or flag
+};
+
+struct Recipe {
+    std::vector<BoundOp> ops;
+    std::vector<BoundOp> summaryOps; // Copy and Pattern only
+    std::vector<uint32_t> targets;
+    std::vector<RecipeCopy> copies;
+    std::vector<RecipePattern> patterns;
+    std::vector<RecipeEnd> moreSources;
+    std::vector<RecipeFeedback> feedback;
+};
+
+} // namespace
+
+// The recipes of one calculation, by the forms a return holds (their registry positions, in the
+// return's order). They are shared by returns on every thread; each is never changed once made.
+struct Calculation::Recipes::Store {
+    std::mutex mutex;
+    std::map<std::vector<uint32_t>, std::shared_ptr<const void>> byForms; // guarded by mutex
+};
+
+Calculation::Recipes::Recipes() : m_store(std::make_shared<Store>()) {}
+Calculation::Recipes::Recipes(const Recipes &) : m_store(std::make_shared<Store>()) {}
+Calculation::Recipes &Calculation::Recipes::operator=(const Recipes &) {
+    m_store = std::make_shared<Store>();
+    return *this;
+}
+void Calculation::Recipes::Clear() {
+    m_store = std::make_shared<Store>();
+}
+
+namespace {
+
+// A calculation keeps at most this many recipes; the returns of further sets of forms make their
+// own each time.
+constexpr size_t kMaxRecipes = 256;
+
+// The recipe made concrete for one return.
+struct BoundEnd {
+    BoundEnd() = default;
+    BoundEnd(FormInstance *f, CField *fld, const MemberDef *m, int kind)
+        : fi(f), field(fld), member(m), fieldKind(kind) {}
+    FormInstance *fi = nullptr;
+    CField *field = nullptr;
+    const MemberDef *member = nullptr;
+    int fieldKind = FIELDKIND_FLOAT;
+};
+
+struct BoundCopy {
+    ValueKind kind = ValueKind::Number;
+    CopyRow::Op op = CopyRow::Set;
+    bool plain = false; // one amount field into another: no member, no further sources
+    BoundEnd target;
+    BoundEnd source;
+    uint32_t more = 0;
+    uint32_t moreCount = 0;
+};
+
+struct PatternCopy {
+    const CompiledRow *row;
+    FormInstance *source;
+    FormInstance *target;
+};
+
+struct BoundFeedback {
+    const CField *field;
+    bool number;
+};
+
+struct BoundPlan : TaxReturn::Binding {
+    std::vector<BoundOp> ops;
+    std::vector<BoundOp> summaryOps;
+    std::vector<FormInstance *> targets;
+    std::vector<BoundCopy> copies;
+    std::vector<PatternCopy> patterns;
+    std::vector<BoundEnd> moreSources;
+    std::vector<std::function<void(TaxReturn &)>> works;
+    std::vector<BoundFeedback> feedback;
+    // What the binding was made for: a plan, rows or feedback list changed since is bound again.
+    size_t steps = 0, rows = 0, feedbackCount = 0;
+};
+
+// The return's copies of each form, by the form's position in the registry: the forms are held in
+// the registry's order, so the copies of one form lie together.
 class FormsByDef {
 public:
-    explicit FormsByDef(TaxReturn &ret) {
-        auto &forms = ret.Forms();
+    explicit FormsByDef(TaxReturn &ret) : m_forms(&ret.Forms()) {
+        m_ranges.assign(ret.Registry().Defs().size(), {0, 0});
+        const auto &forms = *m_forms;
         for (size_t i = 0; i < forms.size();) {
             size_t j = i + 1;
             while (j < forms.size() && forms[j]->def == forms[i]->def)
                 ++j;
+            const size_t at = static_cast<size_t>(forms[i]->registryIndex);
             // A form whose copies do not lie together (never the case) keeps its first run.
-            m_ranges.emplace(forms[i]->def, std::make_pair(i, j));
+            if (at < m_ranges.size() && m_ranges[at].first == m_ranges[at].second)
+                m_ranges[at] = {static_cast<uint32_t>(i), static_cast<uint32_t>(j)};
             i = j;
         }
-        m_forms = &forms;
     }
     // Copies [first, last) of the form in ret.Forms(); first == last when the return has none.
-    std::pair<size_t, size_t> Range(const FormDef *def) const {
-        auto it = m_ranges.find(def);
-        return it == m_ranges.end() ? std::make_pair(size_t(0), size_t(0)) : it->second;
+    std::pair<uint32_t, uint32_t> Range(int defIndex) const {
+        return defIndex >= 0 && static_cast<size_t>(defIndex) < m_ranges.size() ? m_ranges[defIndex]
+                                                                                : std::make_pair(0u, 0u);
+    }
+    bool Holds(int defIndex) const {
+        const auto [first, last] = Range(defIndex);
+        return first != last;
     }
     FormInstance &At(size_t i) const { return *(*m_forms)[i]; }
 
 private:
-    std::unordered_map<const FormDef *, std::pair<size_t, size_t>> m_ranges;
-    const std::vector<std::unique_ptr<FormInstance>> *m_forms = nullptr;
+    std::vector<std::pair<uint32_t, uint32_t>> m_ranges;
+    const std::vector<std::unique_ptr<FormInstance>> *m_forms;
 };
 
-BoundEnd BindEnd(FormInstance &fi, const std::string &name, const CopyRow &row) {
+ValueKind KindOfFieldKind(int kind) {
+    switch (kind) {
+    case FIELDKIND_STRING:
+        return ValueKind::Text;
+    case FIELDKIND_DATE:
+        return ValueKind::Date;
+    default:
+        return ValueKind::Number;
+    }
+}
+
+// Adds copies and pattern copies to a list of ops of a recipe, one op for each run of the same kind.
+class OpList {
+public:
+    OpList(std::vector<BoundOp> &ops, Recipe &recipe, uint32_t step)
+        : m_ops(ops), m_recipe(recipe), m_step(step) {}
+    void Copy(const RecipeCopy &c) {
+        m_recipe.copies.push_back(c);
+        Extend(BoundOp::Copy, m_recipe.copies.size());
+    }
+    void Pattern(const RecipePattern &p) {
+        m_recipe.patterns.push_back(p);
+        Extend(BoundOp::Pattern, m_recipe.patterns.size());
+    }
+    std::vector<RecipeEnd> &More() { return m_recipe.moreSources; }
+
+private:
+    void Extend(BoundOp::Kind kind, size_t end) {
+        if (m_ops.empty() || m_ops.back().kind != kind || m_ops.back().step != m_step ||
+            m_ops.back().end != end - 1)
+            m_ops.push_back({kind, m_step, static_cast<uint32_t>(end - 1), static_cast<uint32_t>(end - 1)});
+        m_ops.back().end = static_cast<uint32_t>(end);
+    }
+    std::vector<BoundOp> &m_ops;
+    Recipe &m_recipe;
+    uint32_t m_step;
+};
+
+// ---- Rows resolved by name (a calculation that was not compiled) ----
+
+uint32_t PositionOf(const TaxReturn &ret, const FormInstance *fi) {
+    const auto &forms = ret.Forms();
+    for (size_t i = 0; i < forms.size(); ++i)
+        if (forms[i].get() == fi)
+            return static_cast<uint32_t>(i);
+    throw HostError("a form of the copy table is not in the return");
+}
+
+RecipeEnd EndByName(const TaxReturn &ret, FormInstance &fi, const std::string &name, const CopyRow &row) {
     Endpoint e = Resolve(fi, name, row);
-    return {e.fi, e.field, e.member};
+    RecipeEnd r;
+    r.form = PositionOf(ret, &fi);
+    r.member = e.member;
+    if (e.field) {
+        const auto &fields = fi.form->GetFields();
+        r.field = static_cast<int>(std::find(fields.begin(), fields.end(), e.field) - fields.begin());
+        r.fieldKind = e.field->GetKind();
+    }
+    return r;
+}
+
+void BindRowByName(TaxReturn &ret, const CopyRow &row, OpList &out) {
+    const FormRegistry &reg = ret.Registry();
+    const FormDef *fromDef = ResolveDef(reg, row.fromForm);
+    const FormDef *toDef = ResolveDef(reg, row.toForm);
+    if (!fromDef || !toDef)
+        return; // the form is not built: its amounts come from the description
+    std::vector<FormInstance *> sources = ret.FindAll(fromDef->name, fromDef->family);
+    std::vector<FormInstance *> targets = ret.FindAll(toDef->name, toDef->family);
+    if (sources.empty() || targets.empty())
+        return;
+    if (std::strchr(row.from, '*')) {
+        std::string fp, fs, tp, ts;
+        SplitPattern(row.from, fp, fs);
+        SplitPattern(row.to, tp, ts);
+        for (FormInstance *dst : targets)
+            for (CField *f : sources.front()->form->GetFields()) {
+                const std::string &key = f->m_strName.str();
+                if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
+                    key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
+                    continue;
+                const std::string target =
+                    tp + key.substr(fp.size(), key.size() - fp.size() - fs.size()) + ts;
+                CField *t = dst->Field(target);
+                if (!t || KindOfField(*t) != KindOfField(*f))
+                    continue;
+                RecipeCopy c;
+                c.kind = KindOfField(*f);
+                c.op = row.op;
+                c.target = EndByName(ret, *dst, target, row);
+                c.source = EndByName(ret, *sources.front(), key, row);
+                out.Copy(c);
+            }
+        return;
+    }
+    std::vector<RecipeEnd> &more = out.More();
+    for (FormInstance *dst : targets) {
+        RecipeCopy c;
+        c.target = EndByName(ret, *dst, row.to, row);
+        c.op = row.op;
+        c.source = EndByName(ret, *sources.front(), row.from, row);
+        c.kind = c.source.member ? ValueKind::Number : KindOfFieldKind(c.source.fieldKind);
+        if (c.kind == ValueKind::Number && sources.size() > 1) {
+            c.more = static_cast<uint32_t>(more.size());
+            c.moreCount = static_cast<uint32_t>(sources.size() - 1);
+            for (size_t i = 1; i < sources.size(); ++i)
+                more.push_back(EndByName(ret, *sources[i], row.from, row));
+        }
+        out.Copy(c);
+    }
+}
+
+// ---- Rows resolved once for the registry: only the return's forms are looked up ----
+
+RecipeEnd CompiledEnd(uint32_t form, int field, int kind, const MemberDef *member) {
+    RecipeEnd e;
+    e.form = form;
+    e.member = member;
+    if (!member) {
+        e.field = field;
+        e.fieldKind = kind;
+    }
+    return e;
+}
+
+void BindCompiledRow(const FormsByDef &forms, const CopyRow &row, const CompiledRow &c, OpList &out) {
+    if (!c.from || !c.to)
+        return;
+    const auto [sFirst, sLast] = forms.Range(c.fromIndex);
+    const auto [tFirst, tLast] = forms.Range(c.toIndex);
+    if (sFirst == sLast || tFirst == tLast)
+        return;
+    if (c.pattern) {
+        if (!c.pairs.empty())
+            for (uint32_t d = tFirst; d < tLast; ++d)
+                out.Pattern({&c, sFirst, d});
+        return;
+    }
+    std::vector<RecipeEnd> &more = out.More();
+    for (uint32_t d = tFirst; d < tLast; ++d) {
+        RecipeCopy b;
+        b.target = CompiledEnd(d, c.toField, c.toKind, c.toMember);
+        b.op = row.op;
+        b.source = CompiledEnd(sFirst, c.fromField, c.fromKind, c.fromMember);
+        b.kind = c.fromMember ? ValueKind::Number : KindOfFieldKind(c.fromKind);
+        if (b.kind == ValueKind::Number && sLast - sFirst > 1) {
+            b.more = static_cast<uint32_t>(more.size());
+            b.moreCount = sLast - sFirst - 1;
+            for (uint32_t i = sFirst + 1; i < sLast; ++i)
+                more.push_back(CompiledEnd(i, c.fromField, c.fromKind, c.fromMember));
+        }
+        out.Copy(b);
+    }
+}
+
+// Whether the compiled tables describe this calculation as it is, for this return's registry.
+bool UsesCompiled(const TaxReturn &ret, const Calculation &calc) {
+    if (calc.compiledFor != &ret.Registry() || calc.compiledCopies.size() != calc.copies.size() ||
+        calc.compiledSummary.size() != calc.summaryCopies.size() ||
+        calc.compiledPlan.size() != calc.plan.size() || calc.compiledFeedback.size() != calc.feedback.size())
+        return false;
+    for (size_t i = 0; i < calc.plan.size(); ++i)
+        if (calc.compiledPlan[i].kind != calc.plan[i].kind)
+            return false;
+    return true;
+}
+
+void AddFeedbackField(const TaxReturn &ret, uint32_t form, int field, Recipe &recipe) {
+    const auto &fields = ret.Forms()[form]->form->GetFields();
+    if (field < 0 || static_cast<size_t>(field) >= fields.size())
+        return;
+    const int kind = fields[field]->GetKind();
+    recipe.feedback.push_back({form, field, kind == FIELDKIND_FLOAT || kind == FIELDKIND_PERCENT});
+}
+
+void FeedbackRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &forms, bool compiled,
+                    Recipe &recipe) {
+    for (size_t i = 0; i < calc.feedback.size(); ++i) {
+        const FeedbackRef &f = calc.feedback[i];
+        if (compiled) {
+            const CompiledFeedback &c = calc.compiledFeedback[i];
+            if (c.field < 0)
+                continue;
+            if (!c.through.empty() &&
+                std::none_of(c.through.begin(), c.through.end(), [&](int d) { return forms.Holds(d); }))
+                continue;
+            const auto [first, last] = forms.Range(c.defIndex);
+            for (uint32_t k = first; k < last; ++k)
+                AddFeedbackField(ret, k, c.field, recipe);
+            continue;
+        }
+        if (!f.through.empty() &&
+            std::none_of(f.through.begin(), f.through.end(), [&](const std::string &name) {
+                const FormDef *def = ResolveDef(ret.Registry(), name.c_str());
+                return def && !ret.FindAll(def->name, def->family).empty();
+            }))
+            continue;
+        if (const FormDef *def = ResolveDef(ret.Registry(), f.form.c_str()))
+            for (FormInstance *fi : ret.FindAll(def->name, def->family))
+                if (const CField *field = fi->Field(f.key)) {
+                    const auto &fields = fi->form->GetFields();
+                    AddFeedbackField(
+                        ret, PositionOf(ret, fi),
+                        static_cast<int>(std::find(fields.begin(), fields.end(), field) - fields.begin()),
+                        recipe);
+                }
+    }
+}
+
+std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &forms,
+                                         bool compiled) {
+    auto recipe = std::make_shared<Recipe>();
+    recipe->ops.reserve(calc.plan.size() / 2);
+    for (size_t i = 0; i < calc.plan.size(); ++i) {
+        const CalcStep &step = calc.plan[i];
+        BoundOp op{BoundOp::Call, static_cast<uint32_t>(i)};
+        switch (step.kind) {
+        case CalcStep::Call: {
+            op.begin = static_cast<uint32_t>(recipe->targets.size());
+            if (compiled) {
+                const auto [first, last] = forms.Range(calc.compiledPlan[i].defIndex);
+                for (uint32_t f = first; f < last; ++f)
+                    recipe->targets.push_back(f);
+            } else if (const FormDef *def = ResolveDef(ret.Registry(), step.form.c_str())) {
+                for (FormInstance *fi : ret.FindAll(def->name, def->family))
+                    recipe->targets.push_back(PositionOf(ret, fi));
+            }
+            op.end = static_cast<uint32_t>(recipe->targets.size());
+            break;
+        }
+        case CalcStep::Copy: {
+            // The step's ops go straight into the recipe's list.
+            OpList out(recipe->ops, *recipe, op.step);
+            if (compiled) {
+                for (uint32_t r : calc.compiledPlan[i].rows) {
+                    const CompiledRow &row = calc.compiledCopies[r];
+                    // Most rows name a form the return does not hold.
+                    if (forms.Holds(row.fromIndex) && forms.Holds(row.toIndex))
+                        BindCompiledRow(forms, calc.copies[r], row, out);
+                }
+            } else {
+                for (const CopyRow &row : calc.copies)
+                    if (step.name == row.stage)
+                        BindRowByName(ret, row, out);
+            }
+            continue;
+        }
+        case CalcStep::Host:
+            if (step.host) {
+                op.kind = BoundOp::HostCall;
+                op.end = 1;
+            } else if (step.bind) {
+                // Whether the derivation has work in the return is asked when the recipe is made
+                // concrete.
+                op.kind = BoundOp::HostWork;
+                op.end = 1;
+            }
+            break;
+        }
+        if (op.begin != op.end)
+            recipe->ops.push_back(op);
+    }
+    OpList summary(recipe->summaryOps, *recipe, 0);
+    if (compiled) {
+        for (size_t i = 0; i < calc.summaryCopies.size(); ++i) {
+            const CompiledRow &row = calc.compiledSummary[i];
+            if (forms.Holds(row.fromIndex) && forms.Holds(row.toIndex))
+                BindCompiledRow(forms, calc.summaryCopies[i], row, summary);
+        }
+    } else {
+        for (const CopyRow &row : calc.summaryCopies)
+            BindRowByName(ret, row, summary);
+    }
+    FeedbackRecipe(ret, calc, forms, compiled, *recipe);
+    return recipe;
+}
+
+// The recipe for the return's forms: the calculation's own when it has one for them.
+std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc) {
+    const FormsByDef forms(ret);
+    if (!UsesCompiled(ret, calc))
+        return MakeRecipe(ret, calc, forms, false);
+    std::vector<uint32_t> key;
+    key.reserve(ret.Forms().size());
+    for (const auto &fi : ret.Forms())
+        key.push_back(static_cast<uint32_t>(fi->registryIndex));
+    Calculation::Recipes::Store &store = *calc.recipes.m_store;
+    {
+        std::lock_guard<std::mutex> lock(store.mutex);
+        auto it = store.byForms.find(key);
+        if (it != store.byForms.end())
+            return std::static_pointer_cast<const Recipe>(it->second);
+    }
+    std::shared_ptr<const Recipe> recipe = MakeRecipe(ret, calc, forms, true);
+    std::lock_guard<std::mutex> lock(store.mutex);
+    if (store.byForms.size() < kMaxRecipes)
+        store.byForms.emplace(std::move(key), recipe);
+    return recipe;
+}
+
+BoundEnd Concrete(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeEnd &e) {
+    FormInstance *fi = forms[e.form].get();
+    return {fi, e.member ? nullptr : fi->form->GetFields()[e.field], e.member, e.fieldKind};
+}
+
+bool IsAmountField(const BoundEnd &e) {
+    return !e.member && (e.fieldKind == FIELDKIND_FLOAT || e.fieldKind == FIELDKIND_PERCENT);
+}
+
+const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
+    if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation()) {
+        const auto &bound = static_cast<const BoundPlan &>(*ret.binding);
+        // A plan changed since (a test's) keeps no stale binding.
+        if (bound.steps == calc.plan.size() && bound.rows == calc.copies.size() + calc.summaryCopies.size() &&
+            bound.feedbackCount == calc.feedback.size())
+            return bound;
+    }
+    const std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc);
+    const auto &forms = ret.Forms();
+    auto plan = std::make_unique<BoundPlan>();
+    plan->calculation = &calc;
+    plan->generation = ret.Generation();
+    plan->steps = calc.plan.size();
+    plan->rows = calc.copies.size() + calc.summaryCopies.size();
+    plan->feedbackCount = calc.feedback.size();
+
+    plan->ops.reserve(recipe->ops.size());
+    for (BoundOp op : recipe->ops) {
+        if (op.kind == BoundOp::HostWork) {
+            std::function<void(TaxReturn &)> work = calc.plan[op.step].bind(ret);
+            if (!work)
+                continue;
+            op.begin = static_cast<uint32_t>(plan->works.size());
+            op.end = op.begin + 1;
+            plan->works.push_back(std::move(work));
+        }
+        plan->ops.push_back(op);
+    }
+    plan->summaryOps = recipe->summaryOps;
+    plan->targets.reserve(recipe->targets.size());
+    for (uint32_t t : recipe->targets)
+        plan->targets.push_back(forms[t].get());
+    plan->copies.reserve(recipe->copies.size());
+    for (const RecipeCopy &c : recipe->copies) {
+        BoundCopy b;
+        b.kind = c.kind;
+        b.op = c.op;
+        b.target = Concrete(forms, c.target);
+        b.source = Concrete(forms, c.source);
+        b.more = c.more;
+        b.moreCount = c.moreCount;
+        b.plain = b.kind == ValueKind::Number && b.moreCount == 0 && IsAmountField(b.source) &&
+                  IsAmountField(b.target);
+        plan->copies.push_back(b);
+    }
+    plan->moreSources.reserve(recipe->moreSources.size());
+    for (const RecipeEnd &e : recipe->moreSources)
+        plan->moreSources.push_back(Concrete(forms, e));
+    plan->patterns.reserve(recipe->patterns.size());
+    for (const RecipePattern &p : recipe->patterns)
+        plan->patterns.push_back({p.row, forms[p.source].get(), forms[p.target].get()});
+    plan->feedback.reserve(recipe->feedback.size());
+    for (const RecipeFeedback &f : recipe->feedback)
+        plan->feedback.push_back({forms[f.form]->form->GetFields()[f.field], f.number});
+    ret.binding = std::move(plan);
+    return static_cast<const BoundPlan &>(*ret.binding);
 }
 
 double ReadNumber(const BoundEnd &e) {
@@ -364,7 +836,22 @@ void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
     }
 }
 
+// Copies a text into a text field: a text longer than the target's maximum is not the same line,
+// so the target keeps its value rather than hold more than its form allows.
+void CopyText(const CField *from, CField *to) {
+    const CString &text = static_cast<const CStringField *>(from)->m_strValue;
+    auto *t = static_cast<CStringField *>(to);
+    if (t->m_nMaxLength <= 0 || text.GetLength() <= t->m_nMaxLength)
+        t->m_strValue = text;
+}
+
 void RunBound(const BoundCopy &c, const std::vector<BoundEnd> &more) {
+    if (c.plain) {
+        auto *to = static_cast<CFloatField *>(c.target.field);
+        const double v = static_cast<const CFloatField *>(c.source.field)->m_dValue;
+        to->m_dValue = c.op == CopyRow::Add ? to->m_dValue + v : v;
+        return;
+    }
     switch (c.kind) {
     case ValueKind::Number: {
         double v = ReadNumber(c.source);
@@ -373,15 +860,9 @@ void RunBound(const BoundCopy &c, const std::vector<BoundEnd> &more) {
         WriteNumber(c.target, v, c.op);
         break;
     }
-    case ValueKind::Text: {
-        // A text longer than the target's maximum is not the same line: the target keeps its
-        // value rather than hold more than its form allows.
-        const CString &from = static_cast<const CStringField *>(c.source.field)->m_strValue;
-        auto *to = static_cast<CStringField *>(c.target.field);
-        if (to->m_nMaxLength <= 0 || from.GetLength() <= to->m_nMaxLength)
-            to->m_strValue = from;
+    case ValueKind::Text:
+        CopyText(c.source.field, c.target.field);
         break;
-    }
     case ValueKind::Date:
         static_cast<CDateField *>(c.target.field)->m_dtValue =
             static_cast<const CDateField *>(c.source.field)->m_dtValue;
@@ -389,225 +870,81 @@ void RunBound(const BoundCopy &c, const std::vector<BoundEnd> &more) {
     }
 }
 
-void BindRow(TaxReturn &ret, const CopyRow &row, std::vector<BoundCopy> &out, std::vector<BoundEnd> &more) {
-    const FormRegistry &reg = ret.Registry();
-    const FormDef *fromDef = ResolveDef(reg, row.fromForm);
-    const FormDef *toDef = ResolveDef(reg, row.toForm);
-    if (!fromDef || !toDef)
-        return; // the form is not built: its amounts come from the description
-    std::vector<FormInstance *> sources = ret.FindAll(fromDef->name, fromDef->family);
-    std::vector<FormInstance *> targets = ret.FindAll(toDef->name, toDef->family);
-    if (sources.empty() || targets.empty())
-        return;
-    if (std::strchr(row.from, '*')) {
-        std::string fp, fs, tp, ts;
-        SplitPattern(row.from, fp, fs);
-        SplitPattern(row.to, tp, ts);
-        for (FormInstance *dst : targets)
-            for (CField *f : sources.front()->form->GetFields()) {
-                const std::string &key = f->m_strName.str();
-                if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
-                    key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
-                    continue;
-                CField *t = dst->Field(tp + key.substr(fp.size(), key.size() - fp.size() - fs.size()) + ts);
-                if (!t || KindOfField(*t) != KindOfField(*f))
-                    continue;
-                BoundCopy c;
-                c.kind = KindOfField(*f);
-                c.op = row.op;
-                c.target = {dst, t, nullptr};
-                c.source = {sources.front(), f, nullptr};
-                out.push_back(c);
-            }
-        return;
-    }
-    for (FormInstance *dst : targets) {
-        BoundCopy c;
-        c.target = BindEnd(*dst, row.to, row);
-        c.op = row.op;
-        c.source = BindEnd(*sources.front(), row.from, row);
-        c.kind = c.source.field ? KindOfField(*c.source.field) : ValueKind::Number;
-        if (c.kind == ValueKind::Number && sources.size() > 1) {
-            c.more = static_cast<uint32_t>(more.size());
-            c.moreCount = static_cast<uint32_t>(sources.size() - 1);
-            for (size_t i = 1; i < sources.size(); ++i)
-                more.push_back(BindEnd(*sources[i], row.from, row));
-        }
-        out.push_back(c);
-    }
-}
-
-BoundEnd CompiledEnd(FormInstance &fi, int field, const MemberDef *member) {
-    return {&fi, member ? nullptr : fi.form->GetFields()[field], member};
-}
-
-// A row resolved once for the registry: only the return's objects are looked up.
-void BindCompiledRow(const FormsByDef &forms, const CopyRow &row, const CompiledRow &c,
-                     std::vector<BoundCopy> &out, std::vector<BoundEnd> &more) {
-    if (!c.from || !c.to)
-        return;
-    const auto [sFirst, sLast] = forms.Range(c.from);
-    const auto [tFirst, tLast] = forms.Range(c.to);
-    if (sFirst == sLast || tFirst == tLast)
-        return;
-    FormInstance &first = forms.At(sFirst);
-    if (c.pattern) {
-        const auto &from = first.form->GetFields();
-        for (size_t d = tFirst; d < tLast; ++d) {
-            FormInstance &dst = forms.At(d);
-            const auto &to = dst.form->GetFields();
-            for (auto [s, t] : c.pairs) {
-                BoundCopy b;
-                b.kind = KindOfField(*from[s]);
-                b.op = row.op;
-                b.target = {&dst, to[t], nullptr};
-                b.source = {&first, from[s], nullptr};
-                out.push_back(b);
-            }
-        }
-        return;
-    }
-    for (size_t d = tFirst; d < tLast; ++d) {
-        BoundCopy b;
-        b.target = CompiledEnd(forms.At(d), c.toField, c.toMember);
-        b.op = row.op;
-        b.source = CompiledEnd(first, c.fromField, c.fromMember);
-        b.kind = b.source.field ? KindOfField(*b.source.field) : ValueKind::Number;
-        if (b.kind == ValueKind::Number && sLast - sFirst > 1) {
-            b.more = static_cast<uint32_t>(more.size());
-            b.moreCount = static_cast<uint32_t>(sLast - sFirst - 1);
-            for (size_t i = sFirst + 1; i < sLast; ++i)
-                more.push_back(CompiledEnd(forms.At(i), c.fromField, c.fromMember));
-        }
-        out.push_back(b);
-    }
-}
-
-void BindRows(TaxReturn &ret, const FormsByDef &forms, const std::vector<CopyRow> &rows,
-              const std::vector<CompiledRow> &compiled, const std::string *stage, std::vector<BoundCopy> &out,
-              std::vector<BoundEnd> &more) {
-    const bool useCompiled = compiled.size() == rows.size();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (stage && *stage != rows[i].stage)
-            continue;
-        if (useCompiled)
-            BindCompiledRow(forms, rows[i], compiled[i], out, more);
+// Copies one field of a pattern row into its target field of the same kind (a pattern row only
+// sets).
+void RunPatternPair(const CField *from, int fromKind, CField *to, int toKind) {
+    switch (fromKind) {
+    case FIELDKIND_FLOAT:
+    case FIELDKIND_PERCENT: {
+        const double v = static_cast<const CFloatField *>(from)->m_dValue;
+        if (toKind == FIELDKIND_FLOAT || toKind == FIELDKIND_PERCENT)
+            static_cast<CFloatField *>(to)->m_dValue = v;
         else
-            BindRow(ret, rows[i], out, more);
+            WriteNumber(BoundEnd(nullptr, to, nullptr, toKind), v, CopyRow::Set);
+        break;
+    }
+    case FIELDKIND_INT:
+    case FIELDKIND_BOOL:
+        WriteNumber(BoundEnd(nullptr, to, nullptr, toKind), static_cast<const CIntField *>(from)->m_nValue,
+                    CopyRow::Set);
+        break;
+    case FIELDKIND_STRING:
+        CopyText(from, to);
+        break;
+    case FIELDKIND_DATE:
+        static_cast<CDateField *>(to)->m_dtValue = static_cast<const CDateField *>(from)->m_dtValue;
+        break;
     }
 }
 
-const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
-    if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation()) {
-        const auto &bound = static_cast<const BoundPlan &>(*ret.binding);
-        // A plan changed since (a test's) keeps no stale binding.
-        if (bound.copies.size() == calc.plan.size() &&
-            bound.rows == calc.copies.size() + calc.summaryCopies.size())
-            return bound;
-    }
-    auto plan = std::make_unique<BoundPlan>();
-    plan->calculation = &calc;
-    plan->generation = ret.Generation();
-    plan->rows = calc.copies.size() + calc.summaryCopies.size();
-    plan->copies.resize(calc.plan.size());
-    plan->targets.resize(calc.plan.size());
-    plan->hosts.resize(calc.plan.size());
-    const FormsByDef forms(ret);
-    const bool compiledRows = calc.compiledCopies.size() == calc.copies.size();
-    const bool compiledPlan = compiledRows && calc.compiledPlan.size() == calc.plan.size();
-    for (size_t i = 0; i < calc.plan.size(); ++i) {
-        const CalcStep &step = calc.plan[i];
-        const CompiledStep *compiled =
-            compiledPlan && calc.compiledPlan[i].name == step.name && calc.compiledPlan[i].form == step.form
-                ? &calc.compiledPlan[i]
-                : nullptr;
-        if (step.kind == CalcStep::Copy) {
-            if (compiled)
-                for (uint32_t r : compiled->rows)
-                    BindCompiledRow(forms, calc.copies[r], calc.compiledCopies[r], plan->copies[i],
-                                    plan->moreSources);
-            else
-                BindRows(ret, forms, calc.copies, calc.compiledCopies, &step.name, plan->copies[i],
-                         plan->moreSources);
-        } else if (step.kind == CalcStep::Call) {
-            if (const FormDef *def =
-                    compiled ? compiled->def : ResolveDef(ret.Registry(), step.form.c_str())) {
-                const auto [first, last] = forms.Range(def);
-                plan->targets[i].reserve(last - first);
-                for (size_t f = first; f < last; ++f)
-                    plan->targets[i].push_back(&forms.At(f));
-            }
-        } else if (step.kind == CalcStep::Host && !step.host && step.bind) {
-            plan->hosts[i] = step.bind(ret);
+void RunPattern(const PatternCopy &p) {
+    const auto &from = p.source->form->GetFields();
+    const auto &to = p.target->form->GetFields();
+    for (const CompiledRow::Pair &pair : p.row->pairs)
+        RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
+}
+
+void RunOps(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound,
+            const std::vector<BoundOp> &ops) {
+    for (const BoundOp &op : ops) {
+        switch (op.kind) {
+        case BoundOp::Call: {
+            const auto &call = calc.plan[op.step].call;
+            for (uint32_t i = op.begin; i < op.end; ++i)
+                call(ret, *bound.targets[i]);
+            break;
+        }
+        case BoundOp::Copy:
+            for (uint32_t i = op.begin; i < op.end; ++i)
+                RunBound(bound.copies[i], bound.moreSources);
+            break;
+        case BoundOp::Pattern:
+            for (uint32_t i = op.begin; i < op.end; ++i)
+                RunPattern(bound.patterns[i]);
+            break;
+        case BoundOp::HostCall:
+            calc.plan[op.step].host(ret);
+            break;
+        case BoundOp::HostWork:
+            bound.works[op.begin](ret);
+            break;
         }
     }
-    if (calc.compiledSummary.size() == calc.summaryCopies.size()) {
-        size_t pairs = 0;
-        for (const CompiledRow &c : calc.compiledSummary)
-            pairs += c.pattern ? c.pairs.size() : 1;
-        plan->summary.reserve(pairs);
-    }
-    BindRows(ret, forms, calc.summaryCopies, calc.compiledSummary, nullptr, plan->summary, plan->moreSources);
-    const bool compiledFeedback = calc.compiledFeedback.size() == calc.feedback.size();
-    for (size_t i = 0; i < calc.feedback.size(); ++i) {
-        const FieldRef &f = calc.feedback[i];
-        const CompiledFeedback *c = compiledFeedback && calc.compiledFeedback[i].form == f.form &&
-                                            calc.compiledFeedback[i].key == f.key
-                                        ? &calc.compiledFeedback[i]
-                                        : nullptr;
-        if (c) {
-            // Resolved once: only the return's copies of the form are looked up.
-            if (!c->def || c->field < 0)
-                continue;
-            const auto [first, last] = forms.Range(c->def);
-            for (size_t k = first; k < last; ++k) {
-                const auto &fields = forms.At(k).form->GetFields();
-                if (static_cast<size_t>(c->field) < fields.size())
-                    plan->feedback.push_back(fields[c->field]);
-            }
-            continue;
-        }
-        if (const FormDef *def = ResolveDef(ret.Registry(), f.form.c_str()))
-            for (FormInstance *fi : ret.FindAll(def->name, def->family))
-                if (const CField *field = fi->Field(f.key))
-                    plan->feedback.push_back(field);
-    }
-    ret.binding = std::move(plan);
-    return static_cast<const BoundPlan &>(*ret.binding);
 }
 
 void RunBoundPlan(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound) {
     for (auto &fi : ret.Forms())
         if (!fi->userMembers.empty())
             ApplyUserMembers(*fi);
-    for (size_t i = 0; i < calc.plan.size(); ++i) {
-        const CalcStep &step = calc.plan[i];
-        switch (step.kind) {
-        case CalcStep::Call:
-            for (FormInstance *fi : bound.targets[i])
-                step.call(ret, *fi);
-            break;
-        case CalcStep::Copy:
-            for (const BoundCopy &c : bound.copies[i])
-                RunBound(c, bound.moreSources);
-            break;
-        case CalcStep::Host:
-            if (step.host)
-                step.host(ret);
-            else if (bound.hosts[i])
-                bound.hosts[i](ret);
-            break;
-        }
-    }
+    RunOps(ret, calc, bound, bound.ops);
 }
 
 // The values of the amounts that feed back from a later phase to an earlier one.
 void TakeFeedback(const BoundPlan &bound, std::vector<double> &out) {
     out.clear();
-    for (const CField *f : bound.feedback)
-        out.push_back(f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT
-                          ? static_cast<const CFloatField *>(f)->m_dValue
-                          : static_cast<double>(static_cast<const CIntField *>(f)->m_nValue));
+    for (const BoundFeedback &f : bound.feedback)
+        out.push_back(f.number ? static_cast<const CFloatField *>(f.field)->m_dValue
+                               : static_cast<double>(static_cast<const CIntField *>(f.field)->m_nValue));
 }
 
 } // namespace
@@ -634,6 +971,8 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
         // A run reads the feedback amounts as the run before left them: once a run leaves them as it
         // found them, the next would compute the same again.
         std::vector<double> before, after;
+        before.reserve(bound.feedback.size());
+        after.reserve(bound.feedback.size());
         TakeFeedback(bound, before);
         while (runs < calc.maxRuns) {
             RunBoundPlan(ret, calc, bound);
@@ -650,8 +989,7 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
 
 void CollectSummary(TaxReturn &ret, const Calculation &calc) {
     const BoundPlan &bound = Bind(ret, calc);
-    for (const BoundCopy &c : bound.summary)
-        RunBound(c, bound.moreSources);
+    RunOps(ret, calc, bound, bound.summaryOps);
     for (const auto &fn : calc.afterSummary)
         fn(ret);
 }
@@ -696,12 +1034,39 @@ std::vector<ExpandedCopy> ExpandCopyRows(const FormRegistry &registry, const std
 }
 
 namespace {
-CompiledRow CompileRow(const FormRegistry &registry, const CopyRow &row) {
+// The positions of the registry's forms, by definition, and one object of each form the rows name,
+// to read the kinds of its fields.
+class DefPositions {
+public:
+    explicit DefPositions(const FormRegistry &registry) {
+        const auto &defs = registry.Defs();
+        for (size_t i = 0; i < defs.size(); ++i)
+            m_index.emplace(defs[i].get(), static_cast<int>(i));
+    }
+    int Of(const FormDef *def) const {
+        auto it = m_index.find(def);
+        return it == m_index.end() ? -1 : it->second;
+    }
+    const CTaxData_Form &Probe(const FormDef *def) {
+        std::unique_ptr<CTaxData_Form> &form = m_probes[def];
+        if (!form)
+            form = def->create();
+        return *form;
+    }
+
+private:
+    std::unordered_map<const FormDef *, int> m_index;
+    std::unordered_map<const FormDef *, std::unique_ptr<CTaxData_Form>> m_probes;
+};
+
+CompiledRow CompileRow(const FormRegistry &registry, DefPositions &positions, const CopyRow &row) {
     CompiledRow c;
     c.from = ResolveDef(registry, row.fromForm);
     c.to = ResolveDef(registry, row.toForm);
     if (!c.from || !c.to)
         return c;
+    c.fromIndex = positions.Of(c.from);
+    c.toIndex = positions.Of(c.to);
     const std::string where = std::string("copy table (stage ") + row.stage + "): ";
     auto resolve = [&](const FormDef *def, const char *name, int &field, const MemberDef *&member) {
         if (IsMemberName(name)) {
@@ -717,15 +1082,18 @@ CompiledRow CompileRow(const FormRegistry &registry, const CopyRow &row) {
     if (!std::strchr(row.from, '*')) {
         resolve(c.from, row.from, c.fromField, c.fromMember);
         resolve(c.to, row.to, c.toField, c.toMember);
+        if (c.fromField >= 0)
+            c.fromKind = positions.Probe(c.from).GetFields()[c.fromField]->GetKind();
+        if (c.toField >= 0)
+            c.toKind = positions.Probe(c.to).GetFields()[c.toField]->GetKind();
         return c;
     }
     c.pattern = true;
     std::string fp, fs, tp, ts;
     SplitPattern(row.from, fp, fs);
     SplitPattern(row.to, tp, ts);
-    std::unique_ptr<CTaxData_Form> src = c.from->create(), dst = c.to->create();
-    const auto &from = src->GetFields();
-    const auto &to = dst->GetFields();
+    const auto &from = positions.Probe(c.from).GetFields();
+    const auto &to = positions.Probe(c.to).GetFields();
     for (size_t i = 0; i < from.size(); ++i) {
         const std::string &key = from[i]->m_strName.str();
         if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
@@ -734,48 +1102,54 @@ CompiledRow CompileRow(const FormRegistry &registry, const CopyRow &row) {
         const int t = c.to->FieldIndex(tp + key.substr(fp.size(), key.size() - fp.size() - fs.size()) + ts);
         if (t < 0 || KindOfField(*to[t]) != KindOfField(*from[i]))
             continue;
-        c.pairs.emplace_back(static_cast<int>(i), t);
+        c.pairs.push_back({static_cast<int>(i), t, from[i]->GetKind(), to[t]->GetKind()});
     }
     return c;
 }
 } // namespace
 
 void CompileCopyRows(const FormRegistry &registry, Calculation &calc) {
+    DefPositions positions(registry);
+    calc.compiledFor = nullptr;
+    calc.recipes.Clear();
     calc.compiledCopies.clear();
     for (const CopyRow &row : calc.copies)
-        calc.compiledCopies.push_back(CompileRow(registry, row));
+        calc.compiledCopies.push_back(CompileRow(registry, positions, row));
     calc.compiledSummary.clear();
     for (const CopyRow &row : calc.summaryCopies)
-        calc.compiledSummary.push_back(CompileRow(registry, row));
+        calc.compiledSummary.push_back(CompileRow(registry, positions, row));
     calc.compiledPlan.clear();
     for (const CalcStep &step : calc.plan) {
         CompiledStep c;
         c.name = step.name;
         c.form = step.form;
+        c.kind = step.kind;
         if (step.kind == CalcStep::Copy) {
             for (size_t i = 0; i < calc.copies.size(); ++i)
                 if (step.name == calc.copies[i].stage)
                     c.rows.push_back(static_cast<uint32_t>(i));
         } else if (step.kind == CalcStep::Call) {
             c.def = ResolveDef(registry, step.form.c_str());
+            c.defIndex = positions.Of(c.def);
         }
         calc.compiledPlan.push_back(std::move(c));
     }
     calc.compiledFeedback.clear();
-    for (const FieldRef &f : calc.feedback) {
+    for (const FeedbackRef &f : calc.feedback) {
         CompiledFeedback c;
         c.form = f.form;
         c.key = f.key;
         c.def = ResolveDef(registry, f.form.c_str());
-        // Without the registry's index of the class's fields, each return looks the field up.
-        if (c.def && !c.def->fieldIndex.empty()) {
+        c.defIndex = positions.Of(c.def);
+        if (c.def)
             c.field = c.def->FieldIndex(f.key);
-        } else if (c.def) {
-            c.form.clear(); // never matches the feedback's form: resolved by name
-            c.def = nullptr;
-        }
+        // A form of `through` that is not registered is never held: it keeps a place that matches
+        // no form, so that the amount does not count as feeding back always.
+        for (const std::string &name : f.through)
+            c.through.push_back(positions.Of(ResolveDef(registry, name.c_str())));
         calc.compiledFeedback.push_back(std::move(c));
     }
+    calc.compiledFor = &registry;
 }
 
 void CheckCopyTable(const FormRegistry &registry, const Calculation &calc) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,9 +66,17 @@ struct SummaryLine {
 struct CompiledRow {
     const FormDef *from = nullptr; // nullptr: a form not registered, the row copies nothing
     const FormDef *to = nullptr;
+    int fromIndex = -1, toIndex = -1; // the forms' positions in the registry
     bool pattern = false;
-    std::vector<std::pair<int, int>> pairs; // pattern: source and target field positions
+    // A field pair a pattern copies: the positions of the source and target fields and their
+    // kinds (FIELDKIND_*; a form's field list and kinds are fixed by its class).
+    struct Pair {
+        int from, to;
+        int fromKind, toKind;
+    };
+    std::vector<Pair> pairs;
     int fromField = -1, toField = -1;
+    int fromKind = 0, toKind = 0; // the kinds of fromField and toField
     const MemberDef *fromMember = nullptr, *toMember = nullptr;
 };
 
@@ -77,17 +86,29 @@ struct CompiledRow {
 struct CompiledStep {
     std::string name;
     std::string form;
+    int kind = 0;
     std::vector<uint32_t> rows;   // Copy: positions in Calculation::copies
     const FormDef *def = nullptr; // Call: nullptr for a form that is not registered
+    int defIndex = -1;            // Call: the form's position in the registry
 };
 
-// A feedback amount resolved once against the registry: its form and the field's position in the
-// form's field list (-1: a field the form does not have).
+// An amount a step reads before a later phase of the same run writes it. It can only feed back in
+// a return that holds one of the forms of `through` (the forms of the steps that read it early or
+// write it late); an empty list: in every return.
+struct FeedbackRef : FieldRef {
+    std::vector<std::string> through;
+};
+
+// A feedback amount resolved once against the registry: its form, the field's position in the
+// form's field list (-1: a field the form does not have) and the positions in the registry of the
+// forms it feeds back through.
 struct CompiledFeedback {
     std::string form;
     std::string key;
     const FormDef *def = nullptr; // nullptr for a form that is not registered
+    int defIndex = -1;
     int field = -1;
+    std::vector<int> through; // empty: always; -1 entries: forms that are not registered
 };
 
 struct Calculation {
@@ -98,9 +119,12 @@ struct Calculation {
     std::vector<CopyRow> summaryCopies;
     std::vector<std::function<void(TaxReturn &)>> afterSummary;
     // The amounts a step reads before a later phase of the same run writes them.
-    std::vector<FieldRef> feedback;
-    // The rows resolved once (CompileCopyRows), parallel to copies and summaryCopies; empty: each
-    // return resolves the rows by name when it is bound.
+    std::vector<FeedbackRef> feedback;
+    // What CompileCopyRows resolved, for returns of this registry only, and valid for the plan,
+    // rows and feedback as they were then: who changes them afterwards compiles again (or clears
+    // compiledFor, so that each return resolves them by name when it is bound).
+    const FormRegistry *compiledFor = nullptr;
+    // The rows resolved once (CompileCopyRows), parallel to copies and summaryCopies.
     std::vector<CompiledRow> compiledCopies;
     std::vector<CompiledRow> compiledSummary;
     // The plan's steps resolved once (CompileCopyRows), parallel to plan.
@@ -114,6 +138,20 @@ struct Calculation {
     // Decide "settled" by comparing every registered field instead of the feedback amounts (for
     // tests that check the feedback list is complete).
     bool settleByEveryField = false;
+
+    // How the compiled plan binds a return of each set of forms, made once for the first such
+    // return and shared by the others, on any thread (calculation.cpp). A copy of the calculation
+    // starts with none, and compiling again drops them.
+    class Recipes {
+    public:
+        Recipes();
+        Recipes(const Recipes &);
+        Recipes &operator=(const Recipes &);
+        void Clear();
+        struct Store;
+        std::shared_ptr<Store> m_store;
+    };
+    mutable Recipes recipes;
 };
 
 // Runs the copy rows of one stage.

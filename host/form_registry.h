@@ -8,6 +8,7 @@
 
 struct NetfileGenObjParamStru;
 
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -52,17 +53,29 @@ int SaturatingInt(double v);
 namespace detail {
 // The form as class F: a test of the form's own class first (forms are final, so this is the usual
 // case and costs no walk of the class hierarchy), a cast through the hierarchy otherwise.
+// A class of plain members that is not a form (a form class's members base) is a base of the form
+// classes that register it: its place in a form object is fixed by the form's class, so each
+// thread finds it by a cast once per form class and then moves the pointer by what it found.
 template <class F> F &As(CTaxData_Form &form) {
-    if constexpr (std::is_base_of_v<CTaxData_Form, F>)
+    if constexpr (std::is_base_of_v<CTaxData_Form, F>) {
         if (typeid(form) == typeid(F))
             return static_cast<F &>(form);
-    return dynamic_cast<F &>(form);
+        return dynamic_cast<F &>(form);
+    } else {
+        thread_local const std::type_info *s_class = nullptr;
+        thread_local std::ptrdiff_t s_offset = 0;
+        const std::type_info &cls = typeid(form);
+        char *const base = reinterpret_cast<char *>(&form);
+        if (s_class && *s_class == cls)
+            return *reinterpret_cast<F *>(base + s_offset);
+        F &members = dynamic_cast<F &>(form);
+        s_class = &cls;
+        s_offset = reinterpret_cast<char *>(&members) - base;
+        return members;
+    }
 }
 template <class F> const F &As(const CTaxData_Form &form) {
-    if constexpr (std::is_base_of_v<CTaxData_Form, F>)
-        if (typeid(form) == typeid(F))
-            return static_cast<const F &>(form);
-    return dynamic_cast<const F &>(form);
+    return As<F>(const_cast<CTaxData_Form &>(form));
 }
 
 template <class T> constexpr MemberKind KindOf() {

@@ -56,8 +56,12 @@ void HostEntries::Step(Phase phase, CalcStep step) {
     m_steps.push_back({phase, std::move(step), m_subsystem});
 }
 
-void HostEntries::Feedback(const char *form, const char *key) {
-    m_config.calc.feedback.push_back({form, key});
+void HostEntries::Feedback(const char *form, const char *key, std::initializer_list<const char *> through) {
+    FeedbackRef f;
+    f.form = form;
+    f.key = key;
+    f.through.assign(through.begin(), through.end());
+    m_config.calc.feedback.push_back(std::move(f));
 }
 
 void HostEntries::AfterSummary(std::function<void(TaxReturn &)> fn) {

@@ -70,8 +70,9 @@ public:
     void SummaryCopies(std::initializer_list<CopyRow> rows);
     void Step(Phase phase, CalcStep step);
     // A field ("SCH1", "fld_after_basetax") that a step reads before a later phase of the same
-    // run writes it.
-    void Feedback(const char *form, const char *key);
+    // run writes it. `through`: the forms of the steps that read it early or write it late, when it
+    // can only feed back in a return that holds one of them (empty: in every return).
+    void Feedback(const char *form, const char *key, std::initializer_list<const char *> through = {});
     // Work on the return summary once the plan has settled (after its rows are copied).
     void AfterSummary(std::function<void(TaxReturn &)> fn);
     // The printed summary lines, in order.

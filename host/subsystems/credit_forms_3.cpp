@@ -108,11 +108,11 @@ void RegisterCreditForms3(HostEntries &e) {
         {"investment-tax-credit-back", "T2038", "fld_406", "T691", "fld_RecaptureInvTaxCredit"},
         {"investment-tax-credit-back", "T2038", "fld_ITC_claim", "T691", "fld_75"},
     });
-    e.Feedback("SCH1", "fld_426");
-    e.Feedback("SCH1", "fld_412");
-    e.Feedback("T691", "fld_63");
-    e.Feedback("T691", "fld_75");
-    e.Feedback("T691", "fld_RecaptureInvTaxCredit");
+    e.Feedback("SCH1", "fld_426", {"T626"});
+    e.Feedback("SCH1", "fld_412", {"T2038"});
+    e.Feedback("T691", "fld_63", {"T626"});
+    e.Feedback("T691", "fld_75", {"T2038"});
+    e.Feedback("T691", "fld_RecaptureInvTaxCredit", {"T2038"});
 
     for (CalcStep s : {
              Copy("clergy-residence"),

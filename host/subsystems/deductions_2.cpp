@@ -174,7 +174,7 @@ void RegisterDeductions2(HostEntries &e) {
         e.Step(Phase::Deductions, s);
     // The northern residents deduction comes after net income (line 236), which limits it; line 255
     // then reaches taxable income at the next run.
-    e.Feedback("T1", "fld_255");
+    e.Feedback("T1", "fld_255", {"T2222"});
     for (CalcStep s : {
              Copy("northern-net-income"),
              Call("T2222", "Calculate01", &CTaxData_T2222::Calculate01),

@@ -132,8 +132,8 @@ void RegisterForms(HostEntries &e) {
         // Schedule 1's result back into the T1 once minimum tax has had its say.
         {"minimum-tax-federal-tax", "SCH1", "fld_fedtax", "T1", "fld_420"},
     });
-    e.Feedback("SCH1", "fld_427");
-    e.Feedback("SCH1", "fld_405");
+    e.Feedback("SCH1", "fld_427", {"T691"});
+    e.Feedback("SCH1", "fld_405", {"T2209_2036"});
 
     using S = TaxData_Sch1;
     using T = TaxData_T691New;

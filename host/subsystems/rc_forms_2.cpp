@@ -177,7 +177,7 @@ void RegisterRCForms2(HostEntries &e) {
     e.Step(Phase::Deductions, Host("excess-epsp", ExcessEpspDeduction, {"RC359.fld_6821"}));
     e.Step(Phase::Deductions, Call("RC383", "Calculate01", &TaxData_RC383::Calculate01));
     // Schedule 1's line 308 is worked out with the credits, after RC269 reads it.
-    e.Feedback("SCH1", "fld_308");
+    e.Feedback("SCH1", "fld_308", {"RC269"});
     e.Step(Phase::Credits, Host("rc-special-taxes", SpecialTaxes, {"RC310.fld_6519", "RC359.fld_10"}));
     e.Step(Phase::Balance, Copy("discounting-client"));
     e.Step(Phase::Balance, Host("discounted-refund", DiscountedRefund, {"T1.fld_484", "T1.fld_485"}));

@@ -355,9 +355,10 @@ std::vector<std::string> TuitionLimitReads() {
 }
 
 std::function<void(TaxReturn &)> BindTuitionLimits(TaxReturn &ret) {
+    std::vector<FormInstance *> tuition = ret.FindAll("SCH11");
     FormInstance *s1i = ret.Find("SCH1");
     const FormInstance *t1i = ret.Find("T1");
-    if (!s1i || !t1i)
+    if (tuition.empty() || !s1i || !t1i)
         return {};
     auto *s1 = dynamic_cast<const TaxData_Sch1 *>(s1i->form.get());
     auto *t1 = dynamic_cast<const CTaxData_T1 *>(t1i->form.get());
@@ -379,7 +380,7 @@ std::function<void(TaxReturn &)> BindTuitionLimits(TaxReturn &ret) {
         CFloatField *transfer, *limit, *others;
     };
     std::vector<Sch11> s11s;
-    for (FormInstance *s11 : ret.FindAll("SCH11"))
+    for (FormInstance *s11 : tuition)
         s11s.push_back({s11, dynamic_cast<CFloatField *>(s11->Field("fld_transferamt")),
                         dynamic_cast<CFloatField *>(s11->Field("fld_7")),
                         dynamic_cast<CFloatField *>(s11->Field("fld_8"))});
@@ -664,7 +665,7 @@ void RegisterSchedules(HostEntries &e) {
         e.Step(Phase::Credits, s);
     for (const std::string &read : TuitionLimitReads())
         if (read.compare(0, 5, "SCH1.") == 0)
-            e.Feedback("SCH1", read.c_str() + 5);
+            e.Feedback("SCH1", read.c_str() + 5, {"SCH11"});
     for (CalcStep s : {
              Call("SCH1", "CalculateField350AndField410_414", &S::CalculateField350AndField410_414),
              Copy("family-tax-cut"),

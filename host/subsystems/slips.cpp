@@ -59,7 +59,7 @@ template <class S> CalcStep Recalc(const char *slip) {
     s.form = std::string("slip:") + slip;
     s.name = "Calculate02";
     s.call = [](TaxReturn &, FormInstance &fi) {
-        if (auto *p = dynamic_cast<S *>(fi.form.get()))
+        if (auto *p = detail::FormAs<S>(fi.form.get()))
             p->Calculate02();
     };
     return s;

@@ -143,7 +143,7 @@ TEST(BuiltIn, CarriedForwardLossesReachTaxableIncomeAndScheduleOneInOneCompute) 
     d["forms"]["T1"]["fld_127"] = 4000;
     d["forms"]["T1"]["fld_NetCapitalLoss_LYA"] = 3000;
     TaxReturn r = ReadDescription(d, Config().registry);
-    EXPECT_GE(Recalculate(r, Config().calc), 3);
+    EXPECT_GE(Recalculate(r, Config().calc), 2);
     EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_253"), 3000.0);
     EXPECT_DOUBLE_EQ(Value(r, "T1", "fld_260"), 51000.0);
     EXPECT_DOUBLE_EQ(Value(r, "SCH1", "fld_T1F260"), 51000.0);

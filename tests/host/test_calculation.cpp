@@ -92,6 +92,99 @@ TEST_F(CalculationTest, RecalculateStopsOnceNothingChanges) {
     EXPECT_EQ(Recalculate(r2, config.calc), config.calc.maxRuns);
 }
 
+TEST_F(CalculationTest, APlanCompiledForTheRegistryGivesWhatThePlanByNameGives) {
+    Calculation compiled = config.calc;
+    CompileCopyRows(config.registry, compiled);
+    const char *returns[] = {
+        R"({"forms": {"MAIN": {"fld_amount": 100, "fld_name": "Ann", "fld_choice": 2, "fld_box": 1,
+                               "fld_date": "2014-03-01"},
+                      "COPY": [{"fld_value": 10}, {"fld_value": 5}]},
+            "members": {"MAIN": {"m_dRate": 10}}})",
+        R"({"forms": {"MAIN": {"fld_amount": 100, "fld_name": "Annabel Lee", "fld_fromCopies": 7}}})",
+        R"({"slips": {"T4": [{"box_14": 100}, {"box_14": 250.5}]}})",
+        R"({"forms": {"MAIN": {"fld_amount": 10}, "COPY": [{}]}, "members": {"COPY": [{"m_dShare": 42}]}})",
+    };
+    for (const char *json : returns) {
+        TaxReturn byName = Read(json), byPosition = Read(json);
+        EXPECT_EQ(Recalculate(byName, config.calc), Recalculate(byPosition, compiled)) << json;
+        EXPECT_EQ(DumpReturn(byName), DumpReturn(byPosition)) << json;
+        EXPECT_EQ(Main(byName).m_wsLine.m_dValue, Main(byPosition).m_wsLine.m_dValue) << json;
+        EXPECT_EQ(Summary(byName).field_total.m_dValue, Summary(byPosition).field_total.m_dValue) << json;
+    }
+    // A return of another registry is bound by name.
+    HostConfig other = MakeFakeConfig();
+    TaxReturn r = ReadDescription(Json::parse(returns[0]), other.registry);
+    Recalculate(r, compiled);
+    EXPECT_DOUBLE_EQ(Main(r).fld_total.m_dValue, 125.0);
+}
+
+TEST_F(CalculationTest, ReturnsOfTheSameFormsShareHowTheyAreBoundButEachKeepsItsOwnAmounts) {
+    CompileCopyRows(config.registry, config.calc);
+    auto read = [&](double amount, double first, double second) {
+        Json d = Json::parse(R"({"forms": {"MAIN": {}, "COPY": [{}, {}]}, "slips": {"T4": [{}]}})");
+        d["forms"]["MAIN"]["fld_amount"] = amount;
+        d["forms"]["COPY"][0]["fld_value"] = first;
+        d["forms"]["COPY"][1]["fld_value"] = second;
+        d["slips"]["T4"][0]["box_14"] = amount / 10;
+        return ReadDescription(d, config.registry);
+    };
+    TaxReturn a = read(100, 1, 2), b = read(200, 10, 20);
+    Recalculate(a, config.calc);
+    Recalculate(b, config.calc);
+    EXPECT_DOUBLE_EQ(Main(a).fld_total.m_dValue, 103.0);
+    EXPECT_DOUBLE_EQ(Main(b).fld_total.m_dValue, 230.0);
+    EXPECT_DOUBLE_EQ(Main(a).m_wsLine.m_dValue, 10.0);
+    EXPECT_DOUBLE_EQ(Main(b).m_wsLine.m_dValue, 20.0);
+    for (FormInstance *c : b.FindAll("COPY"))
+        EXPECT_DOUBLE_EQ(dynamic_cast<FakeCopyForm &>(*c->form).m_dShare, 230.0);
+    EXPECT_DOUBLE_EQ(Summary(a).field_total.m_dValue, 103.0);
+    // One return changing does not move the other, and a return that gains a form is bound afresh.
+    Main(a).fld_amount = 1000.0;
+    a.Add(*config.registry.FindForm("COPY"));
+    Recalculate(a, config.calc);
+    Recalculate(b, config.calc);
+    EXPECT_DOUBLE_EQ(Main(a).fld_total.m_dValue, 1003.0);
+    EXPECT_DOUBLE_EQ(Main(b).fld_total.m_dValue, 230.0);
+    EXPECT_EQ(a.FindAll("COPY").size(), 3u);
+    for (FormInstance *c : a.FindAll("COPY"))
+        EXPECT_DOUBLE_EQ(dynamic_cast<FakeCopyForm &>(*c->form).m_dShare, 1003.0);
+    // A return moved elsewhere keeps working on its own forms.
+    TaxReturn moved = std::move(b);
+    Main(moved).fld_amount = 300.0;
+    Recalculate(moved, config.calc);
+    EXPECT_DOUBLE_EQ(Main(moved).fld_total.m_dValue, 330.0);
+}
+
+TEST_F(CalculationTest, AFeedbackAmountCountsOnlyInAReturnHoldingAFormItFeedsBackThrough) {
+    // The total feeds back through the repeating form only: a return without one settles in one run.
+    FeedbackRef total;
+    total.form = "MAIN";
+    total.key = "fld_total";
+    total.through = {"COPY"};
+    config.calc.feedback = {total};
+    Calculation compiled = config.calc;
+    CompileCopyRows(config.registry, compiled);
+    for (const Calculation *calc : {&config.calc, &compiled}) {
+        TaxReturn alone = Read(R"({"forms": {"MAIN": {"fld_amount": 100}}})");
+        EXPECT_EQ(Recalculate(alone, *calc), 1);
+        EXPECT_DOUBLE_EQ(Main(alone).fld_total.m_dValue, 100.0);
+        TaxReturn withCopy = Read(R"({"forms": {"MAIN": {"fld_amount": 100}, "COPY": [{"fld_value": 5}]}})");
+        EXPECT_EQ(Recalculate(withCopy, *calc), 2);
+        EXPECT_DOUBLE_EQ(Main(withCopy).fld_total.m_dValue, 105.0);
+        // Once the return holds the form, the amount counts.
+        TaxReturn added = Read(R"({"forms": {"MAIN": {"fld_amount": 100}}})");
+        Recalculate(added, *calc);
+        added.Add(*config.registry.FindForm("COPY"));
+        Main(added).fld_amount = 200.0;
+        EXPECT_EQ(Recalculate(added, *calc), 2);
+    }
+    // A form of the list that is not registered is never held.
+    compiled.feedback[0].through = {"NOFORM"};
+    CompileCopyRows(config.registry, compiled);
+    TaxReturn r = Read(R"({"forms": {"MAIN": {"fld_amount": 100}, "COPY": [{}]}})");
+    EXPECT_EQ(Recalculate(r, compiled), 1);
+}
+
 TEST_F(CalculationTest, CheckCopyTableAcceptsTheTableAndNamesABadRow) {
     EXPECT_NO_THROW(CheckCopyTable(config.registry, config.calc));
     auto expectBad = [&](CopyRow row, const char *part) {
