@@ -195,7 +195,7 @@ const StorageLayout &LayoutOf(const CTaxData_Form &form) {
     std::lock_guard<std::mutex> lock(g_layoutMutex);
     if (const StorageLayout *layout = FindLayout(cls))
         return *layout;
-    // Never destroyed: slots and the overflow map point into it for the program's life.
+    // Never destroyed, like the layouts: a form may be stored while the program ends.
     static auto *overflow = new std::unordered_map<const std::type_info *, const StorageLayout *>;
     if (auto it = overflow->find(cls); it != overflow->end())
         return *it->second;
