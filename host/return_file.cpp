@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace kvtax {
 
 namespace {
@@ -98,12 +102,75 @@ uint32_t Le32(const BYTE *p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KV_CRC_CLMUL 1
+// The same CRC-32 by carry-less multiplication, on processors that have it: the data is folded
+// 64 bytes at a step into four 128-bit remainders, those into one, then 16 bytes at a step, and
+// the last 128 bits are reduced to the 32-bit remainder (Barrett reduction). The constants are
+// powers of x modulo the polynomial, in its bit-reflected order. Takes and returns the running
+// (inverted) remainder; size is a multiple of 16, at least 64.
+#define KV_CLMUL_TARGET __attribute__((target("pclmul,sse4.1")))
+KV_CLMUL_TARGET inline __m128i Load128(const BYTE *at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+}
+
+// x folded over 128 bits by the constants k, added to the next 128 bits.
+KV_CLMUL_TARGET inline __m128i Fold128(__m128i x, __m128i k, __m128i next) {
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)),
+                         next);
+}
+
+KV_CLMUL_TARGET uint32_t Crc32Folded(const BYTE *p, size_t size, uint32_t crc) {
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641, 0x01db710641);
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+
+    __m128i x1 = _mm_xor_si128(Load128(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x2 = Load128(p + 16), x3 = Load128(p + 32), x4 = Load128(p + 48);
+    p += 64;
+    size -= 64;
+    for (; size >= 64; p += 64, size -= 64) {
+        x1 = Fold128(x1, k1k2, Load128(p));
+        x2 = Fold128(x2, k1k2, Load128(p + 16));
+        x3 = Fold128(x3, k1k2, Load128(p + 32));
+        x4 = Fold128(x4, k1k2, Load128(p + 48));
+    }
+    x1 = Fold128(x1, k3k4, x2);
+    x1 = Fold128(x1, k3k4, x3);
+    x1 = Fold128(x1, k3k4, x4);
+    for (; size >= 16; p += 16, size -= 16)
+        x1 = Fold128(x1, k3k4, Load128(p));
+
+    // 128 bits to 64, then to 32 with 32 zero bits appended.
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 4), _mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00));
+    // Barrett reduction to the 32-bit remainder.
+    __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, low32), poly, 0x00);
+    return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, t), 1));
+}
+
+bool HasClmul() {
+    static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return has;
+}
+#undef KV_CLMUL_TARGET
+#endif
 } // namespace
 
 uint32_t Crc32(const BYTE *data, size_t size) {
     const auto &t = kCrc.t;
     uint32_t crc = 0xFFFFFFFFu;
     size_t i = 0;
+#ifdef KV_CRC_CLMUL
+    if (size >= 64 && HasClmul()) {
+        i = size & ~size_t{15};
+        crc = Crc32Folded(data, i, crc);
+    }
+#endif
     for (; i + 16 <= size; i += 16) {
         const uint32_t a = Le32(data + i) ^ crc, b = Le32(data + i + 4), c = Le32(data + i + 8),
                        d = Le32(data + i + 12);
