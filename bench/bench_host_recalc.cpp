@@ -177,7 +177,7 @@ BENCHMARK(BM_FlatT1AndSchedule1);
 // built and destroyed a batch at a time with the timer paused, so that pausing costs nothing per return;
 // "per_return" is the time of one.
 void ComputeFresh(benchmark::State &state, const char *json) {
-    constexpr int kBatch = 64;
+    constexpr int kBatch = 8;
     const kvtax::Json description = kvtax::Json::parse(json);
     std::vector<std::unique_ptr<kvtax::TaxReturn>> batch;
     for (auto _ : state) {

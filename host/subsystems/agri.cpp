@@ -9,6 +9,9 @@
 #include "kv_federal/agri/t1163/taxdata_t1163.h"
 #include "kv_federal/agri/t1273/taxdata_t1273.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/farm/t2042/taxdata_t2042.h"
+
+#include <utility>
 
 namespace kvtax {
 
@@ -20,35 +23,38 @@ constexpr int kMaxStatements = 20;
 // Lines 141 and 168 are the sum over every statement of farming income: the AgriStability
 // statements and the farming statements alike, so neither kind replaces the other's amounts. A
 // return without an AgriStability statement leaves the lines to the farming statements' own step.
-void AgriStabilityIncome(TaxReturn &ret) {
+// Bound once per return: the statements of the three kinds, in copy order, each with its net and
+// gross amounts.
+std::function<void(TaxReturn &)> BindAgriStabilityIncome(TaxReturn &ret) {
     auto *t1 = ret.Get<CTaxData_T1>("T1");
     if (!t1)
-        return;
+        return {};
     const std::vector<FormInstance *> statementsA = ret.FindAll("T1163");
     const std::vector<FormInstance *> harmonized = ret.FindAll("T1273");
     if (statementsA.empty() && harmonized.empty())
-        return;
-    double net = 0.0, gross = 0.0;
-    for (FormInstance *fi : statementsA) {
-        const auto *s = dynamic_cast<const CTaxData_T1163 *>(fi->form.get());
-        if (!s)
-            continue;
-        net += s->fld_9946.m_dValue;
-        gross += s->fld_9959.m_dValue;
-    }
-    for (FormInstance *fi : harmonized) {
-        const auto *s = dynamic_cast<const CTaxData_T1273 *>(fi->form.get());
-        if (!s)
-            continue;
-        net += s->fld_9946.m_dValue;
-        gross += s->fld_9959.m_dValue;
-    }
-    for (FormInstance *fi : ret.FindAll("T2042")) {
-        net += Amount(*fi, "fld_9946");
-        gross += Amount(*fi, "fld_inc_34");
-    }
-    t1->fld_141.m_dValue = net;
-    t1->fld_168.m_dValue = gross;
+        return {};
+    struct Amounts {
+        const CFloatField *net, *gross;
+    };
+    std::vector<Amounts> amounts;
+    for (FormInstance *fi : statementsA)
+        if (const auto *s = detail::FormAs<CTaxData_T1163>(fi->form.get()))
+            amounts.push_back({&s->fld_9946, &s->fld_9959});
+    for (FormInstance *fi : harmonized)
+        if (const auto *s = detail::FormAs<CTaxData_T1273>(fi->form.get()))
+            amounts.push_back({&s->fld_9946, &s->fld_9959});
+    for (FormInstance *fi : ret.FindAll("T2042"))
+        if (const auto *s = detail::FormAs<CTaxData_T2042>(fi->form.get()))
+            amounts.push_back({&s->fld_9946, &s->fld_inc_34});
+    return [t1, amounts = std::move(amounts)](TaxReturn &) {
+        double net = 0.0, gross = 0.0;
+        for (const Amounts &a : amounts) {
+            net += a.net->m_dValue;
+            gross += a.gross->m_dValue;
+        }
+        t1->fld_141.m_dValue = net;
+        t1->fld_168.m_dValue = gross;
+    };
 }
 
 // The harmonized statement's records, then its inventory and program records (text stream only).
@@ -73,7 +79,7 @@ void RegisterAgri(HostEntries &e) {
     e.Step(Phase::InvestmentIncome, Call("T1163", "Calculate01", &CTaxData_T1163::Calculate01));
     e.Step(Phase::InvestmentIncome, Call("T1273", "Calculate01", &CTaxData_T1273::Calculate01));
     e.Step(Phase::InvestmentIncome,
-           Host("agristability-income", AgriStabilityIncome, {"T1163.*", "T1273.*", "T2042.*"}));
+           HostBound("agristability-income", BindAgriStabilityIncome, {"T1163.*", "T1273.*", "T2042.*"}));
 }
 
 } // namespace kvtax

@@ -12,7 +12,9 @@
 #include "kv_federal/business/t2125/taxdata_t2125_new.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace kvtax {
 
@@ -21,46 +23,44 @@ namespace {
 // How many statements of one kind a return may hold.
 constexpr int kMaxStatements = 20;
 
-// The T1 lines of one activity: net income and gross income.
-struct ActivityLines {
-    const char *net;
-    const char *gross;
-};
-constexpr ActivityLines kBusiness{"fld_135", "fld_162"};
-constexpr ActivityLines kProfessional{"fld_137", "fld_164"};
-constexpr ActivityLines kCommission{"fld_139", "fld_166"};
-
 // Each statement's net income (line 9946) and gross income (line 8299) go to the T1 lines of its
 // activity: a commission statement to the commission lines, any other to the professional lines
 // when it reports professional income and to the business lines otherwise. The lines of an
 // activity are the sum of its statements; a return without statements leaves the T1 as it is.
-void BusinessIncome(TaxReturn &ret) {
+// Bound once per return: the statements (business then commission, each in copy order) and the
+// T1's net and gross lines of each activity (business, professional, commission).
+std::function<void(TaxReturn &)> BindBusinessIncome(TaxReturn &ret) {
     auto *t1 = ret.Get<CTaxData_T1>("T1");
     if (!t1)
-        return;
+        return {};
     std::vector<FormInstance *> statements = ret.FindAll("T2125");
     for (FormInstance *fi : ret.FindAll("T2125_COMMISSION"))
         statements.push_back(fi);
     if (statements.empty())
-        return;
-    double net[3] = {0.0, 0.0, 0.0}, gross[3] = {0.0, 0.0, 0.0};
-    for (FormInstance *fi : statements) {
-        const auto *s = dynamic_cast<const TaxData_T2125_New *>(fi->form.get());
-        if (!s)
-            continue;
-        const int activity = s->m_wFormType == FORMTYPE_T2125_COMMISSION ? 2
-                             : s->fld_IsBusiOrProf.m_nValue == 1         ? 1
-                                                                         : 0;
-        net[activity] += s->fld_9946.m_dValue;
-        gross[activity] += s->fld_8299.m_dValue;
-    }
-    const ActivityLines lines[3] = {kBusiness, kProfessional, kCommission};
-    for (int a = 0; a < 3; ++a) {
-        if (auto *f = dynamic_cast<CFloatField *>(t1->FindField(lines[a].net)))
-            f->m_dValue = net[a];
-        if (auto *f = dynamic_cast<CFloatField *>(t1->FindField(lines[a].gross)))
-            f->m_dValue = gross[a];
-    }
+        return {};
+    std::vector<const TaxData_T2125_New *> forms;
+    for (FormInstance *fi : statements)
+        if (const auto *s = detail::FormAs<TaxData_T2125_New>(fi->form.get()))
+            forms.push_back(s);
+    struct Lines {
+        CFloatField *net, *gross;
+    };
+    const std::array<Lines, 3> lines = {Lines{&t1->fld_135, &t1->fld_162}, Lines{&t1->fld_137, &t1->fld_164},
+                                        Lines{&t1->fld_139, &t1->fld_166}};
+    return [forms = std::move(forms), lines](TaxReturn &) {
+        double net[3] = {0.0, 0.0, 0.0}, gross[3] = {0.0, 0.0, 0.0};
+        for (const TaxData_T2125_New *s : forms) {
+            const int activity = s->m_wFormType == FORMTYPE_T2125_COMMISSION ? 2
+                                 : s->fld_IsBusiOrProf.m_nValue == 1         ? 1
+                                                                             : 0;
+            net[activity] += s->fld_9946.m_dValue;
+            gross[activity] += s->fld_8299.m_dValue;
+        }
+        for (int a = 0; a < 3; ++a) {
+            lines[a].net->m_dValue = net[a];
+            lines[a].gross->m_dValue = gross[a];
+        }
+    };
 }
 
 } // namespace
@@ -78,7 +78,7 @@ void RegisterBusiness(HostEntries &e) {
     e.Step(Phase::InvestmentIncome, Call("T2125", "Calculate01", &TaxData_T2125_New::Calculate01));
     e.Step(Phase::InvestmentIncome, Call("T2125_COMMISSION", "Calculate01", &TaxData_T2125_New::Calculate01));
     e.Step(Phase::InvestmentIncome,
-           Host("business-income", BusinessIncome, {"T2125.*", "T2125_COMMISSION.*"}));
+           HostBound("business-income", BindBusinessIncome, {"T2125.*", "T2125_COMMISSION.*"}));
 
     // The older layout.
     FormDef older[] = {MakeForm<CTaxData_T2124>(FORMTYPE_T2124, false),

@@ -17,7 +17,9 @@
 #include "kv_federal/forms/credits/t2204/taxdata_t2204.h"
 #include "kv_federal/forms/credits/t936/taxdata_t936.h"
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace kvtax {
 
@@ -27,92 +29,130 @@ constexpr int kFullYearMonths = 12;
 constexpr int kPensioner = 0;
 constexpr int kTransferee = 1;
 
-CFloatField *FloatField(FormInstance *fi, const char *key) {
-    return fi ? dynamic_cast<CFloatField *>(fi->Field(key)) : nullptr;
-}
-
-void SetLine(FormInstance *fi, const char *key, double value) {
-    if (CFloatField *f = FloatField(fi, key))
-        f->m_dValue = value;
-}
-
-double Line(FormInstance *fi, const char *key) {
-    const CFloatField *f = FloatField(fi, key);
-    return f ? f->m_dValue : 0.0;
-}
-
 int ReturnProvince(const TaxReturn &ret) {
     return IsProvinceIndex(ret.province) ? ret.province : PROV_NONE;
 }
 
+// The return's T1, or nullptr.
+CTaxData_T1 *BoundT1(TaxReturn &ret) {
+    FormInstance *fi = ret.Find("T1");
+    return fi ? detail::FormAs<CTaxData_T1>(fi->form.get()) : nullptr;
+}
+
+// The forms as class F, in copy order (a form of another class is left out).
+template <class F> std::vector<F *> BoundForms(const std::vector<FormInstance *> &forms) {
+    std::vector<F *> out;
+    out.reserve(forms.size());
+    for (FormInstance *fi : forms)
+        if (auto *f = detail::FormAs<F>(fi->form.get()))
+            out.push_back(f);
+    return out;
+}
+
 // The T1032 of this return, worked out in its four steps; its line G and line P go to this
 // return's own lines.
-void PensionSplit(TaxReturn &ret) {
-    FormInstance *t1fi = ret.Find("T1");
-    auto *t1 = t1fi ? dynamic_cast<CTaxData_T1 *>(t1fi->form.get()) : nullptr;
-    double split116 = 0.0, split210 = 0.0, tax437 = 0.0;
-    for (FormInstance *fi : ret.FindAll("T1032")) {
-        auto *f = dynamic_cast<TaxData_T1032_New *>(fi->form.get());
-        if (!f)
-            continue;
-        if (t1) {
-            HostSetMember(*fi, "m_nTaxpayerAge", t1->GetAge());
-            HostSetMember(*fi, "m_nSpouseAge", t1->GetSpouseAge());
+std::function<void(TaxReturn &)> BindPensionSplit(TaxReturn &ret) {
+    const std::vector<FormInstance *> forms = ret.FindAll("T1032");
+    if (forms.empty())
+        return {};
+    struct Split {
+        TaxData_T1032_New *form;
+        MemberSlot taxpayerAge, spouseAge;
+    };
+    std::vector<Split> splits;
+    for (FormInstance *fi : forms)
+        if (auto *f = detail::FormAs<TaxData_T1032_New>(fi->form.get()))
+            splits.push_back({f, BindMember(*fi, "m_nTaxpayerAge"), BindMember(*fi, "m_nSpouseAge")});
+    return [t1 = BoundT1(ret), splits = std::move(splits)](TaxReturn &) {
+        double split116 = 0.0, split210 = 0.0, tax437 = 0.0;
+        for (const Split &s : splits) {
+            TaxData_T1032_New *f = s.form;
+            if (t1) {
+                s.taxpayerAge.Set(t1->GetAge());
+                s.spouseAge.Set(t1->GetSpouseAge());
+            }
+            // The tax deducted from all slips, as the T1 holds it.
+            const double slipTax = t1 ? t1->fld_ws_437_otherthan_quebec.m_dValue : 0.0;
+            if (f->fld_IsPensioner.m_nValue == kPensioner)
+                f->fld_TaxPensioner = slipTax;
+            else if (f->fld_IsPensioner.m_nValue == kTransferee)
+                f->fld_TaxPensionee = slipTax;
+            f->CalculateMaxSplitInc();
+            f->CalculatePensionInc();
+            f->CalculateIncomeTax();
+            f->CalculateIncomeTaxAfterAdjustment();
+            if (f->fld_IsPensioner.m_nValue == kPensioner) {
+                split210 += f->fld_ElectedSplitAmt.m_dValue;
+                tax437 -= f->fld_6805.m_dValue;
+            } else if (f->fld_IsPensioner.m_nValue == kTransferee) {
+                split116 += f->fld_ElectedSplitAmt.m_dValue;
+                tax437 += f->fld_6805.m_dValue;
+            }
         }
-        // The tax deducted from all slips, as the T1 holds it.
-        const double slipTax = Line(t1fi, "fld_ws_437_otherthan_quebec");
-        if (f->fld_IsPensioner.m_nValue == kPensioner)
-            f->fld_TaxPensioner = slipTax;
-        else if (f->fld_IsPensioner.m_nValue == kTransferee)
-            f->fld_TaxPensionee = slipTax;
-        f->CalculateMaxSplitInc();
-        f->CalculatePensionInc();
-        f->CalculateIncomeTax();
-        f->CalculateIncomeTaxAfterAdjustment();
-        if (f->fld_IsPensioner.m_nValue == kPensioner) {
-            split210 += f->fld_ElectedSplitAmt.m_dValue;
-            tax437 -= f->fld_6805.m_dValue;
-        } else if (f->fld_IsPensioner.m_nValue == kTransferee) {
-            split116 += f->fld_ElectedSplitAmt.m_dValue;
-            tax437 += f->fld_6805.m_dValue;
-        }
-    }
-    if (ret.FindAll("T1032").empty())
-        return;
-    SetLine(t1fi, "fld_PensionSplitInc", split116);
-    SetLine(t1fi, "fld_PensionSplitDeduction", split210);
-    SetLine(t1fi, "fld_ws437_T1032", tax437);
+        if (!t1)
+            return;
+        t1->fld_PensionSplitInc.m_dValue = split116;
+        t1->fld_PensionSplitDeduction.m_dValue = split210;
+        t1->fld_ws437_T1032.m_dValue = tax437;
+    };
 }
 
 // The T2204 of this return: its month count, both parts, and the overpayments onto lines 448 and
 // 450 (the form's CPP overpayment takes the place of the one Schedule 8 works out).
-void Overpayments(TaxReturn &ret) {
-    FormInstance *t1fi = ret.Find("T1");
-    for (FormInstance *fi : ret.FindAll("T2204")) {
-        auto *f = dynamic_cast<TaxData_T2204_New *>(fi->form.get());
-        if (!f)
-            continue;
-        HostSetMember(*fi, "m_nProvince", ReturnProvince(ret));
-        HostSetMember(*fi, "m_nCPPMonths", kFullYearMonths);
-        HostSetMember(*fi, "m_dEIInsurableEarnings", f->fld_part2_1.m_dValue);
-        HostSetMember(*fi, "m_bPPIPExpected", ret.province == PROV_QC ? 1.0 : 0.0);
-        f->mockCPPMonthIfNeeded();
-        f->Calculate01();
-        SetLine(t1fi, "fld_448", f->GetCPPOverpayment());
-        SetLine(t1fi, "fld_450", f->fld_part2_12.m_dValue);
-    }
+std::function<void(TaxReturn &)> BindOverpayments(TaxReturn &ret) {
+    struct Overpayment {
+        TaxData_T2204_New *form;
+        MemberSlot province, months, insurableEarnings, ppipExpected;
+    };
+    std::vector<Overpayment> forms;
+    for (FormInstance *fi : ret.FindAll("T2204"))
+        if (auto *f = detail::FormAs<TaxData_T2204_New>(fi->form.get()))
+            forms.push_back({f, BindMember(*fi, "m_nProvince"), BindMember(*fi, "m_nCPPMonths"),
+                             BindMember(*fi, "m_dEIInsurableEarnings"), BindMember(*fi, "m_bPPIPExpected")});
+    if (forms.empty())
+        return {};
+    return [t1 = BoundT1(ret), forms = std::move(forms)](TaxReturn &r) {
+        for (const Overpayment &o : forms) {
+            TaxData_T2204_New *f = o.form;
+            o.province.Set(ReturnProvince(r));
+            o.months.Set(kFullYearMonths);
+            o.insurableEarnings.Set(f->fld_part2_1.m_dValue);
+            o.ppipExpected.Set(r.province == PROV_QC ? 1.0 : 0.0);
+            f->mockCPPMonthIfNeeded();
+            f->Calculate01();
+            if (t1) {
+                t1->fld_448.m_dValue = f->GetCPPOverpayment();
+                t1->fld_450.m_dValue = f->fld_part2_12.m_dValue;
+            }
+        }
+    };
 }
 
-void SplitIncomeFacts(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindSplitIncomeFacts(TaxReturn &ret) {
+    std::vector<MemberSlot> provinces;
     for (FormInstance *fi : ret.FindAll("T1206"))
-        HostSetMember(*fi, "m_nProvince", ReturnProvince(ret));
+        provinces.push_back(BindMember(*fi, "m_nProvince"));
+    if (provinces.empty())
+        return {};
+    return [provinces = std::move(provinces)](TaxReturn &r) {
+        for (const MemberSlot &province : provinces)
+            province.Set(ReturnProvince(r));
+    };
+}
+
+// Line 4 of every deferred option benefits form of the return.
+std::vector<const CFloatField *> NoLongerDeferredLines(TaxReturn &ret) {
+    std::vector<const CFloatField *> lines;
+    for (const CTaxData_T1212 *f : BoundForms<CTaxData_T1212>(ret.FindAll("T1212")))
+        lines.push_back(&f->fld_4);
+    return lines;
 }
 
 // Line 4 of the deferred option benefits form: what can no longer be deferred, in employment income.
-double NoLongerDeferred(TaxReturn &ret) {
+double NoLongerDeferred(const std::vector<const CFloatField *> &lines) {
     double total = 0.0;
-    for (FormInstance *fi : ret.FindAll("T1212"))
-        total += Line(fi, "fld_4");
+    for (const CFloatField *line : lines)
+        total += line->m_dValue;
     return total;
 }
 
@@ -121,28 +161,35 @@ double NoLongerDeferred(TaxReturn &ret) {
 // last run while the worksheet entry is empty is that addition (the return held nothing else), not a
 // typed amount: it is cleared before the T1's line-101 step, or the step would take it for one and
 // count it twice.
-void ClearAddedEmploymentIncome(TaxReturn &ret) {
-    FormInstance *t1fi = ret.Find("T1");
-    const double added = NoLongerDeferred(ret);
-    if (!t1fi || IsZeroAmount(added) || !IsZeroAmount(Line(t1fi, "fld_ws_101")))
-        return;
-    if (IsZeroAmount(Line(t1fi, "fld_101") - added))
-        SetLine(t1fi, "fld_101", 0.0);
+std::function<void(TaxReturn &)> BindClearAddedEmploymentIncome(TaxReturn &ret) {
+    CTaxData_T1 *t1 = BoundT1(ret);
+    std::vector<const CFloatField *> lines = NoLongerDeferredLines(ret);
+    // Without the form nothing is added, so nothing is cleared.
+    if (!t1 || lines.empty())
+        return {};
+    return [t1, lines = std::move(lines)](TaxReturn &) {
+        const double added = NoLongerDeferred(lines);
+        if (IsZeroAmount(added) || !IsZeroAmount(t1->fld_ws_101.m_dValue))
+            return;
+        if (IsZeroAmount(t1->fld_101.m_dValue - added))
+            t1->fld_101.m_dValue = 0.0;
+    };
 }
 
 // The benefits that can no longer be deferred join line 101, and total income is worked out again;
 // half of them is the security options deduction of line 249.
-void DeferredBenefitsIntoIncome(TaxReturn &ret) {
-    FormInstance *t1fi = ret.Find("T1");
-    auto *t1 = t1fi ? dynamic_cast<CTaxData_T1 *>(t1fi->form.get()) : nullptr;
+std::function<void(TaxReturn &)> BindDeferredBenefitsIntoIncome(TaxReturn &ret) {
+    CTaxData_T1 *t1 = BoundT1(ret);
     if (!t1 || ret.FindAll("T1212").empty())
-        return;
-    const double added = NoLongerDeferred(ret);
-    t1->fld_ws_249_from_T1212.m_dValue = added * year2014::SECURITY_OPTION_DEDUCTION_SHARE;
-    if (IsZeroAmount(added))
-        return;
-    t1->fld_101.m_dValue += added;
-    t1->CalculateTotalIncome(false);
+        return {};
+    return [t1, lines = NoLongerDeferredLines(ret)](TaxReturn &) {
+        const double added = NoLongerDeferred(lines);
+        t1->fld_ws_249_from_T1212.m_dValue = added * year2014::SECURITY_OPTION_DEDUCTION_SHARE;
+        if (IsZeroAmount(added))
+            return;
+        t1->fld_101.m_dValue += added;
+        t1->CalculateTotalIncome(false);
+    };
 }
 
 } // namespace
@@ -211,22 +258,23 @@ void RegisterCreditForms2(HostEntries &e) {
         {"investment-loss", "T1", "fld_253", "T936", "m_dLine253Claimed"},
     });
 
-    e.Step(Phase::Facts, Host("split-income-facts", SplitIncomeFacts));
+    e.Step(Phase::Facts, HostBound("split-income-facts", BindSplitIncomeFacts));
     // The deferred option benefits reach line 101 after the T1's own line-101 step, so its total
     // income is worked out again with them.
-    e.Step(Phase::InvestmentIncome, Host("deferred-benefits-cleared", ClearAddedEmploymentIncome));
+    e.Step(Phase::InvestmentIncome, HostBound("deferred-benefits-cleared", BindClearAddedEmploymentIncome));
     e.Step(Phase::InvestmentIncome, Call("T1212", "Calculate01", &CTaxData_T1212::Calculate01));
-    e.Step(Phase::TotalIncome, Host("deferred-benefits-income", DeferredBenefitsIntoIncome, {"T1212.fld_4"}));
+    e.Step(Phase::TotalIncome,
+           HostBound("deferred-benefits-income", BindDeferredBenefitsIntoIncome, {"T1212.fld_4"}));
     // Line 4 of the split-income form (the total split income) is deducted on line 232; the form's
     // first part reads only its own lines, so it runs before the T1's net income.
     e.Step(Phase::Deductions,
            Call("T1206", "CalculateFederalLine06", &CTaxData_T1206::CalculateFederalLine06));
     e.Step(Phase::Deductions, Copy("split-income-deduction"));
     e.Step(Phase::InvestmentIncome,
-           Host("pension-split", PensionSplit,
-                {"T1.fld_ws_437_otherthan_quebec", "T1.fld_DOB", "T1.fld_DOBSpouse"}));
+           HostBound("pension-split", BindPensionSplit,
+                     {"T1.fld_ws_437_otherthan_quebec", "T1.fld_DOB", "T1.fld_DOBSpouse"}));
     e.Step(Phase::Credits, Copy("overpayment"));
-    e.Step(Phase::Credits, Host("cpp-ei-overpayment", Overpayments));
+    e.Step(Phase::Credits, HostBound("cpp-ei-overpayment", BindOverpayments));
     e.Step(Phase::Credits, Copy("investment-loss"));
     e.Step(Phase::Credits, Call("T936", "Calculate01", &CTaxData_T936::Calculate01));
     // Line 5 of the split-income form reaches Schedule 1's line 424 before Schedule 1's tax; the

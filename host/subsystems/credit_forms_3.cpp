@@ -21,46 +21,57 @@
 #include "kv_federal/forms/credits/t691/taxdata_t691.h"
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace kvtax {
 
 namespace {
 
 // Parts A to C (run with the credits: they read only the form's own lines).
-void InvestmentTaxCreditParts(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindInvestmentTaxCreditParts(TaxReturn &ret) {
+    std::vector<TaxData_T2038New *> forms;
     for (FormInstance *fi : ret.FindAll("T2038"))
-        if (auto *t = dynamic_cast<TaxData_T2038New *>(fi->form.get()))
+        if (auto *t = detail::FormAs<TaxData_T2038New>(fi->form.get()))
+            forms.push_back(t);
+    if (forms.empty())
+        return {};
+    return [forms = std::move(forms)](TaxReturn &) {
+        for (TaxData_T2038New *t : forms)
             t->CalculateToLineC();
+    };
 }
 
 // The recapture joins federal tax, the claim is made against it, and Schedule 1's net federal tax
 // follows the claim.
-void InvestmentTaxCreditClaim(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindInvestmentTaxCreditClaim(TaxReturn &ret) {
     auto *t = ret.Get<TaxData_T2038New>("T2038");
     auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
     if (!t || !s1)
-        return;
-    const auto *t691 = ret.Get<TaxData_T691New>("T691");
-    const bool minimumTax = t691 && t691->OwesMinimumTax();
+        return {};
+    return [t, s1, t691 = static_cast<const TaxData_T691New *>(ret.Get<TaxData_T691New>("T691")),
+            t1 = ret.Get<CTaxData_T1>("T1")](TaxReturn &) {
+        const bool minimumTax = t691 && t691->OwesMinimumTax();
 
-    // Amount 8 of Part C adds to line 406 as the federal tax lines left it in this run.
-    s1->fld_406.m_dValue += t->fld_406.m_dValue;
-    t->fld_d1.m_dValue = s1->fld_406.m_dValue;
-    t->fld_d2.m_dValue = s1->fld_410.m_dValue;
-    t->fld_d4.m_dValue = s1->fld_414.m_dValue;
-    t->fld_Line59FromT691.m_dValue = t691 ? t691->fld_59.m_dValue : 0.0;
-    t->CalculateToLineD();
-    t->CalculateToEnd(minimumTax);
-    s1->fld_412.m_dValue = t->fld_ITC_claim.m_dValue + t->fld_ITC_claim_AMT.m_dValue;
+        // Amount 8 of Part C adds to line 406 as the federal tax lines left it in this run.
+        s1->fld_406.m_dValue += t->fld_406.m_dValue;
+        t->fld_d1.m_dValue = s1->fld_406.m_dValue;
+        t->fld_d2.m_dValue = s1->fld_410.m_dValue;
+        t->fld_d4.m_dValue = s1->fld_414.m_dValue;
+        t->fld_Line59FromT691.m_dValue = t691 ? t691->fld_59.m_dValue : 0.0;
+        t->CalculateToLineD();
+        t->CalculateToEnd(minimumTax);
+        s1->fld_412.m_dValue = t->fld_ITC_claim.m_dValue + t->fld_ITC_claim_AMT.m_dValue;
 
-    // Line 410 was already held within line 406 by the federal tax lines.
-    s1->CalculateField417(true);
-    if (minimumTax)
-        s1->fld_17.m_dValue = t691->fld_6791.m_dValue;
-    s1->CalculateFedTax();
-    if (auto *t1 = ret.Get<CTaxData_T1>("T1"))
-        t1->fld_420.m_dValue = s1->fld_fedtax.m_dValue;
+        // Line 410 was already held within line 406 by the federal tax lines.
+        s1->CalculateField417(true);
+        if (minimumTax)
+            s1->fld_17.m_dValue = t691->fld_6791.m_dValue;
+        s1->CalculateFedTax();
+        if (t1)
+            t1->fld_420.m_dValue = s1->fld_fedtax.m_dValue;
+    };
 }
 
 } // namespace
@@ -120,13 +131,13 @@ void RegisterCreditForms3(HostEntries &e) {
              Copy("clergy-residence-deduction"),
          })
         e.Step(Phase::Deductions, s);
-    e.Step(Phase::Credits, Host("investment-tax-credit-parts", InvestmentTaxCreditParts));
+    e.Step(Phase::Credits, HostBound("investment-tax-credit-parts", BindInvestmentTaxCreditParts));
     for (CalcStep s : {
              Copy("overseas-employment-inputs"),
              Call("T626", "Calculate01", &TaxData_T626_New::Calculate01),
              Copy("overseas-employment-credit"),
-             Host("investment-tax-credit-claim", InvestmentTaxCreditClaim,
-                  {"SCH1.fld_406", "SCH1.fld_410", "SCH1.fld_414", "T691.fld_59", "T691.fld_6791"}),
+             HostBound("investment-tax-credit-claim", BindInvestmentTaxCreditClaim,
+                       {"SCH1.fld_406", "SCH1.fld_410", "SCH1.fld_414", "T691.fld_59", "T691.fld_6791"}),
              Copy("investment-tax-credit-back"),
          })
         e.Step(Phase::FederalTax, s);

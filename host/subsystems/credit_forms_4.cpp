@@ -26,6 +26,7 @@
 #include "kv_federal/forms/credits/t657/taxdata_t657new.h"
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
+#include <functional>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -34,62 +35,79 @@ namespace kvtax {
 
 namespace {
 
-void AccumulatedIncomeFacts(TaxReturn &ret) {
-    const int province = IsProvinceIndex(ret.province) ? ret.province : PROV_NONE;
+// The forms as class F, in copy order (a form of another class is left out).
+template <class F> std::vector<F *> BoundForms(const std::vector<FormInstance *> &forms) {
+    std::vector<F *> out;
+    out.reserve(forms.size());
+    for (FormInstance *fi : forms)
+        if (auto *f = detail::FormAs<F>(fi->form.get()))
+            out.push_back(f);
+    return out;
+}
+
+std::function<void(TaxReturn &)> BindAccumulatedIncomeFacts(TaxReturn &ret) {
+    std::vector<MemberSlot> provinces;
     for (FormInstance *fi : ret.FindAll("T1172"))
-        HostSetMember(*fi, "m_nProvince", province);
+        provinces.push_back(BindMember(*fi, "m_nProvince"));
+    if (provinces.empty())
+        return {};
+    return [provinces = std::move(provinces)](TaxReturn &r) {
+        const int province = IsProvinceIndex(r.province) ? r.province : PROV_NONE;
+        for (const MemberSlot &slot : provinces)
+            slot.Set(province);
+    };
 }
 
 // Area I of the loss carryback repeats the return's lines: each income row takes its net amount in
 // the income column when it is positive and its size in the loss column when it is negative; the
 // deductions of taxable income are losses.
-void LossCarrybackLines(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindLossCarrybackLines(TaxReturn &ret) {
     FormInstance *t1fi = ret.Find("T1");
-    auto *t1 = t1fi ? dynamic_cast<CTaxData_T1 *>(t1fi->form.get()) : nullptr;
-    if (!t1)
-        return;
-    const CTaxData_T1 &r = *t1;
-    const double rows[] = {
-        r.fld_101.m_dValue + r.fld_104.m_dValue - r.fld_207.m_dValue - r.fld_212.m_dValue -
-            r.fld_229.m_dValue - r.fld_231.m_dValue,
-        r.fld_120.m_dValue + r.fld_121.m_dValue - r.fld_221.m_dValue,
-        r.fld_122.m_dValue,
-        r.fld_126.m_dValue,
-        r.fld_135.m_dValue,
-        r.fld_137.m_dValue,
-        r.fld_139.m_dValue,
-        r.fld_141.m_dValue,
-        r.fld_143.m_dValue,
-    };
-    for (FormInstance *fi : ret.FindAll("T1A")) {
-        auto *f = dynamic_cast<CTaxData_T1A *>(fi->form.get());
-        if (!f)
-            continue;
-        CFloatField *const income[] = {&f->fld_income_1, &f->fld_income_2, &f->fld_income_3,
-                                       &f->fld_income_4, &f->fld_income_5, &f->fld_income_6,
-                                       &f->fld_income_7, &f->fld_income_8, &f->fld_income_9};
-        CFloatField *const loss[] = {&f->fld_loss_1, &f->fld_loss_2, &f->fld_loss_3,
-                                     &f->fld_loss_4, &f->fld_loss_5, &f->fld_loss_6,
-                                     &f->fld_loss_7, &f->fld_loss_8, &f->fld_loss_9};
-        for (size_t i = 0; i < std::size(rows); ++i) {
-            income[i]->m_dValue = amounts::ClampAtZero(rows[i]);
-            loss[i]->m_dValue = amounts::ClampAtZero(-rows[i]);
+    const auto *t1 = t1fi ? detail::FormAs<CTaxData_T1>(t1fi->form.get()) : nullptr;
+    std::vector<CTaxData_T1A *> forms = BoundForms<CTaxData_T1A>(ret.FindAll("T1A"));
+    if (!t1 || forms.empty())
+        return {};
+    return [t1, forms = std::move(forms)](TaxReturn &) {
+        const CTaxData_T1 &r = *t1;
+        const double rows[] = {
+            r.fld_101.m_dValue + r.fld_104.m_dValue - r.fld_207.m_dValue - r.fld_212.m_dValue -
+                r.fld_229.m_dValue - r.fld_231.m_dValue,
+            r.fld_120.m_dValue + r.fld_121.m_dValue - r.fld_221.m_dValue,
+            r.fld_122.m_dValue,
+            r.fld_126.m_dValue,
+            r.fld_135.m_dValue,
+            r.fld_137.m_dValue,
+            r.fld_139.m_dValue,
+            r.fld_141.m_dValue,
+            r.fld_143.m_dValue,
+        };
+        for (CTaxData_T1A *f : forms) {
+            CFloatField *const income[] = {&f->fld_income_1, &f->fld_income_2, &f->fld_income_3,
+                                           &f->fld_income_4, &f->fld_income_5, &f->fld_income_6,
+                                           &f->fld_income_7, &f->fld_income_8, &f->fld_income_9};
+            CFloatField *const loss[] = {&f->fld_loss_1, &f->fld_loss_2, &f->fld_loss_3,
+                                         &f->fld_loss_4, &f->fld_loss_5, &f->fld_loss_6,
+                                         &f->fld_loss_7, &f->fld_loss_8, &f->fld_loss_9};
+            for (size_t i = 0; i < std::size(rows); ++i) {
+                income[i]->m_dValue = amounts::ClampAtZero(rows[i]);
+                loss[i]->m_dValue = amounts::ClampAtZero(-rows[i]);
+            }
+            f->fld_income_10.m_dValue = r.fld_127.m_dValue;
+            f->fld_income_11.m_dValue = r.fld_147.m_dValue;
+            f->fld_income_19.m_dValue = r.fld_113.m_dValue + r.fld_114.m_dValue + r.fld_115.m_dValue +
+                                        r.fld_PensionSplitInc.m_dValue + r.fld_UUCB.m_dValue +
+                                        r.fld_119.m_dValue + r.fld_125.m_dValue + r.fld_128.m_dValue +
+                                        r.fld_129.m_dValue + r.fld_130.m_dValue;
+            f->fld_loss_12.m_dValue = r.fld_253.m_dValue;
+            f->fld_loss_13.m_dValue = r.fld_254.m_dValue;
+            f->fld_loss_14.m_dValue = r.fld_217.m_dValue;
+            f->fld_loss_fromF244.m_dValue = r.fld_244.m_dValue;
+            f->fld_loss_15.m_dValue = r.fld_248.m_dValue;
+            f->fld_loss_16.m_dValue = r.fld_249.m_dValue;
+            f->fld_loss_17.m_dValue = r.fld_250.m_dValue;
+            f->fld_loss_18.m_dValue = r.fld_256.m_dValue;
         }
-        f->fld_income_10.m_dValue = r.fld_127.m_dValue;
-        f->fld_income_11.m_dValue = r.fld_147.m_dValue;
-        f->fld_income_19.m_dValue = r.fld_113.m_dValue + r.fld_114.m_dValue + r.fld_115.m_dValue +
-                                    r.fld_PensionSplitInc.m_dValue + r.fld_UUCB.m_dValue +
-                                    r.fld_119.m_dValue + r.fld_125.m_dValue + r.fld_128.m_dValue +
-                                    r.fld_129.m_dValue + r.fld_130.m_dValue;
-        f->fld_loss_12.m_dValue = r.fld_253.m_dValue;
-        f->fld_loss_13.m_dValue = r.fld_254.m_dValue;
-        f->fld_loss_14.m_dValue = r.fld_217.m_dValue;
-        f->fld_loss_fromF244.m_dValue = r.fld_244.m_dValue;
-        f->fld_loss_15.m_dValue = r.fld_248.m_dValue;
-        f->fld_loss_16.m_dValue = r.fld_249.m_dValue;
-        f->fld_loss_17.m_dValue = r.fld_250.m_dValue;
-        f->fld_loss_18.m_dValue = r.fld_256.m_dValue;
-    }
+    };
 }
 
 // The return's lines that area I repeats.
@@ -115,39 +133,48 @@ const std::vector<std::string> kLossCarrybackReads = {"T1.fld_101",  "T1.fld_104
 // Line 1 of the capital gains deduction: the gains on qualified property of Schedule 3 (lines 107,
 // 110 and 124) and the reserves on them of form T2017 (lines C and F), whichever forms the return
 // holds.
-void CapitalGainsOnQualifiedProperty(TaxReturn &ret) {
-    const auto *s3 = ret.Get<CTaxData_Schedule_3>("SCH3");
-    const auto *t2017 = ret.Get<TaxData_T2017New>("T2017");
-    double total = 0.0;
-    if (s3)
-        total += s3->fld_107.m_dValue + s3->fld_110.m_dValue + s3->fld_124.m_dValue;
-    if (t2017)
-        total += t2017->fld_LineC.m_dValue + t2017->fld_LineF.m_dValue;
-    for (FormInstance *fi : ret.FindAll("T657"))
-        if (auto *f = dynamic_cast<TaxData_T657New *>(fi->form.get()))
+std::function<void(TaxReturn &)> BindCapitalGainsOnQualifiedProperty(TaxReturn &ret) {
+    std::vector<TaxData_T657New *> forms = BoundForms<TaxData_T657New>(ret.FindAll("T657"));
+    if (forms.empty())
+        return {};
+    return [s3 = static_cast<const CTaxData_Schedule_3 *>(ret.Get<CTaxData_Schedule_3>("SCH3")),
+            t2017 = static_cast<const TaxData_T2017New *>(ret.Get<TaxData_T2017New>("T2017")),
+            forms = std::move(forms)](TaxReturn &) {
+        double total = 0.0;
+        if (s3)
+            total += s3->fld_107.m_dValue + s3->fld_110.m_dValue + s3->fld_124.m_dValue;
+        if (t2017)
+            total += t2017->fld_LineC.m_dValue + t2017->fld_LineF.m_dValue;
+        for (TaxData_T657New *f : forms)
             f->fld_1.m_dValue = total;
+    };
 }
 
 // Line K of the loss carryback: the year's net capital loss, a negative line 199 of Schedule 3.
-void NetCapitalLossForCarryback(TaxReturn &ret) {
-    const auto *s3 = ret.Get<CTaxData_Schedule_3>("SCH3");
-    for (FormInstance *fi : ret.FindAll("T1A"))
-        if (auto *f = dynamic_cast<CTaxData_T1A *>(fi->form.get()))
+std::function<void(TaxReturn &)> BindNetCapitalLossForCarryback(TaxReturn &ret) {
+    std::vector<CTaxData_T1A *> forms = BoundForms<CTaxData_T1A>(ret.FindAll("T1A"));
+    if (forms.empty())
+        return {};
+    return [s3 = static_cast<const CTaxData_Schedule_3 *>(ret.Get<CTaxData_Schedule_3>("SCH3")),
+            forms = std::move(forms)](TaxReturn &) {
+        for (CTaxData_T1A *f : forms)
             f->fld_k.m_dValue = s3 ? amounts::ClampAtZero(-s3->fld_199.m_dValue) : 0.0;
+    };
 }
 
 // Line 418: the additional tax of the part that applies, or its Quebec share for a resident of
 // Quebec.
-void SpecialTaxes(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindSpecialTaxes(TaxReturn &ret) {
     auto *sch1 = ret.Get<TaxData_Sch1>("SCH1");
-    const std::vector<FormInstance *> forms = ret.FindAll("T1172");
-    if (!sch1 || forms.empty())
-        return;
-    double tax = 0.0;
-    for (FormInstance *fi : forms)
-        if (auto *f = dynamic_cast<CTaxData_T1172 *>(fi->form.get()))
+    const std::vector<FormInstance *> instances = ret.FindAll("T1172");
+    if (!sch1 || instances.empty())
+        return {};
+    return [sch1, forms = BoundForms<CTaxData_T1172>(instances)](TaxReturn &) {
+        double tax = 0.0;
+        for (const CTaxData_T1172 *f : forms)
             tax += f->fld_part_c.m_nValue != 0 ? f->fld_16.m_dValue : f->fld_14.m_dValue;
-    sch1->fld_418.m_dValue = tax;
+        sch1->fld_418.m_dValue = tax;
+    };
 }
 
 } // namespace
@@ -196,7 +223,7 @@ void RegisterCreditForms4(HostEntries &e) {
         {"resource-expenses", "T1229", "fld_part4_3", "T2038", "fld_6717_from_T1229"},
     });
 
-    e.Step(Phase::Facts, Host("accumulated-income-facts", AccumulatedIncomeFacts));
+    e.Step(Phase::Facts, HostBound("accumulated-income-facts", BindAccumulatedIncomeFacts));
     // What Schedule 3 takes in is worked out before it.
     e.Step(Phase::Facts, Call("T2091", "Calculate01", &TaxData_T2091::Calculate01));
     e.Step(Phase::Facts, Call("T1170", "Calculate01", &CTaxData_T1170::Calculate01));
@@ -205,17 +232,17 @@ void RegisterCreditForms4(HostEntries &e) {
     e.Step(Phase::Deductions, Copy("resource-expenses"));
     e.Step(Phase::Deductions, Copy("capital-gains-deduction"));
     e.Step(Phase::Deductions,
-           Host("capital-gains-on-qualified-property", CapitalGainsOnQualifiedProperty,
-                {"SCH3.fld_107", "SCH3.fld_110", "SCH3.fld_124", "T2017.fld_LineC", "T2017.fld_LineF"}));
+           HostBound("capital-gains-on-qualified-property", BindCapitalGainsOnQualifiedProperty,
+                     {"SCH3.fld_107", "SCH3.fld_110", "SCH3.fld_124", "T2017.fld_LineC", "T2017.fld_LineF"}));
     e.Step(Phase::Deductions, Call("T657", "Calculate01", &TaxData_T657New::Calculate01));
     e.Step(Phase::Deductions, Copy("capital-gains-deduction-claim"));
-    e.Step(Phase::NetIncome, Host("loss-carryback-lines", LossCarrybackLines, kLossCarrybackReads));
+    e.Step(Phase::NetIncome, HostBound("loss-carryback-lines", BindLossCarrybackLines, kLossCarrybackReads));
     e.Step(Phase::NetIncome,
-           Host("net-capital-loss-for-carryback", NetCapitalLossForCarryback, {"SCH3.fld_199"}));
+           HostBound("net-capital-loss-for-carryback", BindNetCapitalLossForCarryback, {"SCH3.fld_199"}));
     e.Step(Phase::NetIncome, Call("T1A", "Calculate01", &CTaxData_T1A::Calculate01));
     e.Step(Phase::Credits, Call("T1172", "Calculate01", &CTaxData_T1172::Calculate01));
-    e.Step(Phase::Credits,
-           Host("special-taxes", SpecialTaxes, {"T1172.fld_14", "T1172.fld_16", "T1172.fld_part_c"}));
+    e.Step(Phase::Credits, HostBound("special-taxes", BindSpecialTaxes,
+                                     {"T1172.fld_14", "T1172.fld_16", "T1172.fld_part_c"}));
     // The investment loss chart is worked out with the credits, after the deduction that reads it.
     e.Feedback("T936", "fld_chartA_10");
 }

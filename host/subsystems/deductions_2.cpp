@@ -27,16 +27,6 @@ namespace {
 
 constexpr int kPensionAge = 65;
 
-CTaxData_T1 *T1Of(TaxReturn &ret) {
-    FormInstance *fi = ret.Find("T1");
-    return fi ? dynamic_cast<CTaxData_T1 *>(fi->form.get()) : nullptr;
-}
-
-template <class F> F *FormOf(TaxReturn &ret, const char *name) {
-    FormInstance *fi = ret.Find(name);
-    return fi ? dynamic_cast<F *>(fi->form.get()) : nullptr;
-}
-
 double NotNegative(double d) {
     return d < 0.0 ? 0.0 : d;
 }
@@ -57,76 +47,92 @@ void ThroughWorksheet(CTaxData_T1 &t1, T1Amount line, T1Amount entry, std::initi
 
 // Earned income for child care expenses: employment income and other employment income, and the
 // net self-employment income when it is positive. The worksheet adds the adjustment the user types.
-void ChildCareEarnedIncome(TaxReturn &ret) {
-    auto *t778 = FormOf<TaxData_T778New>(ret, "T778");
-    const CTaxData_T1 *t1 = T1Of(ret);
+std::function<void(TaxReturn &)> BindChildCareEarnedIncome(TaxReturn &ret) {
+    auto *t778 = ret.Get<TaxData_T778New>("T778");
+    const CTaxData_T1 *t1 = ret.Get<CTaxData_T1>("T1");
     if (!t778 || !t1)
-        return;
-    const double selfEmployed = t1->fld_135.m_dValue + t1->fld_137.m_dValue + t1->fld_139.m_dValue +
-                                t1->fld_141.m_dValue + t1->fld_143.m_dValue;
-    t778->m_fldActualEarnedIncome = t1->fld_101.m_dValue + t1->fld_104.m_dValue + NotNegative(selfEmployed);
+        return {};
+    return [t778, t1](TaxReturn &) {
+        const double selfEmployed = t1->fld_135.m_dValue + t1->fld_137.m_dValue + t1->fld_139.m_dValue +
+                                    t1->fld_141.m_dValue + t1->fld_143.m_dValue;
+        t778->m_fldActualEarnedIncome =
+            t1->fld_101.m_dValue + t1->fld_104.m_dValue + NotNegative(selfEmployed);
+    };
 }
 
 // Lines 214 (child care) and 215 (disability supports).
-void DeductionLines(TaxReturn &ret) {
-    CTaxData_T1 *t1 = T1Of(ret);
+std::function<void(TaxReturn &)> BindDeductionLines(TaxReturn &ret) {
+    CTaxData_T1 *t1 = ret.Get<CTaxData_T1>("T1");
     if (!t1)
-        return;
-    if (auto *f = FormOf<TaxData_T778New>(ret, "T778"))
-        t1->fld_214.m_dValue = NotNegative(f->fld_25.m_dValue);
-    if (auto *f = FormOf<CTaxData_T929>(ret, "T929"))
-        t1->fld_215.m_dValue = NotNegative(f->fld_11.m_dValue);
+        return {};
+    const auto *t778 = ret.Get<TaxData_T778New>("T778");
+    const auto *t929 = ret.Get<CTaxData_T929>("T929");
+    if (!t778 && !t929)
+        return {};
+    return [t1, childCare = t778 ? &t778->fld_25 : nullptr,
+            supports = t929 ? &t929->fld_11 : nullptr](TaxReturn &) {
+        if (childCare)
+            t1->fld_214.m_dValue = NotNegative(childCare->m_dValue);
+        if (supports)
+            t1->fld_215.m_dValue = NotNegative(supports->m_dValue);
+    };
 }
 
 // Line 255, the northern residents deductions.
-void NorthernResidentsLine(TaxReturn &ret) {
-    CTaxData_T1 *t1 = T1Of(ret);
-    auto *f = FormOf<CTaxData_T2222>(ret, "T2222");
-    if (t1 && f)
-        t1->fld_255.m_dValue = NotNegative(f->fld_Total_Deduction.m_dValue);
+std::function<void(TaxReturn &)> BindNorthernResidentsLine(TaxReturn &ret) {
+    CTaxData_T1 *t1 = ret.Get<CTaxData_T1>("T1");
+    const auto *f = ret.Get<CTaxData_T2222>("T2222");
+    if (!t1 || !f)
+        return {};
+    return [t1, total = &f->fld_Total_Deduction](TaxReturn &) {
+        t1->fld_255.m_dValue = NotNegative(total->m_dValue);
+    };
 }
 
 // Line 11 of the T746 is an amount of line 232, among the other slips and forms of its worksheet.
-void RrspRefundDeduction(TaxReturn &ret) {
-    CTaxData_T1 *t1 = T1Of(ret);
-    auto *t746 = FormOf<CTaxData_T746>(ret, "T746");
+std::function<void(TaxReturn &)> BindRrspRefundDeduction(TaxReturn &ret) {
+    CTaxData_T1 *t1 = ret.Get<CTaxData_T1>("T1");
+    const auto *t746 = ret.Get<CTaxData_T746>("T746");
     if (!t1 || !t746)
-        return;
-    using T = CTaxData_T1;
-    ThroughWorksheet(*t1, &T::fld_232, &T::fld_ws_232_other,
-                     {&T::fld_ws_232_otherslips_forms, &T::fld_ws232_RDSP_repayment,
-                      &T::fld_unusedForeignNonBusiTax, &T::fld_ws_232_5351, &T::fld_ws_232_5351_other,
-                      &T::fld_ws_232_5479, &T::fld_ws_232_5479_other, &T::fld_ws_232_other,
-                      &T::fld_ws_232_5337, &T::fld_ws_232_5359, &T::fld_ws_232_6836},
-                     &T::fld_ws_232_otherslips_forms, NotNegative(t746->fld_line11.m_dValue),
-                     &T::CalculateLine232ByWorkSheet);
+        return {};
+    return [t1, line11 = &t746->fld_line11](TaxReturn &) {
+        using T = CTaxData_T1;
+        ThroughWorksheet(
+            *t1, &T::fld_232, &T::fld_ws_232_other,
+            {&T::fld_ws_232_otherslips_forms, &T::fld_ws232_RDSP_repayment, &T::fld_unusedForeignNonBusiTax,
+             &T::fld_ws_232_5351, &T::fld_ws_232_5351_other, &T::fld_ws_232_5479, &T::fld_ws_232_5479_other,
+             &T::fld_ws_232_other, &T::fld_ws_232_5337, &T::fld_ws_232_5359, &T::fld_ws_232_6836},
+            &T::fld_ws_232_otherslips_forms, NotNegative(line11->m_dValue), &T::CalculateLine232ByWorkSheet);
+    };
 }
 
 // The taxpayer's part of the spouse's plans: line 9 into line 129; line 20 into line 115 from the
 // year the taxpayer turns 65, into line 130 before. Lines 8 and 19 belong to the spouse's return.
-void SpousalPlanIncome(TaxReturn &ret) {
-    CTaxData_T1 *t1 = T1Of(ret);
-    auto *t2205 = FormOf<CTaxData_T2205>(ret, "T2205");
+std::function<void(TaxReturn &)> BindSpousalPlanIncome(TaxReturn &ret) {
+    CTaxData_T1 *t1 = ret.Get<CTaxData_T1>("T1");
+    const auto *t2205 = ret.Get<CTaxData_T2205>("T2205");
     if (!t1 || !t2205)
-        return;
-    using T = CTaxData_T1;
-    ThroughWorksheet(*t1, &T::fld_129, &T::fld_129_other,
-                     {&T::fld_129_other, &T::fld_129_fromT2205, &T::fld_ws_129_fromslip,
-                      &T::fld_ws_5344_from129, &T::fld_ws_9908, &T::fld_ws_5511, &T::fld_ws_5508},
-                     &T::fld_129_fromT2205, t2205->fld_9.m_dValue, &T::CalculateLine129ByWorkSheet);
-    const bool pension = t1->GetAge() >= kPensionAge;
-    if (pension) {
-        ThroughWorksheet(*t1, &T::fld_115, &T::fld_ws_otherpension,
-                         {&T::fld_ws_115_T2205, &T::fld_ws_115_fromOtherSlip, &T::fld_ws_otherpension,
-                          &T::fld_ws_115_IRA, &T::fld_ws_9907, &T::fld_115_box16_t4a, &T::fld_ws_ussec},
-                         &T::fld_ws_115_T2205, t2205->fld_20.m_dValue, &T::CalculateLine115ByWorkSheet);
-        t1->fld_ws_130_T2205.m_dValue = 0.0;
-    } else {
-        ThroughWorksheet(*t1, &T::fld_130, &T::fld_ws_other_130,
-                         {&T::fld_ws_130_T2205, &T::fld_ws_fromslip_130, &T::fld_ws_other_130},
-                         &T::fld_ws_130_T2205, t2205->fld_20.m_dValue, &T::CalculateLine130ByWorkSheet);
-        t1->fld_ws_115_T2205.m_dValue = 0.0;
-    }
+        return {};
+    return [t1, line9 = &t2205->fld_9, line20 = &t2205->fld_20](TaxReturn &) {
+        using T = CTaxData_T1;
+        ThroughWorksheet(*t1, &T::fld_129, &T::fld_129_other,
+                         {&T::fld_129_other, &T::fld_129_fromT2205, &T::fld_ws_129_fromslip,
+                          &T::fld_ws_5344_from129, &T::fld_ws_9908, &T::fld_ws_5511, &T::fld_ws_5508},
+                         &T::fld_129_fromT2205, line9->m_dValue, &T::CalculateLine129ByWorkSheet);
+        const bool pension = t1->GetAge() >= kPensionAge;
+        if (pension) {
+            ThroughWorksheet(*t1, &T::fld_115, &T::fld_ws_otherpension,
+                             {&T::fld_ws_115_T2205, &T::fld_ws_115_fromOtherSlip, &T::fld_ws_otherpension,
+                              &T::fld_ws_115_IRA, &T::fld_ws_9907, &T::fld_115_box16_t4a, &T::fld_ws_ussec},
+                             &T::fld_ws_115_T2205, line20->m_dValue, &T::CalculateLine115ByWorkSheet);
+            t1->fld_ws_130_T2205.m_dValue = 0.0;
+        } else {
+            ThroughWorksheet(*t1, &T::fld_130, &T::fld_ws_other_130,
+                             {&T::fld_ws_130_T2205, &T::fld_ws_fromslip_130, &T::fld_ws_other_130},
+                             &T::fld_ws_130_T2205, line20->m_dValue, &T::CalculateLine130ByWorkSheet);
+            t1->fld_ws_115_T2205.m_dValue = 0.0;
+        }
+    };
 }
 
 } // namespace
@@ -159,17 +165,18 @@ void RegisterDeductions2(HostEntries &e) {
          })
         e.Step(Phase::Facts, s);
     // Lines 129, 115 and 130 after the slips have filled them.
-    e.Step(Phase::Facts, Host("spousal-plan-income", SpousalPlanIncome, {"T2205.fld_9", "T2205.fld_20"}));
+    e.Step(Phase::Facts,
+           HostBound("spousal-plan-income", BindSpousalPlanIncome, {"T2205.fld_9", "T2205.fld_20"}));
 
     // The deductions of net income, from total income.
     for (CalcStep s : {
-             Host("child-care-earned-income", ChildCareEarnedIncome,
-                  {"T1.fld_101", "T1.fld_104", "T1.fld_135"}),
+             HostBound("child-care-earned-income", BindChildCareEarnedIncome,
+                       {"T1.fld_101", "T1.fld_104", "T1.fld_135"}),
              Call("T778", "Calculate01", &TaxData_T778New::Calculate01),
              Call("T929", "Calculate01", &CTaxData_T929::Calculate01),
              Call("T746", "Calculate01", &CTaxData_T746::Calculate01),
-             Host("deduction-lines", DeductionLines, {"T778.fld_25", "T929.fld_11"}),
-             Host("rrsp-refund-deduction", RrspRefundDeduction, {"T746.fld_line11"}),
+             HostBound("deduction-lines", BindDeductionLines, {"T778.fld_25", "T929.fld_11"}),
+             HostBound("rrsp-refund-deduction", BindRrspRefundDeduction, {"T746.fld_line11"}),
          })
         e.Step(Phase::Deductions, s);
     // The northern residents deduction comes after net income (line 236), which limits it; line 255
@@ -178,7 +185,7 @@ void RegisterDeductions2(HostEntries &e) {
     for (CalcStep s : {
              Copy("northern-net-income"),
              Call("T2222", "Calculate01", &CTaxData_T2222::Calculate01),
-             Host("northern-residents-line", NorthernResidentsLine, {"T2222.fld_Total_Deduction"}),
+             HostBound("northern-residents-line", BindNorthernResidentsLine, {"T2222.fld_Total_Deduction"}),
          })
         e.Step(Phase::NetIncome, s);
 

@@ -28,10 +28,17 @@ const char *const kEfileSoftwareCode = "KVTAX2014";
 namespace {
 
 // The software that prepares the authorization names itself in its documents.
-void SoftwareCode(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindSoftwareCode(TaxReturn &ret) {
+    std::vector<TaxData_T1013New *> forms;
     for (FormInstance *fi : ret.FindAll("T1013"))
-        if (auto *f = dynamic_cast<TaxData_T1013New *>(fi->form.get()))
-            f->m_strSoftwareCode = kEfileSoftwareCode;
+        if (auto *f = detail::FormAs<TaxData_T1013New>(fi->form.get()))
+            forms.push_back(f);
+    if (forms.empty())
+        return {};
+    return [forms = std::move(forms), code = CString(kEfileSoftwareCode)](TaxReturn &) {
+        for (TaxData_T1013New *f : forms)
+            f->m_strSoftwareCode = code;
+    };
 }
 
 // What a document writer wrote into memory.
@@ -176,7 +183,7 @@ void RegisterEfile(HostEntries &e) {
         {"t183-amounts", "T1", "fld_485", "T183", "fld_485"},
     });
 
-    e.Step(Phase::Facts, Host("t1013-software-code", SoftwareCode));
+    e.Step(Phase::Facts, HostBound("t1013-software-code", BindSoftwareCode));
     e.Step(Phase::Facts, Call("T1013", "Calculate", &TaxData_T1013New::Calculate));
     e.Step(Phase::Facts, Call("T1135", "Calculate01", &TaxData_T1135New::Calculate01));
     // The declared amounts once the return's balance is known.

@@ -7,6 +7,8 @@
 #include "kv_federal/farm/t2042/taxdata_t2042.h"
 #include "kv_federal/farm/t2121/taxdata_t2121.h"
 
+#include <utility>
+
 namespace kvtax {
 
 namespace {
@@ -16,39 +18,46 @@ constexpr int kMaxStatements = 20;
 
 // The statements of one activity: line 9946 of each into the T1's net income line, the gross
 // income into the gross line. A return without such statements leaves the T1 lines as they are.
+// Bound once per return: each statement's two amounts, in copy order, and the T1's two lines.
 template <class S>
-void ActivityIncome(TaxReturn &ret, const char *form, const char *netLine, const char *grossLine,
-                    double (*gross)(const S &)) {
+std::function<void(TaxReturn &)>
+BindActivityIncome(TaxReturn &ret, const char *form, CFloatField CTaxData_T1::*netLine,
+                   CFloatField CTaxData_T1::*grossLine, const CFloatField S::*gross) {
     auto *t1 = ret.Get<CTaxData_T1>("T1");
     if (!t1)
-        return;
+        return {};
     const std::vector<FormInstance *> statements = ret.FindAll(form);
     if (statements.empty())
-        return;
-    double net = 0.0, grossIncome = 0.0;
-    for (FormInstance *fi : statements) {
-        const auto *s = dynamic_cast<const S *>(fi->form.get());
-        if (!s)
-            continue;
-        net += s->fld_9946.m_dValue;
-        grossIncome += gross(*s);
-    }
-    if (auto *f = dynamic_cast<CFloatField *>(t1->FindField(netLine)))
-        f->m_dValue = net;
-    if (auto *f = dynamic_cast<CFloatField *>(t1->FindField(grossLine)))
-        f->m_dValue = grossIncome;
+        return {};
+    struct Amounts {
+        const CFloatField *net, *gross;
+    };
+    std::vector<Amounts> amounts;
+    for (FormInstance *fi : statements)
+        if (const auto *s = detail::FormAs<S>(fi->form.get()))
+            amounts.push_back({&s->fld_9946, &(s->*gross)});
+    return [amounts = std::move(amounts), netField = &(t1->*netLine),
+            grossField = &(t1->*grossLine)](TaxReturn &) {
+        double netIncome = 0.0, grossIncome = 0.0;
+        for (const Amounts &a : amounts) {
+            netIncome += a.net->m_dValue;
+            grossIncome += a.gross->m_dValue;
+        }
+        netField->m_dValue = netIncome;
+        grossField->m_dValue = grossIncome;
+    };
 }
 
 // Farming: lines 141 (net) and 168 (gross, line 9659 of the statement).
-void FarmingIncome(TaxReturn &ret) {
-    ActivityIncome<CTaxData_T2042>(ret, "T2042", "fld_141", "fld_168",
-                                   [](const CTaxData_T2042 &s) { return s.fld_inc_34.m_dValue; });
+std::function<void(TaxReturn &)> BindFarmingIncome(TaxReturn &ret) {
+    return BindActivityIncome<CTaxData_T2042>(ret, "T2042", &CTaxData_T1::fld_141, &CTaxData_T1::fld_168,
+                                              &CTaxData_T2042::fld_inc_34);
 }
 
 // Fishing: lines 143 (net) and 170 (gross, line 8299 of the statement).
-void FishingIncome(TaxReturn &ret) {
-    ActivityIncome<CTaxData_T2121>(ret, "T2121", "fld_143", "fld_170",
-                                   [](const CTaxData_T2121 &s) { return s.fld_inc_a.m_dValue; });
+std::function<void(TaxReturn &)> BindFishingIncome(TaxReturn &ret) {
+    return BindActivityIncome<CTaxData_T2121>(ret, "T2121", &CTaxData_T1::fld_143, &CTaxData_T1::fld_170,
+                                              &CTaxData_T2121::fld_inc_a);
 }
 
 } // namespace
@@ -64,8 +73,8 @@ void RegisterFarming(HostEntries &e) {
 
     e.Step(Phase::InvestmentIncome, Call("T2042", "Calculate01", &CTaxData_T2042::Calculate01));
     e.Step(Phase::InvestmentIncome, Call("T2121", "Calculate01", &CTaxData_T2121::Calculate01));
-    e.Step(Phase::InvestmentIncome, Host("farming-income", FarmingIncome, {"T2042.*"}));
-    e.Step(Phase::InvestmentIncome, Host("fishing-income", FishingIncome, {"T2121.*"}));
+    e.Step(Phase::InvestmentIncome, HostBound("farming-income", BindFarmingIncome, {"T2042.*"}));
+    e.Step(Phase::InvestmentIncome, HostBound("fishing-income", BindFishingIncome, {"T2121.*"}));
 }
 
 } // namespace kvtax

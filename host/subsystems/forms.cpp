@@ -12,6 +12,7 @@
 #include "kv_federal/forms/credits/t2209/taxdata_t2209.h"
 #include "kv_federal/forms/credits/t691/taxdata_t691.h"
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
+#include "kv_federal/schedules/sch4/taxdata_sch4.h"
 
 #include <utility>
 
@@ -20,36 +21,55 @@ namespace kvtax {
 namespace {
 
 // The province and the amounts reported under supporting code 6784 elsewhere (Schedule 4's line)
-// that T691 reads.
-void MinimumTaxFacts(TaxReturn &ret) {
-    const FormInstance *s4 = ret.Find("SCH4");
-    for (FormInstance *fi : ret.FindAll("T691")) {
-        HostSetMember(*fi, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
-        HostSetMember(*fi, "m_adSupport6784", s4 ? Amount(*s4, "fld_6784") : 0.0, 0);
-    }
+// that T691 reads. Bound once per return: the two members of every copy and Schedule 4's line.
+std::function<void(TaxReturn &)> BindMinimumTaxFacts(TaxReturn &ret) {
+    struct T691 {
+        MemberSlot province, support6784;
+    };
+    std::vector<T691> t691s;
+    for (FormInstance *fi : ret.FindAll("T691"))
+        t691s.push_back({BindMember(*fi, "m_nProvince"), BindMember(*fi, "m_adSupport6784")});
+    if (t691s.empty())
+        return {};
+    const auto *s4 = ret.Get<TaxData_Sch4>("SCH4");
+    const CFloatField *line6784 = s4 ? &s4->fld_6784 : nullptr;
+    return [t691s = std::move(t691s), line6784](TaxReturn &r) {
+        for (const T691 &t : t691s) {
+            t.province.Set(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
+            t.support6784.Set(line6784 ? line6784->m_dValue : 0.0, 0);
+        }
+    };
 }
 
 // Each copy's T2036 part starts from that copy's own federal lines: the tax paid (line 1), the
 // federal credit (line 3), the foreign income and the net income.
-void ForeignTaxT2036Inputs(TaxReturn &ret) {
-    for (FormInstance *fi : ret.FindAll("T2209_2036")) {
-        auto *t = dynamic_cast<TaxData_T2209_2036 *>(fi->form.get());
-        if (!t)
-            continue;
-        t->fld_t2036_1.m_dValue = t->fld_1.m_dValue;
-        t->fld_t2036_2.m_dValue = t->fld_3.m_dValue;
-        t->fld_t2036_4a.m_dValue = t->fld_2a.m_dValue;
-        t->fld_t2036_4b.m_dValue = t->fld_2b.m_dValue;
-    }
+std::function<void(TaxReturn &)> BindForeignTaxT2036Inputs(TaxReturn &ret) {
+    std::vector<TaxData_T2209_2036 *> copies;
+    for (FormInstance *fi : ret.FindAll("T2209_2036"))
+        if (auto *t = detail::FormAs<TaxData_T2209_2036>(fi->form.get()))
+            copies.push_back(t);
+    if (copies.empty())
+        return {};
+    return [copies = std::move(copies)](TaxReturn &) {
+        for (TaxData_T2209_2036 *t : copies) {
+            t->fld_t2036_1.m_dValue = t->fld_1.m_dValue;
+            t->fld_t2036_2.m_dValue = t->fld_3.m_dValue;
+            t->fld_t2036_4a.m_dValue = t->fld_2a.m_dValue;
+            t->fld_t2036_4b.m_dValue = t->fld_2b.m_dValue;
+        }
+    };
 }
 
 // With minimum tax owed, line 107 of T691 is the net federal tax (Schedule 1 line 417).
-void MinimumTaxIntoNetFederalTax(TaxReturn &ret) {
-    auto *t691 = ret.Get<TaxData_T691New>("T691");
+std::function<void(TaxReturn &)> BindMinimumTaxIntoNetFederalTax(TaxReturn &ret) {
+    const auto *t691 = ret.Get<TaxData_T691New>("T691");
     auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
-    if (!t691 || !s1 || !t691->OwesMinimumTax())
-        return;
-    s1->fld_17.m_dValue = t691->fld_6791.m_dValue;
+    if (!t691 || !s1)
+        return {};
+    return [t691, s1](TaxReturn &) {
+        if (t691->OwesMinimumTax())
+            s1->fld_17.m_dValue = t691->fld_6791.m_dValue;
+    };
 }
 
 } // namespace
@@ -138,7 +158,7 @@ void RegisterForms(HostEntries &e) {
     using S = TaxData_Sch1;
     using T = TaxData_T691New;
     using F = TaxData_T2209_2036;
-    e.Step(Phase::Facts, Host("minimum-tax-facts", MinimumTaxFacts, {"SCH4.fld_6784"}));
+    e.Step(Phase::Facts, HostBound("minimum-tax-facts", BindMinimumTaxFacts, {"SCH4.fld_6784"}));
     for (CalcStep s : {
              // Minimum tax to the carryover applied, against tax before the carryover (lines 404 to 425).
              Copy("minimum-tax-inputs"),
@@ -150,7 +170,7 @@ void RegisterForms(HostEntries &e) {
              Copy("foreign-tax-inputs"),
              Call("T2209_2036", "Adjust15Percent", &F::Adjust15Percent),
              Call("T2209_2036", "Calculate01", &F::Calculate01),
-             Host("foreign-tax-t2036-inputs", ForeignTaxT2036Inputs),
+             HostBound("foreign-tax-t2036-inputs", BindForeignTaxT2036Inputs),
              Call("T2209_2036", "CalculateT2036Part", &F::CalculateT2036Part),
              Copy("foreign-tax-credit"),
              Call("T2036", "Calculate01", &CTaxData_T2036::Calculate01),
@@ -159,7 +179,7 @@ void RegisterForms(HostEntries &e) {
              Call("SCH1", "CalculateField417", &S::CalculateField417, false),
              Call("T691", "CalculateToLine95", &T::CalculateToLine95),
              Call("T691", "CalculateToEnd", &T::CalculateToEnd),
-             Host("minimum-tax-net-federal-tax", MinimumTaxIntoNetFederalTax),
+             HostBound("minimum-tax-net-federal-tax", BindMinimumTaxIntoNetFederalTax),
              Call("SCH1", "CalculateFedTax", &S::CalculateFedTax),
              Copy("minimum-tax-federal-tax"),
              Copy("provincial-minimum-tax"),

@@ -7,8 +7,10 @@
 #include "kv_federal/forms/rc/cpt20/taxdata_cpt20.h"
 #include "kv_federal/forms/rc/gst370/taxdata_gst370.h"
 #include "kv_federal/forms/rc/rc381/taxdata_rc381.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 #include <utility>
+#include <vector>
 
 namespace kvtax {
 
@@ -19,45 +21,53 @@ constexpr int kMonthsInYear = 12;
 // RC381: the host's facts before its calculation (province, age, the months each plan applies, the
 // self-employment earnings), then the amounts it hands the return. As for Schedule 8, the deduction,
 // the credit of line 310 and the payable keep the lines' own values when the form has none of them.
-void RC381Contributions(TaxReturn &ret) {
-    FormInstance *t1i = ret.Find("T1");
-    auto *t1 = t1i ? dynamic_cast<CTaxData_T1 *>(t1i->form.get()) : nullptr;
-    FormInstance *s1 = ret.Find("SCH1");
-    for (FormInstance *fi : ret.FindAll("RC381")) {
-        auto *rc = dynamic_cast<TaxData_RC381 *>(fi->form.get());
-        if (!rc)
-            continue;
-        HostSetMember(*fi, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
-        // The months of the year each plan may apply; the form lowers the CPP's for a CPT30 election.
-        HostSetMember(*fi, "m_nCPPMonths", kMonthsInYear);
-        HostSetMember(*fi, "m_nQPPMonths", kMonthsInYear);
-        if (t1) {
-            const int birthYear = t1->fld_DOB.m_dtValue.GetYear();
-            if (birthYear > 0 && birthYear <= kTaxYear)
-                HostSetMember(*fi, "m_nAge", kTaxYear - birthYear);
-            double cppSelf = 0.0, cppPartnership = 0.0;
-            t1->getSelfEmploymentIncomeForCPP(cppSelf, cppPartnership);
-            const double earnings = cppSelf + cppPartnership;
-            HostSetMember(*fi, "m_dSelfEmpEarnings", earnings > 0.0 ? earnings : 0.0);
+std::function<void(TaxReturn &)> BindRC381Contributions(TaxReturn &ret) {
+    struct Copy {
+        TaxData_RC381 *form;
+        MemberSlot province, cppMonths, qppMonths, age, selfEmpEarnings;
+    };
+    std::vector<Copy> copies;
+    for (FormInstance *fi : ret.FindAll("RC381"))
+        if (auto *rc = detail::FormAs<TaxData_RC381>(fi->form.get()))
+            copies.push_back({rc, BindMember(*fi, "m_nProvince"), BindMember(*fi, "m_nCPPMonths"),
+                              BindMember(*fi, "m_nQPPMonths"), BindMember(*fi, "m_nAge"),
+                              BindMember(*fi, "m_dSelfEmpEarnings")});
+    if (copies.empty())
+        return {};
+    CTaxData_T1 *t1 = ret.Get<CTaxData_T1>("T1");
+    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
+    return [copies = std::move(copies), t1, f308 = s1 ? &s1->fld_308 : nullptr,
+            f310 = s1 ? &s1->fld_310 : nullptr, f222 = t1 ? &t1->fld_222 : nullptr,
+            f421 = t1 ? &t1->fld_421 : nullptr, f448 = t1 ? &t1->fld_448 : nullptr](TaxReturn &r) {
+        for (const Copy &c : copies) {
+            TaxData_RC381 *rc = c.form;
+            c.province.Set(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
+            // The months of the year each plan may apply; the form lowers the CPP's for a CPT30 election.
+            c.cppMonths.Set(kMonthsInYear);
+            c.qppMonths.Set(kMonthsInYear);
+            if (t1) {
+                const int birthYear = t1->fld_DOB.m_dtValue.GetYear();
+                if (birthYear > 0 && birthYear <= kTaxYear)
+                    c.age.Set(kTaxYear - birthYear);
+                double cppSelf = 0.0, cppPartnership = 0.0;
+                t1->getSelfEmploymentIncomeForCPP(cppSelf, cppPartnership);
+                const double earnings = cppSelf + cppPartnership;
+                c.selfEmpEarnings.Set(earnings > 0.0 ? earnings : 0.0);
+            }
+            rc->mockCPPQPPMonthIfNeeded();
+            rc->Calculate01();
+            double credit = 0.0, overpayment = 0.0;
+            double deduction = f222 ? f222->m_dValue : 0.0;
+            double taxCredit = f310 ? f310->m_dValue : 0.0;
+            double payable = f421 ? f421->m_dValue : 0.0;
+            rc->getCPPRelatedAmounts(credit, overpayment, deduction, taxCredit, payable);
+            for (auto [field, value] :
+                 {std::pair{f308, credit}, std::pair{f448, overpayment}, std::pair{f222, deduction},
+                  std::pair{f310, taxCredit}, std::pair{f421, payable}})
+                if (field)
+                    field->m_dValue = value;
         }
-        rc->mockCPPQPPMonthIfNeeded();
-        rc->Calculate01();
-        auto *f308 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_308")) : nullptr;
-        auto *f310 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_310")) : nullptr;
-        auto *f222 = t1i ? dynamic_cast<CFloatField *>(t1i->Field("fld_222")) : nullptr;
-        auto *f421 = t1i ? dynamic_cast<CFloatField *>(t1i->Field("fld_421")) : nullptr;
-        auto *f448 = t1i ? dynamic_cast<CFloatField *>(t1i->Field("fld_448")) : nullptr;
-        double credit = 0.0, overpayment = 0.0;
-        double deduction = f222 ? f222->m_dValue : 0.0;
-        double taxCredit = f310 ? f310->m_dValue : 0.0;
-        double payable = f421 ? f421->m_dValue : 0.0;
-        rc->getCPPRelatedAmounts(credit, overpayment, deduction, taxCredit, payable);
-        for (auto [field, value] :
-             {std::pair{f308, credit}, std::pair{f448, overpayment}, std::pair{f222, deduction},
-              std::pair{f310, taxCredit}, std::pair{f421, payable}})
-            if (field)
-                field->m_dValue = value;
-    }
+    };
 }
 
 } // namespace
@@ -105,9 +115,9 @@ void RegisterRCForms(HostEntries &e) {
     // The election comes before the contributions of the deductions phase.
     e.Step(Phase::TotalIncome, Call("CPT20", "Calculate", &TaxData_CPT20_New::Calculate));
     e.Step(Phase::TotalIncome, Copy("cpt20-election"));
-    e.Step(Phase::Deductions, Host("rc381-contributions", RC381Contributions,
-                                   {"T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141", "T1.fld_143",
-                                    "T1.fld_PlacementAgency_Income", "T1.fld_DOB"}));
+    e.Step(Phase::Deductions, HostBound("rc381-contributions", BindRC381Contributions,
+                                        {"T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141", "T1.fld_143",
+                                         "T1.fld_PlacementAgency_Income", "T1.fld_DOB"}));
     // The rebate is a refundable credit, in place before the balance.
     e.Step(Phase::Benefits, Call("GST370", "Calculate01", &CTaxData_GST370::Calculate01));
     e.Step(Phase::Benefits, Copy("gst370-rebate"));

@@ -15,8 +15,10 @@
 #include "kv_federal/forms/rc/rc383/taxdata_rc383.h"
 #include "kv_federal/forms/rc/rc71/taxdata_rc71.h"
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
+#include "kv_federal/slips/t4/slipdata_t4.h"
 
 #include <utility>
+#include <vector>
 
 namespace kvtax {
 
@@ -26,100 +28,141 @@ int ReturnProvince(const TaxReturn &ret) {
     return IsProvinceIndex(ret.province) ? ret.province : PROV_NONE;
 }
 
-template <class F> double Total(TaxReturn &ret, const char *name, double (*line)(const F &)) {
-    double sum = 0.0;
-    for (FormInstance *fi : ret.FindAll(name))
-        if (auto *f = dynamic_cast<F *>(fi->form.get()))
-            sum += line(*f);
-    return sum;
-}
-
 bool Holds(TaxReturn &ret, const char *name) {
     return !ret.FindAll(name).empty();
 }
 
+// The forms of class F among the return's copies of `name`, in copy order.
+template <class F> std::vector<F *> FormsOf(TaxReturn &ret, const char *name) {
+    std::vector<F *> forms;
+    for (FormInstance *fi : ret.FindAll(name))
+        if (auto *f = detail::FormAs<F>(fi->form.get()))
+            forms.push_back(f);
+    return forms;
+}
+
+// One line of every copy of a form, in copy order.
+template <class F>
+std::vector<const CFloatField *> LinesOf(TaxReturn &ret, const char *name, const CFloatField F::*line) {
+    std::vector<const CFloatField *> lines;
+    for (F *f : FormsOf<F>(ret, name))
+        lines.push_back(&(f->*line));
+    return lines;
+}
+
+double Sum(const std::vector<const CFloatField *> &lines) {
+    double sum = 0.0;
+    for (const CFloatField *f : lines)
+        sum += f->m_dValue;
+    return sum;
+}
+
 // The province of residence on the two forms whose results depend on it.
-void ProvinceFacts(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindProvinceFacts(TaxReturn &ret) {
+    std::vector<MemberSlot> provinces;
     for (const char *name : {"RC310", "RC359"})
         for (FormInstance *fi : ret.FindAll(name))
-            HostSetMember(*fi, "m_nProvince", ReturnProvince(ret));
+            provinces.push_back(BindMember(*fi, "m_nProvince"));
+    if (provinces.empty())
+        return {};
+    return [provinces = std::move(provinces)](TaxReturn &r) {
+        for (const MemberSlot &province : provinces)
+            province.Set(ReturnProvince(r));
+    };
 }
 
 // Line 206: the pension adjustments of the T4 slips and the prescribed amounts of the U.S. and foreign
 // plan forms. The line is worked out whole on every run, so the forms' amounts never add up twice.
-void PensionAdjustment(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindPensionAdjustment(TaxReturn &ret) {
     if (!Holds(ret, "RC267") && !Holds(ret, "RC268") && !Holds(ret, "RC269"))
-        return;
+        return {};
     auto *t1 = ret.Get<CTaxData_T1>("T1");
     if (!t1)
-        return;
-    double total = 0.0;
+        return {};
+    std::vector<const CFloatField *> slips;
     for (FormInstance *slip : ret.FindAll("T4", FormFamily::Slip))
-        if (const auto *f = dynamic_cast<const CFloatField *>(slip->Field("box_52")))
+        if (const auto *t4 = detail::FormAs<CSlipData_T4>(slip->form.get()))
+            slips.push_back(&t4->box_52);
+    // The amounts of each kind of plan form are summed first, then joined to the slips' total.
+    return [t1, slips = std::move(slips), rc267 = LinesOf(ret, "RC267", &CTaxData_RC267::fld_5123),
+            rc268 = LinesOf(ret, "RC268", &CTaxData_RC268::fld_5123),
+            rc269 = LinesOf(ret, "RC269", &CTaxData_RC269::fld_5123)](TaxReturn &) {
+        double total = 0.0;
+        for (const CFloatField *f : slips)
             total += f->m_dValue;
-    total += Total<CTaxData_RC267>(ret, "RC267", [](const CTaxData_RC267 &f) { return f.fld_5123.m_dValue; });
-    total += Total<CTaxData_RC268>(ret, "RC268", [](const CTaxData_RC268 &f) { return f.fld_5123.m_dValue; });
-    total += Total<CTaxData_RC269>(ret, "RC269", [](const CTaxData_RC269 &f) { return f.fld_5123.m_dValue; });
-    t1->fld_206.m_dValue = total;
+        total += Sum(rc267);
+        total += Sum(rc268);
+        total += Sum(rc269);
+        t1->fld_206.m_dValue = total;
+    };
 }
 
 // Line 229 takes the excess EPSP amount through its worksheet's slip row, beside the employment
 // expenses that the deduction forms put there earlier in the same run (when the return has none of
 // them the row holds the excess amount alone).
-void ExcessEpspDeduction(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindExcessEpspDeduction(TaxReturn &ret) {
     if (!Holds(ret, "RC359"))
-        return;
+        return {};
     auto *t1 = ret.Get<CTaxData_T1>("T1");
     if (!t1)
-        return;
-    const double excess =
-        Total<TaxData_RC359>(ret, "RC359", [](const TaxData_RC359 &f) { return f.fld_6821.m_dValue; });
-    const bool expensesFilled = Holds(ret, "T777") || Holds(ret, "TL2");
-    t1->fld_ws_229_fromslip.m_dValue = (expensesFilled ? t1->fld_ws_229_fromslip.m_dValue : 0.0) + excess;
+        return {};
+    return [t1, excess = LinesOf(ret, "RC359", &TaxData_RC359::fld_6821),
+            expensesFilled = Holds(ret, "T777") || Holds(ret, "TL2")](TaxReturn &) {
+        t1->fld_ws_229_fromslip.m_dValue =
+            (expensesFilled ? t1->fld_ws_229_fromslip.m_dValue : 0.0) + Sum(excess);
+    };
 }
 
 // Line 127: the revised taxable capital gains of the election (never below 0, as line 127 is), in
 // place of Schedule 3's once the election holds an amount for them.
-void RevisedCapitalGains(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindRevisedCapitalGains(TaxReturn &ret) {
     auto *t1 = ret.Get<CTaxData_T1>("T1");
     if (!t1)
-        return;
-    for (FormInstance *fi : ret.FindAll("RC310")) {
-        auto *f = dynamic_cast<CTaxData_RC310 *>(fi->form.get());
-        if (!f || (IsZeroAmount(f->fld_6.m_dValue) && IsZeroAmount(f->fld_6518.m_dValue)))
-            continue;
-        t1->fld_127.m_dValue = amounts::ClampAtZero(f->fld_6.m_dValue);
-    }
+        return {};
+    std::vector<CTaxData_RC310 *> elections = FormsOf<CTaxData_RC310>(ret, "RC310");
+    if (elections.empty())
+        return {};
+    return [t1, elections = std::move(elections)](TaxReturn &) {
+        for (const CTaxData_RC310 *f : elections) {
+            if (IsZeroAmount(f->fld_6.m_dValue) && IsZeroAmount(f->fld_6518.m_dValue))
+                continue;
+            t1->fld_127.m_dValue = amounts::ClampAtZero(f->fld_6.m_dValue);
+        }
+    };
 }
 
 // The special taxes of Schedule 1: the special tax of the election (RC310) and the tax on excess
 // EPSP amounts (RC359 line 10), beside the tax that the forms of accumulated income payments put
 // there earlier in the same run (when the return has none, the line holds these taxes alone).
-void SpecialTaxes(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindSpecialTaxes(TaxReturn &ret) {
     if (!Holds(ret, "RC310") && !Holds(ret, "RC359"))
-        return;
+        return {};
     auto *sch1 = ret.Get<TaxData_Sch1>("SCH1");
     if (!sch1)
-        return;
-    const double tax =
-        Total<CTaxData_RC310>(ret, "RC310", [](const CTaxData_RC310 &f) { return f.fld_6519.m_dValue; }) +
-        Total<TaxData_RC359>(ret, "RC359", [](const TaxData_RC359 &f) { return f.fld_10.m_dValue; });
-    const double others = Holds(ret, "T1172") ? sch1->fld_418.m_dValue : 0.0;
-    sch1->fld_418.m_dValue = others + tax;
+        return {};
+    return [sch1, relief = LinesOf(ret, "RC310", &CTaxData_RC310::fld_6519),
+            epsp = LinesOf(ret, "RC359", &TaxData_RC359::fld_10),
+            accumulatedIncome = Holds(ret, "T1172")](TaxReturn &) {
+        const double tax = Sum(relief) + Sum(epsp);
+        const double others = accumulatedIncome ? sch1->fld_418.m_dValue : 0.0;
+        sch1->fld_418.m_dValue = others + tax;
+    };
 }
 
 // RC71: the refund (positive) or the balance owing (negative) of the return, once the balance is
 // known, then the statement's lines.
-void DiscountedRefund(TaxReturn &ret) {
-    auto *t1 = ret.Get<CTaxData_T1>("T1");
-    for (FormInstance *fi : ret.FindAll("RC71")) {
-        auto *f = dynamic_cast<CTaxData_RC71 *>(fi->form.get());
-        if (!f)
-            continue;
-        if (t1)
-            f->fld_6505_orig = t1->fld_484.m_dValue - t1->fld_485.m_dValue;
-        f->Calculate01();
-    }
+std::function<void(TaxReturn &)> BindDiscountedRefund(TaxReturn &ret) {
+    std::vector<CTaxData_RC71 *> statements = FormsOf<CTaxData_RC71>(ret, "RC71");
+    if (statements.empty())
+        return {};
+    return [t1 = static_cast<const CTaxData_T1 *>(ret.Get<CTaxData_T1>("T1")),
+            statements = std::move(statements)](TaxReturn &) {
+        for (CTaxData_RC71 *f : statements) {
+            if (t1)
+                f->fld_6505_orig = t1->fld_484.m_dValue - t1->fld_485.m_dValue;
+            f->Calculate01();
+        }
+    };
 }
 
 } // namespace
@@ -160,10 +203,10 @@ void RegisterRCForms2(HostEntries &e) {
         {"discounting-client", "T1", "fld_SinNum", "RC71", "fld_SIN"},
     });
 
-    e.Step(Phase::Facts, Host("rc-province", ProvinceFacts));
+    e.Step(Phase::Facts, HostBound("rc-province", BindProvinceFacts));
     // The election revises the taxable capital gains after Schedule 3 has put its own on line 127.
     e.Step(Phase::InvestmentIncome, Call("RC310", "Calculate", &CTaxData_RC310::Calculate));
-    e.Step(Phase::InvestmentIncome, Host("rc310-line-127", RevisedCapitalGains, {"RC310.fld_6"}));
+    e.Step(Phase::InvestmentIncome, HostBound("rc310-line-127", BindRevisedCapitalGains, {"RC310.fld_6"}));
     e.Step(Phase::Deductions, Copy("special-relief"));
     // After Schedule 7 (its line 13) and before the T1's net income (lines 206, 207 and 229).
     e.Step(Phase::Deductions, Copy("foreign-plans-in"));
@@ -171,16 +214,18 @@ void RegisterRCForms2(HostEntries &e) {
     e.Step(Phase::Deductions, Call("RC268", "Calculate", &CTaxData_RC268::Calculate));
     e.Step(Phase::Deductions, Call("RC269", "Calculate", &CTaxData_RC269::Calculate));
     e.Step(Phase::Deductions, Copy("foreign-plans-out"));
-    e.Step(Phase::Deductions, Host("pension-adjustment", PensionAdjustment,
-                                   {"RC267.fld_5123", "RC268.fld_5123", "RC269.fld_5123"}));
+    e.Step(Phase::Deductions, HostBound("pension-adjustment", BindPensionAdjustment,
+                                        {"RC267.fld_5123", "RC268.fld_5123", "RC269.fld_5123"}));
     e.Step(Phase::Deductions, Call("RC359", "Calculate01", &TaxData_RC359::Calculate01));
-    e.Step(Phase::Deductions, Host("excess-epsp", ExcessEpspDeduction, {"RC359.fld_6821"}));
+    e.Step(Phase::Deductions, HostBound("excess-epsp", BindExcessEpspDeduction, {"RC359.fld_6821"}));
     e.Step(Phase::Deductions, Call("RC383", "Calculate01", &TaxData_RC383::Calculate01));
     // Schedule 1's line 308 is worked out with the credits, after RC269 reads it.
     e.Feedback("SCH1", "fld_308", {"RC269"});
-    e.Step(Phase::Credits, Host("rc-special-taxes", SpecialTaxes, {"RC310.fld_6519", "RC359.fld_10"}));
+    e.Step(Phase::Credits,
+           HostBound("rc-special-taxes", BindSpecialTaxes, {"RC310.fld_6519", "RC359.fld_10"}));
     e.Step(Phase::Balance, Copy("discounting-client"));
-    e.Step(Phase::Balance, Host("discounted-refund", DiscountedRefund, {"T1.fld_484", "T1.fld_485"}));
+    e.Step(Phase::Balance,
+           HostBound("discounted-refund", BindDiscountedRefund, {"T1.fld_484", "T1.fld_485"}));
 }
 
 } // namespace kvtax

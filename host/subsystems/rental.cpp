@@ -21,41 +21,58 @@ constexpr int kMaxRentalStatements = 20;
 constexpr int kMaxPartnershipForms = 10;
 
 // The province, which the partnership page reads, before the forms calculate.
-void PartnershipFacts(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindPartnershipFacts(TaxReturn &ret) {
+    std::vector<MemberSlot> provinces;
     for (FormInstance *fi : ret.FindAll("T5013"))
-        HostSetMember(*fi, "m_nProvince", IsProvinceIndex(ret.province) ? ret.province : PROV_NONE);
+        provinces.push_back(BindMember(*fi, "m_nProvince"));
+    if (provinces.empty())
+        return {};
+    return [provinces = std::move(provinces)](TaxReturn &r) {
+        for (const MemberSlot &province : provinces)
+            province.Set(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
+    };
 }
 
 // The T1 lines of rental and partnership income. A return without the forms leaves the T1 as it is.
-void RentalIncome(TaxReturn &ret) {
+// Bound once per return: the statements and partnership forms in copy order.
+std::function<void(TaxReturn &)> BindRentalIncome(TaxReturn &ret) {
     auto *t1 = ret.Get<CTaxData_T1>("T1");
     if (!t1)
-        return;
-    const std::vector<FormInstance *> rentals = ret.FindAll("T776");
-    if (!rentals.empty()) {
-        double net = 0.0, gross = 0.0;
-        for (FormInstance *fi : rentals) {
-            if (const auto *s = dynamic_cast<const CTaxData_T776 *>(fi->form.get())) {
+        return {};
+    const std::vector<FormInstance *> rentalForms = ret.FindAll("T776");
+    const std::vector<FormInstance *> partnershipForms = ret.FindAll("T5013");
+    if (rentalForms.empty() && partnershipForms.empty())
+        return {};
+    std::vector<const CTaxData_T776 *> rentals;
+    for (FormInstance *fi : rentalForms)
+        if (const auto *s = detail::FormAs<CTaxData_T776>(fi->form.get()))
+            rentals.push_back(s);
+    std::vector<const CTaxData_T5013 *> partnerships;
+    for (FormInstance *fi : partnershipForms)
+        if (const auto *f = detail::FormAs<CTaxData_T5013>(fi->form.get()))
+            partnerships.push_back(f);
+    return [t1, rentals = std::move(rentals), partnerships = std::move(partnerships),
+            anyRental = !rentalForms.empty(), anyPartnership = !partnershipForms.empty()](TaxReturn &) {
+        if (anyRental) {
+            double net = 0.0, gross = 0.0;
+            for (const CTaxData_T776 *s : rentals) {
                 net += s->fld_9946.m_dValue;
                 gross += s->fld_property_total_income.m_dValue;
             }
+            t1->fld_126 = net;
+            t1->fld_160 = gross;
         }
-        t1->fld_126 = net;
-        t1->fld_160 = gross;
-    }
-    const std::vector<FormInstance *> partnerships = ret.FindAll("T5013");
-    if (!partnerships.empty()) {
-        // Every partnership in use, whatever its activity; the T1 adds its other rows to line 122.
-        double net = 0.0;
-        for (FormInstance *fi : partnerships) {
-            if (const auto *f = dynamic_cast<const CTaxData_T5013 *>(fi->form.get())) {
+        if (anyPartnership) {
+            // Every partnership in use, whatever its activity; the T1 adds its other rows to line 122.
+            double net = 0.0;
+            for (const CTaxData_T5013 *f : partnerships) {
                 net += f->m_dRentalNet + f->m_dBusinessNet + f->m_dProfessionalNet + f->m_dCommissionNet +
                        f->m_dFarmingNet + f->m_dFishingNet;
             }
+            t1->fld_partnership_1 = net;
+            t1->fld_partnership_specify_1 = "Form T5013";
         }
-        t1->fld_partnership_1 = net;
-        t1->fld_partnership_specify_1 = "Form T5013";
-    }
+    };
 }
 
 // Each partnership with a kind of activity is a statement of its own; the form's WriteNetfile files
@@ -84,10 +101,10 @@ void RegisterRental(HostEntries &e) {
     partnership.file = FilePartnerships;
     e.Form(std::move(partnership), FileOrder::Schedules);
 
-    e.Step(Phase::Facts, Host("partnership-facts", PartnershipFacts));
+    e.Step(Phase::Facts, HostBound("partnership-facts", BindPartnershipFacts));
     e.Step(Phase::InvestmentIncome, Call("T776", "Calculate01", &CTaxData_T776::Calculate01));
     e.Step(Phase::InvestmentIncome, Call("T5013", "Calculate01", &CTaxData_T5013::Calculate01));
-    e.Step(Phase::InvestmentIncome, Host("rental-income", RentalIncome, {"T776.*", "T5013.*"}));
+    e.Step(Phase::InvestmentIncome, HostBound("rental-income", BindRentalIncome, {"T776.*", "T5013.*"}));
 }
 
 } // namespace kvtax
