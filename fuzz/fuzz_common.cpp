@@ -6,6 +6,13 @@
 namespace kvfuzz {
 
 const kvtax::HostConfig &Config() {
+    // Some records hold the time they were saved (the T1013's barcode, to the second): a fixed
+    // clock keeps two saves of one input byte-identical, whenever the second ticks between them.
+    static const bool clockFixed = [] {
+        COleDateTime::SetCurrentTimeForTesting(COleDateTime(2015, 4, 1, 10, 0, 0));
+        return true;
+    }();
+    (void)clockFixed;
     return kvtax::BuiltInConfig();
 }
 

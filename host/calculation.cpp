@@ -322,6 +322,7 @@ struct Recipe {
     std::vector<RecipePattern> patterns;
     std::vector<RecipeEnd> moreSources;
     std::vector<RecipeFeedback> feedback;
+    size_t works = 0; // the bound derivations with work
 };
 
 } // namespace
@@ -637,8 +638,11 @@ void FeedbackRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &f
     }
 }
 
+// The recipe of the return; `works` receives the work of each bound derivation that has one, by
+// the position of its op in the recipe.
 std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &forms,
-                                         bool compiled) {
+                                         bool compiled,
+                                         std::vector<std::function<void(TaxReturn &)>> &works) {
     auto recipe = std::make_shared<Recipe>();
     recipe->ops.reserve(calc.plan.size() / 2);
     for (size_t i = 0; i < calc.plan.size(); ++i) {
@@ -680,10 +684,14 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
                 op.kind = BoundOp::HostCall;
                 op.end = 1;
             } else if (step.bind) {
-                // Whether the derivation has work in the return is asked when the recipe is made
-                // concrete.
-                op.kind = BoundOp::HostWork;
-                op.end = 1;
+                // A derivation without work in the return has none in any return of its forms.
+                if (std::function<void(TaxReturn &)> work = step.bind(ret)) {
+                    op.kind = BoundOp::HostWork;
+                    op.end = 1;
+                    works.resize(recipe->ops.size() + 1);
+                    works.back() = std::move(work);
+                    ++recipe->works;
+                }
             }
             break;
         }
@@ -705,11 +713,14 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
     return recipe;
 }
 
-// The recipe for the return's forms: the calculation's own when it has one for them.
-std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc) {
+// The recipe for the return's forms: the calculation's own when it has one for them. `works`
+// receives the works of the bound derivations when the recipe is made for this return (empty when
+// it is the calculation's from an earlier return).
+std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
+                                        std::vector<std::function<void(TaxReturn &)>> &works) {
     const FormsByDef forms(ret);
     if (!UsesCompiled(ret, calc))
-        return MakeRecipe(ret, calc, forms, false);
+        return MakeRecipe(ret, calc, forms, false, works);
     std::vector<uint32_t> key;
     key.reserve(ret.Forms().size());
     for (const auto &fi : ret.Forms())
@@ -721,7 +732,7 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc)
         if (it != store.byForms.end())
             return std::static_pointer_cast<const Recipe>(it->second);
     }
-    std::shared_ptr<const Recipe> recipe = MakeRecipe(ret, calc, forms, true);
+    std::shared_ptr<const Recipe> recipe = MakeRecipe(ret, calc, forms, true, works);
     std::lock_guard<std::mutex> lock(store.mutex);
     if (store.byForms.size() < kMaxRecipes)
         store.byForms.emplace(std::move(key), recipe);
@@ -745,7 +756,8 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
             bound.feedbackCount == calc.feedback.size())
             return bound;
     }
-    const std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc);
+    std::vector<std::function<void(TaxReturn &)>> made;
+    const std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made);
     const auto &forms = ret.Forms();
     auto plan = std::make_unique<BoundPlan>();
     plan->calculation = &calc;
@@ -755,11 +767,14 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
     plan->feedbackCount = calc.feedback.size();
 
     plan->ops.reserve(recipe->ops.size());
-    for (BoundOp op : recipe->ops) {
+    plan->works.reserve(recipe->works);
+    for (size_t i = 0; i < recipe->ops.size(); ++i) {
+        BoundOp op = recipe->ops[i];
         if (op.kind == BoundOp::HostWork) {
-            std::function<void(TaxReturn &)> work = calc.plan[op.step].bind(ret);
+            std::function<void(TaxReturn &)> work =
+                i < made.size() && made[i] ? std::move(made[i]) : calc.plan[op.step].bind(ret);
             if (!work)
-                continue;
+                continue; // a derivation that breaks the rule of HostBound: no work after all
             op.begin = static_cast<uint32_t>(plan->works.size());
             op.end = op.begin + 1;
             plan->works.push_back(std::move(work));

@@ -170,8 +170,10 @@ CalcStep Host(const char *name, std::function<void(TaxReturn &)> fn, std::vector
 
 // A derivation of the host's bound to each return: `bind` runs when the plan is bound to a return,
 // resolves the return's forms, fields and members once, and returns the work of one run (an
-// empty function: the return has nothing to derive). The work is given the return at each run and
-// keeps pointers to its form objects only. `reads` as for Host.
+// empty function: the return has nothing to derive). Whether it returns an empty function may
+// depend only on which forms the return holds, never on their values: returns of the same forms
+// share the answer of the first. The work is given the return at each run and keeps pointers to
+// its form objects only. `reads` as for Host.
 CalcStep HostBound(const char *name, std::function<std::function<void(TaxReturn &)>(TaxReturn &)> bind,
                    std::vector<std::string> reads = {});
 

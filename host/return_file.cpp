@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace kvtax {
 
 namespace {
@@ -70,10 +74,12 @@ void CheckValuesToSave(const TaxReturn &ret) {
 } // namespace
 
 namespace {
-// The CRC-32 tables (reflected polynomial 0xEDB88320), built at compile time: table 0 is the
-// byte-at-a-time table, table k the same shifted by k more bytes, so four bytes go in one step.
+// The CRC-32 tables (reflected polynomial 0xEDB88320), built at compile time into constant data:
+// table 0 is the byte-at-a-time table, table k the same shifted by k more bytes, so that sixteen
+// bytes go in one step of sixteen independent look-ups.
+constexpr int kCrcSlices = 16;
 struct CrcTables {
-    uint32_t t[4][256];
+    uint32_t t[kCrcSlices][256];
 };
 
 constexpr CrcTables MakeCrcTables() {
@@ -85,32 +91,104 @@ constexpr CrcTables MakeCrcTables() {
         tables.t[0][i] = c;
     }
     for (uint32_t i = 0; i < 256; ++i)
-        for (int k = 1; k < 4; ++k)
+        for (int k = 1; k < kCrcSlices; ++k)
             tables.t[k][i] = (tables.t[k - 1][i] >> 8) ^ tables.t[0][tables.t[k - 1][i] & 0xFF];
     return tables;
 }
 
 constexpr CrcTables kCrc = MakeCrcTables();
+
+uint32_t Le32(const BYTE *p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KV_CRC_CLMUL 1
+// The same CRC-32 by carry-less multiplication, on processors that have it: the data is folded
+// 64 bytes at a step into four 128-bit remainders, those into one, then 16 bytes at a step, and
+// the last 128 bits are reduced to the 32-bit remainder (Barrett reduction). The constants are
+// powers of x modulo the polynomial, in its bit-reflected order. Takes and returns the running
+// (inverted) remainder; size is a multiple of 16, at least 64.
+#define KV_CLMUL_TARGET __attribute__((target("pclmul,sse4.1")))
+KV_CLMUL_TARGET inline __m128i Load128(const BYTE *at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+}
+
+// x folded over 128 bits by the constants k, added to the next 128 bits.
+KV_CLMUL_TARGET inline __m128i Fold128(__m128i x, __m128i k, __m128i next) {
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x11), _mm_clmulepi64_si128(x, k, 0x00)),
+                         next);
+}
+
+KV_CLMUL_TARGET uint32_t Crc32Folded(const BYTE *p, size_t size, uint32_t crc) {
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641, 0x01db710641);
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+
+    __m128i x1 = _mm_xor_si128(Load128(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x2 = Load128(p + 16), x3 = Load128(p + 32), x4 = Load128(p + 48);
+    p += 64;
+    size -= 64;
+    for (; size >= 64; p += 64, size -= 64) {
+        x1 = Fold128(x1, k1k2, Load128(p));
+        x2 = Fold128(x2, k1k2, Load128(p + 16));
+        x3 = Fold128(x3, k1k2, Load128(p + 32));
+        x4 = Fold128(x4, k1k2, Load128(p + 48));
+    }
+    x1 = Fold128(x1, k3k4, x2);
+    x1 = Fold128(x1, k3k4, x3);
+    x1 = Fold128(x1, k3k4, x4);
+    for (; size >= 16; p += 16, size -= 16)
+        x1 = Fold128(x1, k3k4, Load128(p));
+
+    // 128 bits to 64, then to 32 with 32 zero bits appended.
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 4), _mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00));
+    // Barrett reduction to the 32-bit remainder.
+    __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, low32), poly, 0x00);
+    return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, t), 1));
+}
+
+bool HasClmul() {
+    static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return has;
+}
+#undef KV_CLMUL_TARGET
+#endif
 } // namespace
 
 uint32_t Crc32(const BYTE *data, size_t size) {
+    const auto &t = kCrc.t;
     uint32_t crc = 0xFFFFFFFFu;
     size_t i = 0;
-    for (; i + 4 <= size; i += 4) {
-        crc ^= static_cast<uint32_t>(data[i]) | static_cast<uint32_t>(data[i + 1]) << 8 |
-               static_cast<uint32_t>(data[i + 2]) << 16 | static_cast<uint32_t>(data[i + 3]) << 24;
-        crc = kCrc.t[3][crc & 0xFF] ^ kCrc.t[2][(crc >> 8) & 0xFF] ^ kCrc.t[1][(crc >> 16) & 0xFF] ^
-              kCrc.t[0][crc >> 24];
+#ifdef KV_CRC_CLMUL
+    if (size >= 64 && HasClmul()) {
+        i = size & ~size_t{15};
+        crc = Crc32Folded(data, i, crc);
+    }
+#endif
+    for (; i + 16 <= size; i += 16) {
+        const uint32_t a = Le32(data + i) ^ crc, b = Le32(data + i + 4), c = Le32(data + i + 8),
+                       d = Le32(data + i + 12);
+        crc = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24] ^
+              t[11][b & 0xFF] ^ t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24] ^
+              t[7][c & 0xFF] ^ t[6][(c >> 8) & 0xFF] ^ t[5][(c >> 16) & 0xFF] ^ t[4][c >> 24] ^
+              t[3][d & 0xFF] ^ t[2][(d >> 8) & 0xFF] ^ t[1][(d >> 16) & 0xFF] ^ t[0][d >> 24];
     }
     for (; i < size; ++i)
-        crc = kCrc.t[0][(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+        crc = t[0][(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
 std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
-    std::vector<BYTE> payload;
+    // The header's room first, filled in once the payload after it is written.
+    std::vector<BYTE> out(kHeaderSize);
     {
-        CArchive ar(&payload, CArchive::store);
+        CArchive ar(&out, CArchive::store);
         ar << static_cast<int32_t>(ret.province);
         ar << static_cast<uint32_t>(ret.Forms().size());
         for (const auto &fi : ret.Forms()) {
@@ -129,12 +207,15 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
             }
         }
         for (const auto &fi : ret.Forms()) {
-            std::vector<BYTE> record;
-            CArchive rec(&record, CArchive::store);
-            fi->form->Serialize(version, CString(), rec);
-            ar << static_cast<uint32_t>(record.size());
-            if (!record.empty())
-                ar.Write(record.data(), record.size());
+            // Each record straight after its length, which is filled in once it is written.
+            const size_t at = out.size();
+            ar << uint32_t{0};
+            const size_t start = ar.Position();
+            fi->form->Serialize(version, CString(), ar);
+            const size_t size = ar.Position() - start;
+            if (size > 0xFFFFFFFFu)
+                throw HostError("the return cannot be saved: the record of " + fi->Label() + " is too large");
+            PutU32(out, at, static_cast<uint32_t>(size));
         }
         // The dependant list follows the records when the return has dependants; files without
         // it end after the last record.
@@ -143,12 +224,9 @@ std::vector<BYTE> StoreReturn(const TaxReturn &ret, unsigned version) {
             StoreDependants(ret.Dependants(), ar);
         }
     }
-    std::vector<BYTE> out(kHeaderSize + payload.size());
     std::memcpy(out.data(), kMagic, sizeof kMagic);
-    if (!payload.empty())
-        std::memcpy(out.data() + kHeaderSize, payload.data(), payload.size());
     PutU32(out, 12, version);
-    PutU32(out, 16, static_cast<uint32_t>(payload.size()));
+    PutU32(out, 16, static_cast<uint32_t>(out.size() - kHeaderSize));
     PutU32(out, 8, Crc32(out.data() + 12, out.size() - 12));
     return out;
 }
@@ -173,10 +251,10 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
         throw HostError("file-format version " + Hex(version) + " is not supported (this program reads " +
                         Hex(kOldestReturnFileVersion) + " to " + Hex(kReturnFileVersion) + ")");
 
-    std::vector<BYTE> payload(bytes.begin() + kHeaderSize, bytes.end());
     TaxReturn ret(registry);
     try {
-        CArchive ar(&payload, CArchive::load);
+        // The payload and each record are read where they lie in the file's bytes.
+        CArchive ar(bytes.data() + kHeaderSize, length);
         int32_t province = 0;
         ar >> province;
         if (province < PROV_NONE || province >= PROV_COUNT)
@@ -229,11 +307,9 @@ TaxReturn LoadReturn(const std::vector<BYTE> &bytes, const FormRegistry &registr
             order.push_back(&fi);
         }
         for (FormInstance *fi : order) {
-            uint32_t size = ar.ReadCount(1);
-            std::vector<BYTE> record(size);
-            if (size)
-                ar.Read(record.data(), size);
-            CArchive rec(&record, CArchive::load);
+            const uint32_t size = ar.ReadCount(1);
+            CArchive rec(ar.Current(), size);
+            ar.Skip(size);
             fi->form->Serialize(version, CString(), rec);
             if (rec.BytesLeft() != 0)
                 throw HostError("the file is corrupted: the record of " + fi->Label() + " has " +

@@ -263,6 +263,9 @@ public:
     // Storing appends to *buffer; loading reads *buffer from its start. The buffer must outlive
     // the archive.
     CArchive(std::vector<BYTE> *buffer, Mode mode);
+    // Loading from size bytes at data, which the caller holds for the archive's life (a part of
+    // a larger buffer is read where it lies, without a copy).
+    CArchive(const BYTE *data, size_t size);
 
     bool IsStoring() const { return m_mode == store; }
     bool IsLoading() const { return m_mode == load; }
@@ -280,13 +283,23 @@ public:
     }
     // Reads exactly n bytes or throws.
     void Read(void *p, size_t n) {
-        if (m_mode == load && n != 0 && m_pos <= m_buf->size() && n <= m_buf->size() - m_pos) {
-            std::memcpy(p, m_buf->data() + m_pos, n);
+        const size_t size = LoadSize();
+        if (m_mode == load && n != 0 && m_pos <= size && n <= size - m_pos) {
+            std::memcpy(p, LoadData() + m_pos, n);
             m_pos += n;
             return;
         }
         ReadChecked(p, n);
     }
+    // Storing: appends n bytes (zero) for the caller to fill in place, and returns where they
+    // start; the pointer holds until the buffer next grows. Throws in a loading archive.
+    BYTE *Extend(size_t n);
+    // Storing: takes back the last n bytes this archive appended (n at most Position()).
+    void DropLast(size_t n);
+    // Loading: the next byte to read; BytesLeft() bytes follow it.
+    const BYTE *Current() const { return LoadData() + m_pos; }
+    // Loading: moves past n bytes, or throws CArchiveException(endOfFile) when fewer are left.
+    void Skip(size_t n);
     // Reads a count (uint32) and checks that count * elementSize bytes remain (an element size
     // of 0 is checked as 1); throws CArchiveException(endOfFile) when they do not.
     uint32_t ReadCount(size_t elementSize);
@@ -323,8 +336,13 @@ private:
     // The full checks of Write and Read (the wrong mode, past the end), out of line.
     void WriteChecked(const void *p, size_t n);
     void ReadChecked(void *p, size_t n);
+    // The bytes a loading archive reads: its buffer's, or those it was given.
+    const BYTE *LoadData() const { return m_buf ? m_buf->data() : m_data; }
+    size_t LoadSize() const { return m_buf ? m_buf->size() : m_size; }
 
     std::vector<BYTE> *m_buf;
+    const BYTE *m_data = nullptr; // loading from given bytes: m_buf is null
+    size_t m_size = 0;
     Mode m_mode;
     size_t m_pos = 0;
 };

@@ -85,10 +85,40 @@ CArchive::CArchive(std::vector<BYTE> *buffer, Mode mode) : m_buf(buffer), m_mode
         throw CArchiveException(CArchiveException::generic, "no buffer");
 }
 
+CArchive::CArchive(const BYTE *data, size_t size)
+    : m_buf(nullptr), m_data(data), m_size(data ? size : 0), m_mode(load) {}
+
 size_t CArchive::BytesLeft() const {
     if (m_mode != load)
         return 0;
-    return m_pos < m_buf->size() ? m_buf->size() - m_pos : 0;
+    const size_t size = LoadSize();
+    return m_pos < size ? size - m_pos : 0;
+}
+
+BYTE *CArchive::Extend(size_t n) {
+    if (m_mode != store)
+        throw CArchiveException(CArchiveException::readOnly);
+    const size_t at = m_buf->size();
+    m_buf->resize(at + n);
+    m_pos += n;
+    return m_buf->data() + at;
+}
+
+void CArchive::DropLast(size_t n) {
+    if (m_mode != store)
+        throw CArchiveException(CArchiveException::readOnly);
+    if (n > m_pos || n > m_buf->size())
+        throw CArchiveException(CArchiveException::generic, "more bytes taken back than were stored");
+    m_buf->resize(m_buf->size() - n);
+    m_pos -= n;
+}
+
+void CArchive::Skip(size_t n) {
+    if (m_mode != load)
+        throw CArchiveException(CArchiveException::writeOnly);
+    if (n > BytesLeft())
+        throw CArchiveException(CArchiveException::endOfFile);
+    m_pos += n;
 }
 
 void CArchive::WriteChecked(const void *p, size_t n) {
@@ -108,7 +138,7 @@ void CArchive::ReadChecked(void *p, size_t n) {
         throw CArchiveException(CArchiveException::endOfFile);
     if (n == 0)
         return;
-    std::memcpy(p, m_buf->data() + m_pos, n);
+    std::memcpy(p, LoadData() + m_pos, n);
     m_pos += n;
 }
 
@@ -243,7 +273,7 @@ CArchive &CArchive::operator>>(double &v) {
 CArchive &CArchive::operator>>(CString &v) {
     uint32_t n = ReadCount(1);
     // Into the text's own storage: a text loaded over one of its size allocates nothing.
-    v.str().assign(reinterpret_cast<const char *>(m_buf->data() + m_pos), n);
+    v.str().assign(reinterpret_cast<const char *>(LoadData() + m_pos), n);
     m_pos += n;
     return *this;
 }

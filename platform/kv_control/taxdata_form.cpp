@@ -4,11 +4,11 @@
 #include "kv_control/taxdata_form.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <mutex>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -106,100 +106,260 @@ StoredAs StoredAsOf(const CField &f) {
     return StoredAs::Other;
 }
 
-// The storage layout of a form class: how each registered field is stored, in order, with the
-// classes of the fields it was made from. A form's field list is fixed by its class; a form whose
-// list differs from its class's layout (in length or in a field's class) stores field by field.
-struct StorageLayout {
-    std::vector<StoredAs> kinds;
-    std::vector<const std::type_info *> classes;
-};
-
-std::mutex g_layoutMutex;
-std::unordered_map<std::type_index, std::shared_ptr<const StorageLayout>>
-    g_layouts; // guarded by g_layoutMutex
-
-std::shared_ptr<const StorageLayout> LayoutOf(const CTaxData_Form &form) {
-    const std::type_index cls(typeid(form));
-    std::lock_guard<std::mutex> lock(g_layoutMutex);
-    auto it = g_layouts.find(cls);
-    if (it != g_layouts.end())
-        return it->second;
-    auto layout = std::make_shared<StorageLayout>();
-    for (const CField *f : form.GetFields()) {
-        layout->kinds.push_back(StoredAsOf(*f));
-        layout->classes.push_back(&typeid(*f));
+// Bytes of a value's fixed part: a text's is its byte count.
+constexpr size_t FixedBytesOf(StoredAs kind) {
+    switch (kind) {
+    case StoredAs::Amount:
+        return sizeof(double);
+    case StoredAs::Integer:
+        return sizeof(int32_t);
+    case StoredAs::Text:
+        return sizeof(uint32_t);
+    case StoredAs::Date:
+        return sizeof(double) + sizeof(int32_t);
+    case StoredAs::Other:
+        return 0;
     }
-    return g_layouts.emplace(cls, std::move(layout)).first->second;
+    return 0;
 }
 
-bool Matches(const StorageLayout &layout, const std::vector<CField *> &fields) {
-    if (layout.kinds.size() != fields.size())
-        return false;
-    // A class test per field: a load from the field's own table, no call.
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const CField &field = *fields[i];
-        if (typeid(field) != *layout.classes[i])
-            return false;
+// The storage layout of a form class: how each registered field is stored, in order, with the
+// field's place in the form object. It is made from the first form of the class that is stored
+// or loaded, and never changes afterwards. Every registered field is a member (or a member of a
+// member) of the form object, so in every object of the class the member at a place is of the
+// same class (the copy constructor relies on the same fact): a form whose fields lie where its
+// class's layout says is stored by the layout without looking at the fields' classes again. A
+// form whose list differs (in length or in a field's place) stores field by field.
+struct StorageLayout {
+    struct Entry {
+        std::uintptr_t offset; // of the field from the form object's address
+        StoredAs kind;
+    };
+    const std::type_info *form = nullptr; // the form class
+    std::vector<Entry> entries;
+    // Every field's fixed part, as if each were in the version: a bound on what a record holds
+    // besides the bytes of its texts.
+    size_t fixedBytes = 0;
+    // Every field's stored form is known, and the machine's byte order is the stored order: the
+    // record is read and written in place.
+    bool direct = true;
+};
+
+StorageLayout *MakeLayout(const CTaxData_Form &form) {
+    auto *layout = new StorageLayout;
+    layout->form = &typeid(form);
+    layout->entries.reserve(form.GetFields().size());
+    layout->direct = std::endian::native == std::endian::little;
+    const auto base = reinterpret_cast<std::uintptr_t>(&form);
+    for (const CField *f : form.GetFields()) {
+        const StoredAs kind = StoredAsOf(*f);
+        layout->entries.push_back({reinterpret_cast<std::uintptr_t>(f) - base, kind});
+        layout->fixedBytes += FixedBytesOf(kind);
+        layout->direct = layout->direct && kind != StoredAs::Other;
     }
+    return layout;
+}
+
+// The layouts, by form class: an open-addressed table of pointers that a form's Serialize reads
+// without a lock. A slot is filled once, under the mutex, with a finished layout (release), and
+// never changes again; layouts are never freed, so a pointer read from a slot stays valid. The
+// key is the address of the class's type_info: should a class have two (one per shared
+// library), each gets its own slot and both describe the same class. The few classes that find
+// no slot within the probe limit live in an overflow map under the mutex.
+constexpr size_t kLayoutSlots = 4096; // a power of two, far above the number of form classes
+constexpr size_t kLayoutProbes = 32;
+std::atomic<const StorageLayout *> g_layoutSlots[kLayoutSlots];
+std::mutex g_layoutMutex;
+
+size_t SlotOf(const std::type_info *cls) {
+    const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(cls));
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & (kLayoutSlots - 1);
+}
+
+const StorageLayout *FindLayout(const std::type_info *cls) {
+    size_t slot = SlotOf(cls);
+    for (size_t probe = 0; probe < kLayoutProbes; ++probe, slot = (slot + 1) & (kLayoutSlots - 1)) {
+        const StorageLayout *layout = g_layoutSlots[slot].load(std::memory_order_acquire);
+        if (!layout)
+            return nullptr;
+        if (layout->form == cls)
+            return layout;
+    }
+    return nullptr;
+}
+
+const StorageLayout &LayoutOf(const CTaxData_Form &form) {
+    const std::type_info *cls = &typeid(form);
+    if (const StorageLayout *layout = FindLayout(cls))
+        return *layout;
+    std::lock_guard<std::mutex> lock(g_layoutMutex);
+    if (const StorageLayout *layout = FindLayout(cls))
+        return *layout;
+    // Never destroyed, like the layouts: a form may be stored while the program ends.
+    static auto *overflow = new std::unordered_map<const std::type_info *, const StorageLayout *>;
+    if (auto it = overflow->find(cls); it != overflow->end())
+        return *it->second;
+    const StorageLayout *layout = MakeLayout(form);
+    size_t slot = SlotOf(cls);
+    for (size_t probe = 0; probe < kLayoutProbes; ++probe, slot = (slot + 1) & (kLayoutSlots - 1)) {
+        if (!g_layoutSlots[slot].load(std::memory_order_relaxed)) {
+            g_layoutSlots[slot].store(layout, std::memory_order_release);
+            return *layout;
+        }
+    }
+    overflow->emplace(cls, layout);
+    return *layout;
+}
+
+template <typename T> void PutRaw(BYTE *&p, T v) {
+    std::memcpy(p, &v, sizeof v);
+    p += sizeof v;
+}
+
+template <typename T> T GetRaw(const BYTE *&p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    p += sizeof v;
+    return v;
+}
+
+// Stores the record in place: room for every field's fixed part is taken from the archive
+// once (a text's bytes as each comes), each value is copied in by its class's stored form, and
+// what the version leaves out is given back at the end. The bytes are those CField::Serialize
+// writes. Returns false, having stored nothing, when a field is not where the layout has it or a
+// text is too long for its count: the caller then stores field by field.
+bool StoreInPlace(const StorageLayout &layout, const CTaxData_Form &form, unsigned nVersion, CArchive &ar) {
+    const std::vector<CField *> &fields = form.m_vFields;
+    const auto base = reinterpret_cast<std::uintptr_t>(&form);
+    const size_t count = fields.size();
+    size_t room = layout.fixedBytes;
+    BYTE *begin = ar.Extend(room);
+    BYTE *p = begin;
+    for (size_t i = 0; i < count; ++i) {
+        const StorageLayout::Entry &e = layout.entries[i];
+        if (reinterpret_cast<std::uintptr_t>(fields[i]) - base != e.offset) {
+            ar.DropLast(room);
+            return false;
+        }
+        const CField &f = *fields[i];
+        if (!f.ExistsInVersion(nVersion))
+            continue;
+        switch (e.kind) {
+        case StoredAs::Amount:
+            PutRaw(p, static_cast<const CFloatField &>(f).m_dValue);
+            break;
+        case StoredAs::Integer:
+            PutRaw(p, static_cast<int32_t>(static_cast<const CIntField &>(f).m_nValue));
+            break;
+        case StoredAs::Text: {
+            const std::string &text = static_cast<const CStringField &>(f).m_strValue.str();
+            if (text.size() > 0xFFFFFFFFu) {
+                ar.DropLast(room);
+                return false;
+            }
+            PutRaw(p, static_cast<uint32_t>(text.size()));
+            if (!text.empty()) {
+                // The room still covers every fixed part after this one; the text's bytes come
+                // on top. The buffer may move: p is kept as an offset.
+                const size_t at = static_cast<size_t>(p - begin);
+                begin = ar.Extend(text.size()) - room;
+                room += text.size();
+                p = begin + at;
+                std::memcpy(p, text.data(), text.size());
+                p += text.size();
+            }
+            break;
+        }
+        case StoredAs::Date: {
+            const COleDateTime &dt = static_cast<const CDateField &>(f).m_dtValue;
+            PutRaw(p, dt.m_dt);
+            PutRaw(p, static_cast<int32_t>(dt.m_status));
+            break;
+        }
+        case StoredAs::Other: // never in a direct layout
+            ar.DropLast(room);
+            return false;
+        }
+    }
+    ar.DropLast(room - static_cast<size_t>(p - begin));
+    return true;
+}
+
+// Loads the record where it lies: each value is checked against the bytes left with one
+// comparison, then copied out by its class's stored form. Returns false when a field is not
+// where the layout has it, when the record is short, or when a value is one the archive refuses
+// (a date's status): the archive has then not moved, and the caller loads field by field from
+// the same place, which loads the same values up to the fault and throws as it would have.
+bool LoadInPlace(const StorageLayout &layout, CTaxData_Form &form, unsigned nVersion, CArchive &ar) {
+    const std::vector<CField *> &fields = form.m_vFields;
+    const auto base = reinterpret_cast<std::uintptr_t>(&form);
+    const size_t count = fields.size();
+    const BYTE *const begin = ar.Current();
+    const BYTE *const end = begin + ar.BytesLeft();
+    const BYTE *p = begin;
+    for (size_t i = 0; i < count; ++i) {
+        const StorageLayout::Entry &e = layout.entries[i];
+        if (reinterpret_cast<std::uintptr_t>(fields[i]) - base != e.offset)
+            return false;
+        CField &f = *fields[i];
+        if (!f.ExistsInVersion(nVersion))
+            continue;
+        const size_t left = static_cast<size_t>(end - p);
+        switch (e.kind) {
+        case StoredAs::Amount:
+            if (left < sizeof(double))
+                return false;
+            static_cast<CFloatField &>(f).m_dValue = GetRaw<double>(p);
+            break;
+        case StoredAs::Integer:
+            if (left < sizeof(int32_t))
+                return false;
+            static_cast<CIntField &>(f).m_nValue = GetRaw<int32_t>(p);
+            break;
+        case StoredAs::Text: {
+            if (left < sizeof(uint32_t))
+                return false;
+            const uint32_t n = GetRaw<uint32_t>(p);
+            if (n > left - sizeof(uint32_t))
+                return false;
+            static_cast<CStringField &>(f).m_strValue.str().assign(reinterpret_cast<const char *>(p), n);
+            p += n;
+            break;
+        }
+        case StoredAs::Date: {
+            if (left < sizeof(double) + sizeof(int32_t))
+                return false;
+            const double dt = GetRaw<double>(p);
+            const int32_t status = GetRaw<int32_t>(p);
+            if (status < COleDateTime::valid || status > COleDateTime::null)
+                return false;
+            COleDateTime &v = static_cast<CDateField &>(f).m_dtValue;
+            v.m_dt = dt;
+            v.m_status = static_cast<COleDateTime::DateTimeStatus>(status);
+            break;
+        }
+        case StoredAs::Other: // never in a direct layout
+            return false;
+        }
+    }
+    ar.Skip(static_cast<size_t>(p - begin));
     return true;
 }
 
 } // namespace
 
 void CTaxData_Form::Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar) {
-    const std::shared_ptr<const StorageLayout> layout = LayoutOf(*this);
-    if (!Matches(*layout, m_vFields)) {
-        for (CField *f : m_vFields)
-            f->Serialize(nVersion, ar);
-        return;
+    const StorageLayout &layout = LayoutOf(*this);
+    if (layout.direct && layout.entries.size() == m_vFields.size()) {
+        if (ar.IsStoring() ? StoreInPlace(layout, *this, nVersion, ar)
+                           : LoadInPlace(layout, *this, nVersion, ar))
+            return;
     }
-    // Each field by its class's stored form, with no call through the field's virtual table.
-    const bool storing = ar.IsStoring();
-    for (size_t i = 0; i < m_vFields.size(); ++i) {
-        CField *f = m_vFields[i];
-        if (!f->ExistsInVersion(nVersion))
-            continue;
-        switch (layout->kinds[i]) {
-        case StoredAs::Amount: {
-            auto *a = static_cast<CFloatField *>(f);
-            if (storing)
-                ar << a->m_dValue;
-            else
-                ar >> a->m_dValue;
-            break;
-        }
-        case StoredAs::Integer: {
-            auto *n = static_cast<CIntField *>(f);
-            if (storing) {
-                ar << static_cast<int32_t>(n->m_nValue);
-            } else {
-                int32_t v;
-                ar >> v;
-                n->m_nValue = v;
-            }
-            break;
-        }
-        case StoredAs::Text: {
-            auto *t = static_cast<CStringField *>(f);
-            if (storing)
-                ar << t->m_strValue;
-            else
-                ar >> t->m_strValue;
-            break;
-        }
-        case StoredAs::Date: {
-            auto *d = static_cast<CDateField *>(f);
-            if (storing)
-                ar << d->m_dtValue;
-            else
-                ar >> d->m_dtValue;
-            break;
-        }
-        case StoredAs::Other:
-            f->Serialize(nVersion, ar);
-            break;
-        }
-    }
+    // Field by field, through each field's own store and load: a form unlike its class's layout,
+    // a class with a field the layout does not know, or a record the in-place load refused (it
+    // throws here, at the value that is short or wrong).
+    for (CField *f : m_vFields)
+        f->Serialize(nVersion, ar);
 }
 
 CString CTaxData_Form::GetDisplayName() const {

@@ -155,6 +155,47 @@ TEST_F(CalculationTest, ReturnsOfTheSameFormsShareHowTheyAreBoundButEachKeepsIts
     EXPECT_DOUBLE_EQ(Main(moved).fld_total.m_dValue, 330.0);
 }
 
+TEST_F(CalculationTest, ABoundDerivationWithoutWorkIsAskedOnceForEachSetOfForms) {
+    // Doubles the total into every copy of the repeating form; nothing to do without one.
+    int binds = 0;
+    CalcStep share;
+    share.kind = CalcStep::Host;
+    share.name = "share";
+    share.bind = [&binds](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
+        ++binds;
+        std::vector<FakeCopyForm *> copies;
+        for (FormInstance *fi : ret.FindAll("COPY"))
+            copies.push_back(&dynamic_cast<FakeCopyForm &>(*fi->form));
+        if (copies.empty())
+            return {};
+        FakeMainForm *main = &dynamic_cast<FakeMainForm &>(*ret.Find("MAIN")->form);
+        return [main, copies](TaxReturn &) {
+            for (FakeCopyForm *c : copies)
+                c->m_dShare = 2 * main->fld_total.m_dValue;
+        };
+    };
+    config.calc.plan.push_back(share);
+    CompileCopyRows(config.registry, config.calc);
+    for (int i = 0; i < 3; ++i) {
+        TaxReturn r = Read(R"({"forms": {"MAIN": {"fld_amount": 10}}})");
+        Recalculate(r, config.calc);
+        EXPECT_DOUBLE_EQ(Main(r).fld_total.m_dValue, 10.0);
+    }
+    EXPECT_EQ(binds, 1);
+    // Each return holding the form gets its own work, on its own forms.
+    binds = 0;
+    std::vector<TaxReturn> returns;
+    for (int i = 1; i <= 3; ++i) {
+        Json d = Json::parse(R"({"forms": {"MAIN": {}, "COPY": [{}]}})");
+        d["forms"]["MAIN"]["fld_amount"] = 10 * i;
+        returns.push_back(ReadDescription(d, config.registry));
+        Recalculate(returns.back(), config.calc);
+    }
+    EXPECT_EQ(binds, 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_DOUBLE_EQ(dynamic_cast<FakeCopyForm &>(*returns[i - 1].Find("COPY")->form).m_dShare, 20.0 * i);
+}
+
 TEST_F(CalculationTest, AFeedbackAmountCountsOnlyInAReturnHoldingAFormItFeedsBackThrough) {
     // The total feeds back through the repeating form only: a return without one settles in one run.
     FeedbackRef total;

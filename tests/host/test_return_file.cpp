@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 using namespace kvtax;
@@ -138,6 +139,29 @@ TEST_F(ReturnFileTest, SaveReplacesTheFileWholeAndAFailedLoadLeavesItIntact) {
 TEST(Crc32, MatchesTheStandardCheckValue) {
     const char *s = "123456789";
     EXPECT_EQ(Crc32(reinterpret_cast<const BYTE *>(s), 9), 0xCBF43926u);
+}
+
+TEST(Crc32, EveryLengthAndStartMatchesTheBitwiseDefinition) {
+    // The checksum goes many bytes at a step, then byte by byte: every length and alignment
+    // against the polynomial taken one bit at a time.
+    std::vector<BYTE> data(300);
+    uint32_t seed = 12345;
+    for (BYTE &b : data)
+        b = static_cast<BYTE>((seed = seed * 1103515245u + 12345u) >> 16);
+    auto bitwise = [](const BYTE *p, size_t n) {
+        uint32_t crc = 0xFFFFFFFFu;
+        for (size_t i = 0; i < n; ++i) {
+            crc ^= p[i];
+            for (int k = 0; k < 8; ++k)
+                crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    for (size_t start = 0; start < 8; ++start)
+        for (size_t n = 0; start + n <= data.size(); ++n)
+            ASSERT_EQ(Crc32(data.data() + start, n), bitwise(data.data() + start, n)) << start << " " << n;
+    const char *fox = "The quick brown fox jumps over the lazy dog";
+    EXPECT_EQ(Crc32(reinterpret_cast<const BYTE *>(fox), std::strlen(fox)), 0x414FA339u);
 }
 
 } // namespace

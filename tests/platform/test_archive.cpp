@@ -167,3 +167,53 @@ TEST(CArchive, ExceptionCarriesItsCauseAndDetail) {
     const CException &base = e;
     EXPECT_NE(std::string(base.what()).find("record 3"), std::string::npos);
 }
+
+TEST(CArchive, LoadsGivenBytesWhereTheyLie) {
+    const std::vector<BYTE> file = Bytes({9, 9, 0x2A, 0, 0, 0, 2, 0, 0, 0, 'h', 'i', 7});
+    // The part after the first two bytes, without its last byte.
+    CArchive ar(file.data() + 2, file.size() - 3);
+    EXPECT_TRUE(ar.IsLoading());
+    EXPECT_EQ(ar.BytesLeft(), 10u);
+    int32_t n = 0;
+    ar >> n;
+    EXPECT_EQ(n, 42);
+    EXPECT_EQ(ar.Current(), file.data() + 6);
+    CString s;
+    ar >> s;
+    EXPECT_EQ(s, "hi");
+    EXPECT_EQ(ar.BytesLeft(), 0u);
+    uint8_t b;
+    EXPECT_EQ(CauseOf([&] { ar >> b; }), CArchiveException::endOfFile); // the 7 is not its own
+    EXPECT_EQ(CauseOf([&] { ar << int32_t(1); }), CArchiveException::readOnly);
+    EXPECT_EQ(CauseOf([&] { ar.Extend(1); }), CArchiveException::readOnly);
+
+    CArchive skipping(file.data(), file.size());
+    skipping.Skip(10);
+    EXPECT_EQ(skipping.Current(), file.data() + 10);
+    EXPECT_EQ(CauseOf([&] { skipping.Skip(4); }), CArchiveException::endOfFile);
+    EXPECT_EQ(skipping.BytesLeft(), 3u); // a refused skip does not move
+    skipping.Skip(3);
+    EXPECT_EQ(skipping.BytesLeft(), 0u);
+
+    CArchive empty(nullptr, size_t{0});
+    EXPECT_EQ(empty.BytesLeft(), 0u);
+    EXPECT_EQ(CauseOf([&] { empty >> n; }), CArchiveException::endOfFile);
+}
+
+TEST(CArchive, StoringInPlaceAppendsAndTakesBack) {
+    std::vector<BYTE> buf = Bytes({1});
+    CArchive ar(&buf, CArchive::store);
+    ar << uint8_t(2);
+    BYTE *p = ar.Extend(3);
+    p[0] = 3;
+    p[1] = 4;
+    EXPECT_EQ(ar.Position(), 4u);
+    ar.DropLast(1);
+    ar << uint8_t(5);
+    EXPECT_EQ(buf, Bytes({1, 2, 3, 4, 5}));
+    EXPECT_EQ(ar.Position(), 4u);
+    // Only what this archive appended can be taken back.
+    EXPECT_EQ(CauseOf([&] { ar.DropLast(5); }), CArchiveException::generic);
+    EXPECT_EQ(buf.size(), 5u);
+    EXPECT_EQ(CauseOf([&] { ar.Skip(1); }), CArchiveException::writeOnly);
+}
