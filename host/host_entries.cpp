@@ -2,6 +2,8 @@
 #include "host_entries.h"
 
 #include "kv_control/amounts.h"
+#include "kv_federal/core/t1/taxdata_t1.h"
+#include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,6 +172,47 @@ CalcStep HostBound(const char *name, std::function<std::function<void(TaxReturn 
     s.bind = std::move(bind);
     s.reads = std::move(reads);
     return s;
+}
+
+int ReturnProvince(const TaxReturn &ret) {
+    return IsProvinceIndex(ret.province) ? ret.province : PROV_NONE;
+}
+
+CTaxData_T1 *BoundT1(TaxReturn &ret) {
+    FormInstance *fi = ret.Find("T1");
+    return fi ? detail::FormAs<CTaxData_T1>(fi->form.get()) : nullptr;
+}
+
+CppLines BindCppLines(TaxReturn &ret) {
+    CppLines lines;
+    if (CTaxData_T1 *t1 = BoundT1(ret)) {
+        lines.overpayment = &t1->fld_448;
+        lines.deduction = &t1->fld_222;
+        lines.payable = &t1->fld_421;
+    }
+    if (auto *s1 = ret.Get<TaxData_Sch1>("SCH1")) {
+        lines.claimed = &s1->fld_308;
+        lines.credit = &s1->fld_310;
+    }
+    return lines;
+}
+
+std::function<std::function<void(TaxReturn &)>(TaxReturn &)>
+ProvinceOfReturnInto(std::initializer_list<const char *> forms) {
+    std::vector<std::string> names(forms.begin(), forms.end());
+    return [names](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
+        std::vector<MemberSlot> provinces;
+        for (const std::string &name : names)
+            for (FormInstance *fi : ret.FindAll(name))
+                provinces.push_back(BindMember(*fi, "m_nProvince"));
+        if (provinces.empty())
+            return {};
+        return [provinces = std::move(provinces)](TaxReturn &r) {
+            const int province = ReturnProvince(r);
+            for (const MemberSlot &slot : provinces)
+                slot.Set(province);
+        };
+    };
 }
 
 MemberSlot BindMember(FormInstance &fi, std::string_view member) {

@@ -15,7 +15,10 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
+
+class CTaxData_T1;
 
 namespace kvtax {
 
@@ -176,6 +179,55 @@ CalcStep Host(const char *name, std::function<void(TaxReturn &)> fn, std::vector
 // its form objects only. `reads` as for Host.
 CalcStep HostBound(const char *name, std::function<std::function<void(TaxReturn &)>(TaxReturn &)> bind,
                    std::vector<std::string> reads = {});
+
+// The return's province of residence (ENUMTYPE_PROVINCE), PROV_NONE when it is none of them.
+int ReturnProvince(const TaxReturn &ret);
+
+// The return's T1, or nullptr.
+CTaxData_T1 *BoundT1(TaxReturn &ret);
+
+// The forms as class F, in copy order (a form of another class is left out).
+template <class F> std::vector<F *> BoundForms(const std::vector<FormInstance *> &forms) {
+    std::vector<F *> out;
+    out.reserve(forms.size());
+    for (FormInstance *fi : forms)
+        if (auto *f = detail::FormAs<F>(fi->form.get()))
+            out.push_back(f);
+    return out;
+}
+
+// The lines a CPP contributions form (Schedule 8, RC381) hands the return: CPP claimed (Schedule 1
+// line 308), the overpayment (line 448), the deduction (line 222), the credit (Schedule 1 line 310)
+// and the contributions payable (line 421); nullptr for a line of a form the return lacks.
+struct CppLines {
+    CFloatField *claimed = nullptr, *overpayment = nullptr, *deduction = nullptr, *credit = nullptr,
+                *payable = nullptr;
+};
+// The lines of the return's T1 and Schedule 1.
+CppLines BindCppLines(TaxReturn &ret);
+
+// Works out the CPP form and gives its amounts to the lines. The deduction, the credit and the
+// contributions payable start from the lines' own values, which the form keeps when it has none of
+// them.
+template <class F> void CalculateCppForm(F &form, const CppLines &lines) {
+    form.mockCPPQPPMonthIfNeeded();
+    form.Calculate01();
+    double claimed = 0.0, overpayment = 0.0;
+    double deduction = lines.deduction ? lines.deduction->m_dValue : 0.0;
+    double credit = lines.credit ? lines.credit->m_dValue : 0.0;
+    double payable = lines.payable ? lines.payable->m_dValue : 0.0;
+    form.getCPPRelatedAmounts(claimed, overpayment, deduction, credit, payable);
+    for (auto [field, value] : {std::pair{lines.claimed, claimed}, std::pair{lines.overpayment, overpayment},
+                                std::pair{lines.deduction, deduction}, std::pair{lines.credit, credit},
+                                std::pair{lines.payable, payable}})
+        if (field)
+            field->m_dValue = value;
+}
+
+// The bind of a HostBound step that gives every copy of the named forms the return's province
+// (ReturnProvince) in its member m_nProvince before the forms calculate.
+std::function<std::function<void(TaxReturn &)>(TaxReturn &)>
+ProvinceOfReturnInto(std::initializer_list<const char *> forms);
 
 // A plain member of one form of a return, resolved once: Set does what HostSetMember does (the
 // user's value holds) without looking the member up.

@@ -29,26 +29,6 @@ constexpr int kFullYearMonths = 12;
 constexpr int kPensioner = 0;
 constexpr int kTransferee = 1;
 
-int ReturnProvince(const TaxReturn &ret) {
-    return IsProvinceIndex(ret.province) ? ret.province : PROV_NONE;
-}
-
-// The return's T1, or nullptr.
-CTaxData_T1 *BoundT1(TaxReturn &ret) {
-    FormInstance *fi = ret.Find("T1");
-    return fi ? detail::FormAs<CTaxData_T1>(fi->form.get()) : nullptr;
-}
-
-// The forms as class F, in copy order (a form of another class is left out).
-template <class F> std::vector<F *> BoundForms(const std::vector<FormInstance *> &forms) {
-    std::vector<F *> out;
-    out.reserve(forms.size());
-    for (FormInstance *fi : forms)
-        if (auto *f = detail::FormAs<F>(fi->form.get()))
-            out.push_back(f);
-    return out;
-}
-
 // The T1032 of this return, worked out in its four steps; its line G and line P go to this
 // return's own lines.
 std::function<void(TaxReturn &)> BindPensionSplit(TaxReturn &ret) {
@@ -125,18 +105,6 @@ std::function<void(TaxReturn &)> BindOverpayments(TaxReturn &ret) {
                 t1->fld_450.m_dValue = f->fld_part2_12.m_dValue;
             }
         }
-    };
-}
-
-std::function<void(TaxReturn &)> BindSplitIncomeFacts(TaxReturn &ret) {
-    std::vector<MemberSlot> provinces;
-    for (FormInstance *fi : ret.FindAll("T1206"))
-        provinces.push_back(BindMember(*fi, "m_nProvince"));
-    if (provinces.empty())
-        return {};
-    return [provinces = std::move(provinces)](TaxReturn &r) {
-        for (const MemberSlot &province : provinces)
-            province.Set(ReturnProvince(r));
     };
 }
 
@@ -258,7 +226,7 @@ void RegisterCreditForms2(HostEntries &e) {
         {"investment-loss", "T1", "fld_253", "T936", "m_dLine253Claimed"},
     });
 
-    e.Step(Phase::Facts, HostBound("split-income-facts", BindSplitIncomeFacts));
+    e.Step(Phase::Facts, HostBound("split-income-facts", ProvinceOfReturnInto({"T1206"})));
     // The deferred option benefits reach line 101 after the T1's own line-101 step, so its total
     // income is worked out again with them.
     e.Step(Phase::InvestmentIncome, HostBound("deferred-benefits-cleared", BindClearAddedEmploymentIncome));

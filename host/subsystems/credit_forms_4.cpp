@@ -35,29 +35,6 @@ namespace kvtax {
 
 namespace {
 
-// The forms as class F, in copy order (a form of another class is left out).
-template <class F> std::vector<F *> BoundForms(const std::vector<FormInstance *> &forms) {
-    std::vector<F *> out;
-    out.reserve(forms.size());
-    for (FormInstance *fi : forms)
-        if (auto *f = detail::FormAs<F>(fi->form.get()))
-            out.push_back(f);
-    return out;
-}
-
-std::function<void(TaxReturn &)> BindAccumulatedIncomeFacts(TaxReturn &ret) {
-    std::vector<MemberSlot> provinces;
-    for (FormInstance *fi : ret.FindAll("T1172"))
-        provinces.push_back(BindMember(*fi, "m_nProvince"));
-    if (provinces.empty())
-        return {};
-    return [provinces = std::move(provinces)](TaxReturn &r) {
-        const int province = IsProvinceIndex(r.province) ? r.province : PROV_NONE;
-        for (const MemberSlot &slot : provinces)
-            slot.Set(province);
-    };
-}
-
 // Area I of the loss carryback repeats the return's lines: each income row takes its net amount in
 // the income column when it is positive and its size in the loss column when it is negative; the
 // deductions of taxable income are losses.
@@ -223,7 +200,7 @@ void RegisterCreditForms4(HostEntries &e) {
         {"resource-expenses", "T1229", "fld_part4_3", "T2038", "fld_6717_from_T1229"},
     });
 
-    e.Step(Phase::Facts, HostBound("accumulated-income-facts", BindAccumulatedIncomeFacts));
+    e.Step(Phase::Facts, HostBound("accumulated-income-facts", ProvinceOfReturnInto({"T1172"})));
     // What Schedule 3 takes in is worked out before it.
     e.Step(Phase::Facts, Call("T2091", "Calculate01", &TaxData_T2091::Calculate01));
     e.Step(Phase::Facts, Call("T1170", "Calculate01", &CTaxData_T1170::Calculate01));

@@ -34,11 +34,8 @@ std::function<void(TaxReturn &)> BindRC381Contributions(TaxReturn &ret) {
                               BindMember(*fi, "m_dSelfEmpEarnings")});
     if (copies.empty())
         return {};
-    CTaxData_T1 *t1 = ret.Get<CTaxData_T1>("T1");
-    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
-    return [copies = std::move(copies), t1, f308 = s1 ? &s1->fld_308 : nullptr,
-            f310 = s1 ? &s1->fld_310 : nullptr, f222 = t1 ? &t1->fld_222 : nullptr,
-            f421 = t1 ? &t1->fld_421 : nullptr, f448 = t1 ? &t1->fld_448 : nullptr](TaxReturn &r) {
+    CTaxData_T1 *t1 = BoundT1(ret);
+    return [copies = std::move(copies), t1, lines = BindCppLines(ret)](TaxReturn &r) {
         for (const Copy &c : copies) {
             TaxData_RC381 *rc = c.form;
             c.province.Set(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
@@ -54,18 +51,7 @@ std::function<void(TaxReturn &)> BindRC381Contributions(TaxReturn &ret) {
                 const double earnings = cppSelf + cppPartnership;
                 c.selfEmpEarnings.Set(earnings > 0.0 ? earnings : 0.0);
             }
-            rc->mockCPPQPPMonthIfNeeded();
-            rc->Calculate01();
-            double credit = 0.0, overpayment = 0.0;
-            double deduction = f222 ? f222->m_dValue : 0.0;
-            double taxCredit = f310 ? f310->m_dValue : 0.0;
-            double payable = f421 ? f421->m_dValue : 0.0;
-            rc->getCPPRelatedAmounts(credit, overpayment, deduction, taxCredit, payable);
-            for (auto [field, value] :
-                 {std::pair{f308, credit}, std::pair{f448, overpayment}, std::pair{f222, deduction},
-                  std::pair{f310, taxCredit}, std::pair{f421, payable}})
-                if (field)
-                    field->m_dValue = value;
+            CalculateCppForm(*rc, lines);
         }
     };
 }

@@ -24,10 +24,6 @@ namespace kvtax {
 
 namespace {
 
-int ReturnProvince(const TaxReturn &ret) {
-    return IsProvinceIndex(ret.province) ? ret.province : PROV_NONE;
-}
-
 bool Holds(TaxReturn &ret, const char *name) {
     return !ret.FindAll(name).empty();
 }
@@ -55,20 +51,6 @@ double Sum(const std::vector<const CFloatField *> &lines) {
     for (const CFloatField *f : lines)
         sum += f->m_dValue;
     return sum;
-}
-
-// The province of residence on the two forms whose results depend on it.
-std::function<void(TaxReturn &)> BindProvinceFacts(TaxReturn &ret) {
-    std::vector<MemberSlot> provinces;
-    for (const char *name : {"RC310", "RC359"})
-        for (FormInstance *fi : ret.FindAll(name))
-            provinces.push_back(BindMember(*fi, "m_nProvince"));
-    if (provinces.empty())
-        return {};
-    return [provinces = std::move(provinces)](TaxReturn &r) {
-        for (const MemberSlot &province : provinces)
-            province.Set(ReturnProvince(r));
-    };
 }
 
 // Line 206: the pension adjustments of the T4 slips and the prescribed amounts of the U.S. and foreign
@@ -203,7 +185,7 @@ void RegisterRCForms2(HostEntries &e) {
         {"discounting-client", "T1", "fld_SinNum", "RC71", "fld_SIN"},
     });
 
-    e.Step(Phase::Facts, HostBound("rc-province", BindProvinceFacts));
+    e.Step(Phase::Facts, HostBound("rc-province", ProvinceOfReturnInto({"RC310", "RC359"})));
     // The election revises the taxable capital gains after Schedule 3 has put its own on line 127.
     e.Step(Phase::InvestmentIncome, Call("RC310", "Calculate", &CTaxData_RC310::Calculate));
     e.Step(Phase::InvestmentIncome, HostBound("rc310-line-127", BindRevisedCapitalGains, {"RC310.fld_6"}));

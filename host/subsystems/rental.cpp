@@ -20,19 +20,6 @@ namespace {
 constexpr int kMaxRentalStatements = 20;
 constexpr int kMaxPartnershipForms = 10;
 
-// The province, which the partnership page reads, before the forms calculate.
-std::function<void(TaxReturn &)> BindPartnershipFacts(TaxReturn &ret) {
-    std::vector<MemberSlot> provinces;
-    for (FormInstance *fi : ret.FindAll("T5013"))
-        provinces.push_back(BindMember(*fi, "m_nProvince"));
-    if (provinces.empty())
-        return {};
-    return [provinces = std::move(provinces)](TaxReturn &r) {
-        for (const MemberSlot &province : provinces)
-            province.Set(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
-    };
-}
-
 // The T1 lines of rental and partnership income. A return without the forms leaves the T1 as it is.
 // Bound once per return: the statements and partnership forms in copy order.
 std::function<void(TaxReturn &)> BindRentalIncome(TaxReturn &ret) {
@@ -101,7 +88,7 @@ void RegisterRental(HostEntries &e) {
     partnership.file = FilePartnerships;
     e.Form(std::move(partnership), FileOrder::Schedules);
 
-    e.Step(Phase::Facts, HostBound("partnership-facts", BindPartnershipFacts));
+    e.Step(Phase::Facts, HostBound("partnership-facts", ProvinceOfReturnInto({"T5013"})));
     e.Step(Phase::InvestmentIncome, Call("T776", "Calculate01", &CTaxData_T776::Calculate01));
     e.Step(Phase::InvestmentIncome, Call("T5013", "Calculate01", &CTaxData_T5013::Calculate01));
     e.Step(Phase::InvestmentIncome, HostBound("rental-income", BindRentalIncome, {"T776.*", "T5013.*"}));

@@ -78,11 +78,6 @@ int DaysResident(const CTaxData_T1 &t1) {
     return last >= first ? last - first + 1 : 0;
 }
 
-// The return's T1, or nullptr.
-CTaxData_T1 *BoundT1(TaxReturn &ret) {
-    return ret.Get<CTaxData_T1>("T1");
-}
-
 // The members a derivation sets on every copy of a form, resolved once per copy.
 template <size_t N>
 std::vector<std::array<MemberSlot, N>> BindMembers(TaxReturn &ret, const char *form,
@@ -239,8 +234,6 @@ std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
 // line 310) and the contributions payable (line 421). The last three keep the lines' own values when the
 // schedule has none of them.
 std::function<void(TaxReturn &)> BindCppContributions(TaxReturn &ret) {
-    auto *t1 = ret.Find("T1");
-    auto *s1 = ret.Find("SCH1");
     struct Sch8 {
         TaxData_Sch8_14 *form;
         MemberSlot province, months;
@@ -251,28 +244,11 @@ std::function<void(TaxReturn &)> BindCppContributions(TaxReturn &ret) {
             s8s.push_back({s8, BindMember(*fi, "m_nProvince"), BindMember(*fi, "m_nEligibleMonths")});
     if (s8s.empty())
         return {};
-    auto *f308 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_308")) : nullptr;
-    auto *f310 = s1 ? dynamic_cast<CFloatField *>(s1->Field("fld_310")) : nullptr;
-    auto *f222 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_222")) : nullptr;
-    auto *f421 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_421")) : nullptr;
-    auto *f448 = t1 ? dynamic_cast<CFloatField *>(t1->Field("fld_448")) : nullptr;
-    return [s8s = std::move(s8s), f308, f310, f222, f421, f448](TaxReturn &r) {
+    return [s8s = std::move(s8s), lines = BindCppLines(ret)](TaxReturn &r) {
         for (const Sch8 &each : s8s) {
-            TaxData_Sch8_14 *s8 = each.form;
-            each.province.Set(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
+            each.province.Set(ReturnProvince(r));
             each.months.Set(12);
-            s8->mockCPPQPPMonthIfNeeded();
-            s8->Calculate01();
-            double claimed = 0.0, overpayment = 0.0;
-            double deduction = f222 ? f222->m_dValue : 0.0;
-            double credit = f310 ? f310->m_dValue : 0.0;
-            double payable = f421 ? f421->m_dValue : 0.0;
-            s8->getCPPRelatedAmounts(claimed, overpayment, deduction, credit, payable);
-            for (auto [field, value] :
-                 {std::pair{f308, claimed}, std::pair{f448, overpayment}, std::pair{f222, deduction},
-                  std::pair{f310, credit}, std::pair{f421, payable}})
-                if (field)
-                    field->m_dValue = value;
+            CalculateCppForm(*each.form, lines);
         }
     };
 }

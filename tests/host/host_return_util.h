@@ -25,6 +25,18 @@ inline TaxReturn Read(const std::string &json) {
     return r;
 }
 
+// The return a description gives, calculated.
+inline TaxReturn FromDescription(const Json &d) {
+    TaxReturn r = ReadDescription(d, Config().registry, Config().onNewReturn);
+    Recalculate(r, Config().calc);
+    return r;
+}
+
+// The description of one of the examples.
+inline Json ExampleJson(const std::string &name) {
+    return ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/" + name);
+}
+
 // An amount of the first form of that name; a form the return lacks is an error.
 inline double Line(TaxReturn &r, const char *form, const char *key) {
     const FormInstance *fi = r.Find(form);

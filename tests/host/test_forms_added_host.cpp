@@ -14,16 +14,6 @@ using namespace kvtax::test;
 
 namespace {
 
-Json ExampleJson(const std::string &name) {
-    return ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/" + name);
-}
-
-TaxReturn FromDescription(const Json &d) {
-    TaxReturn r = ReadDescription(d, Config().registry, Config().onNewReturn);
-    Recalculate(r, Config().calc);
-    return r;
-}
-
 // Adds the form to the calculated return and gives it the fields of the description.
 void AddForm(TaxReturn &r, const std::string &name, const Json &fields) {
     const FormDef *def = Config().registry.FindForm(name);

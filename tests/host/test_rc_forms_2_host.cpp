@@ -12,20 +12,6 @@
 using namespace kvtax;
 using namespace kvtax::test;
 
-namespace {
-
-Json ExampleJson(const std::string &name) {
-    return ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/" + name);
-}
-
-TaxReturn FromDescription(const Json &d) {
-    TaxReturn r = ReadDescription(d, Config().registry, Config().onNewReturn);
-    Recalculate(r, Config().calc);
-    return r;
-}
-
-} // namespace
-
 TEST(RCForms2Host, RevisedCapitalGainsOnLine127) {
     const Json plain = ExampleJson("single_employee.json");
     TaxReturn without = FromDescription(plain);
