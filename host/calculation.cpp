@@ -718,9 +718,8 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
 // it is the calculation's from an earlier return).
 std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
                                         std::vector<std::function<void(TaxReturn &)>> &works) {
-    const FormsByDef forms(ret);
     if (!UsesCompiled(ret, calc))
-        return MakeRecipe(ret, calc, forms, false, works);
+        return MakeRecipe(ret, calc, FormsByDef(ret), false, works);
     std::vector<uint32_t> key;
     key.reserve(ret.Forms().size());
     for (const auto &fi : ret.Forms())
@@ -732,7 +731,7 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
         if (it != store.byForms.end())
             return std::static_pointer_cast<const Recipe>(it->second);
     }
-    std::shared_ptr<const Recipe> recipe = MakeRecipe(ret, calc, forms, true, works);
+    std::shared_ptr<const Recipe> recipe = MakeRecipe(ret, calc, FormsByDef(ret), true, works);
     std::lock_guard<std::mutex> lock(store.mutex);
     if (store.byForms.size() < kMaxRecipes)
         store.byForms.emplace(std::move(key), recipe);
