@@ -145,19 +145,38 @@ bool SplitPattern(const char *pattern, std::string &prefix, std::string &suffix)
     return true;
 }
 
+// A pattern row's two patterns: the key of the target field for a source key that matches.
+class PatternKeys {
+public:
+    explicit PatternKeys(const CopyRow &row) {
+        SplitPattern(row.from, m_fromPrefix, m_fromSuffix);
+        SplitPattern(row.to, m_toPrefix, m_toSuffix);
+    }
+    // False when the key does not match the source pattern.
+    bool Target(const std::string &key, std::string &target) const {
+        if (key.size() < m_fromPrefix.size() + m_fromSuffix.size() ||
+            key.compare(0, m_fromPrefix.size(), m_fromPrefix) != 0 ||
+            key.compare(key.size() - m_fromSuffix.size(), m_fromSuffix.size(), m_fromSuffix) != 0)
+            return false;
+        target = m_toPrefix +
+                 key.substr(m_fromPrefix.size(), key.size() - m_fromPrefix.size() - m_fromSuffix.size()) +
+                 m_toSuffix;
+        return true;
+    }
+
+private:
+    std::string m_fromPrefix, m_fromSuffix, m_toPrefix, m_toSuffix;
+};
+
 // Copies every field of `src` whose key matches the source pattern into the target field the
 // star's part completes.
 void RunWildcardRow(FormInstance &src, FormInstance &dst, const CopyRow &row) {
-    std::string fp, fs, tp, ts;
-    SplitPattern(row.from, fp, fs);
-    SplitPattern(row.to, tp, ts);
+    const PatternKeys keys(row);
+    std::string target;
     for (CField *f : src.form->GetFields()) {
-        const std::string &key = f->m_strName.str();
-        if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
-            key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
+        if (!keys.Target(f->m_strName.str(), target))
             continue;
-        std::string middle = key.substr(fp.size(), key.size() - fp.size() - fs.size());
-        CField *t = dst.Field(tp + middle + ts);
+        CField *t = dst.Field(target);
         if (!t || KindOfField(*t) != KindOfField(*f))
             continue;
         Endpoint s{&src, f, nullptr}, d{&dst, t, nullptr};
@@ -501,17 +520,13 @@ void BindRowByName(TaxReturn &ret, const CopyRow &row, OpList &out) {
     if (sources.empty() || targets.empty())
         return;
     if (std::strchr(row.from, '*')) {
-        std::string fp, fs, tp, ts;
-        SplitPattern(row.from, fp, fs);
-        SplitPattern(row.to, tp, ts);
+        const PatternKeys keys(row);
+        std::string target;
         for (FormInstance *dst : targets)
             for (CField *f : sources.front()->form->GetFields()) {
                 const std::string &key = f->m_strName.str();
-                if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
-                    key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
+                if (!keys.Target(key, target))
                     continue;
-                const std::string target =
-                    tp + key.substr(fp.size(), key.size() - fp.size() - fs.size()) + ts;
                 CField *t = dst->Field(target);
                 if (!t || KindOfField(*t) != KindOfField(*f))
                     continue;
@@ -1027,17 +1042,14 @@ std::vector<ExpandedCopy> ExpandCopyRows(const FormRegistry &registry, const std
             out.push_back({&row, {fs->name, row.from}, {ts->name, row.to}});
             continue;
         }
-        std::string fp, fsuf, tp, tsuf;
-        SplitPattern(row.from, fp, fsuf);
-        SplitPattern(row.to, tp, tsuf);
+        const PatternKeys keys(row);
+        std::string target;
         FormInstance *src = instance(fs);
         FormInstance *dst = instance(ts);
         for (CField *f : src->form->GetFields()) {
             const std::string &key = f->m_strName.str();
-            if (key.size() < fp.size() + fsuf.size() || key.compare(0, fp.size(), fp) != 0 ||
-                key.compare(key.size() - fsuf.size(), fsuf.size(), fsuf) != 0)
+            if (!keys.Target(key, target))
                 continue;
-            std::string target = tp + key.substr(fp.size(), key.size() - fp.size() - fsuf.size()) + tsuf;
             CField *t = dst->Field(target);
             if (!t || KindOfField(*t) != KindOfField(*f))
                 continue;
@@ -1103,17 +1115,14 @@ CompiledRow CompileRow(const FormRegistry &registry, DefPositions &positions, co
         return c;
     }
     c.pattern = true;
-    std::string fp, fs, tp, ts;
-    SplitPattern(row.from, fp, fs);
-    SplitPattern(row.to, tp, ts);
+    const PatternKeys keys(row);
+    std::string target;
     const auto &from = positions.Probe(c.from).GetFields();
     const auto &to = positions.Probe(c.to).GetFields();
     for (size_t i = 0; i < from.size(); ++i) {
-        const std::string &key = from[i]->m_strName.str();
-        if (key.size() < fp.size() + fs.size() || key.compare(0, fp.size(), fp) != 0 ||
-            key.compare(key.size() - fs.size(), fs.size(), fs) != 0)
+        if (!keys.Target(from[i]->m_strName.str(), target))
             continue;
-        const int t = c.to->FieldIndex(tp + key.substr(fp.size(), key.size() - fp.size() - fs.size()) + ts);
+        const int t = c.to->FieldIndex(target);
         if (t < 0 || KindOfField(*to[t]) != KindOfField(*from[i]))
             continue;
         c.pairs.push_back({static_cast<int>(i), t, from[i]->GetKind(), to[t]->GetKind()});
