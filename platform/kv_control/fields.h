@@ -5,6 +5,11 @@
 #include "afx/afx.h"
 #include "kv_control/amounts.h"
 
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
 enum ENUMTYPE_FIELD_ATTR {
     FIELD_ATTR_NORMAL = 0,       // an amount or answer of this year
     FIELD_ATTR_STABLE = 1,       // percentages, classes and facts that carry from year to year
@@ -41,12 +46,86 @@ enum ENUMTYPE_FIELD_KIND {
     FIELDKIND_DATE
 };
 
+// A field's key. The forms register their fields under their own string constants, so a key
+// given as a constant (SetConstant) only points at it: building a form of several hundred fields
+// allocates nothing for their keys, and copying a field copies a pointer. Any other text (an
+// assignment) is held in a copy of its own.
+class FieldKey {
+public:
+    FieldKey() = default;
+    FieldKey(const FieldKey &o) { *this = o; }
+    FieldKey &operator=(const FieldKey &o) {
+        if (this != &o) {
+            if (o.m_own)
+                Assign(o.m_p, o.m_n);
+            else
+                SetConstant(o.m_p, o.m_n);
+        }
+        return *this;
+    }
+    FieldKey &operator=(const char *psz) {
+        const char *p = psz ? psz : "";
+        Assign(p, std::strlen(p));
+        return *this;
+    }
+    FieldKey &operator=(const CString &s) {
+        Assign(s.GetString(), static_cast<size_t>(s.GetLength()));
+        return *this;
+    }
+    FieldKey &operator=(const std::string &s) {
+        Assign(s.c_str(), s.size());
+        return *this;
+    }
+
+    // Points at text that lives at least as long as the field: a string constant.
+    void SetConstant(const char *psz) {
+        const char *p = psz ? psz : "";
+        SetConstant(p, std::strlen(p));
+    }
+
+    const char *GetString() const { return m_p; }
+    operator const char *() const { return m_p; }
+    std::string str() const { return std::string(m_p, m_n); }
+    std::string_view view() const { return std::string_view(m_p, m_n); }
+    operator CString() const { return CString(m_p, static_cast<int>(m_n)); }
+    int GetLength() const { return static_cast<int>(m_n); }
+    bool IsEmpty() const { return m_n == 0; }
+
+    friend bool operator==(const FieldKey &a, const FieldKey &b) { return a.view() == b.view(); }
+    friend bool operator==(const FieldKey &a, const char *b) {
+        return a.view() == std::string_view(b ? b : "");
+    }
+    friend bool operator==(const FieldKey &a, const CString &b) {
+        return a.view() == std::string_view(b.str());
+    }
+    friend bool operator==(const FieldKey &a, const std::string &b) { return a.view() == b; }
+
+private:
+    void SetConstant(const char *p, size_t n) {
+        m_own.reset();
+        m_p = p;
+        m_n = n;
+    }
+    void Assign(const char *p, size_t n) {
+        auto own = std::make_unique<char[]>(n + 1);
+        std::memcpy(own.get(), p, n);
+        own[n] = '\0';
+        m_own = std::move(own);
+        m_p = m_own.get();
+        m_n = n;
+    }
+
+    const char *m_p = "";
+    size_t m_n = 0;
+    std::unique_ptr<char[]> m_own; // the held copy, when the key is not a constant
+};
+
 class CField {
 public:
     virtual ~CField() = default;
 
-    CString m_strName; // the key, set when the form registers the field
-    int m_nLine = 0;   // printed line or box number (0: none)
+    FieldKey m_strName; // the key, set when the form registers the field
+    int m_nLine = 0;    // printed line or box number (0: none)
     ENUMTYPE_FIELD_ATTR m_eAttr = FIELD_ATTR_NORMAL;
     int m_nNetfileFlags = 0;
     unsigned m_nVersion = FIELD_VERSION_ANY;      // first version that holds the field

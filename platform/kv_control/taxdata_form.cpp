@@ -388,8 +388,7 @@ void CTaxData_Form::SetDepInfo(_DependantInfoStruct *pDepInfo) {
     m_pDepInfo = pDepInfo;
 }
 
-void CTaxData_Form::RegisterField(CField &field, const char *key) {
-    field.m_strName = key;
+void CTaxData_Form::ListField(CField &field) {
     if (m_bFieldsFromCopy) {
         if (m_nRegisterCursor < m_vFields.size() && m_vFields[m_nRegisterCursor] == &field) {
             ++m_nRegisterCursor;

@@ -5,6 +5,7 @@
 #include "kv_control/fields.h"
 
 #include <map>
+#include <type_traits>
 #include <vector>
 
 enum ENUMTYPE_FORM {
@@ -155,7 +156,18 @@ public:
     // Registers a field: appends it to m_vFields, then gives it its key. In a copy, whose list
     // already names its own fields, registering a listed field again only sets its key, so a
     // copy constructor written the older way (registering again) never lists a field twice.
-    void RegisterField(CField &field, const char *key);
+    // A key given as a string constant is pointed at (FieldKey::SetConstant); a key built at run
+    // time is copied into the field.
+    template <size_t N> void RegisterField(CField &field, const char (&key)[N]) {
+        field.m_strName.SetConstant(key);
+        ListField(field);
+    }
+    template <class P,
+              std::enable_if_t<std::is_same_v<P, const char *> || std::is_same_v<P, char *>, int> = 0>
+    void RegisterField(CField &field, P key) {
+        field.m_strName = static_cast<const char *>(key);
+        ListField(field);
+    }
     // The registered field with this key, or nullptr.
     CField *FindField(const char *key) const;
     // A working field (never registered, so never saved) by its member name, for a worksheet row
@@ -178,6 +190,7 @@ protected:
     void CopyBasePartOnlyOnBaseAssignment() { m_bBaseAssignCopiesFields = false; }
 
 private:
+    void ListField(CField &field);
     // A property of the form's class: set by its constructors, kept by copies and assignment.
     bool m_bBaseAssignCopiesFields = true;
     // Set in a copy: m_vFields came from the copied form. m_nRegisterCursor is where the next

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -84,6 +85,35 @@ TEST(TaxDataForm, RegistrationGivesKeysInOrder) {
     CTaxData_Form wizard(WIZARDTYPE_MEDEXP);
     EXPECT_EQ(wizard.m_wFormType, WIZARDTYPE_MEDEXP);
     EXPECT_EQ(wizard.m_eKind, CTaxData_Form::KIND_WIZARD);
+}
+
+// A key registered as a string constant points at the constant; a key built at run time is held
+// by the field, so it outlives the text it was built from, and copies of either stay equal.
+TEST(TaxDataForm, KeysFromConstantsAndFromRunTimeText) {
+    static const char kConstant[] = "fld_a_key_longer_than_a_short_string";
+    CTaxData_Form form(FORMTYPE_T1DD);
+    CFloatField constant, built;
+    form.RegisterField(constant, kConstant);
+    EXPECT_EQ(constant.m_strName.GetString(), kConstant);
+    {
+        std::string text = std::string("m_record.") + "fld_built_at_run_time_and_long";
+        form.RegisterField(built, text.c_str());
+        text.assign(text.size(), 'x');
+    }
+    EXPECT_EQ(built.m_strName, "m_record.fld_built_at_run_time_and_long");
+    EXPECT_EQ(built.m_strName.GetLength(), 39);
+    EXPECT_EQ(form.FindField("m_record.fld_built_at_run_time_and_long"), &built);
+    EXPECT_EQ(form.FindField(kConstant), &constant);
+
+    CFloatField copyOfBuilt(built), copyOfConstant(constant);
+    built.m_strName = "fld_other";
+    EXPECT_EQ(copyOfBuilt.m_strName, "m_record.fld_built_at_run_time_and_long");
+    EXPECT_NE(copyOfBuilt.m_strName.GetString(), built.m_strName.GetString());
+    EXPECT_EQ(copyOfConstant.m_strName.GetString(), kConstant);
+    EXPECT_EQ(copyOfConstant.m_strName, CString(kConstant));
+    EXPECT_EQ(copyOfConstant.m_strName, std::string(kConstant));
+    EXPECT_TRUE(CFloatField().m_strName.IsEmpty());
+    EXPECT_STREQ(CFloatField().m_strName, "");
 }
 
 TEST(TaxDataForm, SerializeFollowsRegistrationOrderAndVersions) {
