@@ -74,11 +74,24 @@ FormDef &FormRegistry::Add(FormDef def) {
         throw HostError(std::string(FormFamilyName(def.family)) + " " + def.name + " is registered twice");
     if (def.maxCopies < 1)
         def.maxCopies = 1;
-    if (def.create && def.fieldIndex.empty()) {
+    const bool placesMembers = std::any_of(def.members.begin(), def.members.end(),
+                                           [](const MemberDef &m) { return m.address && m.write; });
+    if (def.create && (def.fieldIndex.empty() || placesMembers)) {
         std::unique_ptr<CTaxData_Form> probe = def.create();
-        const auto &fields = probe->GetFields();
-        for (size_t i = 0; i < fields.size(); ++i)
-            def.fieldIndex.emplace(fields[i]->m_strName.str(), static_cast<int>(i));
+        if (def.fieldIndex.empty()) {
+            const auto &fields = probe->GetFields();
+            for (size_t i = 0; i < fields.size(); ++i)
+                def.fieldIndex.emplace(fields[i]->m_strName.str(), static_cast<int>(i));
+        }
+        // A member lies at the same distance from the form base in every object of one class.
+        const CTaxData_Form &form = *probe;
+        def.memberClass = &typeid(form);
+        char *const base = reinterpret_cast<char *>(probe.get());
+        for (MemberDef &m : def.members)
+            if (m.address && m.write) {
+                m.offset = static_cast<char *>(m.address(*probe)) - base;
+                m.hasOffset = true;
+            }
     }
     auto pos =
         std::upper_bound(m_defs.begin(), m_defs.end(), def.fileOrder,

@@ -44,6 +44,16 @@ struct MemberDef {
     double maxValue = std::numeric_limits<double>::infinity();
     std::function<double(const CTaxData_Form &, int)> get;
     std::function<void(CTaxData_Form &, int, double)> set;
+    // Where the member lies in a form object, for a host that resolves it once and writes it many
+    // times: the address of element 0 in the object, the distance between elements and the writer of
+    // one element (the same conversion as `set`). Unset for a member reached through get/set only.
+    std::function<void *(CTaxData_Form &)> address;
+    void (*write)(void *element, double value) = nullptr;
+    std::size_t stride = 0;
+    // Element 0's distance from the form base in an object of the form's registered class
+    // (FormDef::memberClass), found when the form is registered.
+    std::ptrdiff_t offset = 0;
+    bool hasOffset = false;
 };
 
 // A double converted to an int without undefined behaviour: NaN gives 0, out-of-range values
@@ -104,6 +114,10 @@ template <class T> void Write(T &v, double d) {
     else
         v = d;
 }
+
+template <class T> void WriteAt(void *element, double d) {
+    Write<T>(*static_cast<T *>(element), d);
+}
 } // namespace detail
 
 // Describes plain member `pm` of form class F: a double, a flag, an integer or enumeration, an
@@ -117,10 +131,16 @@ template <class F, class T> MemberDef Member(const char *name, T F::*pm) {
         m.count = static_cast<int>(std::extent_v<T>);
         m.get = [pm](const CTaxData_Form &f, int i) { return detail::Read<E>((detail::As<F>(f).*pm)[i]); };
         m.set = [pm](CTaxData_Form &f, int i, double d) { detail::Write<E>((detail::As<F>(f).*pm)[i], d); };
+        m.address = [pm](CTaxData_Form &f) -> void * { return std::addressof((detail::As<F>(f).*pm)[0]); };
+        m.write = &detail::WriteAt<E>;
+        m.stride = sizeof(E);
     } else {
         m.kind = detail::KindOf<T>();
         m.get = [pm](const CTaxData_Form &f, int) { return detail::Read<T>(detail::As<F>(f).*pm); };
         m.set = [pm](CTaxData_Form &f, int, double d) { detail::Write<T>(detail::As<F>(f).*pm, d); };
+        m.address = [pm](CTaxData_Form &f) -> void * { return std::addressof(detail::As<F>(f).*pm); };
+        m.write = &detail::WriteAt<T>;
+        m.stride = sizeof(T);
     }
     return m;
 }
@@ -166,6 +186,9 @@ struct FormDef {
     // field list is fixed by its class), or -1. Filled when the form is registered.
     int FieldIndex(const std::string &key) const;
     std::unordered_map<std::string, int> fieldIndex;
+    // The class of the objects `create` makes, as found when the form is registered; its members'
+    // offsets hold for objects of this class.
+    const std::type_info *memberClass = nullptr;
 };
 
 // The definition of form class F: its name, family and type, whether every return holds one, how

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace kvtax {
 
@@ -179,8 +180,14 @@ int ReturnProvince(const TaxReturn &ret) {
 }
 
 CTaxData_T1 *BoundT1(TaxReturn &ret) {
-    FormInstance *fi = ret.Find("T1");
-    return fi ? detail::FormAs<CTaxData_T1>(fi->form.get()) : nullptr;
+    return BoundForm<CTaxData_T1>(ret, "T1");
+}
+
+FormInstance *FindForm(TaxReturn &ret, std::string_view name) {
+    for (const auto &f : ret.Forms())
+        if (f->def->family == FormFamily::Form && f->copy == 0 && f->def->name == name)
+            return f.get();
+    return nullptr;
 }
 
 CppLines BindCppLines(TaxReturn &ret) {
@@ -190,7 +197,7 @@ CppLines BindCppLines(TaxReturn &ret) {
         lines.deduction = &t1->fld_222;
         lines.payable = &t1->fld_421;
     }
-    if (auto *s1 = ret.Get<TaxData_Sch1>("SCH1")) {
+    if (auto *s1 = BoundForm<TaxData_Sch1>(ret, "SCH1")) {
         lines.claimed = &s1->fld_308;
         lines.credit = &s1->fld_310;
     }
@@ -203,8 +210,8 @@ ProvinceOfReturnInto(std::initializer_list<const char *> forms) {
     return [names](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
         std::vector<MemberSlot> provinces;
         for (const std::string &name : names)
-            for (FormInstance *fi : ret.FindAll(name))
-                provinces.push_back(BindMember(*fi, "m_nProvince"));
+            ForEachCopy(ret, name,
+                        [&](FormInstance &fi) { provinces.push_back(BindMember(fi, "m_nProvince")); });
         if (provinces.empty())
             return {};
         return [provinces = std::move(provinces)](TaxReturn &r) {
@@ -220,16 +227,29 @@ MemberSlot BindMember(FormInstance &fi, std::string_view member) {
     if (!m)
         throw HostError(std::string(FormFamilyName(fi.def->family)) + " " + fi.def->name +
                         " has no settable member '" + std::string(member) + "'");
-    return {&fi, m};
+    MemberSlot slot;
+    slot.fi = &fi;
+    slot.member = m;
+    if (m->write) {
+        CTaxData_Form &form = *fi.form;
+        if (m->hasOffset && fi.def->memberClass && typeid(form) == *fi.def->memberClass)
+            slot.at = reinterpret_cast<char *>(&form) + m->offset;
+        else if (m->address)
+            slot.at = m->address(form);
+    }
+    return slot;
 }
 
-void MemberSlot::Set(double value, int index) const {
+void MemberSlot::SetChecked(double value, int index) const {
     if (index < 0 || index >= member->count)
         throw HostError("member " + member->name + " of " + fi->def->name + " has no element " +
                         std::to_string(index));
     if (!fi->userMembers.empty() && fi->IsUserMember(member->name))
         return;
-    member->set(*fi->form, index, value);
+    if (at)
+        member->write(static_cast<char *>(at) + static_cast<std::size_t>(index) * member->stride, value);
+    else
+        member->set(*fi->form, index, value);
 }
 
 double MemberSlot::Get(int index) const {

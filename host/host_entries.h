@@ -12,8 +12,10 @@
 #include "host_config.h"
 #include "kv_control/year2014.h"
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -186,6 +188,24 @@ int ReturnProvince(const TaxReturn &ret);
 // The return's T1, or nullptr.
 CTaxData_T1 *BoundT1(TaxReturn &ret);
 
+// The first copy of the form named `name`, or nullptr: TaxReturn::Find for a form, without building
+// a name.
+FormInstance *FindForm(TaxReturn &ret, std::string_view name);
+
+// The first copy of the form named `name` as class F, or nullptr.
+template <class F> F *BoundForm(TaxReturn &ret, std::string_view name) {
+    FormInstance *fi = FindForm(ret, name);
+    return fi ? detail::FormAs<F>(fi->form.get()) : nullptr;
+}
+
+// Calls fn on every copy of the form named `name`, in copy order: TaxReturn::FindAll for a form,
+// without building a name or a list.
+template <class Fn> void ForEachCopy(TaxReturn &ret, std::string_view name, Fn &&fn) {
+    for (const auto &f : ret.Forms())
+        if (f->def->family == FormFamily::Form && f->def->name == name)
+            fn(*f);
+}
+
 // The forms as class F, in copy order (a form of another class is left out).
 template <class F> std::vector<F *> BoundForms(const std::vector<FormInstance *> &forms) {
     std::vector<F *> out;
@@ -230,14 +250,56 @@ std::function<std::function<void(TaxReturn &)>(TaxReturn &)>
 ProvinceOfReturnInto(std::initializer_list<const char *> forms);
 
 // A plain member of one form of a return, resolved once: Set does what HostSetMember does (the
-// user's value holds) without looking the member up.
+// user's value holds) without looking the member up. A member whose place in the form object is
+// known is written there directly.
 struct MemberSlot {
     FormInstance *fi = nullptr;
     const MemberDef *member = nullptr;
-    void Set(double value, int index = 0) const;
+    void *at = nullptr; // element 0 in the form object, or nullptr: through the member's `set`
+    void Set(double value, int index = 0) const {
+        if (at && index >= 0 && index < member->count && fi->userMembers.empty())
+            member->write(static_cast<char *>(at) + static_cast<std::size_t>(index) * member->stride, value);
+        else
+            SetChecked(value, index);
+    }
     double Get(int index = 0) const;
+
+private:
+    void SetChecked(double value, int index) const;
 };
 // The member of the form (throws HostError when the form has no such member).
 MemberSlot BindMember(FormInstance &fi, std::string_view member);
+
+// The same N members of every copy of a form, resolved once per copy. The first copy's are held in
+// place, so a form that does not repeat needs no list.
+template <size_t N> class MemberSlots {
+public:
+    using Copy = std::array<MemberSlot, N>;
+    MemberSlots(TaxReturn &ret, std::string_view form, const char *const (&names)[N]) {
+        ForEachCopy(ret, form, [&](FormInstance &fi) {
+            Copy slots;
+            for (size_t i = 0; i < N; ++i)
+                slots[i] = BindMember(fi, names[i]);
+            if (m_copies++ == 0)
+                m_first = slots;
+            else
+                m_more.push_back(slots);
+        });
+    }
+    bool empty() const { return m_copies == 0; }
+    // Calls fn with the slots of every copy, in copy order.
+    template <class Fn> void ForEach(Fn &&fn) const {
+        if (m_copies == 0)
+            return;
+        fn(m_first);
+        for (const Copy &c : m_more)
+            fn(c);
+    }
+
+private:
+    size_t m_copies = 0;
+    Copy m_first{};
+    std::vector<Copy> m_more;
+};
 
 } // namespace kvtax

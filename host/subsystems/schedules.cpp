@@ -78,35 +78,21 @@ int DaysResident(const CTaxData_T1 &t1) {
     return last >= first ? last - first + 1 : 0;
 }
 
-// The members a derivation sets on every copy of a form, resolved once per copy.
-template <size_t N>
-std::vector<std::array<MemberSlot, N>> BindMembers(TaxReturn &ret, const char *form,
-                                                   const char *const (&names)[N]) {
-    std::vector<std::array<MemberSlot, N>> out;
-    for (FormInstance *fi : ret.FindAll(form)) {
-        std::array<MemberSlot, N> slots;
-        for (size_t i = 0; i < N; ++i)
-            slots[i] = BindMember(*fi, names[i]);
-        out.push_back(slots);
-    }
-    return out;
-}
-
 // The facts of the T1 that Schedule 1 takes, before each calculation.
 std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
     static constexpr const char *kMembers[] = {
         "m_nProvince",           "m_dDaysInYear",        "m_dDaysResident",     "m_dDaysForBasicAmounts",
         "m_dDaysInReturnPeriod", "m_bAgeAmountEligible", "m_bUnder18AtYearEnd", "m_bSpouseOrMaritalChange"};
-    auto s1s = BindMembers(ret, "SCH1", kMembers);
+    MemberSlots s1s(ret, "SCH1", kMembers);
     if (s1s.empty())
         return {};
-    return [t1 = BoundT1(ret), s1s = std::move(s1s)](TaxReturn &r) {
-        for (const auto &m : s1s) {
+    return [t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret)), s1s = std::move(s1s)](TaxReturn &r) {
+        s1s.ForEach([&](const auto &m) {
             const int daysInYear = GetDaysInYear(kTaxYear);
             m[0].Set(r.province);
             m[1].Set(daysInYear);
             if (!t1)
-                continue;
+                return;
             const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
             m[2].Set(resident);
             m[3].Set(resident);
@@ -114,7 +100,7 @@ std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
             m[5].Set(t1->IsAgeNotUnder65());
             m[6].Set(t1->GetAge() >= 0 && t1->IsAgeUnder18());
             m[7].Set(t1->CanClaimSpouse());
-        }
+        });
     };
 }
 
@@ -141,46 +127,47 @@ std::function<void(TaxReturn &)> BindScheduleFacts(TaxReturn &ret) {
                                             "m_dClaimNumerator",     "m_bMaritalStatusChanged",
                                             "m_bMarriedOrCommonLaw", "m_bSpouseAmountAllowed"};
     static constexpr const char *kSch6[] = {"m_nProvince", "m_nMaritalStatus", "m_nAgeAtYearEnd"};
-    auto s2s = BindMembers(ret, "SCH2", kSch2);
-    auto s5s = BindMembers(ret, "SCH5", kSch5);
-    auto s6s = BindMembers(ret, "SCH6", kSch6);
+    MemberSlots s2s(ret, "SCH2", kSch2);
+    MemberSlots s5s(ret, "SCH5", kSch5);
+    MemberSlots s6s(ret, "SCH6", kSch6);
     if (s2s.empty() && s5s.empty() && s6s.empty())
         return {};
     return [t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret)), s2s = std::move(s2s), s5s = std::move(s5s),
             s6s = std::move(s6s)](TaxReturn &r) {
         const int daysInYear = GetDaysInYear(kTaxYear);
-        for (const auto &m : s2s) {
+        s2s.ForEach([&](const auto &m) {
             m[0].Set(daysInYear);
             if (!t1)
-                continue;
+                return;
             m[1].Set(t1->CanClaimSpouse());
             m[2].Set(t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear);
-        }
+        });
         // Schedule 5 prorates its amounts and claims by the days of residence; the host holds no dependant
         // list, so only the spouse's line takes a claim.
-        for (const auto &m : s5s) {
+        s5s.ForEach([&](const auto &m) {
             m[0].Set(daysInYear);
             if (!t1)
-                continue;
+                return;
             const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
             m[1].Set(resident);
             m[2].Set(resident);
             m[3].Set(t1->HasMaritalChange());
             m[4].Set(t1->HasSpouse());
             m[5].Set(t1->CanClaimSpouse());
-        }
-        for (const auto &m : s6s) {
+        });
+        s6s.ForEach([&](const auto &m) {
             m[0].Set(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
             if (!t1)
-                continue;
+                return;
             m[1].Set(t1->fld_nMaritalStatus.m_nValue);
             m[2].Set(t1->GetAge());
-        }
+        });
         // The spouse's age amount: the full amount at 65 or older, less 15% of the spouse's net income above
         // the threshold.
-        for (const auto &m : s2s)
+        s2s.ForEach([&](const auto &m) {
             if (t1)
                 m[3].Set(SpouseAgeAmount(*t1));
+        });
     };
 }
 
@@ -190,8 +177,8 @@ std::function<void(TaxReturn &)> BindScheduleFacts(TaxReturn &ret) {
 // pensionable employment earnings of Schedule 8), which makes Schedule 8 credit the contributions already
 // deducted.
 std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
-    FormInstance *t1i = ret.Find("T1");
-    auto *t1 = t1i ? dynamic_cast<CTaxData_T1 *>(t1i->form.get()) : nullptr;
+    FormInstance *t1i = FindForm(ret, "T1");
+    auto *t1 = t1i ? detail::FormAs<CTaxData_T1>(t1i->form.get()) : nullptr;
     if (!t1)
         return {};
     struct Sch8 {
@@ -199,14 +186,14 @@ std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
         const CFloatField *line5549;
     };
     std::vector<Sch8> s8s;
-    for (FormInstance *s8 : ret.FindAll("SCH8_14")) {
-        auto *s = dynamic_cast<TaxData_Sch8_14 *>(s8->form.get());
-        s8s.push_back({BindMember(*s8, "m_dSelfEmpIncome"), BindMember(*s8, "m_nEmploymentCount1"),
+    ForEachCopy(ret, "SCH8_14", [&](FormInstance &s8) {
+        auto *s = detail::FormAs<TaxData_Sch8_14>(s8.form.get());
+        s8s.push_back({BindMember(s8, "m_dSelfEmpIncome"), BindMember(s8, "m_nEmploymentCount1"),
                        s ? &s->fld_5549 : nullptr});
-    }
+    });
     std::vector<MemberSlot> s13s;
-    for (FormInstance *s13 : ret.FindAll("SCH13"))
-        s13s.push_back(BindMember(*s13, "m_dTotalSelfEmploymentIncome"));
+    ForEachCopy(ret, "SCH13",
+                [&](FormInstance &s13) { s13s.push_back(BindMember(s13, "m_dTotalSelfEmploymentIncome")); });
     return [t1, counts = BindMember(*t1i, "m_anSelfEmploymentCounts"), s8s = std::move(s8s),
             s13s = std::move(s13s)](TaxReturn &) {
         const CFloatField *lines[] = {&t1->fld_135, &t1->fld_137, &t1->fld_139, &t1->fld_141, &t1->fld_143};
@@ -239,9 +226,10 @@ std::function<void(TaxReturn &)> BindCppContributions(TaxReturn &ret) {
         MemberSlot province, months;
     };
     std::vector<Sch8> s8s;
-    for (FormInstance *fi : ret.FindAll("SCH8_14"))
-        if (auto *s8 = dynamic_cast<TaxData_Sch8_14 *>(fi->form.get()))
-            s8s.push_back({s8, BindMember(*fi, "m_nProvince"), BindMember(*fi, "m_nEligibleMonths")});
+    ForEachCopy(ret, "SCH8_14", [&](FormInstance &fi) {
+        if (auto *s8 = detail::FormAs<TaxData_Sch8_14>(fi.form.get()))
+            s8s.push_back({s8, BindMember(fi, "m_nProvince"), BindMember(fi, "m_nEligibleMonths")});
+    });
     if (s8s.empty())
         return {};
     return [s8s = std::move(s8s), lines = BindCppLines(ret)](TaxReturn &r) {
@@ -259,12 +247,11 @@ std::function<void(TaxReturn &)> BindAgeAmountIncome(TaxReturn &ret) {
     if (!t1)
         return {};
     static constexpr const char *kMembers[] = {"m_ws301Line2"};
-    auto s1s = BindMembers(ret, "SCH1", kMembers);
+    MemberSlots s1s(ret, "SCH1", kMembers);
     if (s1s.empty())
         return {};
     return [t1, s1s = std::move(s1s)](TaxReturn &) {
-        for (const auto &m : s1s)
-            m[0].Set(t1->getNetIncForAgeAmt());
+        s1s.ForEach([&](const auto &m) { m[0].Set(t1->getNetIncForAgeAmt()); });
     };
 }
 
@@ -272,7 +259,7 @@ std::function<void(TaxReturn &)> BindAgeAmountIncome(TaxReturn &ret) {
 // Its provincial-credit hook is not called: its default clears line 479, which the description gives while no
 // provincial module computes it.
 std::function<void(TaxReturn &)> BindProvincialBeforeCalculation(TaxReturn &ret) {
-    return [t1 = BoundT1(ret), s1 = ret.Get<TaxData_Sch1>("SCH1")](TaxReturn &r) {
+    return [t1 = BoundT1(ret), s1 = BoundForm<TaxData_Sch1>(ret, "SCH1")](TaxReturn &r) {
         r.Provincial().ExchangeDataBeforeCalc(false, 0, t1, s1);
     };
 }
@@ -280,15 +267,17 @@ std::function<void(TaxReturn &)> BindProvincialBeforeCalculation(TaxReturn &ret)
 // Every copy of the foreign tax credit form the return holds, in copy order.
 T2209List ForeignTaxCredits(TaxReturn &ret) {
     T2209List list;
-    for (FormInstance *fi : ret.FindAll("T2209_2036"))
-        if (auto *t = dynamic_cast<TaxData_T2209_2036 *>(fi->form.get()))
+    ForEachCopy(ret, "T2209_2036", [&](FormInstance &fi) {
+        if (auto *t = detail::FormAs<TaxData_T2209_2036>(fi.form.get()))
             list.push_back(t);
+    });
     return list;
 }
 
 std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
-    return [t1 = BoundT1(ret), s1 = ret.Get<TaxData_Sch1>("SCH1"), t691 = ret.Get<TaxData_T691New>("T691"),
-            t1219 = ret.Get<CTaxData_T1219>("T1219"), t2209 = ForeignTaxCredits(ret)](TaxReturn &r) {
+    return [t1 = BoundT1(ret), s1 = BoundForm<TaxData_Sch1>(ret, "SCH1"),
+            t691 = BoundForm<TaxData_T691New>(ret, "T691"), t1219 = BoundForm<CTaxData_T1219>(ret, "T1219"),
+            t2209 = ForeignTaxCredits(ret)](TaxReturn &r) {
         CProvincialTaxManager &m = r.Provincial();
         m.CalcProvTax_BeforeExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                      t2209, t691, t1219);

@@ -84,6 +84,35 @@ bool Split(const COleDateTime &t, Parts &p) {
     return true;
 }
 
+// The calendar date alone (year, month, day) of a valid date-time, by Split's rules: the same
+// range, and a time of day that rounds to the next midnight moves to the next day in the
+// direction of the fraction. The time of day, the day of the week and the day of the year are
+// not worked out.
+bool SplitDate(const COleDateTime &t, int &year, int &month, int &day) {
+    if (t.m_status != COleDateTime::valid)
+        return false;
+    const double dt = t.m_dt;
+    // The range test also refuses NaN; within it the day number fits 64 bits, so the conversion
+    // truncates exactly as std::trunc does.
+    if (!(dt >= kMinDay && dt < kMaxDay))
+        return false;
+    int64_t whole = static_cast<int64_t>(dt);
+    // Split rounds the fraction to whole seconds half away from zero: it reaches 86400 exactly when
+    // the unrounded count of seconds is 86399.5 or more.
+    if (std::fabs(dt - static_cast<double>(whole)) * 86400.0 >= 86399.5)
+        whole += (dt < 0 ? -1 : 1);
+    CivilFromDays(whole + kEpochOffset, year, month, day);
+    return year >= kMinYear && year <= kMaxYear;
+}
+
+// One part of a date, -1 for a date that is not valid.
+int DatePartOf(const COleDateTime &t, int which) {
+    int parts[3];
+    if (!SplitDate(t, parts[0], parts[1], parts[2]))
+        return -1;
+    return parts[which];
+}
+
 // One part of a date, -1 for a date that is not valid.
 int PartOf(const COleDateTime &t, int Parts::*part) {
     Parts p;
@@ -123,13 +152,13 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
 }
 
 int COleDateTime::GetYear() const {
-    return PartOf(*this, &Parts::year);
+    return DatePartOf(*this, 0);
 }
 int COleDateTime::GetMonth() const {
-    return PartOf(*this, &Parts::month);
+    return DatePartOf(*this, 1);
 }
 int COleDateTime::GetDay() const {
-    return PartOf(*this, &Parts::day);
+    return DatePartOf(*this, 2);
 }
 int COleDateTime::GetHour() const {
     return PartOf(*this, &Parts::hour);

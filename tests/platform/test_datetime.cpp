@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <iomanip>
+
 namespace {
 
 struct DateCase {
@@ -83,4 +87,68 @@ TEST(COleDateTime, ClockCanBeFixed) {
     COleDateTime now = COleDateTime::GetCurrentTime();
     EXPECT_EQ(now.GetStatus(), COleDateTime::valid);
     EXPECT_GE(now.GetYear(), 2024);
+}
+
+namespace {
+
+// The date as Format gives it from every part of the date-time, or -1 for each part when Format
+// gives none: the reference for GetYear, GetMonth and GetDay.
+void DateByFormat(const COleDateTime &t, int &y, int &m, int &d) {
+    const CString text = t.Format("%Y %m %d");
+    y = m = d = -1;
+    if (!text.IsEmpty()) {
+        ASSERT_EQ(std::sscanf(text.GetString(), "%d %d %d", &y, &m, &d), 3) << text.GetString();
+    }
+}
+
+void ExpectSameDate(const COleDateTime &t) {
+    int y, m, d;
+    DateByFormat(t, y, m, d);
+    EXPECT_EQ(t.GetYear(), y) << std::setprecision(17) << t.m_dt;
+    EXPECT_EQ(t.GetMonth(), m) << std::setprecision(17) << t.m_dt;
+    EXPECT_EQ(t.GetDay(), d) << std::setprecision(17) << t.m_dt;
+}
+
+} // namespace
+
+TEST(COleDateTime, DatePartsAgreeWithTheFullSplitEverywhere) {
+    // Fractions of a day on both sides of the one that rounds to the next midnight (86399.5
+    // seconds), and ordinary times of day.
+    const double edge = 1.0 - 0.5 / 86400.0;
+    const double fractions[] = {0.0,        1e-12,
+                                0.25,       0.5,
+                                0.75,       std::nextafter(edge, 0.0),
+                                edge,       std::nextafter(edge, 1.0),
+                                1.0 - 1e-9, std::nextafter(1.0, 0.0)};
+    auto both = [&](double whole) {
+        for (double f : fractions) {
+            ExpectSameDate(COleDateTime(whole + f));
+            ExpectSameDate(COleDateTime(-(whole + f)));
+        }
+    };
+    // Every day around the zero date, around the first and last days of the range, and a wide
+    // sweep of day numbers in between and beyond.
+    for (int day = -800; day <= 800; ++day)
+        both(day);
+    for (double day = 657300; day <= 657600; ++day)
+        both(day);
+    for (double day = 2958300; day <= 2958600; ++day)
+        both(day);
+    for (double day = 0; day <= 4e6; day += 997)
+        both(day);
+    // Not finite, far out of range, and statuses other than valid.
+    for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, 9.3e18, -9.3e18})
+        ExpectSameDate(COleDateTime(v));
+    for (auto status : {COleDateTime::invalid, COleDateTime::null}) {
+        COleDateTime t(41640.5);
+        t.SetStatus(status);
+        ExpectSameDate(t);
+        EXPECT_EQ(t.GetYear(), -1);
+    }
+    // The last instant of 31 December 9999 that does not round into year 10000, and the first one
+    // that does; the first day of year 100 and the day before it.
+    EXPECT_EQ(COleDateTime(2958465.99999).GetYear(), 9999);
+    EXPECT_EQ(COleDateTime(2958465.9999999).GetYear(), -1);
+    EXPECT_EQ(COleDateTime(-657434.0).GetYear(), 100);
+    EXPECT_EQ(COleDateTime(-657434.0 - edge).GetDay(), -1);
 }
