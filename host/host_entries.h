@@ -270,6 +270,15 @@ private:
 // The member of the form (throws HostError when the form has no such member).
 MemberSlot BindMember(FormInstance &fi, std::string_view member);
 
+// Sets a plain member that a derivation reaches in the form object it holds: the member the form's
+// member table names `name`, with the table's conversion, unless the user set it (HostSetMember's
+// rule). Such a derivation keeps no MemberSlot and so binds without looking the member up.
+template <class T>
+void SetHostMember(const FormInstance &fi, std::string_view name, T &member, double value) {
+    if (fi.userMembers.empty() || !fi.IsUserMember(name))
+        detail::Write<T>(member, value);
+}
+
 // The same N members of every copy of a form, resolved once per copy. The first copy's are held in
 // place, so a form that does not repeat needs no list.
 template <size_t N> class MemberSlots {

@@ -78,29 +78,29 @@ int DaysResident(const CTaxData_T1 &t1) {
     return last >= first ? last - first + 1 : 0;
 }
 
-// The facts of the T1 that Schedule 1 takes, before each calculation.
+// The facts of the T1 that Schedule 1 takes, before each calculation. Schedule 1 does not repeat; the
+// work holds its form and the T1 only, small enough for the function to keep in place.
 std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
-    static constexpr const char *kMembers[] = {
-        "m_nProvince",           "m_dDaysInYear",        "m_dDaysResident",     "m_dDaysForBasicAmounts",
-        "m_dDaysInReturnPeriod", "m_bAgeAmountEligible", "m_bUnder18AtYearEnd", "m_bSpouseOrMaritalChange"};
-    MemberSlots s1s(ret, "SCH1", kMembers);
-    if (s1s.empty())
+    FormInstance *s1i = FindForm(ret, "SCH1");
+    if (!s1i || !detail::FormAs<TaxData_Sch1>(s1i->form.get()))
         return {};
-    return [t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret)), s1s = std::move(s1s)](TaxReturn &r) {
-        s1s.ForEach([&](const auto &m) {
-            const int daysInYear = GetDaysInYear(kTaxYear);
-            m[0].Set(r.province);
-            m[1].Set(daysInYear);
-            if (!t1)
-                return;
-            const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
-            m[2].Set(resident);
-            m[3].Set(resident);
-            m[4].Set(t1->GetPreBankruptDaysInTaxYear());
-            m[5].Set(t1->IsAgeNotUnder65());
-            m[6].Set(t1->GetAge() >= 0 && t1->IsAgeUnder18());
-            m[7].Set(t1->CanClaimSpouse());
-        });
+    return [t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret)), s1i](TaxReturn &r) {
+        const FormInstance &fi = *s1i;
+        auto &s1 = static_cast<TaxData_Sch1 &>(*fi.form);
+        const int daysInYear = GetDaysInYear(kTaxYear);
+        SetHostMember(fi, "m_nProvince", s1.m_nProvince, r.province);
+        SetHostMember(fi, "m_dDaysInYear", s1.m_dDaysInYear, daysInYear);
+        if (!t1)
+            return;
+        const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
+        SetHostMember(fi, "m_dDaysResident", s1.m_dDaysResident, resident);
+        SetHostMember(fi, "m_dDaysForBasicAmounts", s1.m_dDaysForBasicAmounts, resident);
+        SetHostMember(fi, "m_dDaysInReturnPeriod", s1.m_dDaysInReturnPeriod,
+                      t1->GetPreBankruptDaysInTaxYear());
+        SetHostMember(fi, "m_bAgeAmountEligible", s1.m_bAgeAmountEligible, t1->IsAgeNotUnder65());
+        SetHostMember(fi, "m_bUnder18AtYearEnd", s1.m_bUnder18AtYearEnd,
+                      t1->GetAge() >= 0 && t1->IsAgeUnder18());
+        SetHostMember(fi, "m_bSpouseOrMaritalChange", s1.m_bSpouseOrMaritalChange, t1->CanClaimSpouse());
     };
 }
 
@@ -176,16 +176,39 @@ std::function<void(TaxReturn &)> BindScheduleFacts(TaxReturn &ret) {
 // included), the EI earnings of Schedule 13, and whether there is employment income (line 101 or the
 // pensionable employment earnings of Schedule 8), which makes Schedule 8 credit the contributions already
 // deducted.
+struct SelfEmploymentSch8 {
+    MemberSlot selfEmpIncome, employmentCount;
+    const CFloatField *line5549;
+};
+
+void SelfEmploymentRun(const FormInstance &t1i, CTaxData_T1 &t1, const std::vector<SelfEmploymentSch8> &s8s,
+                       const std::vector<MemberSlot> &s13s) {
+    const CFloatField *lines[] = {&t1.fld_135, &t1.fld_137, &t1.fld_139, &t1.fld_141, &t1.fld_143};
+    static_assert(std::extent_v<decltype(t1.m_anSelfEmploymentCounts)> > 5);
+    double selfEmployment = 0.0;
+    for (int i = 0; i < 5; ++i) {
+        SetHostMember(t1i, "m_anSelfEmploymentCounts", t1.m_anSelfEmploymentCounts[i + 1],
+                      IsZeroAmount(lines[i]->m_dValue) ? 0 : 1);
+        selfEmployment += lines[i]->m_dValue;
+    }
+    double cppSelf = 0.0, cppPartnership = 0.0;
+    t1.getSelfEmploymentIncomeForCPP(cppSelf, cppPartnership);
+    const double cppEarnings = cppSelf + cppPartnership;
+    for (const SelfEmploymentSch8 &s8 : s8s) {
+        s8.selfEmpIncome.Set(cppEarnings > 0.0 ? cppEarnings : 0.0);
+        const bool employed =
+            !IsZeroAmount(t1.fld_101.m_dValue) || (s8.line5549 && !IsZeroAmount(s8.line5549->m_dValue));
+        s8.employmentCount.Set(employed ? 1 : 0);
+    }
+    for (const MemberSlot &s13 : s13s)
+        s13.Set(selfEmployment > 0.0 ? selfEmployment : 0.0);
+}
+
 std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
     FormInstance *t1i = FindForm(ret, "T1");
-    auto *t1 = t1i ? detail::FormAs<CTaxData_T1>(t1i->form.get()) : nullptr;
-    if (!t1)
+    if (!t1i || !detail::FormAs<CTaxData_T1>(t1i->form.get()))
         return {};
-    struct Sch8 {
-        MemberSlot selfEmpIncome, employmentCount;
-        const CFloatField *line5549;
-    };
-    std::vector<Sch8> s8s;
+    std::vector<SelfEmploymentSch8> s8s;
     ForEachCopy(ret, "SCH8_14", [&](FormInstance &s8) {
         auto *s = detail::FormAs<TaxData_Sch8_14>(s8.form.get());
         s8s.push_back({BindMember(s8, "m_dSelfEmpIncome"), BindMember(s8, "m_nEmploymentCount1"),
@@ -194,25 +217,15 @@ std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
     std::vector<MemberSlot> s13s;
     ForEachCopy(ret, "SCH13",
                 [&](FormInstance &s13) { s13s.push_back(BindMember(s13, "m_dTotalSelfEmploymentIncome")); });
-    return [t1, counts = BindMember(*t1i, "m_anSelfEmploymentCounts"), s8s = std::move(s8s),
-            s13s = std::move(s13s)](TaxReturn &) {
-        const CFloatField *lines[] = {&t1->fld_135, &t1->fld_137, &t1->fld_139, &t1->fld_141, &t1->fld_143};
-        double selfEmployment = 0.0;
-        for (int i = 0; i < 5; ++i) {
-            counts.Set(IsZeroAmount(lines[i]->m_dValue) ? 0 : 1, i + 1);
-            selfEmployment += lines[i]->m_dValue;
-        }
-        double cppSelf = 0.0, cppPartnership = 0.0;
-        t1->getSelfEmploymentIncomeForCPP(cppSelf, cppPartnership);
-        const double cppEarnings = cppSelf + cppPartnership;
-        for (const Sch8 &s8 : s8s) {
-            s8.selfEmpIncome.Set(cppEarnings > 0.0 ? cppEarnings : 0.0);
-            const bool employed =
-                !IsZeroAmount(t1->fld_101.m_dValue) || (s8.line5549 && !IsZeroAmount(s8.line5549->m_dValue));
-            s8.employmentCount.Set(employed ? 1 : 0);
-        }
-        for (const MemberSlot &s13 : s13s)
-            s13.Set(selfEmployment > 0.0 ? selfEmployment : 0.0);
+    // A return without Schedules 8 and 13: the work holds the T1 only.
+    if (s8s.empty() && s13s.empty())
+        return [t1i](TaxReturn &) {
+            static const std::vector<SelfEmploymentSch8> kNoSch8;
+            static const std::vector<MemberSlot> kNoSch13;
+            SelfEmploymentRun(*t1i, static_cast<CTaxData_T1 &>(*t1i->form), kNoSch8, kNoSch13);
+        };
+    return [t1i, s8s = std::move(s8s), s13s = std::move(s13s)](TaxReturn &) {
+        SelfEmploymentRun(*t1i, static_cast<CTaxData_T1 &>(*t1i->form), s8s, s13s);
     };
 }
 
@@ -243,15 +256,13 @@ std::function<void(TaxReturn &)> BindCppContributions(TaxReturn &ret) {
 
 // The net income the age amount is reduced by: the T1's own rule.
 std::function<void(TaxReturn &)> BindAgeAmountIncome(TaxReturn &ret) {
-    auto *t1 = BoundT1(ret);
-    if (!t1)
+    const CTaxData_T1 *t1 = BoundT1(ret);
+    FormInstance *s1i = FindForm(ret, "SCH1");
+    if (!t1 || !s1i || !detail::FormAs<TaxData_Sch1>(s1i->form.get()))
         return {};
-    static constexpr const char *kMembers[] = {"m_ws301Line2"};
-    MemberSlots s1s(ret, "SCH1", kMembers);
-    if (s1s.empty())
-        return {};
-    return [t1, s1s = std::move(s1s)](TaxReturn &) {
-        s1s.ForEach([&](const auto &m) { m[0].Set(t1->getNetIncForAgeAmt()); });
+    return [t1, s1i](TaxReturn &) {
+        auto &s1 = static_cast<TaxData_Sch1 &>(*s1i->form);
+        SetHostMember(*s1i, "m_ws301Line2", s1.m_ws301Line2, t1->getNetIncForAgeAmt());
     };
 }
 
@@ -274,14 +285,28 @@ T2209List ForeignTaxCredits(TaxReturn &ret) {
     return list;
 }
 
+void ProvincialTaxRun(TaxReturn &r, CTaxData_T1 *t1, TaxData_Sch1 *s1, const T2209List &t2209,
+                      TaxData_T691New *t691, CTaxData_T1219 *t1219) {
+    CProvincialTaxManager &m = r.Provincial();
+    m.CalcProvTax_BeforeExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, t2209,
+                                 t691, t1219);
+    m.CalcProvTax_AfterExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, t2209, t691, t1219, nullptr);
+}
+
 std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
-    return [t1 = BoundT1(ret), s1 = BoundForm<TaxData_Sch1>(ret, "SCH1"),
-            t691 = BoundForm<TaxData_T691New>(ret, "T691"), t1219 = BoundForm<CTaxData_T1219>(ret, "T1219"),
-            t2209 = ForeignTaxCredits(ret)](TaxReturn &r) {
-        CProvincialTaxManager &m = r.Provincial();
-        m.CalcProvTax_BeforeExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                     t2209, t691, t1219);
-        m.CalcProvTax_AfterExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, t2209, t691, t1219, nullptr);
+    CTaxData_T1 *t1 = BoundT1(ret);
+    auto *s1 = BoundForm<TaxData_Sch1>(ret, "SCH1");
+    auto *t691 = BoundForm<TaxData_T691New>(ret, "T691");
+    auto *t1219 = BoundForm<CTaxData_T1219>(ret, "T1219");
+    T2209List t2209 = ForeignTaxCredits(ret);
+    // A return without the forms of other jurisdictions' taxes: the work holds the T1 and Schedule 1 only.
+    if (!t691 && !t1219 && t2209.empty())
+        return [t1, s1](TaxReturn &r) {
+            static const T2209List kNone;
+            ProvincialTaxRun(r, t1, s1, kNone, nullptr, nullptr);
+        };
+    return [t1, s1, t691, t1219, t2209 = std::move(t2209)](TaxReturn &r) {
+        ProvincialTaxRun(r, t1, s1, t2209, t691, t1219);
     };
 }
 
