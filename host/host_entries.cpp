@@ -185,7 +185,7 @@ CTaxData_T1 *BoundT1(TaxReturn &ret) {
 
 FormInstance *FindForm(TaxReturn &ret, std::string_view name) {
     for (const auto &f : ret.Forms())
-        if (f->def->family == FormFamily::Form && f->copy == 0 && f->def->name == name)
+        if (f->def->family == FormFamily::Form && f->copy == 0 && detail::SameName(f->def->name, name))
             return f.get();
     return nullptr;
 }

@@ -37,6 +37,29 @@ void CivilFromDays(int64_t z, int &y, int &m, int &d) {
 
 const int64_t kEpochOffset = DaysFromCivil(1899, 12, 30); // day 0 in days from 1970
 
+// The civil date of a count of days from 1 January 1970, as CivilFromDays gives it, in 32-bit
+// arithmetic with multiplications and shifts in place of most divisions. The count is moved by
+// whole 400-year cycles (kCycles of them) so that every date from well before year 100 to well
+// after 9999 is a positive count; the years move back by as many.
+constexpr uint32_t kCycles = 82;
+constexpr uint32_t kShift = 719468 + 146097 * kCycles;
+
+void FastCivilFromDays(int64_t z, int &y, int &m, int &d) {
+    const uint32_t n = static_cast<uint32_t>(z + kShift);
+    const uint32_t n1 = 4 * n + 3;
+    const uint32_t century = n1 / 146097;
+    const uint32_t n2 = (n1 % 146097) | 3;
+    const uint64_t p2 = uint64_t{2939745} * n2;
+    const uint32_t yearOfCentury = static_cast<uint32_t>(p2 >> 32);
+    const uint32_t dayOfYear = static_cast<uint32_t>(p2) / 2939745 / 4; // from 1 March
+    const uint32_t n3 = 2141 * dayOfYear + 197913;
+    const uint32_t fromMarch = n3 >> 16;
+    const uint32_t january = dayOfYear >= 306;
+    y = static_cast<int>(100 * century + yearOfCentury + january) - static_cast<int>(400 * kCycles);
+    m = static_cast<int>(january ? fromMarch - 12 : fromMarch);
+    d = static_cast<int>((n3 & 0xFFFF) / 2141) + 1;
+}
+
 bool IsLeap(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
@@ -101,7 +124,7 @@ bool SplitDate(const COleDateTime &t, int &year, int &month, int &day) {
     // the unrounded count of seconds is 86399.5 or more.
     if (std::fabs(dt - static_cast<double>(whole)) * 86400.0 >= 86399.5)
         whole += (dt < 0 ? -1 : 1);
-    CivilFromDays(whole + kEpochOffset, year, month, day);
+    FastCivilFromDays(whole + kEpochOffset, year, month, day);
     return year >= kMinYear && year <= kMaxYear;
 }
 

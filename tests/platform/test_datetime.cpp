@@ -152,3 +152,28 @@ TEST(COleDateTime, DatePartsAgreeWithTheFullSplitEverywhere) {
     EXPECT_EQ(COleDateTime(-657434.0).GetYear(), 100);
     EXPECT_EQ(COleDateTime(-657434.0 - edge).GetDay(), -1);
 }
+
+TEST(COleDateTime, EveryDayFromYear100To9999ReadsItsOwnDate) {
+    // The calendar counted day by day from 1 January 100, day number -657434.
+    auto daysIn = [](int y, int m) {
+        static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+        return m == 2 && leap ? 29 : kDays[m - 1];
+    };
+    double day = -657434.0;
+    int wrong = 0;
+    for (int y = 100; y <= 9999; ++y)
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= daysIn(y, m); ++d, ++day) {
+                // Midnight before the zero date (the range starts at midnight of 1 January 100), midday
+                // after it.
+                const COleDateTime t(day < 0 ? day : day + 0.5);
+                if (t.GetYear() != y || t.GetMonth() != m || t.GetDay() != d) {
+                    if (++wrong <= 5)
+                        ADD_FAILURE() << y << "-" << m << "-" << d << " read as " << t.GetYear() << "-"
+                                      << t.GetMonth() << "-" << t.GetDay();
+                }
+            }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(day, 2958466.0);
+}
