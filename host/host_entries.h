@@ -12,7 +12,6 @@
 #include "host_config.h"
 #include "kv_control/year2014.h"
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -210,6 +209,12 @@ template <class F> F *BoundForm(TaxReturn &ret, std::string_view name) {
     return fi ? detail::FormAs<F>(fi->form.get()) : nullptr;
 }
 
+// The first copy of the form named `name` when its object is of class F, or nullptr.
+template <class F> FormInstance *FindFormOf(TaxReturn &ret, std::string_view name) {
+    FormInstance *fi = FindForm(ret, name);
+    return fi && detail::FormAs<F>(fi->form.get()) ? fi : nullptr;
+}
+
 // Calls fn on every copy of the form named `name`, in copy order: TaxReturn::FindAll for a form,
 // without building a name or a list.
 template <class Fn> void ForEachCopy(TaxReturn &ret, std::string_view name, Fn &&fn) {
@@ -290,37 +295,5 @@ void SetHostMember(const FormInstance &fi, std::string_view name, T &member, dou
     if (fi.userMembers.empty() || !fi.IsUserMember(name))
         detail::Write<T>(member, value);
 }
-
-// The same N members of every copy of a form, resolved once per copy. The first copy's are held in
-// place, so a form that does not repeat needs no list.
-template <size_t N> class MemberSlots {
-public:
-    using Copy = std::array<MemberSlot, N>;
-    MemberSlots(TaxReturn &ret, std::string_view form, const char *const (&names)[N]) {
-        ForEachCopy(ret, form, [&](FormInstance &fi) {
-            Copy slots;
-            for (size_t i = 0; i < N; ++i)
-                slots[i] = BindMember(fi, names[i]);
-            if (m_copies++ == 0)
-                m_first = slots;
-            else
-                m_more.push_back(slots);
-        });
-    }
-    bool empty() const { return m_copies == 0; }
-    // Calls fn with the slots of every copy, in copy order.
-    template <class Fn> void ForEach(Fn &&fn) const {
-        if (m_copies == 0)
-            return;
-        fn(m_first);
-        for (const Copy &c : m_more)
-            fn(c);
-    }
-
-private:
-    size_t m_copies = 0;
-    Copy m_first{};
-    std::vector<Copy> m_more;
-};
 
 } // namespace kvtax

@@ -81,8 +81,8 @@ int DaysResident(const CTaxData_T1 &t1) {
 // The facts of the T1 that Schedule 1 takes, before each calculation. Schedule 1 does not repeat; the
 // work holds its form and the T1 only, small enough for the function to keep in place.
 std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
-    FormInstance *s1i = FindForm(ret, "SCH1");
-    if (!s1i || !detail::FormAs<TaxData_Sch1>(s1i->form.get()))
+    FormInstance *s1i = FindFormOf<TaxData_Sch1>(ret, "SCH1");
+    if (!s1i)
         return {};
     return [t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret)), s1i](TaxReturn &r) {
         const FormInstance &fi = *s1i;
@@ -121,53 +121,53 @@ double SpouseAgeAmount(const CTaxData_T1 &t1) {
 // Schedule 2 applies while the taxpayer has a spouse; its two amounts prorate by the days of residence.
 // Schedule 6 takes the province and the marital status of the T1.
 std::function<void(TaxReturn &)> BindScheduleFacts(TaxReturn &ret) {
-    static constexpr const char *kSch2[] = {"m_nDaysInYear", "m_bTransferApplies", "m_nDaysCounted",
-                                            "m_dAgeAmount"};
-    static constexpr const char *kSch5[] = {"m_dDenominator",        "m_dAmountNumerator",
-                                            "m_dClaimNumerator",     "m_bMaritalStatusChanged",
-                                            "m_bMarriedOrCommonLaw", "m_bSpouseAmountAllowed"};
-    static constexpr const char *kSch6[] = {"m_nProvince", "m_nMaritalStatus", "m_nAgeAtYearEnd"};
-    MemberSlots s2s(ret, "SCH2", kSch2);
-    MemberSlots s5s(ret, "SCH5", kSch5);
-    MemberSlots s6s(ret, "SCH6", kSch6);
-    if (s2s.empty() && s5s.empty() && s6s.empty())
+    // None of the three repeats: the work holds each one's form (or nullptr) and the T1.
+    FormInstance *s2i = FindFormOf<TaxData_Sch2>(ret, "SCH2");
+    FormInstance *s5i = FindFormOf<TaxData_Sch5>(ret, "SCH5");
+    FormInstance *s6i = FindFormOf<TaxData_Sch6>(ret, "SCH6");
+    if (!s2i && !s5i && !s6i)
         return {};
-    return [t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret)), s2s = std::move(s2s), s5s = std::move(s5s),
-            s6s = std::move(s6s)](TaxReturn &r) {
+    return [t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret)), s2i, s5i, s6i](TaxReturn &r) {
         const int daysInYear = GetDaysInYear(kTaxYear);
-        s2s.ForEach([&](const auto &m) {
-            m[0].Set(daysInYear);
-            if (!t1)
-                return;
-            m[1].Set(t1->CanClaimSpouse());
-            m[2].Set(t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear);
-        });
+        if (s2i) {
+            auto &s2 = static_cast<TaxData_Sch2 &>(*s2i->form);
+            SetHostMember(*s2i, "m_nDaysInYear", s2.m_nDaysInYear, daysInYear);
+            if (t1) {
+                SetHostMember(*s2i, "m_bTransferApplies", s2.m_bTransferApplies, t1->CanClaimSpouse());
+                SetHostMember(*s2i, "m_nDaysCounted", s2.m_nDaysCounted,
+                              t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear);
+            }
+        }
         // Schedule 5 prorates its amounts and claims by the days of residence; the host holds no dependant
         // list, so only the spouse's line takes a claim.
-        s5s.ForEach([&](const auto &m) {
-            m[0].Set(daysInYear);
-            if (!t1)
-                return;
-            const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
-            m[1].Set(resident);
-            m[2].Set(resident);
-            m[3].Set(t1->HasMaritalChange());
-            m[4].Set(t1->HasSpouse());
-            m[5].Set(t1->CanClaimSpouse());
-        });
-        s6s.ForEach([&](const auto &m) {
-            m[0].Set(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
-            if (!t1)
-                return;
-            m[1].Set(t1->fld_nMaritalStatus.m_nValue);
-            m[2].Set(t1->GetAge());
-        });
+        if (s5i) {
+            auto &s5 = static_cast<TaxData_Sch5 &>(*s5i->form);
+            SetHostMember(*s5i, "m_dDenominator", s5.m_dDenominator, daysInYear);
+            if (t1) {
+                const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
+                SetHostMember(*s5i, "m_dAmountNumerator", s5.m_dAmountNumerator, resident);
+                SetHostMember(*s5i, "m_dClaimNumerator", s5.m_dClaimNumerator, resident);
+                SetHostMember(*s5i, "m_bMaritalStatusChanged", s5.m_bMaritalStatusChanged,
+                              t1->HasMaritalChange());
+                SetHostMember(*s5i, "m_bMarriedOrCommonLaw", s5.m_bMarriedOrCommonLaw, t1->HasSpouse());
+                SetHostMember(*s5i, "m_bSpouseAmountAllowed", s5.m_bSpouseAmountAllowed,
+                              t1->CanClaimSpouse());
+            }
+        }
+        if (s6i) {
+            auto &s6 = static_cast<TaxData_Sch6 &>(*s6i->form);
+            SetHostMember(*s6i, "m_nProvince", s6.m_nProvince,
+                          IsProvinceIndex(r.province) ? r.province : PROV_NONE);
+            if (t1) {
+                SetHostMember(*s6i, "m_nMaritalStatus", s6.m_nMaritalStatus, t1->fld_nMaritalStatus.m_nValue);
+                SetHostMember(*s6i, "m_nAgeAtYearEnd", s6.m_nAgeAtYearEnd, t1->GetAge());
+            }
+        }
         // The spouse's age amount: the full amount at 65 or older, less 15% of the spouse's net income above
         // the threshold.
-        s2s.ForEach([&](const auto &m) {
-            if (t1)
-                m[3].Set(SpouseAgeAmount(*t1));
-        });
+        if (s2i && t1)
+            SetHostMember(*s2i, "m_dAgeAmount", static_cast<TaxData_Sch2 &>(*s2i->form).m_dAgeAmount,
+                          SpouseAgeAmount(*t1));
     };
 }
 
@@ -205,8 +205,8 @@ void SelfEmploymentRun(const FormInstance &t1i, CTaxData_T1 &t1, const std::vect
 }
 
 std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
-    FormInstance *t1i = FindForm(ret, "T1");
-    if (!t1i || !detail::FormAs<CTaxData_T1>(t1i->form.get()))
+    FormInstance *t1i = FindFormOf<CTaxData_T1>(ret, "T1");
+    if (!t1i)
         return {};
     std::vector<SelfEmploymentSch8> s8s;
     ForEachCopy(ret, "SCH8_14", [&](FormInstance &s8) {
@@ -257,8 +257,8 @@ std::function<void(TaxReturn &)> BindCppContributions(TaxReturn &ret) {
 // The net income the age amount is reduced by: the T1's own rule.
 std::function<void(TaxReturn &)> BindAgeAmountIncome(TaxReturn &ret) {
     const CTaxData_T1 *t1 = BoundT1(ret);
-    FormInstance *s1i = FindForm(ret, "SCH1");
-    if (!t1 || !s1i || !detail::FormAs<TaxData_Sch1>(s1i->form.get()))
+    FormInstance *s1i = FindFormOf<TaxData_Sch1>(ret, "SCH1");
+    if (!t1 || !s1i)
         return {};
     return [t1, s1i](TaxReturn &) {
         auto &s1 = static_cast<TaxData_Sch1 &>(*s1i->form);

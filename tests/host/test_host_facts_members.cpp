@@ -1,5 +1,5 @@
-// The plain members the host derives for Schedule 1 and the T1 before each calculation: a value the
-// user set for one of them holds through every run, member by member.
+// The plain members the host derives for the T1 and Schedules 1, 2, 5 and 6 before each calculation: a value
+// the user set for one of them holds through every run, member by member.
 #include "calculation.h"
 #include "description.h"
 #include "host_config.h"
@@ -13,8 +13,13 @@ using namespace kvtax;
 
 namespace {
 
+// A single employee's return with Schedules 2, 5 and 6 as well.
 Json SingleEmployee() {
-    return ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/single_employee.json");
+    Json d = ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/single_employee.json");
+    for (const char *form : {"SCH2", "SCH5", "SCH6"})
+        if (!d["forms"].contains(form))
+            d["forms"][form] = Json::object();
+    return d;
 }
 
 struct UserMember {
@@ -37,6 +42,19 @@ TEST(HostFacts, AMemberTheUserSetHoldsAgainstTheHostsDerivation) {
         {"SCH1", "m_bSpouseOrMaritalChange", true, 0},
         {"SCH1", "m_ws301Line2", 1234.5, 0},
         {"T1", "m_anSelfEmploymentCounts", Json::array({0, 1, 1, 1, 1, 1}), 3},
+        {"SCH2", "m_nDaysInYear", 366, 0},
+        {"SCH2", "m_bTransferApplies", true, 0},
+        {"SCH2", "m_nDaysCounted", 100, 0},
+        {"SCH2", "m_dAgeAmount", 500, 0},
+        {"SCH5", "m_dDenominator", 366, 0},
+        {"SCH5", "m_dAmountNumerator", 200, 0},
+        {"SCH5", "m_dClaimNumerator", 150, 0},
+        {"SCH5", "m_bMaritalStatusChanged", true, 0},
+        {"SCH5", "m_bMarriedOrCommonLaw", true, 0},
+        {"SCH5", "m_bSpouseAmountAllowed", true, 0},
+        {"SCH6", "m_nProvince", 2, 0},
+        {"SCH6", "m_nMaritalStatus", 1, 0},
+        {"SCH6", "m_nAgeAtYearEnd", 70, 0},
     };
     // The host's own values, from the same return without members.
     TaxReturn plain = ReadDescription(SingleEmployee(), config.registry);
