@@ -41,7 +41,7 @@ std::vector<MemberDef> T1Members() {
 
 // The T1's province from the return's.
 std::function<void(TaxReturn &)> BindT1Facts(TaxReturn &ret) {
-    auto *t1 = ret.Get<CTaxData_T1>("T1");
+    auto *t1 = BoundT1(ret);
     if (!t1)
         return {};
     return [t1](TaxReturn &r) {
@@ -134,9 +134,10 @@ void RegisterCore(HostEntries &e) {
         {"summary", "T1", "fld_485", "T1KS", "TaxBalanceDue"},
     });
     e.AfterSummary([](TaxReturn &ret) {
-        for (FormInstance *fi : ret.FindAll("T1KS"))
-            if (auto *ks = detail::FormAs<CTaxData_T1KS>(fi->form.get()))
+        ForEachCopy(ret, "T1KS", [](FormInstance &fi) {
+            if (auto *ks = detail::FormAs<CTaxData_T1KS>(fi.form.get()))
                 ks->Calculate01();
+        });
     });
 
     e.SummaryLine({"Total income (line 150)", "T1", "fld_150", ""});

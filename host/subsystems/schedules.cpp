@@ -311,11 +311,11 @@ std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
 }
 
 void ProvincialSummary(TaxReturn &ret) {
-    auto *ks = ret.Get<CTaxData_T1KS>("T1KS");
+    auto *ks = BoundForm<CTaxData_T1KS>(ret, "T1KS");
     if (!ks)
         return;
     ret.Provincial().UpdateT1KS(ks);
-    ret.Provincial().CalcBenefit(ret.Get<CTaxData_T1>("T1"), ks);
+    ret.Provincial().CalcBenefit(BoundT1(ret), ks);
 }
 
 // Schedule 11's income limit (line 11) and the other credits it comes after (line 12). The limit is taxable
@@ -345,9 +345,10 @@ std::vector<std::string> TuitionLimitReads() {
 }
 
 std::function<void(TaxReturn &)> BindTuitionLimits(TaxReturn &ret) {
-    std::vector<FormInstance *> tuition = ret.FindAll("SCH11");
-    FormInstance *s1i = ret.Find("SCH1");
-    const FormInstance *t1i = ret.Find("T1");
+    std::vector<FormInstance *> tuition;
+    ForEachCopy(ret, "SCH11", [&](FormInstance &fi) { tuition.push_back(&fi); });
+    FormInstance *s1i = FindForm(ret, "SCH1");
+    const FormInstance *t1i = FindForm(ret, "T1");
     if (tuition.empty() || !s1i || !t1i)
         return {};
     auto *s1 = dynamic_cast<const TaxData_Sch1 *>(s1i->form.get());
@@ -415,8 +416,8 @@ const char *FamilyTaxCutRefusal(const CTaxData_T1 *t1, const TaxData_Sch1A &s1a)
 }
 
 std::function<void(TaxReturn &)> BindFamilyTaxCutClaim(TaxReturn &ret) {
-    auto *s1a = ret.Get<TaxData_Sch1A>("SCH1A");
-    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
+    auto *s1a = BoundForm<TaxData_Sch1A>(ret, "SCH1A");
+    auto *s1 = BoundForm<TaxData_Sch1>(ret, "SCH1");
     if (!s1a || !s1)
         return {};
     return [s1a, s1, t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret))](TaxReturn &) {
