@@ -394,7 +394,12 @@ struct PatternCopy {
     const CompiledRow *row;
     FormInstance *source;
     FormInstance *target;
+    bool byPlace; // the forms are of the classes the row was split on: amounts go by place
 };
+
+bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInstance &target) {
+    return row.fromClass && typeid(*source.form) == *row.fromClass && typeid(*target.form) == *row.toClass;
+}
 
 struct BoundFeedback {
     const CField *field;
@@ -600,11 +605,16 @@ void BindCompiledRow(const FormsByDef &forms, const CopyRow &row, const Compiled
 }
 
 // Whether the compiled tables describe this calculation as it is, for this return's registry.
-bool UsesCompiled(const TaxReturn &ret, const Calculation &calc) {
-    if (calc.compiledFor != &ret.Registry() || calc.compiledCopies.size() != calc.copies.size() ||
-        calc.compiledSummary.size() != calc.summaryCopies.size() ||
-        calc.compiledPlan.size() != calc.plan.size() || calc.compiledFeedback.size() != calc.feedback.size())
-        return false;
+// Whether the compiled plan and rows are the calculation's own for the return's registry, by their
+// numbers (CompiledStepsMatch looks at each step).
+bool CompiledSizesMatch(const TaxReturn &ret, const Calculation &calc) {
+    return calc.compiledFor == &ret.Registry() && calc.compiledCopies.size() == calc.copies.size() &&
+           calc.compiledSummary.size() == calc.summaryCopies.size() &&
+           calc.compiledPlan.size() == calc.plan.size() &&
+           calc.compiledFeedback.size() == calc.feedback.size();
+}
+
+bool CompiledStepsMatch(const Calculation &calc) {
     for (size_t i = 0; i < calc.plan.size(); ++i)
         if (calc.compiledPlan[i].kind != calc.plan[i].kind)
             return false;
@@ -733,7 +743,7 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
 // it is the calculation's from an earlier return).
 std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
                                         std::vector<std::function<void(TaxReturn &)>> &works) {
-    if (!UsesCompiled(ret, calc))
+    if (!CompiledSizesMatch(ret, calc))
         return MakeRecipe(ret, calc, FormsByDef(ret), false, works);
     std::vector<uint32_t> key;
     key.reserve(ret.Forms().size());
@@ -746,6 +756,10 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
         if (it != store.byForms.end())
             return std::static_pointer_cast<const Recipe>(it->second);
     }
+    // Each step is looked at only when a recipe is made: the recipes kept were made from steps
+    // that matched, and a plan changed in place is compiled again (which drops them).
+    if (!CompiledStepsMatch(calc))
+        return MakeRecipe(ret, calc, FormsByDef(ret), false, works);
     std::shared_ptr<const Recipe> recipe = MakeRecipe(ret, calc, FormsByDef(ret), true, works);
     std::lock_guard<std::mutex> lock(store.mutex);
     if (store.byForms.size() < kMaxRecipes)
@@ -817,7 +831,8 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
         plan->moreSources.push_back(Concrete(forms, e));
     plan->patterns.reserve(recipe->patterns.size());
     for (const RecipePattern &p : recipe->patterns)
-        plan->patterns.push_back({p.row, forms[p.source].get(), forms[p.target].get()});
+        plan->patterns.push_back({p.row, forms[p.source].get(), forms[p.target].get(),
+                                  ByPlace(*p.row, *forms[p.source], *forms[p.target])});
     plan->feedback.reserve(recipe->feedback.size());
     for (const RecipeFeedback &f : recipe->feedback)
         plan->feedback.push_back({forms[f.form]->form->GetFields()[f.field], f.number});
@@ -929,7 +944,16 @@ void RunPatternPair(const CField *from, int fromKind, CField *to, int toKind) {
 void RunPattern(const PatternCopy &p) {
     const auto &from = p.source->form->GetFields();
     const auto &to = p.target->form->GetFields();
-    for (const CompiledRow::Pair &pair : p.row->pairs)
+    if (!p.byPlace) {
+        for (const CompiledRow::Pair &pair : p.row->pairs)
+            RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
+        return;
+    }
+    const auto *source = reinterpret_cast<const char *>(p.source->form.get());
+    auto *target = reinterpret_cast<char *>(p.target->form.get());
+    for (const CompiledRow::AmountPair &a : p.row->amountPairs)
+        *reinterpret_cast<double *>(target + a.to) = *reinterpret_cast<const double *>(source + a.from);
+    for (const CompiledRow::Pair &pair : p.row->otherPairs)
         RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
 }
 
@@ -1085,6 +1109,46 @@ private:
     std::unordered_map<const FormDef *, std::unique_ptr<CTaxData_Form>> m_probes;
 };
 
+bool IsAmountKind(int kind) {
+    return kind == FIELDKIND_FLOAT || kind == FIELDKIND_PERCENT;
+}
+
+// The place of an amount field's value in its form object, from the form base; false when the
+// field does not lie within the object.
+bool ValuePlace(const CTaxData_Form &form, const CField *field, uint32_t &place) {
+    const auto base = reinterpret_cast<std::uintptr_t>(&form);
+    const auto value = reinterpret_cast<std::uintptr_t>(&static_cast<const CFloatField *>(field)->m_dValue);
+    if (value < base || value - base > (1u << 24))
+        return false;
+    place = static_cast<uint32_t>(value - base);
+    return true;
+}
+
+// Splits a pattern row's pairs into amounts by place and the others (CompiledRow::amountPairs).
+// A row within one form, or one that sets a target twice, keeps its order: it is not split.
+void SplitPairs(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, CompiledRow &c) {
+    if (c.from == c.to)
+        return;
+    std::vector<int> targets;
+    for (const CompiledRow::Pair &pair : c.pairs)
+        targets.push_back(pair.to);
+    std::sort(targets.begin(), targets.end());
+    if (std::adjacent_find(targets.begin(), targets.end()) != targets.end())
+        return;
+    const auto &from = fromProbe.GetFields();
+    const auto &to = toProbe.GetFields();
+    for (const CompiledRow::Pair &pair : c.pairs) {
+        CompiledRow::AmountPair a{};
+        if (IsAmountKind(pair.fromKind) && IsAmountKind(pair.toKind) &&
+            ValuePlace(fromProbe, from[pair.from], a.from) && ValuePlace(toProbe, to[pair.to], a.to))
+            c.amountPairs.push_back(a);
+        else
+            c.otherPairs.push_back(pair);
+    }
+    c.fromClass = &typeid(fromProbe);
+    c.toClass = &typeid(toProbe);
+}
+
 CompiledRow CompileRow(const FormRegistry &registry, DefPositions &positions, const CopyRow &row) {
     CompiledRow c;
     c.from = ResolveDef(registry, row.fromForm);
@@ -1127,6 +1191,7 @@ CompiledRow CompileRow(const FormRegistry &registry, DefPositions &positions, co
             continue;
         c.pairs.push_back({static_cast<int>(i), t, from[i]->GetKind(), to[t]->GetKind()});
     }
+    SplitPairs(positions.Probe(c.from), positions.Probe(c.to), c);
     return c;
 }
 } // namespace
