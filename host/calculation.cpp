@@ -2,11 +2,15 @@
 #include "calculation.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 
 namespace kvtax {
@@ -406,15 +410,59 @@ struct BoundFeedback {
     bool number;
 };
 
+// An array of a binding, in the binding's one block of storage.
+template <class T> class BoundArray {
+public:
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    T *begin() const { return m_data; }
+    T *end() const { return m_data + m_size; }
+    size_t size() const { return m_size; }
+    T &operator[](size_t i) const { return m_data[i]; }
+
+private:
+    friend class BindingStorage;
+    T *m_data = nullptr;
+    size_t m_size = 0;
+};
+
+// The storage of a binding's arrays: their sizes are known from the recipe, so one block holds
+// them all.
+class BindingStorage {
+public:
+    template <class T> void Plan(BoundArray<T> &a, size_t n) {
+        a.m_size = n;
+        m_bytes = Aligned(m_bytes) + n * sizeof(T);
+    }
+    // After every array is planned: takes the block and places the arrays in it.
+    template <class... T> void Place(BoundArray<T> &...arrays) {
+        m_block = std::make_unique<std::max_align_t[]>(m_bytes / sizeof(std::max_align_t) + 1);
+        size_t at = 0;
+        auto *base = reinterpret_cast<std::byte *>(m_block.get());
+        ((at = Aligned(at), arrays.m_data = reinterpret_cast<T *>(base + at),
+          at += arrays.m_size * sizeof(T)),
+         ...);
+    }
+
+private:
+    static size_t Aligned(size_t n) {
+        return (n + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    }
+    size_t m_bytes = 0;
+    std::unique_ptr<std::max_align_t[]> m_block;
+};
+
 struct BoundPlan : TaxReturn::Binding {
-    std::vector<BoundOp> ops;
-    std::vector<BoundOp> summaryOps;
-    std::vector<FormInstance *> targets;
-    std::vector<BoundCopy> copies;
-    std::vector<PatternCopy> patterns;
-    std::vector<BoundEnd> moreSources;
+    // The recipe the binding was made from: its ops (and summary ops) are run as they stand.
+    std::shared_ptr<const Recipe> recipe;
+    BoundArray<FormInstance *> targets;
+    BoundArray<BoundCopy> copies;
+    BoundArray<PatternCopy> patterns;
+    BoundArray<BoundEnd> moreSources;
+    BoundArray<BoundFeedback> feedback;
+    BindingStorage storage;
+    // The works of the recipe's bound derivations, by their positions (HostWork ops' begin); an
+    // empty one has no work after all (a derivation that breaks the rule of HostBound).
     std::vector<std::function<void(TaxReturn &)>> works;
-    std::vector<BoundFeedback> feedback;
     // What the binding was made for: a plan, rows or feedback list changed since is bound again.
     size_t steps = 0, rows = 0, feedbackCount = 0;
 };
@@ -712,10 +760,10 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
                 // A derivation without work in the return has none in any return of its forms.
                 if (std::function<void(TaxReturn &)> work = step.bind(ret)) {
                     op.kind = BoundOp::HostWork;
-                    op.end = 1;
-                    works.resize(recipe->ops.size() + 1);
+                    op.begin = static_cast<uint32_t>(recipe->works++);
+                    op.end = op.begin + 1;
+                    works.resize(recipe->works);
                     works.back() = std::move(work);
-                    ++recipe->works;
                 }
             }
             break;
@@ -739,8 +787,8 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
 }
 
 // The recipe for the return's forms: the calculation's own when it has one for them. `works`
-// receives the works of the bound derivations when the recipe is made for this return (empty when
-// it is the calculation's from an earlier return).
+// receives the works of the bound derivations, by their positions (HostWork ops' begin), when the
+// recipe is made for this return (empty when it is the calculation's from an earlier return).
 std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
                                         std::vector<std::function<void(TaxReturn &)>> &works) {
     if (!CompiledSizesMatch(ret, calc))
@@ -785,7 +833,7 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
             return bound;
     }
     std::vector<std::function<void(TaxReturn &)>> made;
-    const std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made);
+    std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made);
     const auto &forms = ret.Forms();
     auto plan = std::make_unique<BoundPlan>();
     plan->calculation = &calc;
@@ -794,28 +842,23 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
     plan->rows = calc.copies.size() + calc.summaryCopies.size();
     plan->feedbackCount = calc.feedback.size();
 
-    plan->ops.reserve(recipe->ops.size());
-    plan->works.reserve(recipe->works);
-    for (size_t i = 0; i < recipe->ops.size(); ++i) {
-        BoundOp op = recipe->ops[i];
-        if (op.kind == BoundOp::HostWork) {
-            std::function<void(TaxReturn &)> work =
-                i < made.size() && made[i] ? std::move(made[i]) : calc.plan[op.step].bind(ret);
-            if (!work)
-                continue; // a derivation that breaks the rule of HostBound: no work after all
-            op.begin = static_cast<uint32_t>(plan->works.size());
-            op.end = op.begin + 1;
-            plan->works.push_back(std::move(work));
-        }
-        plan->ops.push_back(op);
-    }
-    plan->summaryOps = recipe->summaryOps;
-    plan->targets.reserve(recipe->targets.size());
-    for (uint32_t t : recipe->targets)
-        plan->targets.push_back(forms[t].get());
-    plan->copies.reserve(recipe->copies.size());
-    for (const RecipeCopy &c : recipe->copies) {
-        BoundCopy b;
+    plan->works.resize(recipe->works);
+    for (const BoundOp &op : recipe->ops)
+        if (op.kind == BoundOp::HostWork)
+            plan->works[op.begin] = op.begin < made.size() && made[op.begin] ? std::move(made[op.begin])
+                                                                             : calc.plan[op.step].bind(ret);
+    BindingStorage &storage = plan->storage;
+    storage.Plan(plan->targets, recipe->targets.size());
+    storage.Plan(plan->copies, recipe->copies.size());
+    storage.Plan(plan->patterns, recipe->patterns.size());
+    storage.Plan(plan->moreSources, recipe->moreSources.size());
+    storage.Plan(plan->feedback, recipe->feedback.size());
+    storage.Place(plan->targets, plan->copies, plan->patterns, plan->moreSources, plan->feedback);
+    for (size_t i = 0; i < recipe->targets.size(); ++i)
+        plan->targets[i] = forms[recipe->targets[i]].get();
+    for (size_t i = 0; i < recipe->copies.size(); ++i) {
+        const RecipeCopy &c = recipe->copies[i];
+        BoundCopy &b = *new (&plan->copies[i]) BoundCopy;
         b.kind = c.kind;
         b.op = c.op;
         b.target = Concrete(forms, c.target);
@@ -824,18 +867,19 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
         b.moreCount = c.moreCount;
         b.plain = b.kind == ValueKind::Number && b.moreCount == 0 && IsAmountField(b.source) &&
                   IsAmountField(b.target);
-        plan->copies.push_back(b);
     }
-    plan->moreSources.reserve(recipe->moreSources.size());
-    for (const RecipeEnd &e : recipe->moreSources)
-        plan->moreSources.push_back(Concrete(forms, e));
-    plan->patterns.reserve(recipe->patterns.size());
-    for (const RecipePattern &p : recipe->patterns)
-        plan->patterns.push_back({p.row, forms[p.source].get(), forms[p.target].get(),
-                                  ByPlace(*p.row, *forms[p.source], *forms[p.target])});
-    plan->feedback.reserve(recipe->feedback.size());
-    for (const RecipeFeedback &f : recipe->feedback)
-        plan->feedback.push_back({forms[f.form]->form->GetFields()[f.field], f.number});
+    for (size_t i = 0; i < recipe->moreSources.size(); ++i)
+        new (&plan->moreSources[i]) BoundEnd(Concrete(forms, recipe->moreSources[i]));
+    for (size_t i = 0; i < recipe->patterns.size(); ++i) {
+        const RecipePattern &p = recipe->patterns[i];
+        new (&plan->patterns[i]) PatternCopy{p.row, forms[p.source].get(), forms[p.target].get(),
+                                             ByPlace(*p.row, *forms[p.source], *forms[p.target])};
+    }
+    for (size_t i = 0; i < recipe->feedback.size(); ++i) {
+        const RecipeFeedback &f = recipe->feedback[i];
+        new (&plan->feedback[i]) BoundFeedback{forms[f.form]->form->GetFields()[f.field], f.number};
+    }
+    plan->recipe = std::move(recipe);
     ret.binding = std::move(plan);
     return static_cast<const BoundPlan &>(*ret.binding);
 }
@@ -889,7 +933,7 @@ void CopyText(const CField *from, CField *to) {
         t->m_strValue = text;
 }
 
-void RunBound(const BoundCopy &c, const std::vector<BoundEnd> &more) {
+void RunBound(const BoundCopy &c, const BoundArray<BoundEnd> &more) {
     if (c.plain) {
         auto *to = static_cast<CFloatField *>(c.target.field);
         const double v = static_cast<const CFloatField *>(c.source.field)->m_dValue;
@@ -979,7 +1023,8 @@ void RunOps(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound,
             calc.plan[op.step].host(ret);
             break;
         case BoundOp::HostWork:
-            bound.works[op.begin](ret);
+            if (const auto &work = bound.works[op.begin])
+                work(ret);
             break;
         }
     }
@@ -989,15 +1034,15 @@ void RunBoundPlan(TaxReturn &ret, const Calculation &calc, const BoundPlan &boun
     for (auto &fi : ret.Forms())
         if (!fi->userMembers.empty())
             ApplyUserMembers(*fi);
-    RunOps(ret, calc, bound, bound.ops);
+    RunOps(ret, calc, bound, bound.recipe->ops);
 }
 
-// The values of the amounts that feed back from a later phase to an earlier one.
-void TakeFeedback(const BoundPlan &bound, std::vector<double> &out) {
-    out.clear();
+// The values of the amounts that feed back from a later phase to an earlier one, into out (room
+// for each).
+void TakeFeedback(const BoundPlan &bound, double *out) {
     for (const BoundFeedback &f : bound.feedback)
-        out.push_back(f.number ? static_cast<const CFloatField *>(f.field)->m_dValue
-                               : static_cast<double>(static_cast<const CIntField *>(f.field)->m_nValue));
+        *out++ = f.number ? static_cast<const CFloatField *>(f.field)->m_dValue
+                          : static_cast<double>(static_cast<const CIntField *>(f.field)->m_nValue);
 }
 
 } // namespace
@@ -1023,15 +1068,18 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
     } else {
         // A run reads the feedback amounts as the run before left them: once a run leaves them as it
         // found them, the next would compute the same again.
-        std::vector<double> before, after;
-        before.reserve(bound.feedback.size());
-        after.reserve(bound.feedback.size());
+        const size_t n = bound.feedback.size();
+        constexpr size_t kOnStack = 32;
+        double onStack[2 * kOnStack];
+        std::vector<double> onHeap(n > kOnStack ? 2 * n : 0);
+        double *before = n > kOnStack ? onHeap.data() : onStack;
+        double *after = before + std::max(n, kOnStack);
         TakeFeedback(bound, before);
         while (runs < calc.maxRuns) {
             RunBoundPlan(ret, calc, bound);
             ++runs;
             TakeFeedback(bound, after);
-            if (after == before)
+            if (std::equal(after, after + n, before))
                 break;
             std::swap(before, after);
         }
@@ -1042,7 +1090,7 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
 
 void CollectSummary(TaxReturn &ret, const Calculation &calc) {
     const BoundPlan &bound = Bind(ret, calc);
-    RunOps(ret, calc, bound, bound.summaryOps);
+    RunOps(ret, calc, bound, bound.recipe->summaryOps);
     for (const auto &fn : calc.afterSummary)
         fn(ret);
 }
