@@ -2,11 +2,15 @@
 #include "calculation.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 
 namespace kvtax {
@@ -394,22 +398,71 @@ struct PatternCopy {
     const CompiledRow *row;
     FormInstance *source;
     FormInstance *target;
+    bool byPlace; // the forms are of the classes the row was split on: amounts go by place
 };
+
+bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInstance &target) {
+    return row.fromClass && typeid(*source.form) == *row.fromClass && typeid(*target.form) == *row.toClass;
+}
 
 struct BoundFeedback {
     const CField *field;
     bool number;
 };
 
+// An array of a binding, in the binding's one block of storage.
+template <class T> class BoundArray {
+public:
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    T *begin() const { return m_data; }
+    T *end() const { return m_data + m_size; }
+    size_t size() const { return m_size; }
+    T &operator[](size_t i) const { return m_data[i]; }
+
+private:
+    friend class BindingStorage;
+    T *m_data = nullptr;
+    size_t m_size = 0;
+};
+
+// The storage of a binding's arrays: their sizes are known from the recipe, so one block holds
+// them all.
+class BindingStorage {
+public:
+    template <class T> void Plan(BoundArray<T> &a, size_t n) {
+        a.m_size = n;
+        m_bytes = Aligned(m_bytes) + n * sizeof(T);
+    }
+    // After every array is planned: takes the block and places the arrays in it.
+    template <class... T> void Place(BoundArray<T> &...arrays) {
+        m_block = std::make_unique<std::max_align_t[]>(m_bytes / sizeof(std::max_align_t) + 1);
+        size_t at = 0;
+        auto *base = reinterpret_cast<std::byte *>(m_block.get());
+        ((at = Aligned(at), arrays.m_data = reinterpret_cast<T *>(base + at),
+          at += arrays.m_size * sizeof(T)),
+         ...);
+    }
+
+private:
+    static size_t Aligned(size_t n) {
+        return (n + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    }
+    size_t m_bytes = 0;
+    std::unique_ptr<std::max_align_t[]> m_block;
+};
+
 struct BoundPlan : TaxReturn::Binding {
-    std::vector<BoundOp> ops;
-    std::vector<BoundOp> summaryOps;
-    std::vector<FormInstance *> targets;
-    std::vector<BoundCopy> copies;
-    std::vector<PatternCopy> patterns;
-    std::vector<BoundEnd> moreSources;
+    // The recipe the binding was made from: its ops (and summary ops) are run as they stand.
+    std::shared_ptr<const Recipe> recipe;
+    BoundArray<FormInstance *> targets;
+    BoundArray<BoundCopy> copies;
+    BoundArray<PatternCopy> patterns;
+    BoundArray<BoundEnd> moreSources;
+    BoundArray<BoundFeedback> feedback;
+    BindingStorage storage;
+    // The works of the recipe's bound derivations, by their positions (HostWork ops' begin); an
+    // empty one has no work after all (a derivation that breaks the rule of HostBound).
     std::vector<std::function<void(TaxReturn &)>> works;
-    std::vector<BoundFeedback> feedback;
     // What the binding was made for: a plan, rows or feedback list changed since is bound again.
     size_t steps = 0, rows = 0, feedbackCount = 0;
 };
@@ -600,11 +653,16 @@ void BindCompiledRow(const FormsByDef &forms, const CopyRow &row, const Compiled
 }
 
 // Whether the compiled tables describe this calculation as it is, for this return's registry.
-bool UsesCompiled(const TaxReturn &ret, const Calculation &calc) {
-    if (calc.compiledFor != &ret.Registry() || calc.compiledCopies.size() != calc.copies.size() ||
-        calc.compiledSummary.size() != calc.summaryCopies.size() ||
-        calc.compiledPlan.size() != calc.plan.size() || calc.compiledFeedback.size() != calc.feedback.size())
-        return false;
+// Whether the compiled plan and rows are the calculation's own for the return's registry, by their
+// numbers (CompiledStepsMatch looks at each step).
+bool CompiledSizesMatch(const TaxReturn &ret, const Calculation &calc) {
+    return calc.compiledFor == &ret.Registry() && calc.compiledCopies.size() == calc.copies.size() &&
+           calc.compiledSummary.size() == calc.summaryCopies.size() &&
+           calc.compiledPlan.size() == calc.plan.size() &&
+           calc.compiledFeedback.size() == calc.feedback.size();
+}
+
+bool CompiledStepsMatch(const Calculation &calc) {
     for (size_t i = 0; i < calc.plan.size(); ++i)
         if (calc.compiledPlan[i].kind != calc.plan[i].kind)
             return false;
@@ -702,10 +760,10 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
                 // A derivation without work in the return has none in any return of its forms.
                 if (std::function<void(TaxReturn &)> work = step.bind(ret)) {
                     op.kind = BoundOp::HostWork;
-                    op.end = 1;
-                    works.resize(recipe->ops.size() + 1);
+                    op.begin = static_cast<uint32_t>(recipe->works++);
+                    op.end = op.begin + 1;
+                    works.resize(recipe->works);
                     works.back() = std::move(work);
-                    ++recipe->works;
                 }
             }
             break;
@@ -729,11 +787,11 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
 }
 
 // The recipe for the return's forms: the calculation's own when it has one for them. `works`
-// receives the works of the bound derivations when the recipe is made for this return (empty when
-// it is the calculation's from an earlier return).
+// receives the works of the bound derivations, by their positions (HostWork ops' begin), when the
+// recipe is made for this return (empty when it is the calculation's from an earlier return).
 std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
                                         std::vector<std::function<void(TaxReturn &)>> &works) {
-    if (!UsesCompiled(ret, calc))
+    if (!CompiledSizesMatch(ret, calc))
         return MakeRecipe(ret, calc, FormsByDef(ret), false, works);
     std::vector<uint32_t> key;
     key.reserve(ret.Forms().size());
@@ -746,6 +804,10 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
         if (it != store.byForms.end())
             return std::static_pointer_cast<const Recipe>(it->second);
     }
+    // Each step is looked at only when a recipe is made: the recipes kept were made from steps
+    // that matched, and a plan changed in place is compiled again (which drops them).
+    if (!CompiledStepsMatch(calc))
+        return MakeRecipe(ret, calc, FormsByDef(ret), false, works);
     std::shared_ptr<const Recipe> recipe = MakeRecipe(ret, calc, FormsByDef(ret), true, works);
     std::lock_guard<std::mutex> lock(store.mutex);
     if (store.byForms.size() < kMaxRecipes)
@@ -771,7 +833,7 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
             return bound;
     }
     std::vector<std::function<void(TaxReturn &)>> made;
-    const std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made);
+    std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made);
     const auto &forms = ret.Forms();
     auto plan = std::make_unique<BoundPlan>();
     plan->calculation = &calc;
@@ -780,28 +842,23 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
     plan->rows = calc.copies.size() + calc.summaryCopies.size();
     plan->feedbackCount = calc.feedback.size();
 
-    plan->ops.reserve(recipe->ops.size());
-    plan->works.reserve(recipe->works);
-    for (size_t i = 0; i < recipe->ops.size(); ++i) {
-        BoundOp op = recipe->ops[i];
-        if (op.kind == BoundOp::HostWork) {
-            std::function<void(TaxReturn &)> work =
-                i < made.size() && made[i] ? std::move(made[i]) : calc.plan[op.step].bind(ret);
-            if (!work)
-                continue; // a derivation that breaks the rule of HostBound: no work after all
-            op.begin = static_cast<uint32_t>(plan->works.size());
-            op.end = op.begin + 1;
-            plan->works.push_back(std::move(work));
-        }
-        plan->ops.push_back(op);
-    }
-    plan->summaryOps = recipe->summaryOps;
-    plan->targets.reserve(recipe->targets.size());
-    for (uint32_t t : recipe->targets)
-        plan->targets.push_back(forms[t].get());
-    plan->copies.reserve(recipe->copies.size());
-    for (const RecipeCopy &c : recipe->copies) {
-        BoundCopy b;
+    plan->works.resize(recipe->works);
+    for (const BoundOp &op : recipe->ops)
+        if (op.kind == BoundOp::HostWork)
+            plan->works[op.begin] = op.begin < made.size() && made[op.begin] ? std::move(made[op.begin])
+                                                                             : calc.plan[op.step].bind(ret);
+    BindingStorage &storage = plan->storage;
+    storage.Plan(plan->targets, recipe->targets.size());
+    storage.Plan(plan->copies, recipe->copies.size());
+    storage.Plan(plan->patterns, recipe->patterns.size());
+    storage.Plan(plan->moreSources, recipe->moreSources.size());
+    storage.Plan(plan->feedback, recipe->feedback.size());
+    storage.Place(plan->targets, plan->copies, plan->patterns, plan->moreSources, plan->feedback);
+    for (size_t i = 0; i < recipe->targets.size(); ++i)
+        plan->targets[i] = forms[recipe->targets[i]].get();
+    for (size_t i = 0; i < recipe->copies.size(); ++i) {
+        const RecipeCopy &c = recipe->copies[i];
+        BoundCopy &b = *new (&plan->copies[i]) BoundCopy;
         b.kind = c.kind;
         b.op = c.op;
         b.target = Concrete(forms, c.target);
@@ -810,17 +867,19 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
         b.moreCount = c.moreCount;
         b.plain = b.kind == ValueKind::Number && b.moreCount == 0 && IsAmountField(b.source) &&
                   IsAmountField(b.target);
-        plan->copies.push_back(b);
     }
-    plan->moreSources.reserve(recipe->moreSources.size());
-    for (const RecipeEnd &e : recipe->moreSources)
-        plan->moreSources.push_back(Concrete(forms, e));
-    plan->patterns.reserve(recipe->patterns.size());
-    for (const RecipePattern &p : recipe->patterns)
-        plan->patterns.push_back({p.row, forms[p.source].get(), forms[p.target].get()});
-    plan->feedback.reserve(recipe->feedback.size());
-    for (const RecipeFeedback &f : recipe->feedback)
-        plan->feedback.push_back({forms[f.form]->form->GetFields()[f.field], f.number});
+    for (size_t i = 0; i < recipe->moreSources.size(); ++i)
+        new (&plan->moreSources[i]) BoundEnd(Concrete(forms, recipe->moreSources[i]));
+    for (size_t i = 0; i < recipe->patterns.size(); ++i) {
+        const RecipePattern &p = recipe->patterns[i];
+        new (&plan->patterns[i]) PatternCopy{p.row, forms[p.source].get(), forms[p.target].get(),
+                                             ByPlace(*p.row, *forms[p.source], *forms[p.target])};
+    }
+    for (size_t i = 0; i < recipe->feedback.size(); ++i) {
+        const RecipeFeedback &f = recipe->feedback[i];
+        new (&plan->feedback[i]) BoundFeedback{forms[f.form]->form->GetFields()[f.field], f.number};
+    }
+    plan->recipe = std::move(recipe);
     ret.binding = std::move(plan);
     return static_cast<const BoundPlan &>(*ret.binding);
 }
@@ -874,7 +933,7 @@ void CopyText(const CField *from, CField *to) {
         t->m_strValue = text;
 }
 
-void RunBound(const BoundCopy &c, const std::vector<BoundEnd> &more) {
+void RunBound(const BoundCopy &c, const BoundArray<BoundEnd> &more) {
     if (c.plain) {
         auto *to = static_cast<CFloatField *>(c.target.field);
         const double v = static_cast<const CFloatField *>(c.source.field)->m_dValue;
@@ -929,7 +988,16 @@ void RunPatternPair(const CField *from, int fromKind, CField *to, int toKind) {
 void RunPattern(const PatternCopy &p) {
     const auto &from = p.source->form->GetFields();
     const auto &to = p.target->form->GetFields();
-    for (const CompiledRow::Pair &pair : p.row->pairs)
+    if (!p.byPlace) {
+        for (const CompiledRow::Pair &pair : p.row->pairs)
+            RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
+        return;
+    }
+    const auto *source = reinterpret_cast<const char *>(p.source->form.get());
+    auto *target = reinterpret_cast<char *>(p.target->form.get());
+    for (const CompiledRow::AmountPair &a : p.row->amountPairs)
+        *reinterpret_cast<double *>(target + a.to) = *reinterpret_cast<const double *>(source + a.from);
+    for (const CompiledRow::Pair &pair : p.row->otherPairs)
         RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
 }
 
@@ -955,7 +1023,8 @@ void RunOps(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound,
             calc.plan[op.step].host(ret);
             break;
         case BoundOp::HostWork:
-            bound.works[op.begin](ret);
+            if (const auto &work = bound.works[op.begin])
+                work(ret);
             break;
         }
     }
@@ -965,15 +1034,15 @@ void RunBoundPlan(TaxReturn &ret, const Calculation &calc, const BoundPlan &boun
     for (auto &fi : ret.Forms())
         if (!fi->userMembers.empty())
             ApplyUserMembers(*fi);
-    RunOps(ret, calc, bound, bound.ops);
+    RunOps(ret, calc, bound, bound.recipe->ops);
 }
 
-// The values of the amounts that feed back from a later phase to an earlier one.
-void TakeFeedback(const BoundPlan &bound, std::vector<double> &out) {
-    out.clear();
+// The values of the amounts that feed back from a later phase to an earlier one, into out (room
+// for each).
+void TakeFeedback(const BoundPlan &bound, double *out) {
     for (const BoundFeedback &f : bound.feedback)
-        out.push_back(f.number ? static_cast<const CFloatField *>(f.field)->m_dValue
-                               : static_cast<double>(static_cast<const CIntField *>(f.field)->m_nValue));
+        *out++ = f.number ? static_cast<const CFloatField *>(f.field)->m_dValue
+                          : static_cast<double>(static_cast<const CIntField *>(f.field)->m_nValue);
 }
 
 } // namespace
@@ -999,15 +1068,18 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
     } else {
         // A run reads the feedback amounts as the run before left them: once a run leaves them as it
         // found them, the next would compute the same again.
-        std::vector<double> before, after;
-        before.reserve(bound.feedback.size());
-        after.reserve(bound.feedback.size());
+        const size_t n = bound.feedback.size();
+        constexpr size_t kOnStack = 32;
+        double onStack[2 * kOnStack];
+        std::vector<double> onHeap(n > kOnStack ? 2 * n : 0);
+        double *before = n > kOnStack ? onHeap.data() : onStack;
+        double *after = before + std::max(n, kOnStack);
         TakeFeedback(bound, before);
         while (runs < calc.maxRuns) {
             RunBoundPlan(ret, calc, bound);
             ++runs;
             TakeFeedback(bound, after);
-            if (after == before)
+            if (std::equal(after, after + n, before))
                 break;
             std::swap(before, after);
         }
@@ -1018,7 +1090,7 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
 
 void CollectSummary(TaxReturn &ret, const Calculation &calc) {
     const BoundPlan &bound = Bind(ret, calc);
-    RunOps(ret, calc, bound, bound.summaryOps);
+    RunOps(ret, calc, bound, bound.recipe->summaryOps);
     for (const auto &fn : calc.afterSummary)
         fn(ret);
 }
@@ -1085,6 +1157,46 @@ private:
     std::unordered_map<const FormDef *, std::unique_ptr<CTaxData_Form>> m_probes;
 };
 
+bool IsAmountKind(int kind) {
+    return kind == FIELDKIND_FLOAT || kind == FIELDKIND_PERCENT;
+}
+
+// The place of an amount field's value in its form object, from the form base; false when the
+// field does not lie within the object.
+bool ValuePlace(const CTaxData_Form &form, const CField *field, uint32_t &place) {
+    const auto base = reinterpret_cast<std::uintptr_t>(&form);
+    const auto value = reinterpret_cast<std::uintptr_t>(&static_cast<const CFloatField *>(field)->m_dValue);
+    if (value < base || value - base > (1u << 24))
+        return false;
+    place = static_cast<uint32_t>(value - base);
+    return true;
+}
+
+// Splits a pattern row's pairs into amounts by place and the others (CompiledRow::amountPairs).
+// A row within one form, or one that sets a target twice, keeps its order: it is not split.
+void SplitPairs(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, CompiledRow &c) {
+    if (c.from == c.to)
+        return;
+    std::vector<int> targets;
+    for (const CompiledRow::Pair &pair : c.pairs)
+        targets.push_back(pair.to);
+    std::sort(targets.begin(), targets.end());
+    if (std::adjacent_find(targets.begin(), targets.end()) != targets.end())
+        return;
+    const auto &from = fromProbe.GetFields();
+    const auto &to = toProbe.GetFields();
+    for (const CompiledRow::Pair &pair : c.pairs) {
+        CompiledRow::AmountPair a{};
+        if (IsAmountKind(pair.fromKind) && IsAmountKind(pair.toKind) &&
+            ValuePlace(fromProbe, from[pair.from], a.from) && ValuePlace(toProbe, to[pair.to], a.to))
+            c.amountPairs.push_back(a);
+        else
+            c.otherPairs.push_back(pair);
+    }
+    c.fromClass = &typeid(fromProbe);
+    c.toClass = &typeid(toProbe);
+}
+
 CompiledRow CompileRow(const FormRegistry &registry, DefPositions &positions, const CopyRow &row) {
     CompiledRow c;
     c.from = ResolveDef(registry, row.fromForm);
@@ -1127,6 +1239,7 @@ CompiledRow CompileRow(const FormRegistry &registry, DefPositions &positions, co
             continue;
         c.pairs.push_back({static_cast<int>(i), t, from[i]->GetKind(), to[t]->GetKind()});
     }
+    SplitPairs(positions.Probe(c.from), positions.Probe(c.to), c);
     return c;
 }
 } // namespace

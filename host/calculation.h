@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace kvtax {
@@ -75,6 +76,17 @@ struct CompiledRow {
         int fromKind, toKind;
     };
     std::vector<Pair> pairs;
+    // The same pairs for a run on forms of the two classes the row was compiled on (fromClass,
+    // toClass; nullptr when the pairs cannot be split): the amount pairs as the places of their
+    // values in the two form objects (byte offsets from the form base, fixed by the class, since
+    // every registered field is a member of its form), then the others. Splitting keeps the
+    // result, as each target field is set once from a field of another form.
+    struct AmountPair {
+        uint32_t from, to;
+    };
+    std::vector<AmountPair> amountPairs;
+    std::vector<Pair> otherPairs;
+    const std::type_info *fromClass = nullptr, *toClass = nullptr;
     int fromField = -1, toField = -1;
     int fromKind = 0, toKind = 0; // the kinds of fromField and toField
     const MemberDef *fromMember = nullptr, *toMember = nullptr;

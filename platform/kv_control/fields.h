@@ -5,8 +5,9 @@
 #include "afx/afx.h"
 #include "kv_control/amounts.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -54,9 +55,10 @@ class FieldKey {
 public:
     FieldKey() = default;
     FieldKey(const FieldKey &o) { *this = o; }
+    ~FieldKey() { Release(); }
     FieldKey &operator=(const FieldKey &o) {
         if (this != &o) {
-            if (o.m_own)
+            if (o.m_owned)
                 Assign(o.m_p, o.m_n);
             else
                 SetConstant(o.m_p, o.m_n);
@@ -101,23 +103,31 @@ public:
     friend bool operator==(const FieldKey &a, const std::string &b) { return a.view() == b; }
 
 private:
-    void SetConstant(const char *p, size_t n) {
-        m_own.reset();
-        m_p = p;
-        m_n = n;
+    void Release() {
+        if (m_owned)
+            delete[] m_p;
+        m_owned = false;
     }
+    void SetConstant(const char *p, size_t n) {
+        Release();
+        m_p = p;
+        m_n = static_cast<uint32_t>(n);
+    }
+    // A key is a short name: one longer than 4 GB is cut there.
     void Assign(const char *p, size_t n) {
-        auto own = std::make_unique<char[]>(n + 1);
-        std::memcpy(own.get(), p, n);
+        n = std::min<size_t>(n, UINT32_MAX - 1);
+        char *own = new char[n + 1];
+        std::memcpy(own, p, n);
         own[n] = '\0';
-        m_own = std::move(own);
-        m_p = m_own.get();
-        m_n = n;
+        Release();
+        m_p = own;
+        m_n = static_cast<uint32_t>(n);
+        m_owned = true;
     }
 
     const char *m_p = "";
-    size_t m_n = 0;
-    std::unique_ptr<char[]> m_own; // the held copy, when the key is not a constant
+    uint32_t m_n = 0;
+    bool m_owned = false; // m_p is the field's own copy (else a constant)
 };
 
 class CField {

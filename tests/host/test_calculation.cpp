@@ -5,6 +5,7 @@
 #include "fake_forms.h"
 
 #include <gtest/gtest.h>
+#include <typeinfo>
 
 using namespace kvtax;
 
@@ -116,6 +117,35 @@ TEST_F(CalculationTest, APlanCompiledForTheRegistryGivesWhatThePlanByNameGives) 
     TaxReturn r = ReadDescription(Json::parse(returns[0]), other.registry);
     Recalculate(r, compiled);
     EXPECT_DOUBLE_EQ(Main(r).fld_total.m_dValue, 125.0);
+}
+
+// A pattern row between two forms copies its amounts by their places in the form objects and the
+// rest field by field; a row within one form keeps its order and is not split.
+TEST_F(CalculationTest, PatternRowsBetweenTwoFormsCopyAmountsByPlace) {
+    config.calc.copies.push_back({"after", "MAIN", "fld_*", "MAIN", "fld_*"});
+    CompileCopyRows(config.registry, config.calc);
+    int split = 0;
+    for (size_t i = 0; i < config.calc.copies.size(); ++i) {
+        const CompiledRow &row = config.calc.compiledCopies[i];
+        if (!row.pattern)
+            continue;
+        if (row.from == row.to) {
+            EXPECT_EQ(row.fromClass, nullptr);
+            EXPECT_TRUE(row.amountPairs.empty() && row.otherPairs.empty());
+            continue;
+        }
+        ++split;
+        EXPECT_EQ(*row.fromClass, typeid(FakeMainForm));
+        EXPECT_EQ(*row.toClass, typeid(FakeSummaryForm));
+        EXPECT_FALSE(row.amountPairs.empty());
+        EXPECT_EQ(row.amountPairs.size() + row.otherPairs.size(), row.pairs.size());
+    }
+    EXPECT_EQ(split, 2);
+    TaxReturn r = Read(R"({"forms": {"MAIN": {"fld_amount": 100, "fld_name": "Ann"}}})");
+    Recalculate(r, config.calc);
+    EXPECT_DOUBLE_EQ(Summary(r).fld_amount.m_dValue, 100.0);
+    EXPECT_DOUBLE_EQ(Summary(r).field_total.m_dValue, 100.0);
+    EXPECT_EQ(Summary(r).fld_name.m_strValue, "Ann");
 }
 
 TEST_F(CalculationTest, ReturnsOfTheSameFormsShareHowTheyAreBoundButEachKeepsItsOwnAmounts) {
