@@ -402,7 +402,10 @@ struct PatternCopy {
 };
 
 bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInstance &target) {
-    return row.fromClass && typeid(*source.form) == *row.fromClass && typeid(*target.form) == *row.toClass;
+    if (!row.fromClass)
+        return false;
+    const CTaxData_Form &from = *source.form, &to = *target.form;
+    return typeid(from) == *row.fromClass && typeid(to) == *row.toClass;
 }
 
 struct BoundFeedback {
