@@ -183,13 +183,6 @@ CTaxData_T1 *BoundT1(TaxReturn &ret) {
     return BoundForm<CTaxData_T1>(ret, "T1");
 }
 
-FormInstance *FindForm(TaxReturn &ret, std::string_view name) {
-    for (const auto &f : ret.Forms())
-        if (f->def->family == FormFamily::Form && f->copy == 0 && detail::SameName(f->def->name, name))
-            return f.get();
-    return nullptr;
-}
-
 CppLines BindCppLines(TaxReturn &ret) {
     CppLines lines;
     if (CTaxData_T1 *t1 = BoundT1(ret)) {

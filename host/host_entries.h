@@ -187,31 +187,15 @@ int ReturnProvince(const TaxReturn &ret);
 // The return's T1, or nullptr.
 CTaxData_T1 *BoundT1(TaxReturn &ret);
 
-namespace detail {
-// Whether a registered name is `name`: form names are a few characters, compared in place.
-inline bool SameName(const std::string &registered, std::string_view name) {
-    if (registered.size() != name.size())
-        return false;
-    for (size_t i = 0; i < name.size(); ++i)
-        if (registered[i] != name[i])
-            return false;
-    return true;
-}
-} // namespace detail
-
-// The first copy of the form named `name`, or nullptr: TaxReturn::Find for a form, without building
-// a name.
-FormInstance *FindForm(TaxReturn &ret, std::string_view name);
-
 // The first copy of the form named `name` as class F, or nullptr.
 template <class F> F *BoundForm(TaxReturn &ret, std::string_view name) {
-    FormInstance *fi = FindForm(ret, name);
+    FormInstance *fi = ret.Find(name);
     return fi ? detail::FormAs<F>(fi->form.get()) : nullptr;
 }
 
 // The first copy of the form named `name` when its object is of class F, or nullptr.
 template <class F> FormInstance *FindFormOf(TaxReturn &ret, std::string_view name) {
-    FormInstance *fi = FindForm(ret, name);
+    FormInstance *fi = ret.Find(name);
     return fi && detail::FormAs<F>(fi->form.get()) ? fi : nullptr;
 }
 
@@ -219,7 +203,7 @@ template <class F> FormInstance *FindFormOf(TaxReturn &ret, std::string_view nam
 // without building a name or a list.
 template <class Fn> void ForEachCopy(TaxReturn &ret, std::string_view name, Fn &&fn) {
     for (const auto &f : ret.Forms())
-        if (f->def->family == FormFamily::Form && detail::SameName(f->def->name, name))
+        if (f->def->family == FormFamily::Form && f->def->name == name)
             fn(*f);
 }
 

@@ -79,14 +79,14 @@ void TaxReturn::AddAlwaysPresentForms() {
             Add(*def);
 }
 
-FormInstance *TaxReturn::Find(const std::string &name, int copy, FormFamily family) {
+FormInstance *TaxReturn::Find(std::string_view name, int copy, FormFamily family) {
     for (auto &f : m_forms)
         if (f->def->family == family && f->def->name == name && f->copy == copy)
             return f.get();
     return nullptr;
 }
 
-const FormInstance *TaxReturn::Find(const std::string &name, int copy, FormFamily family) const {
+const FormInstance *TaxReturn::Find(std::string_view name, int copy, FormFamily family) const {
     return const_cast<TaxReturn *>(this)->Find(name, copy, family);
 }
 

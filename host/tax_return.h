@@ -59,9 +59,8 @@ public:
     // Adds the forms that every return holds and that are still missing.
     void AddAlwaysPresentForms();
 
-    FormInstance *Find(const std::string &name, int copy = 0, FormFamily family = FormFamily::Form);
-    const FormInstance *Find(const std::string &name, int copy = 0,
-                             FormFamily family = FormFamily::Form) const;
+    FormInstance *Find(std::string_view name, int copy = 0, FormFamily family = FormFamily::Form);
+    const FormInstance *Find(std::string_view name, int copy = 0, FormFamily family = FormFamily::Form) const;
     std::vector<FormInstance *> FindAll(const std::string &name, FormFamily family = FormFamily::Form);
     // Every copy of the form of this definition, in order.
     std::vector<FormInstance *> FindAll(const FormDef *def);

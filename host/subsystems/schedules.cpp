@@ -347,8 +347,8 @@ std::vector<std::string> TuitionLimitReads() {
 std::function<void(TaxReturn &)> BindTuitionLimits(TaxReturn &ret) {
     std::vector<FormInstance *> tuition;
     ForEachCopy(ret, "SCH11", [&](FormInstance &fi) { tuition.push_back(&fi); });
-    FormInstance *s1i = FindForm(ret, "SCH1");
-    const FormInstance *t1i = FindForm(ret, "T1");
+    FormInstance *s1i = ret.Find("SCH1");
+    const FormInstance *t1i = ret.Find("T1");
     if (tuition.empty() || !s1i || !t1i)
         return {};
     auto *s1 = dynamic_cast<const TaxData_Sch1 *>(s1i->form.get());
