@@ -932,7 +932,8 @@ void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
 void CopyText(const CField *from, CField *to) {
     const CString &text = static_cast<const CStringField *>(from)->m_strValue;
     auto *t = static_cast<CStringField *>(to);
-    if (t->m_nMaxLength <= 0 || text.GetLength() <= t->m_nMaxLength)
+    // A target that already holds the text (a return calculated before) is left as it is.
+    if (t->m_strValue != text && (t->m_nMaxLength <= 0 || text.GetLength() <= t->m_nMaxLength))
         t->m_strValue = text;
 }
 
@@ -1000,6 +1001,13 @@ void RunPattern(const PatternCopy &p) {
     auto *target = reinterpret_cast<char *>(p.target->form.get());
     for (const CompiledRow::AmountPair &a : p.row->amountPairs)
         *reinterpret_cast<double *>(target + a.to) = *reinterpret_cast<const double *>(source + a.from);
+    for (const CompiledRow::NumberPair &n : p.row->numberPairs) {
+        const int v = *reinterpret_cast<const int *>(source + n.from);
+        *reinterpret_cast<int *>(target + n.to) = n.toBox ? (v != 0 ? 1 : 0) : v;
+    }
+    for (const CompiledRow::AmountPair &d : p.row->datePairs)
+        *reinterpret_cast<COleDateTime *>(target + d.to) =
+            *reinterpret_cast<const COleDateTime *>(source + d.from);
     for (const CompiledRow::Pair &pair : p.row->otherPairs)
         RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
 }
@@ -1164,19 +1172,24 @@ bool IsAmountKind(int kind) {
     return kind == FIELDKIND_FLOAT || kind == FIELDKIND_PERCENT;
 }
 
-// The place of an amount field's value in its form object, from the form base; false when the
-// field does not lie within the object.
-bool ValuePlace(const CTaxData_Form &form, const CField *field, uint32_t &place) {
+// The place of a field's value in its form object, from the form base; false when the value does
+// not lie within the object.
+bool ValuePlace(const CTaxData_Form &form, const void *value, uint32_t &place) {
     const auto base = reinterpret_cast<std::uintptr_t>(&form);
-    const auto value = reinterpret_cast<std::uintptr_t>(&static_cast<const CFloatField *>(field)->m_dValue);
-    if (value < base || value - base > (1u << 24))
+    const auto at = reinterpret_cast<std::uintptr_t>(value);
+    if (at < base || at - base > (1u << 24))
         return false;
-    place = static_cast<uint32_t>(value - base);
+    place = static_cast<uint32_t>(at - base);
     return true;
 }
 
-// Splits a pattern row's pairs into amounts by place and the others (CompiledRow::amountPairs).
-// A row within one form, or one that sets a target twice, keeps its order: it is not split.
+bool IsWholeKind(int kind) {
+    return kind == FIELDKIND_INT || kind == FIELDKIND_BOOL;
+}
+
+// Splits a pattern row's pairs into amounts, whole numbers and dates by place and the others, texts
+// among them (CompiledRow::amountPairs). A row within one form, or one that sets a target twice,
+// keeps its order: it is not split.
 void SplitPairs(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, CompiledRow &c) {
     if (c.from == c.to)
         return;
@@ -1189,10 +1202,21 @@ void SplitPairs(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, Co
     const auto &from = fromProbe.GetFields();
     const auto &to = toProbe.GetFields();
     for (const CompiledRow::Pair &pair : c.pairs) {
-        CompiledRow::AmountPair a{};
+        const CField *f = from[pair.from];
+        const CField *t = to[pair.to];
+        uint32_t a = 0, b = 0;
         if (IsAmountKind(pair.fromKind) && IsAmountKind(pair.toKind) &&
-            ValuePlace(fromProbe, from[pair.from], a.from) && ValuePlace(toProbe, to[pair.to], a.to))
-            c.amountPairs.push_back(a);
+            ValuePlace(fromProbe, &static_cast<const CFloatField *>(f)->m_dValue, a) &&
+            ValuePlace(toProbe, &static_cast<const CFloatField *>(t)->m_dValue, b))
+            c.amountPairs.push_back({a, b});
+        else if (IsWholeKind(pair.fromKind) && IsWholeKind(pair.toKind) &&
+                 ValuePlace(fromProbe, &static_cast<const CIntField *>(f)->m_nValue, a) &&
+                 ValuePlace(toProbe, &static_cast<const CIntField *>(t)->m_nValue, b))
+            c.numberPairs.push_back({a, b, pair.toKind == FIELDKIND_BOOL});
+        else if (pair.fromKind == FIELDKIND_DATE && pair.toKind == FIELDKIND_DATE &&
+                 ValuePlace(fromProbe, &static_cast<const CDateField *>(f)->m_dtValue, a) &&
+                 ValuePlace(toProbe, &static_cast<const CDateField *>(t)->m_dtValue, b))
+            c.datePairs.push_back({a, b});
         else
             c.otherPairs.push_back(pair);
     }

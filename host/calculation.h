@@ -85,6 +85,14 @@ struct CompiledRow {
         uint32_t from, to;
     };
     std::vector<AmountPair> amountPairs;
+    // Whole numbers and check boxes by the places of their values; a check box target holds 1 for
+    // any value but 0, as a copy field by field sets it.
+    struct NumberPair {
+        uint32_t from, to;
+        bool toBox;
+    };
+    std::vector<NumberPair> numberPairs;
+    std::vector<AmountPair> datePairs; // dates by the places of their values
     std::vector<Pair> otherPairs;
     const std::type_info *fromClass = nullptr, *toClass = nullptr;
     int fromField = -1, toField = -1;

@@ -112,11 +112,17 @@ public:
         RegisterField(field_total, "field_total");
         RegisterField(fld_choice, "fld_choice");
         RegisterField(fld_name, "fld_name");
+        RegisterField(fld_box, "fld_box");
+        RegisterField(field_box, "field_box");
+        RegisterField(fld_date, "fld_date");
     }
     CFloatField fld_amount{false, 0.0, 0, false, FIELD_ATTR_NORMAL, 0, 0x10000};
     CFloatField field_total{false, 0.0, 0, false, FIELD_ATTR_NORMAL, 0, 0x10000};
     CStringField fld_choice{0, "", 12, 0x10000}; // a text where the main form has a number
     CStringField fld_name{0, "", 4, 0x10000};    // shorter than the main form's
+    CBoolField fld_box{0, 0, FIELD_ATTR_NORMAL, 0, 0x10000};
+    CIntField field_box{0, 0, FIELD_ATTR_NORMAL, 0, 0x10000}; // a whole number where the main form has a box
+    CDateField fld_date{ZeroDate(), false, FIELD_ATTR_NORMAL, 0, 0x10000};
 };
 
 // MAIN (always present), COPY (up to 3 copies), SUMMARY (always present), and the slip T4 (up

@@ -138,13 +138,37 @@ TEST_F(CalculationTest, PatternRowsBetweenTwoFormsCopyAmountsByPlace) {
         EXPECT_EQ(*row.fromClass, typeid(FakeMainForm));
         EXPECT_EQ(*row.toClass, typeid(FakeSummaryForm));
         EXPECT_FALSE(row.amountPairs.empty());
-        EXPECT_EQ(row.amountPairs.size() + row.otherPairs.size(), row.pairs.size());
+        EXPECT_FALSE(row.numberPairs.empty());
+        EXPECT_EQ(row.amountPairs.size() + row.numberPairs.size() + row.datePairs.size() +
+                      row.otherPairs.size(),
+                  row.pairs.size());
     }
     EXPECT_EQ(split, 2);
-    TaxReturn r = Read(R"({"forms": {"MAIN": {"fld_amount": 100, "fld_name": "Ann"}}})");
-    Recalculate(r, config.calc);
+    // The fake configuration's own rows (without the row within MAIN, which would set MAIN's box to
+    // 1 itself): a box holding another value than 1 reads as checked, so a box takes 1 and a whole
+    // number the value.
+    HostConfig plain = MakeFakeConfig();
+    CompileCopyRows(plain.registry, plain.calc);
+    TaxReturn r = ReadDescription(
+        Json::parse(
+            R"({"forms": {"MAIN": {"fld_amount": 100, "fld_name": "Ann", "fld_date": "2014-03-01"}}})"),
+        plain.registry);
+    FakeMainForm &main = dynamic_cast<FakeMainForm &>(*r.Find("MAIN")->form);
+    main.fld_box.m_nValue = 2;
+    Recalculate(r, plain.calc);
     EXPECT_DOUBLE_EQ(Summary(r).fld_amount.m_dValue, 100.0);
     EXPECT_DOUBLE_EQ(Summary(r).field_total.m_dValue, 100.0);
+    EXPECT_EQ(Summary(r).fld_name.m_strValue, "Ann");
+    EXPECT_EQ(Summary(r).fld_box.m_nValue, 1);
+    EXPECT_EQ(Summary(r).field_box.m_nValue, 2);
+    EXPECT_EQ(Summary(r).fld_date.m_dtValue, COleDateTime(2014, 3, 1));
+    // Cleared again, each target follows; a text the target holds already stays as it is.
+    main.fld_box.m_nValue = 0;
+    main.fld_date.m_dtValue = COleDateTime(2013, 12, 31);
+    Recalculate(r, plain.calc);
+    EXPECT_EQ(Summary(r).fld_box.m_nValue, 0);
+    EXPECT_EQ(Summary(r).field_box.m_nValue, 0);
+    EXPECT_EQ(Summary(r).fld_date.m_dtValue, COleDateTime(2013, 12, 31));
     EXPECT_EQ(Summary(r).fld_name.m_strValue, "Ann");
 }
 
