@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <new>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -131,6 +132,71 @@ size_t DecimalText(char (&buf)[16], int32_t n) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The thread's cache of map nodes: the free nodes of one size, linked through their first bytes.
+// The list itself is plain data, so it stays readable after the thread's objects are destroyed;
+// the keeper's destructor frees the nodes at the thread's end and from then on every node goes
+// straight to the allocator.
+namespace {
+struct FreeNode {
+    FreeNode *next;
+};
+struct NodeCache {
+    FreeNode *head;
+    size_t size; // the size of the nodes held (0: none held yet)
+    size_t count;
+    bool kept;  // the keeper is made
+    bool ended; // the keeper has freed the nodes: the thread is ending
+};
+// Read at every node: the initial-exec model reaches it without a call, and the few bytes it takes
+// fit the static room the loader keeps for a library that is loaded later.
+__attribute__((tls_model("initial-exec"))) thread_local NodeCache t_nodes{};
+
+struct NodeCacheKeeper {
+    bool made = false;
+    NodeCacheKeeper() = default;
+    NodeCacheKeeper(const NodeCacheKeeper &) = delete;
+    NodeCacheKeeper &operator=(const NodeCacheKeeper &) = delete;
+    ~NodeCacheKeeper() {
+        while (FreeNode *n = t_nodes.head) {
+            t_nodes.head = n->next;
+            ::operator delete(n);
+        }
+        t_nodes.count = 0;
+        t_nodes.ended = true;
+    }
+};
+thread_local NodeCacheKeeper t_nodeKeeper;
+} // namespace
+
+void *NetfileTakeNode(size_t size) {
+    NodeCache &c = t_nodes;
+    if (c.head && c.size == size) {
+        FreeNode *n = c.head;
+        c.head = n->next;
+        --c.count;
+        return n;
+    }
+    return ::operator new(size < sizeof(FreeNode) ? sizeof(FreeNode) : size);
+}
+
+void NetfileGiveNode(void *node, size_t size) noexcept {
+    NodeCache &c = t_nodes;
+    if (!c.ended && size >= sizeof(FreeNode) && (c.size == size || c.count == 0) &&
+        c.count < NetfileNodeCacheLimit) {
+        if (!c.kept) {
+            // Made once per thread, at the first node kept, so that the nodes are freed at its end.
+            t_nodeKeeper.made = true;
+            c.kept = true;
+        }
+        c.size = size;
+        c.head = new (node) FreeNode{c.head};
+        ++c.count;
+        return;
+    }
+    ::operator delete(node);
+}
 
 double NudgeAwayFromZero(double x) {
     if (x < 0 && -x >= kFilingThreshold)

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,38 @@ struct STRUCT_NETFILE_TIA_FIELD_TYPE {
     STRUCT_NETFILE_TIA_FIELD_TYPE() : szValue{} {}
 };
 
-using NetfileFieldMap = std::map<int32_t, STRUCT_NETFILE_TIA_FIELD_TYPE>;
+// The nodes of a map of filed lines come from a cache of the calling thread's. A return files a
+// hundred lines or more into a new map and drops the map again, each line a node of one size, and
+// taking a node from the cache costs a fraction of the general allocator's path. A thread keeps at
+// most NetfileNodeCacheLimit nodes and frees them when it ends; a node can be freed on another
+// thread than the one that made it.
+constexpr size_t NetfileNodeCacheLimit = 1024;
+void *NetfileTakeNode(size_t size);
+void NetfileGiveNode(void *node, size_t size) noexcept;
+
+template <class T> struct NetfileNodeAllocator {
+    using value_type = T;
+    NetfileNodeAllocator() = default;
+    template <class U> NetfileNodeAllocator(const NetfileNodeAllocator<U> &) noexcept {}
+    T *allocate(size_t n) {
+        if (n == 1)
+            return static_cast<T *>(NetfileTakeNode(sizeof(T)));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T *p, size_t n) noexcept {
+        if (n == 1)
+            NetfileGiveNode(p, sizeof(T));
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <class U> friend bool operator==(const NetfileNodeAllocator &, const NetfileNodeAllocator<U> &) {
+        return true;
+    }
+};
+
+using NetfileFieldMap =
+    std::map<int32_t, STRUCT_NETFILE_TIA_FIELD_TYPE, std::less<int32_t>,
+             NetfileNodeAllocator<std::pair<const int32_t, STRUCT_NETFILE_TIA_FIELD_TYPE>>>;
 
 // A line the record writer could not file as it stands.
 struct NetfileProblem {

@@ -8,8 +8,11 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -397,3 +400,64 @@ TEST(NetfileLimits, NonFiniteAmountsAreRefusedAndValuesBeyond32BitsReported) {
 }
 
 } // namespace
+
+// The map's nodes come from a cache of each thread's: maps filed on several threads at once, each
+// handed to another thread that reads and drops it, and maps larger than the cache, all keep every
+// entry. (The sanitizer builds check that the nodes a thread keeps are freed when it ends.)
+TEST(NetfileRecords, MapsFiledOnThreadsKeepTheirEntriesWhereverTheyAreDropped) {
+    auto file = [](int32_t first, int32_t lines) {
+        auto map = std::make_unique<NetfileFieldMap>();
+        int32_t count = 0;
+        NetfileGenObjParamStru param;
+        param.pnRecordCount = &count;
+        param.pFieldMap = map.get();
+        CNetfileWriter w(param);
+        for (int32_t i = 0; i < lines; ++i)
+            w.Dollars(first + i, 1.0 + i);
+        return map;
+    };
+    auto intact = [](const NetfileFieldMap &map, int32_t first, int32_t lines) {
+        if (map.size() != static_cast<size_t>(lines))
+            return false;
+        for (int32_t i = 0; i < lines; ++i) {
+            auto it = map.find(first + i);
+            if (it == map.end() || it->second.nType != TIA_FIELD_DOLLARS || it->second.dValue != 1.0 + i)
+                return false;
+        }
+        return true;
+    };
+    constexpr int kThreads = 4;
+    const int32_t large = static_cast<int32_t>(NetfileNodeCacheLimit) + 300;
+    std::vector<std::unique_ptr<NetfileFieldMap>> made(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 3; ++round) {
+                auto small = file(1000 * t, 93);
+                EXPECT_TRUE(intact(*small, 1000 * t, 93));
+            }
+            made[t] = file(100000 * (t + 1), t == 0 ? large : 150);
+        });
+    for (std::thread &t : threads)
+        t.join();
+    // Each map read and dropped on a thread other than the one that filed it.
+    threads.clear();
+    std::vector<int> good(kThreads, 0);
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            const int from = (t + 1) % kThreads;
+            good[t] = intact(*made[from], 100000 * (from + 1), from == 0 ? large : 150);
+            made[from].reset();
+            auto again = file(7, 200);
+            good[t] = good[t] && intact(*again, 7, 200);
+        });
+    for (std::thread &t : threads)
+        t.join();
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_TRUE(good[t]) << t;
+    // This thread, too, files again into nodes it took back.
+    auto last = file(1, 93);
+    EXPECT_TRUE(intact(*last, 1, 93));
+    last.reset();
+    EXPECT_TRUE(intact(*file(1, 93), 1, 93));
+}
