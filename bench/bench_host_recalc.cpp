@@ -30,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -196,6 +197,24 @@ const FlatCase kFlatCases[] = {
               "fld_loggingincome": 9000 }
   }
 })"},
+    {"a newcomer prorated by the days in Canada", R"({
+  "province": "ON",
+  "forms": {
+    "T1": { "fld_DOB": "1945-05-05", "fld_nMaritalStatus": 5, "fld_DOEntry": "2014-07-01", "fld_5292": 1000,
+            "fld_5293": 30000, "fld_101": 30000, "fld_ws_437_otherthan_quebec": 3000, "fld_428": 900 },
+    "SCH1": { "fld_ws316_claim": 1, "fld_308": 1000, "fld_312": 500, "fld_CAN_emp_amt": 1127 }
+  }
+})"},
+    {"a return after a bankruptcy in the year", R"({
+  "province": "SK",
+  "forms": {
+    "T1": { "fld_DOB": "1947-10-10", "fld_nMaritalStatus": 5, "fld_bBankrupt": 1,
+            "fld_BankruptDate": "2014-04-11", "fld_PostBankruptNetIncome": 12000, "fld_101": 22000,
+            "fld_215": 200, "fld_ws_437_otherthan_quebec": 2500 },
+    "SCH1": { "fld_ws316_claim": 1, "fld_308": 900, "fld_312": 400 }
+  },
+  "medical_expenses": { "taxpayer": { "other": 3000 } }
+})"},
     {"a Yukon resident with First Nations tax", R"({
   "province": "YT",
   "forms": {
@@ -206,8 +225,24 @@ const FlatCase kFlatCases[] = {
 })"},
 };
 
-// The flat function's inputs from a return description: every amount under its key, the facts from the
-// T1's answers. False with the reason when the description holds something the flat function does not read.
+// A date "YYYY-MM-DD" of a description: its year and its day of 2014 (1 to 365).
+struct FlatDate {
+    int year = -1, dayOfYear = 0;
+};
+FlatDate FlatDateOf(const kvtax::Json &v) {
+    static constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const std::string text = v.get<std::string>();
+    FlatDate d;
+    d.year = std::stoi(text.substr(0, 4));
+    const int month = std::stoi(text.substr(5, 2));
+    d.dayOfYear = kDaysBeforeMonth[std::clamp(month, 1, 12) - 1] + std::stoi(text.substr(8, 2));
+    return d;
+}
+
+// The flat function's inputs from a return description: every amount under its key, the facts the host
+// derives from the T1's answers and dates (the age, the days of residence for a part-year return, the days
+// before a bankruptcy). False with the reason when the description holds something the flat function does
+// not read.
 bool FlatInputOf(const kvtax::Json &description, FlatInput &in, std::string &why) {
     in = FlatInput{};
     if (description.contains("province"))
@@ -230,6 +265,8 @@ bool FlatInputOf(const kvtax::Json &description, FlatInput &in, std::string &why
 #undef FLAT_READ
         return false;
     };
+    FlatDate entry, departure, bankruptcy;
+    bool bankruptFlag = false;
     for (const char *section : {"forms", "members"}) {
         if (!description.contains(section))
             continue;
@@ -238,23 +275,43 @@ bool FlatInputOf(const kvtax::Json &description, FlatInput &in, std::string &why
                 if (form == "T1" && (key == "fld_FirstName" || key == "fld_LastName"))
                     continue;
                 if (form == "T1" && key == "fld_DOB") {
-                    in.age = year2014::TAX_YEAR - std::stoi(v.get<std::string>().substr(0, 4));
-                    continue;
-                }
-                if (form == "T1" && key == "fld_nMaritalStatus") {
+                    in.age = year2014::TAX_YEAR - FlatDateOf(v).year;
+                } else if (form == "T1" && key == "fld_nMaritalStatus") {
                     in.maritalStatus = v.get<int>();
-                    continue;
-                }
-                if (form == "T1" && key == "fld_m_bMarritalChange") {
+                } else if (form == "T1" && key == "fld_m_bMarritalChange") {
                     in.maritalChange = v.get<int>() != 0;
-                    continue;
-                }
-                if (!amount(form, key, v)) {
+                } else if (form == "T1" && key == "fld_DOEntry") {
+                    entry = FlatDateOf(v);
+                } else if (form == "T1" && key == "fld_DODepart") {
+                    departure = FlatDateOf(v);
+                } else if (form == "T1" && key == "fld_bBankrupt") {
+                    bankruptFlag = v.get<int>() != 0;
+                } else if (form == "T1" && key == "fld_BankruptDate") {
+                    bankruptcy = FlatDateOf(v);
+                } else if (form == "T1" && (key == "fld_5292" || key == "fld_5293")) {
+                    (key == "fld_5292" ? in.incomeOutsideResidence : in.incomeInResidence) = v.get<double>();
+                } else if (!amount(form, key, v)) {
                     why = std::string("the flat function does not read ") + section + " " + form + " " + key;
                     return false;
                 }
             }
     }
+    // A part-year resident is prorated by the days in Canada, unless nearly all the income was earned in
+    // the residence period.
+    const bool immigrant = entry.year == year2014::TAX_YEAR, emigrant = departure.year == year2014::TAX_YEAR;
+    const double income = in.incomeInResidence + in.incomeOutsideResidence;
+    const double share = amounts::IsZeroAmount(income) ? 1.0 : in.incomeOutsideResidence / income;
+    if ((immigrant || emigrant) && share < year2014::PART_YEAR_PRORATE_SHARE &&
+        year2014::PART_YEAR_PRORATE_SHARE - share >= amounts::ZERO_TOLERANCE) {
+        const int first = immigrant ? entry.dayOfYear : 1, last = emigrant ? departure.dayOfYear : 365;
+        in.daysResident = last >= first ? last - first + 1 : 0;
+    }
+    // A bankruptcy without a date counts as before the year.
+    in.bankrupt = bankruptFlag && bankruptcy.year <= year2014::TAX_YEAR;
+    if (bankruptFlag)
+        in.daysBeforeBankrupt = bankruptcy.year < year2014::TAX_YEAR   ? 0.0
+                                : bankruptcy.year > year2014::TAX_YEAR ? 365.0
+                                                                       : bankruptcy.dayOfYear - 1;
     if (description.contains("medical_expenses"))
         for (const auto &[who, v] : description["medical_expenses"].items()) {
             if (who == "no_limit") {

@@ -99,6 +99,9 @@ struct FlatInput {
     bool bankrupt = false;             // a bankruptcy in the year or before
     double daysResident = 365.0;       // days in Canada when the return is prorated, else the year's
     double daysBeforeBankrupt = 365.0; // days of the year before a bankruptcy
+    // The income earned in and outside the residence period of a part-year resident (the T1's lines 5293 and
+    // 5292): the host prorates by the days in Canada from them; the calculation reads them no further.
+    double incomeInResidence = 0.0, incomeOutsideResidence = 0.0;
 
     struct T1 {
 #define FLAT_DECLARE(key, value) double key = value;
