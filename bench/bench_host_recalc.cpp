@@ -1,8 +1,20 @@
 // The host's speed, as kvtax does the work: a whole-return recalculation (fresh and already calculated,
 // every form the host builds, and a T1 + Schedule 1 return beside a flat hand-written function of the same
-// arithmetic whose results are first checked equal to the host's), the return-file round trip, a full T1
-// record stored and loaded, the T1's filing records, the year change of 10,000 returns and independent
-// returns on 1 and 8 threads. Ratios are read within one run of this program.
+// arithmetic), the return-file round trip, a full T1 record stored and loaded, the T1's filing records, the
+// year change of 10,000 returns and independent returns on 1 and 8 threads. Ratios are read within one run
+// of this program.
+//
+// The flat function (flat_t1_sch1.h) computes every line the host computes on the T1 and Schedule 1 of a
+// return that holds no other form, from every amount those two forms read: total, net and taxable income
+// with the line worksheets the host runs, the social benefits repayment (line 235), the loss claims carried
+// forward the host raises from run to run, every Schedule 1 credit (the age amount's income test, the
+// pension, disability, adoption, medical and political contribution worksheets, the labour-sponsored funds
+// credit), the brackets and their chart, the dividend and logging credits, net federal tax, the total
+// payable, the refundable medical expense supplement (line 452), the Quebec abatement, and the refund or
+// balance owing with the Ontario refund donation. Amounts other forms would give are the lines as the return
+// gives them; what a dependant list gives (child counts, line 331, line 318) is zero. Before it is timed, a
+// table of varied returns goes through the host (kvtax::Recalculate) and through the flat function, and
+// every result is compared, field by field (FlatMismatches).
 #include "calculation.h"
 #include "checks.h"
 #include "commands.h"
@@ -10,15 +22,19 @@
 #include "host_config.h"
 #include "return_file.h"
 
+#include "flat_t1_sch1.h"
+
 #include "kv_federal/core/netfile.h"
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,78 +108,328 @@ kvtax::TaxReturn Computed(const char *json) {
     return r;
 }
 
-// ---- The flat function: the same T1 + Schedule 1 arithmetic written out by hand ----------------------
+// ---- The flat function beside the host (bench/flat_t1_sch1.h) -----------------------------------------
 
-struct FlatInput {
-    double line101, line308, line312, canadaEmployment, line428, line437;
+using flat_t1_sch1::Flat;
+using flat_t1_sch1::FlatInput;
+using flat_t1_sch1::FlatResult;
+
+// T1 + Schedule 1 returns whose every result the flat function must reproduce: the benchmark's own return
+// first, then returns that reach the other paths of the two forms.
+struct FlatCase {
+    const char *name;
+    const char *json;
 };
-struct FlatResult {
-    double totalIncome, netIncome, taxableIncome, basicFederalTax, netFederalTax, refund, balanceOwing;
+const FlatCase kFlatCases[] = {
+    {"the benchmark's employee", kT1AndSchedule1},
+    {"a high earner in the top bracket", R"({
+  "province": "ON",
+  "forms": {
+    "T1": { "fld_DOB": "1970-02-01", "fld_nMaritalStatus": 5, "fld_101": 250000, "fld_120": 8000,
+            "fld_180": 6000, "fld_121": 5000, "fld_141": 5000, "fld_168": 20000,
+            "fld_Section31FarmLoss_LYA": 3000, "fld_208": 24270, "fld_ws_212fromT4": 913.29, "fld_428": 22000,
+            "fld_ws_437_otherthan_quebec": 82000, "fld_465": 150 },
+    "SCH1": { "fld_308": 2425.50, "fld_312": 913.29, "fld_CAN_emp_amt": 1500, "fld_409": 2000,
+              "fld_349": 2800 }
+  }
+})"},
+    {"a pensioner whose age amount is reduced", R"({
+  "province": "BC",
+  "forms": {
+    "T1": { "fld_DOB": "1946-08-30", "fld_nMaritalStatus": 2, "fld_113": 6765, "fld_114": 11200,
+            "fld_115": 31000, "fld_121": 2400, "fld_ws_437_otherthan_quebec": 7200, "fld_428": 2100 },
+    "SCH1": { "fld_395_claimed": 1, "fld_409": 600, "fld_ws314_2_Other": 0 }
+  }
+})"},
+    {"a low earner with a refund and the medical supplement", R"({
+  "province": "AB",
+  "forms": {
+    "T1": { "fld_DOB": "1992-04-10", "fld_nMaritalStatus": 5, "fld_101": 14000, "fld_UCCB_Other": 960, "fld_ws_212fromT4": 210,
+            "fld_215": 300, "fld_ws_437_otherthan_quebec": 1200 },
+    "SCH1": { "fld_308": 519.75, "fld_312": 262.78, "fld_CAN_emp_amt": 1127, "fld_other_transit_amt": 480 }
+  },
+  "medical_expenses": { "taxpayer": { "other": 2600, "moving": 2500 }, "spouse": { "other": 0 } }
+})"},
+    {"a return that repays benefits (line 235)", R"({
+  "province": "NS",
+  "forms": {
+    "T1": { "fld_DOB": "1948-01-20", "fld_nMaritalStatus": 3, "fld_101": 76000, "fld_113": 6765,
+            "fld_ws_119": 9000, "fld_ws_232_5351": 0, "fld_ws_ei_repay_rate": 30,
+            "fld_ws_437_otherthan_quebec": 19000, "fld_428": 7600 },
+    "SCH1": { "fld_308": 2425.50, "fld_312": 913.29, "fld_CAN_emp_amt": 1127 }
+  },
+  "members": { "T1": { "m_dEIRepayableBenefits": 9000 } }
+})"},
+    {"many deductions and credits", R"({
+  "province": "ON",
+  "forms": {
+    "T1": { "fld_DOB": "1980-09-09", "fld_nMaritalStatus": 1, "fld_SpouseIncomeLine236": 31000,
+            "fld_101": 120000, "fld_104": 1000, "fld_121": 300, "fld_127": 1500, "fld_130": 500,
+            "fld_ws_144_slip": 400, "fld_partnership_1": -200, "fld_128": 3000, "fld_156": 2500,
+            "fld_ws_207_fromslip": 1200, "fld_ws_207_other": -1500, "fld_208": 4000, "fld_ws_212fromT4": 600,
+            "fld_214": 3000, "fld_215": 450, "fld_219": 2000, "fld_221": 150, "fld_229": 400,
+            "fld_ws_232_other": 100, "fld_ws_249_other": 250, "fld_253": 800, "fld_NetCapitalLoss_LYA": 5000,
+            "fld_ws_other_256": 200, "fld_428": 8900, "fld_ws_437_otherthan_quebec": 33000, "fld_476": 120,
+            "fld_465": 40 },
+    "SCH1": { "fld_308": 2425.50, "fld_312": 913.29, "fld_CAN_emp_amt": 1127, "fld_319": 600,
+              "fld_323": 5000, "fld_349": 350, "fld_other_transit_amt": 1200, "fld_box84_T4": 150,
+              "fld_Adopt_ExpAmt_1": 20000, "fld_Adopt_ExpAmt_2": 4000, "fld_365": 500, "fld_370": 300,
+              "fld_369": 6000, "fld_362_claimed": 1, "fld_ws316_claim": 1, "fld_409": 500,
+              "fld_413_other": 6000 }
+  },
+  "medical_expenses": { "taxpayer": { "other": 4000, "attendant_care": 12000, "van_adaptation": 6000 },
+                        "spouse": { "other": 500 } }
+})"},
+    {"a married person claiming the spouse amount", R"({
+  "province": "MB",
+  "forms": {
+    "T1": { "fld_DOB": "1975-12-31", "fld_nMaritalStatus": 0, "fld_SpouseIncomeLine236": 3000,
+            "fld_101": 42000, "fld_ws_437_otherthan_quebec": 5200, "fld_428": 2600 },
+    "SCH1": { "fld_303": 8138, "fld_308": 1905, "fld_312": 789.60, "fld_CAN_emp_amt": 1127 }
+  }
+})"},
+    {"a Quebec resident with the abatement and a logging credit", R"({
+  "province": "QC",
+  "forms": {
+    "T1": { "fld_DOB": "1983-03-03", "fld_nMaritalStatus": 5, "fld_101": 55000,
+            "fld_ws_437_otherthan_quebec": 8000, "fld_438": 500, "fld_440_qc_nobusioutsideqc": 1 },
+    "SCH1": { "fld_308": 2000, "fld_312": 700, "fld_CAN_emp_amt": 1127, "fld_loggingtax": 900,
+              "fld_loggingincome": 9000 }
+  }
+})"},
+    {"a newcomer prorated by the days in Canada", R"({
+  "province": "ON",
+  "forms": {
+    "T1": { "fld_DOB": "1945-05-05", "fld_nMaritalStatus": 5, "fld_DOEntry": "2014-07-01", "fld_5292": 1000,
+            "fld_5293": 30000, "fld_101": 30000, "fld_ws_437_otherthan_quebec": 3000, "fld_428": 900 },
+    "SCH1": { "fld_ws316_claim": 1, "fld_308": 1000, "fld_312": 500, "fld_CAN_emp_amt": 1127 }
+  }
+})"},
+    {"a return after a bankruptcy in the year", R"({
+  "province": "SK",
+  "forms": {
+    "T1": { "fld_DOB": "1947-10-10", "fld_nMaritalStatus": 5, "fld_bBankrupt": 1,
+            "fld_BankruptDate": "2014-04-11", "fld_PostBankruptNetIncome": 12000, "fld_101": 22000,
+            "fld_215": 200, "fld_ws_437_otherthan_quebec": 2500 },
+    "SCH1": { "fld_ws316_claim": 1, "fld_308": 900, "fld_312": 400 }
+  },
+  "medical_expenses": { "taxpayer": { "other": 3000 } }
+})"},
+    {"a Yukon resident with First Nations tax", R"({
+  "province": "YT",
+  "forms": {
+    "T1": { "fld_DOB": "1990-07-07", "fld_nMaritalStatus": 5, "fld_101": 39000, "fld_432": 300,
+            "fld_441": 250, "fld_428": 1900, "fld_ws_437_otherthan_quebec": 5000 },
+    "SCH1": { "fld_308": 1757, "fld_312": 733, "fld_CAN_emp_amt": 1127 }
+  }
+})"},
 };
 
-FlatResult Flat(const FlatInput &in) {
-    FlatResult r{};
-    r.totalIncome = in.line101;
-    r.netIncome = r.totalIncome;
-    r.taxableIncome = r.netIncome;
-    const double t = r.taxableIncome;
-    double tax;
-    if (t - 136270.0 >= 0.009)
-        tax = 28837.0 + 0.29 * (t - 136270.0);
-    else if (t - 87907.0 >= 0.009)
-        tax = 16263.0 + 0.26 * (t - 87907.0);
-    else if (t - 43953.0 >= 0.009)
-        tax = 6593.0 + 0.22 * (t - 43953.0);
-    else
-        tax = 0.15 * t;
-    const double credits = 0.15 * (11138.0 + in.line308 + in.line312 + in.canadaEmployment);
-    r.basicFederalTax = tax - credits > 0.0 ? tax - credits : 0.0;
-    r.netFederalTax = r.basicFederalTax;
-    const double payable = r.netFederalTax + in.line428;
-    const double balance = payable - in.line437;
-    r.refund = balance < 0.0 ? -balance : 0.0;
-    r.balanceOwing = balance > 0.0 ? balance : 0.0;
-    return r;
+// A date "YYYY-MM-DD" of a description: its year and its day of 2014 (1 to 365).
+struct FlatDate {
+    int year = -1, dayOfYear = 0;
+};
+FlatDate FlatDateOf(const kvtax::Json &v) {
+    static constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const std::string text = v.get<std::string>();
+    FlatDate d;
+    d.year = std::stoi(text.substr(0, 4));
+    const int month = std::stoi(text.substr(5, 2));
+    d.dayOfYear = kDaysBeforeMonth[std::clamp(month, 1, 12) - 1] + std::stoi(text.substr(8, 2));
+    return d;
 }
 
-double Amount(const kvtax::TaxReturn &r, const char *form, const char *key) {
-    const kvtax::FormInstance *fi = r.Find(form);
-    const CField *f = fi ? fi->Field(key) : nullptr;
-    return f && f->GetKind() == FIELDKIND_FLOAT ? static_cast<const CFloatField *>(f)->m_dValue : NAN;
-}
-
-// The flat function's results against the host's on the same return; false with a message when any
-// differs by a cent or more.
-bool FlatAgreesWithTheHost(std::string &why) {
-    kvtax::TaxReturn r = Computed(kT1AndSchedule1);
-    const FlatResult f = Flat({50000, 2425.50, 913.29, 1127, 2400, 9000});
-    const struct {
-        const char *form, *key;
-        double flat;
-    } pairs[] = {
-        {"T1", "fld_150", f.totalIncome},   {"T1", "fld_236", f.netIncome},
-        {"T1", "fld_260", f.taxableIncome}, {"SCH1", "fld_429", f.basicFederalTax},
-        {"T1", "fld_420", f.netFederalTax}, {"T1", "fld_484", f.refund},
-        {"T1", "fld_485", f.balanceOwing},
+// The flat function's inputs from a return description: every amount under its key, the facts the host
+// derives from the T1's answers and dates (the age, the days of residence for a part-year return, the days
+// before a bankruptcy). False with the reason when the description holds something the flat function does
+// not read.
+bool FlatInputOf(const kvtax::Json &description, FlatInput &in, std::string &why) {
+    in = FlatInput{};
+    if (description.contains("province"))
+        in.province = kvtax::ProvinceFromCode(description["province"].get<std::string>());
+    auto amount = [&](const std::string &form, const std::string &key, const kvtax::Json &v) {
+#define FLAT_READ(field, value)                                                                              \
+    if (key == #field) {                                                                                     \
+        target.field = v.get<double>();                                                                      \
+        return true;                                                                                         \
+    }
+        if (form == "T1") {
+            FlatInput::T1 &target = in.t1;
+            FLAT_T1_INPUTS(FLAT_READ)
+            FLAT_T1_MEMBER_INPUTS(FLAT_READ)
+        } else if (form == "SCH1") {
+            FlatInput::Sch1 &target = in.s1;
+            FLAT_SCH1_INPUTS(FLAT_READ)
+            FLAT_SCH1_MEMBER_INPUTS(FLAT_READ)
+        }
+#undef FLAT_READ
+        return false;
     };
-    for (const auto &p : pairs) {
-        const double host = Amount(r, p.form, p.key);
-        if (!(std::fabs(host - p.flat) < 0.01)) {
-            why = std::string(p.form) + " " + p.key + ": host " + std::to_string(host) + ", flat " +
-                  std::to_string(p.flat);
+    FlatDate entry, departure, bankruptcy;
+    bool bankruptFlag = false;
+    for (const char *section : {"forms", "members"}) {
+        if (!description.contains(section))
+            continue;
+        for (const auto &[form, fields] : description[section].items())
+            for (const auto &[key, v] : fields.items()) {
+                if (form == "T1" && (key == "fld_FirstName" || key == "fld_LastName"))
+                    continue;
+                if (form == "T1" && key == "fld_DOB") {
+                    in.age = year2014::TAX_YEAR - FlatDateOf(v).year;
+                } else if (form == "T1" && key == "fld_nMaritalStatus") {
+                    in.maritalStatus = v.get<int>();
+                } else if (form == "T1" && key == "fld_m_bMarritalChange") {
+                    in.maritalChange = v.get<int>() != 0;
+                } else if (form == "T1" && key == "fld_DOEntry") {
+                    entry = FlatDateOf(v);
+                } else if (form == "T1" && key == "fld_DODepart") {
+                    departure = FlatDateOf(v);
+                } else if (form == "T1" && key == "fld_bBankrupt") {
+                    bankruptFlag = v.get<int>() != 0;
+                } else if (form == "T1" && key == "fld_BankruptDate") {
+                    bankruptcy = FlatDateOf(v);
+                } else if (form == "T1" && (key == "fld_5292" || key == "fld_5293")) {
+                    (key == "fld_5292" ? in.incomeOutsideResidence : in.incomeInResidence) = v.get<double>();
+                } else if (!amount(form, key, v)) {
+                    why = std::string("the flat function does not read ") + section + " " + form + " " + key;
+                    return false;
+                }
+            }
+    }
+    // A part-year resident is prorated by the days in Canada, unless nearly all the income was earned in
+    // the residence period.
+    const bool immigrant = entry.year == year2014::TAX_YEAR, emigrant = departure.year == year2014::TAX_YEAR;
+    const double income = in.incomeInResidence + in.incomeOutsideResidence;
+    const double share = amounts::IsZeroAmount(income) ? 1.0 : in.incomeOutsideResidence / income;
+    if ((immigrant || emigrant) && share < year2014::PART_YEAR_PRORATE_SHARE &&
+        year2014::PART_YEAR_PRORATE_SHARE - share >= amounts::ZERO_TOLERANCE) {
+        const int first = immigrant ? entry.dayOfYear : 1, last = emigrant ? departure.dayOfYear : 365;
+        in.daysResident = last >= first ? last - first + 1 : 0;
+    }
+    // A bankruptcy without a date counts as before the year.
+    in.bankrupt = bankruptFlag && bankruptcy.year <= year2014::TAX_YEAR;
+    if (bankruptFlag)
+        in.daysBeforeBankrupt = bankruptcy.year < year2014::TAX_YEAR   ? 0.0
+                                : bankruptcy.year > year2014::TAX_YEAR ? 365.0
+                                                                       : bankruptcy.dayOfYear - 1;
+    if (description.contains("medical_expenses"))
+        for (const auto &[who, v] : description["medical_expenses"].items()) {
+            if (who == "no_limit") {
+                in.s1.medicalNoLimit = v.get<int>();
+                continue;
+            }
+            flat_t1_sch1::MedicalExpenses &m =
+                who == "taxpayer" ? in.s1.taxpayerMedical : in.s1.spouseMedical;
+            if (who != "taxpayer" && who != "spouse") {
+                why = "the flat function reads no medical expenses of " + who;
+                return false;
+            }
+            m.other = v.value("other", 0.0);
+            m.attendantCare = v.value("attendant_care", 0.0);
+            m.vanAdaptation = v.value("van_adaptation", 0.0);
+            m.moving = v.value("moving", 0.0);
+        }
+    for (const auto &[key, v] : description.items())
+        if (key != "province" && key != "forms" && key != "members" && key != "medical_expenses") {
+            why = "the flat function does not read the description's " + key;
             return false;
         }
-    }
     return true;
 }
 
-void BM_FlatT1AndSchedule1(benchmark::State &state) {
+// An amount of the host's return by the key the flat function gives it: a registered field, a worksheet's
+// working field, or one of the T1's plain members.
+double HostAmount(const kvtax::TaxReturn &r, const char *form, const char *key) {
+    const kvtax::FormInstance *fi = r.Find(form);
+    if (!fi)
+        return NAN;
+    const CField *f = fi->Field(key);
+    if (!f)
+        f = fi->form->FindWorkingField(key);
+    if (f)
+        return f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT
+                   ? static_cast<const CFloatField *>(f)->m_dValue
+                   : NAN;
+    if (const auto *t1 = dynamic_cast<const CTaxData_T1 *>(fi->form.get())) {
+        const struct {
+            const char *name;
+            double CTaxData_T1_Members::*member;
+        } members[] = {
+            {"m_d5344", &CTaxData_T1_Members::m_d5344},
+            {"m_dNetIncomeBeforeFloor", &CTaxData_T1_Members::m_dNetIncomeBeforeFloor},
+            {"m_dTaxableIncomeBeforeFloor", &CTaxData_T1_Members::m_dTaxableIncomeBeforeFloor},
+            {"m_dBasicFederalTax", &CTaxData_T1_Members::m_dBasicFederalTax},
+            {"m_dSch1Line332", &CTaxData_T1_Members::m_dSch1Line332},
+            {"m_dQuebecAbatementBase", &CTaxData_T1_Members::m_dQuebecAbatementBase},
+        };
+        for (const auto &m : members)
+            if (std::strcmp(m.name, key) == 0)
+                return t1->*m.member;
+    }
+    return NAN;
+}
+
+std::string Cents(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f", v);
+    return text;
+}
+
+// Every result of the flat function against the host's on one return; each one that differs by half a cent
+// or more (or that the host does not hold) is listed in `mismatches`, with the form, the key and both values.
+void CompareFlatWithHost(const FlatCase &c, std::vector<std::string> &mismatches) {
+    const kvtax::Json description = kvtax::Json::parse(c.json);
+    FlatInput in;
     std::string why;
-    if (!FlatAgreesWithTheHost(why)) {
-        state.SkipWithError(("the flat function disagrees with the host: " + why).c_str());
+    if (!FlatInputOf(description, in, why)) {
+        mismatches.push_back(std::string(c.name) + ": " + why);
         return;
     }
-    FlatInput in{50000, 2425.50, 913.29, 1127, 2400, 9000};
+    kvtax::TaxReturn r = kvtax::ReadDescription(description, Config().registry, Config().onNewReturn);
+    kvtax::Recalculate(r, Config().calc);
+    const FlatResult flat = Flat(in);
+    auto compare = [&](const char *form, const char *key, double value) {
+        const double host = HostAmount(r, form, key);
+        if (!(std::fabs(host - value) < 0.005))
+            mismatches.push_back(std::string(c.name) + ": " + form + " " + key + ": host " + Cents(host) +
+                                 ", flat " + Cents(value));
+    };
+#define FLAT_COMPARE_T1(key) compare("T1", #key, flat.t1.key);
+#define FLAT_COMPARE_SCH1(key) compare("SCH1", #key, flat.s1.key);
+    FLAT_T1_RESULTS(FLAT_COMPARE_T1)
+    FLAT_SCH1_RESULTS(FLAT_COMPARE_SCH1)
+#undef FLAT_COMPARE_T1
+#undef FLAT_COMPARE_SCH1
+}
+
+// The check, with no test framework: every return of the table through the host and the flat function.
+// Returns the mismatches (none when the flat function computes what the host does).
+std::vector<std::string> FlatMismatches() {
+    std::vector<std::string> mismatches;
+    for (const FlatCase &c : kFlatCases)
+        CompareFlatWithHost(c, mismatches);
+    return mismatches;
+}
+
+// The benchmark's return as the flat function reads it.
+FlatInput SampleFlatInput() {
+    FlatInput in;
+    std::string why;
+    FlatInputOf(kvtax::Json::parse(kT1AndSchedule1), in, why);
+    return in;
+}
+
+void BM_FlatT1AndSchedule1(benchmark::State &state) {
+    const std::vector<std::string> mismatches = FlatMismatches();
+    if (!mismatches.empty()) {
+        std::string why =
+            "the flat function disagrees with the host (" + std::to_string(mismatches.size()) + " results):";
+        for (const std::string &m : mismatches)
+            why += "\n  " + m;
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    FlatInput in = SampleFlatInput();
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         FlatResult r = Flat(in);
