@@ -230,12 +230,12 @@ struct FlatDate {
     int year = -1, dayOfYear = 0;
 };
 FlatDate FlatDateOf(const kvtax::Json &v) {
-    static constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     const std::string text = v.get<std::string>();
+    const COleDateTime date(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
+                            std::stoi(text.substr(8, 2)));
     FlatDate d;
-    d.year = std::stoi(text.substr(0, 4));
-    const int month = std::stoi(text.substr(5, 2));
-    d.dayOfYear = kDaysBeforeMonth[std::clamp(month, 1, 12) - 1] + std::stoi(text.substr(8, 2));
+    d.year = date.GetYear();
+    d.dayOfYear = date.GetDayOfYear();
     return d;
 }
 

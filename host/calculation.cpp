@@ -655,7 +655,6 @@ void BindCompiledRow(const FormsByDef &forms, const CopyRow &row, const Compiled
     }
 }
 
-// Whether the compiled tables describe this calculation as it is, for this return's registry.
 // Whether the compiled plan and rows are the calculation's own for the return's registry, by their
 // numbers (CompiledStepsMatch looks at each step).
 bool CompiledSizesMatch(const TaxReturn &ret, const Calculation &calc) {

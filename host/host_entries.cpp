@@ -180,7 +180,7 @@ int ReturnProvince(const TaxReturn &ret) {
 }
 
 CTaxData_T1 *BoundT1(TaxReturn &ret) {
-    return BoundForm<CTaxData_T1>(ret, "T1");
+    return ret.Get<CTaxData_T1>("T1");
 }
 
 CppLines BindCppLines(TaxReturn &ret) {
@@ -190,7 +190,7 @@ CppLines BindCppLines(TaxReturn &ret) {
         lines.deduction = &t1->fld_222;
         lines.payable = &t1->fld_421;
     }
-    if (auto *s1 = BoundForm<TaxData_Sch1>(ret, "SCH1")) {
+    if (auto *s1 = ret.Get<TaxData_Sch1>("SCH1")) {
         lines.claimed = &s1->fld_308;
         lines.credit = &s1->fld_310;
     }

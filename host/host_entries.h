@@ -187,12 +187,6 @@ int ReturnProvince(const TaxReturn &ret);
 // The return's T1, or nullptr.
 CTaxData_T1 *BoundT1(TaxReturn &ret);
 
-// The first copy of the form named `name` as class F, or nullptr.
-template <class F> F *BoundForm(TaxReturn &ret, std::string_view name) {
-    FormInstance *fi = ret.Find(name);
-    return fi ? detail::FormAs<F>(fi->form.get()) : nullptr;
-}
-
 // The first copy of the form named `name` when its object is of class F, or nullptr.
 template <class F> FormInstance *FindFormOf(TaxReturn &ret, std::string_view name) {
     FormInstance *fi = ret.Find(name);

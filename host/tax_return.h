@@ -68,7 +68,7 @@ public:
     const std::vector<std::unique_ptr<FormInstance>> &Forms() const { return m_forms; }
 
     // The form of class F named `name`, or nullptr when the return has none.
-    template <class F> F *Get(const std::string &name, int copy = 0) {
+    template <class F> F *Get(std::string_view name, int copy = 0) {
         FormInstance *fi = Find(name, copy);
         if (!fi || !fi->form)
             return nullptr;

@@ -270,7 +270,7 @@ std::function<void(TaxReturn &)> BindAgeAmountIncome(TaxReturn &ret) {
 // Its provincial-credit hook is not called: its default clears line 479, which the description gives while no
 // provincial module computes it.
 std::function<void(TaxReturn &)> BindProvincialBeforeCalculation(TaxReturn &ret) {
-    return [t1 = BoundT1(ret), s1 = BoundForm<TaxData_Sch1>(ret, "SCH1")](TaxReturn &r) {
+    return [t1 = BoundT1(ret), s1 = ret.Get<TaxData_Sch1>("SCH1")](TaxReturn &r) {
         r.Provincial().ExchangeDataBeforeCalc(false, 0, t1, s1);
     };
 }
@@ -295,9 +295,9 @@ void ProvincialTaxRun(TaxReturn &r, CTaxData_T1 *t1, TaxData_Sch1 *s1, const T22
 
 std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
     CTaxData_T1 *t1 = BoundT1(ret);
-    auto *s1 = BoundForm<TaxData_Sch1>(ret, "SCH1");
-    auto *t691 = BoundForm<TaxData_T691New>(ret, "T691");
-    auto *t1219 = BoundForm<CTaxData_T1219>(ret, "T1219");
+    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
+    auto *t691 = ret.Get<TaxData_T691New>("T691");
+    auto *t1219 = ret.Get<CTaxData_T1219>("T1219");
     T2209List t2209 = ForeignTaxCredits(ret);
     // A return without the forms of other jurisdictions' taxes: the work holds the T1 and Schedule 1 only.
     if (!t691 && !t1219 && t2209.empty())
@@ -311,7 +311,7 @@ std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
 }
 
 void ProvincialSummary(TaxReturn &ret) {
-    auto *ks = BoundForm<CTaxData_T1KS>(ret, "T1KS");
+    auto *ks = ret.Get<CTaxData_T1KS>("T1KS");
     if (!ks)
         return;
     ret.Provincial().UpdateT1KS(ks);
@@ -345,8 +345,7 @@ std::vector<std::string> TuitionLimitReads() {
 }
 
 std::function<void(TaxReturn &)> BindTuitionLimits(TaxReturn &ret) {
-    std::vector<FormInstance *> tuition;
-    ForEachCopy(ret, "SCH11", [&](FormInstance &fi) { tuition.push_back(&fi); });
+    std::vector<FormInstance *> tuition = ret.FindAll("SCH11");
     FormInstance *s1i = ret.Find("SCH1");
     const FormInstance *t1i = ret.Find("T1");
     if (tuition.empty() || !s1i || !t1i)
@@ -416,8 +415,8 @@ const char *FamilyTaxCutRefusal(const CTaxData_T1 *t1, const TaxData_Sch1A &s1a)
 }
 
 std::function<void(TaxReturn &)> BindFamilyTaxCutClaim(TaxReturn &ret) {
-    auto *s1a = BoundForm<TaxData_Sch1A>(ret, "SCH1A");
-    auto *s1 = BoundForm<TaxData_Sch1>(ret, "SCH1");
+    auto *s1a = ret.Get<TaxData_Sch1A>("SCH1A");
+    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
     if (!s1a || !s1)
         return {};
     return [s1a, s1, t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret))](TaxReturn &) {
