@@ -76,7 +76,9 @@ FormDef &FormRegistry::Add(FormDef def) {
         def.maxCopies = 1;
     const bool placesMembers = std::any_of(def.members.begin(), def.members.end(),
                                            [](const MemberDef &m) { return m.address && m.write; });
-    if (def.create && (def.fieldIndex.empty() || placesMembers)) {
+    if (!def.create)
+        def.createdClass = nullptr;
+    if (def.create && (def.fieldIndex.empty() || placesMembers || def.createdClass)) {
         std::unique_ptr<CTaxData_Form> probe = def.create();
         if (def.fieldIndex.empty()) {
             const auto &fields = probe->GetFields();
@@ -86,6 +88,8 @@ FormDef &FormRegistry::Add(FormDef def) {
         // A member lies at the same distance from the form base in every object of one class.
         const CTaxData_Form &form = *probe;
         def.memberClass = &typeid(form);
+        if (def.createdClass && typeid(form) != *def.createdClass)
+            def.createdClass = nullptr;
         char *const base = reinterpret_cast<char *>(probe.get());
         for (MemberDef &m : def.members)
             if (m.address && m.write) {
@@ -101,7 +105,7 @@ FormDef &FormRegistry::Add(FormDef def) {
 
 const FormDef *FormRegistry::Find(FormFamily family, const std::string &name) const {
     for (const auto &s : m_defs)
-        if (s->family == family && s->name == name)
+        if (s->family == family && IsNamed(s->name, name))
             return s.get();
     return nullptr;
 }

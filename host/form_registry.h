@@ -56,6 +56,21 @@ struct MemberDef {
     bool hasOffset = false;
 };
 
+// Whether a form's or slip's name is `name`. The names are short and most pairs differ in their
+// length or their last characters ("SCH1", "SCH11", "T1KS", "T4"), so comparing from the end
+// settles them at once, without a call to the C library's memcmp.
+inline bool IsNamed(const std::string &defName, std::string_view name) {
+    const std::size_t n = defName.size();
+    if (n != name.size())
+        return false;
+    const char *a = defName.data();
+    const char *b = name.data();
+    for (std::size_t i = n; i-- > 0;)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // A double converted to an int without undefined behaviour: NaN gives 0, out-of-range values
 // saturate at the 32-bit limits.
 int SaturatingInt(double v);
@@ -189,6 +204,12 @@ struct FormDef {
     // The class of the objects `create` makes, as found when the form is registered; its members'
     // offsets hold for objects of this class.
     const std::type_info *memberClass = nullptr;
+    // The same class as this program names it (typeid of MakeFormDef's class), kept once
+    // registering has found that `create` makes objects of it (nullptr otherwise). A form object
+    // whose class is memberClass is then of this class: telling that takes two pointer compares,
+    // where comparing the classes themselves compares their names (the form's class is defined in
+    // the library, its name is this program's).
+    const std::type_info *createdClass = nullptr;
 };
 
 // The definition of form class F: its name, family and type, whether every return holds one, how
@@ -202,6 +223,7 @@ FormDef MakeFormDef(const char *name, FormFamily family, int type, bool always, 
     d.always = always;
     d.maxCopies = maxCopies;
     d.create = [] { return std::make_unique<F>(); };
+    d.createdClass = &typeid(F);
     return d;
 }
 

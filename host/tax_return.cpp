@@ -81,7 +81,7 @@ void TaxReturn::AddAlwaysPresentForms() {
 
 FormInstance *TaxReturn::Find(std::string_view name, int copy, FormFamily family) {
     for (auto &f : m_forms)
-        if (f->def->family == family && f->def->name == name && f->copy == copy)
+        if (f->copy == copy && f->def->family == family && IsNamed(f->def->name, name))
             return f.get();
     return nullptr;
 }
@@ -101,7 +101,7 @@ std::vector<FormInstance *> TaxReturn::FindAll(const FormDef *def) {
 std::vector<FormInstance *> TaxReturn::FindAll(const std::string &name, FormFamily family) {
     std::vector<FormInstance *> out;
     for (auto &f : m_forms)
-        if (f->def->family == family && f->def->name == name)
+        if (f->def->family == family && IsNamed(f->def->name, name))
             out.push_back(f.get());
     return out;
 }

@@ -97,9 +97,10 @@ std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
         SetHostMember(fi, "m_dDaysForBasicAmounts", s1.m_dDaysForBasicAmounts, resident);
         SetHostMember(fi, "m_dDaysInReturnPeriod", s1.m_dDaysInReturnPeriod,
                       t1->GetPreBankruptDaysInTaxYear());
-        SetHostMember(fi, "m_bAgeAmountEligible", s1.m_bAgeAmountEligible, t1->IsAgeNotUnder65());
-        SetHostMember(fi, "m_bUnder18AtYearEnd", s1.m_bUnder18AtYearEnd,
-                      t1->GetAge() >= 0 && t1->IsAgeUnder18());
+        // The T1's age tests (65 or older, under 18) are tests of GetAge: the age is worked out once.
+        const int age = t1->GetAge();
+        SetHostMember(fi, "m_bAgeAmountEligible", s1.m_bAgeAmountEligible, age >= 65);
+        SetHostMember(fi, "m_bUnder18AtYearEnd", s1.m_bUnder18AtYearEnd, age >= 0 && age < 18);
         SetHostMember(fi, "m_bSpouseOrMaritalChange", s1.m_bSpouseOrMaritalChange, t1->CanClaimSpouse());
     };
 }
@@ -210,7 +211,7 @@ std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
         return {};
     std::vector<SelfEmploymentSch8> s8s;
     ForEachCopy(ret, "SCH8_14", [&](FormInstance &s8) {
-        auto *s = detail::FormAs<TaxData_Sch8_14>(s8.form.get());
+        auto *s = s8.As<TaxData_Sch8_14>();
         s8s.push_back({BindMember(s8, "m_dSelfEmpIncome"), BindMember(s8, "m_nEmploymentCount1"),
                        s ? &s->fld_5549 : nullptr});
     });
@@ -240,7 +241,7 @@ std::function<void(TaxReturn &)> BindCppContributions(TaxReturn &ret) {
     };
     std::vector<Sch8> s8s;
     ForEachCopy(ret, "SCH8_14", [&](FormInstance &fi) {
-        if (auto *s8 = detail::FormAs<TaxData_Sch8_14>(fi.form.get()))
+        if (auto *s8 = fi.As<TaxData_Sch8_14>())
             s8s.push_back({s8, BindMember(fi, "m_nProvince"), BindMember(fi, "m_nEligibleMonths")});
     });
     if (s8s.empty())
@@ -279,7 +280,7 @@ std::function<void(TaxReturn &)> BindProvincialBeforeCalculation(TaxReturn &ret)
 T2209List ForeignTaxCredits(TaxReturn &ret) {
     T2209List list;
     ForEachCopy(ret, "T2209_2036", [&](FormInstance &fi) {
-        if (auto *t = detail::FormAs<TaxData_T2209_2036>(fi.form.get()))
+        if (auto *t = fi.As<TaxData_T2209_2036>())
             list.push_back(t);
     });
     return list;
