@@ -186,10 +186,13 @@ void SelfEmploymentRun(const FormInstance &t1i, CTaxData_T1 &t1, const std::vect
                        const std::vector<MemberSlot> &s13s) {
     const CFloatField *lines[] = {&t1.fld_135, &t1.fld_137, &t1.fld_139, &t1.fld_141, &t1.fld_143};
     static_assert(std::extent_v<decltype(t1.m_anSelfEmploymentCounts)> > 5);
+    // The counts are one member: whether the user set it is asked once for its five elements, each
+    // 0 or 1 as the member's conversion would give it.
+    const bool setCounts = t1i.userMembers.empty() || !t1i.IsUserMember("m_anSelfEmploymentCounts");
     double selfEmployment = 0.0;
     for (int i = 0; i < 5; ++i) {
-        SetHostMember(t1i, "m_anSelfEmploymentCounts", t1.m_anSelfEmploymentCounts[i + 1],
-                      IsZeroAmount(lines[i]->m_dValue) ? 0 : 1);
+        if (setCounts)
+            t1.m_anSelfEmploymentCounts[i + 1] = IsZeroAmount(lines[i]->m_dValue) ? 0 : 1;
         selfEmployment += lines[i]->m_dValue;
     }
     double cppSelf = 0.0, cppPartnership = 0.0;
