@@ -32,6 +32,26 @@ template <size_t N> bool HasName(const TypeName (&table)[N], const std::string &
             return true;
     return false;
 }
+
+// A member found at its offset in objects of the form's registered class: get and set reach an
+// object of that class there directly (a compare of its class, no cast and no lookup of the
+// member's place), any other object as they did before.
+void ReachAtOffset(MemberDef &m, const std::type_info *cls) {
+    const std::ptrdiff_t offset = m.offset;
+    const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(m.stride);
+    m.get = [cls, offset, stride, read = m.read, get = std::move(m.get)](const CTaxData_Form &f, int i) {
+        if (&typeid(f) == cls)
+            return read(reinterpret_cast<const char *>(&f) + offset + i * stride);
+        return get(f, i);
+    };
+    m.set = [cls, offset, stride, write = m.write, set = std::move(m.set)](CTaxData_Form &f, int i,
+                                                                           double d) {
+        if (&typeid(f) == cls)
+            write(reinterpret_cast<char *>(&f) + offset + i * stride, d);
+        else
+            set(f, i, d);
+    };
+}
 } // namespace
 
 const char *MemberKindName(MemberKind kind) {
@@ -95,6 +115,8 @@ FormDef &FormRegistry::Add(FormDef def) {
             if (m.address && m.write) {
                 m.offset = static_cast<char *>(m.address(*probe)) - base;
                 m.hasOffset = true;
+                if (m.read && m.get && m.set)
+                    ReachAtOffset(m, def.memberClass);
             }
     }
     auto pos =

@@ -49,6 +49,7 @@ struct MemberDef {
     // one element (the same conversion as `set`). Unset for a member reached through get/set only.
     std::function<void *(CTaxData_Form &)> address;
     void (*write)(void *element, double value) = nullptr;
+    double (*read)(const void *element) = nullptr; // the reader of one element (as `get`)
     std::size_t stride = 0;
     // Element 0's distance from the form base in an object of the form's registered class
     // (FormDef::memberClass), found when the form is registered.
@@ -133,6 +134,10 @@ template <class T> void Write(T &v, double d) {
 template <class T> void WriteAt(void *element, double d) {
     Write<T>(*static_cast<T *>(element), d);
 }
+
+template <class T> double ReadAt(const void *element) {
+    return Read<T>(*static_cast<const T *>(element));
+}
 } // namespace detail
 
 // Describes plain member `pm` of form class F: a double, a flag, an integer or enumeration, an
@@ -148,6 +153,7 @@ template <class F, class T> MemberDef Member(const char *name, T F::*pm) {
         m.set = [pm](CTaxData_Form &f, int i, double d) { detail::Write<E>((detail::As<F>(f).*pm)[i], d); };
         m.address = [pm](CTaxData_Form &f) -> void * { return std::addressof((detail::As<F>(f).*pm)[0]); };
         m.write = &detail::WriteAt<E>;
+        m.read = &detail::ReadAt<E>;
         m.stride = sizeof(E);
     } else {
         m.kind = detail::KindOf<T>();
@@ -155,6 +161,7 @@ template <class F, class T> MemberDef Member(const char *name, T F::*pm) {
         m.set = [pm](CTaxData_Form &f, int, double d) { detail::Write<T>(detail::As<F>(f).*pm, d); };
         m.address = [pm](CTaxData_Form &f) -> void * { return std::addressof(detail::As<F>(f).*pm); };
         m.write = &detail::WriteAt<T>;
+        m.read = &detail::ReadAt<T>;
         m.stride = sizeof(T);
     }
     return m;
