@@ -79,17 +79,6 @@ void TaxReturn::AddAlwaysPresentForms() {
             Add(*def);
 }
 
-FormInstance *TaxReturn::Find(std::string_view name, int copy, FormFamily family) {
-    for (auto &f : m_forms)
-        if (f->copy == copy && f->def->family == family && IsNamed(f->def->name, name))
-            return f.get();
-    return nullptr;
-}
-
-const FormInstance *TaxReturn::Find(std::string_view name, int copy, FormFamily family) const {
-    return const_cast<TaxReturn *>(this)->Find(name, copy, family);
-}
-
 std::vector<FormInstance *> TaxReturn::FindAll(const FormDef *def) {
     std::vector<FormInstance *> out;
     for (auto &f : m_forms)

@@ -82,8 +82,18 @@ public:
     // Adds the forms that every return holds and that are still missing.
     void AddAlwaysPresentForms();
 
-    FormInstance *Find(std::string_view name, int copy = 0, FormFamily family = FormFamily::Form);
-    const FormInstance *Find(std::string_view name, int copy = 0, FormFamily family = FormFamily::Form) const;
+    // The copy of the form (or slip, or interview form) of this name, or nullptr. Inline: callers
+    // name forms by literals, so the compiler compares each form's name with known characters.
+    FormInstance *Find(std::string_view name, int copy = 0, FormFamily family = FormFamily::Form) {
+        for (auto &f : m_forms)
+            if (f->copy == copy && f->def->family == family && IsNamed(f->def->name, name))
+                return f.get();
+        return nullptr;
+    }
+    const FormInstance *Find(std::string_view name, int copy = 0,
+                             FormFamily family = FormFamily::Form) const {
+        return const_cast<TaxReturn *>(this)->Find(name, copy, family);
+    }
     std::vector<FormInstance *> FindAll(const std::string &name, FormFamily family = FormFamily::Form);
     // Every copy of the form of this definition, in order.
     std::vector<FormInstance *> FindAll(const FormDef *def);
