@@ -308,6 +308,7 @@ struct RecipeCopy {
     RecipeEnd source;
     uint32_t more = 0;      // position of the further sources in Recipe::moreSources
     uint32_t moreCount = 0; // how many there are
+    bool plain = false;     // one amount field into another: no member, no further sources
 };
 
 // A compiled pattern row between two of the return's forms: a run copies the row's field pairs by
@@ -346,6 +347,26 @@ struct Recipe {
     std::vector<RecipeEnd> moreSources;
     std::vector<RecipeFeedback> feedback;
     size_t works = 0; // the bound derivations with work
+    // What a binding holds: its pieces of work for the plan and for the summary (a call on each
+    // target, each copy, each pattern copy, each derivation), and its copies other than plain ones.
+    size_t planItems = 0, summaryItems = 0, otherCopies = 0;
+};
+
+// A key of the recipes: the registry positions of a return's forms, in the return's order.
+struct FormsKey {
+    const uint32_t *data;
+    size_t size;
+};
+
+// Orders the keys, so that a return looks its recipe up by a key it holds on the stack.
+struct FormsKeyLess {
+    using is_transparent = void;
+    static FormsKey View(const std::vector<uint32_t> &v) { return {v.data(), v.size()}; }
+    static FormsKey View(FormsKey k) { return k; }
+    template <class A, class B> bool operator()(const A &a, const B &b) const {
+        const FormsKey x = View(a), y = View(b);
+        return std::lexicographical_compare(x.data, x.data + x.size, y.data, y.data + y.size);
+    }
 };
 
 } // namespace
@@ -354,7 +375,7 @@ struct Recipe {
 // return's order). They are shared by returns on every thread; each is never changed once made.
 struct Calculation::Recipes::Store {
     std::mutex mutex;
-    std::map<std::vector<uint32_t>, std::shared_ptr<const void>> byForms; // guarded by mutex
+    std::map<std::vector<uint32_t>, std::shared_ptr<const void>, FormsKeyLess> byForms; // guarded by mutex
 };
 
 Calculation::Recipes::Recipes() : m_store(std::make_shared<Store>()) {}
@@ -384,21 +405,49 @@ struct BoundEnd {
     int fieldKind = FIELDKIND_FLOAT;
 };
 
+// A copy other than one amount field into another (those are pieces of work of their own).
 struct BoundCopy {
     ValueKind kind = ValueKind::Number;
     CopyRow::Op op = CopyRow::Set;
-    bool plain = false; // one amount field into another: no member, no further sources
     BoundEnd target;
     BoundEnd source;
     uint32_t more = 0;
     uint32_t moreCount = 0;
 };
 
-struct PatternCopy {
-    const CompiledRow *row;
-    FormInstance *source;
-    FormInstance *target;
-    bool byPlace; // the forms are of the classes the row was split on: amounts go by place
+using CallFn = std::function<void(TaxReturn &, FormInstance &)>;
+using HostFn = std::function<void(TaxReturn &)>;
+
+// One piece of work of a bound run, with what it touches resolved to the return's own objects, so
+// that a run only follows pointers: a run is a walk over one array of these.
+struct BoundItem {
+    enum Kind : uint8_t {
+        Call,           // (*call)(ret, *fi): a step's call on one form
+        Host,           // (*host)(ret): an unbound derivation, or a bound one's work
+        SetAmount,      // *to = *from
+        AddAmount,      // *to = *to + *from
+        Copy,           // copies[copy]: a copy of members, whole numbers, texts, dates or sums
+        PatternByPlace, // the row's pairs from the form object `source` into `target` by place
+        PatternByField, // the row's pairs from sourceForm into targetForm field by field
+    };
+    Kind kind;
+    uint32_t copy;
+    union {
+        const CallFn *call;
+        const HostFn *host;
+        double *to;
+        const CompiledRow *row;
+    };
+    union {
+        FormInstance *fi;
+        const double *from;
+        const char *source;
+        const FormInstance *sourceForm;
+    };
+    union {
+        char *target;
+        FormInstance *targetForm;
+    };
 };
 
 bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInstance &target) {
@@ -421,6 +470,8 @@ public:
     T *end() const { return m_data + m_size; }
     size_t size() const { return m_size; }
     T &operator[](size_t i) const { return m_data[i]; }
+    // Keeps the first n (a binding that makes fewer than it planned).
+    void Shrink(size_t n) { m_size = std::min(m_size, n); }
 
 private:
     friend class BindingStorage;
@@ -438,7 +489,8 @@ public:
     }
     // After every array is planned: takes the block and places the arrays in it.
     template <class... T> void Place(BoundArray<T> &...arrays) {
-        m_block = std::make_unique<std::max_align_t[]>(m_bytes / sizeof(std::max_align_t) + 1);
+        // Every element is written before it is read: the block is not cleared first.
+        m_block.reset(new std::max_align_t[m_bytes / sizeof(std::max_align_t) + 1]);
         size_t at = 0;
         auto *base = reinterpret_cast<std::byte *>(m_block.get());
         ((at = Aligned(at), arrays.m_data = reinterpret_cast<T *>(base + at),
@@ -455,19 +507,21 @@ private:
 };
 
 struct BoundPlan : TaxReturn::Binding {
-    // The recipe the binding was made from: its ops (and summary ops) are run as they stand.
+    // The recipe the binding was made from.
     std::shared_ptr<const Recipe> recipe;
-    BoundArray<FormInstance *> targets;
+    BoundArray<BoundItem> items;        // a run of the plan, in order
+    BoundArray<BoundItem> summaryItems; // the summary's copies, in order
     BoundArray<BoundCopy> copies;
-    BoundArray<PatternCopy> patterns;
     BoundArray<BoundEnd> moreSources;
     BoundArray<BoundFeedback> feedback;
     BindingStorage storage;
-    // The works of the recipe's bound derivations, by their positions (HostWork ops' begin); an
-    // empty one has no work after all (a derivation that breaks the rule of HostBound).
-    std::vector<std::function<void(TaxReturn &)>> works;
+    // The works of the recipe's bound derivations that have one (an empty one has no work after
+    // all: a derivation that breaks the rule of HostBound), where the items point; never grown
+    // beyond what is reserved, so that they stay where they are.
+    std::vector<HostFn> works;
     // What the binding was made for: a plan, rows or feedback list changed since is bound again.
     size_t steps = 0, rows = 0, feedbackCount = 0;
+    const CalcStep *planSteps = nullptr; // the steps the items' calls point into
 };
 
 // The return's copies of each form, by the form's position in the registry: the forms are held in
@@ -713,6 +767,19 @@ void FeedbackRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &f
     }
 }
 
+bool IsAmountEnd(const RecipeEnd &e) {
+    return !e.member && (e.fieldKind == FIELDKIND_FLOAT || e.fieldKind == FIELDKIND_PERCENT);
+}
+
+// How many pieces of work a binding makes of the ops: one for each target of a call, each copy and
+// each pattern copy, and one for each derivation.
+size_t ItemCount(const std::vector<BoundOp> &ops) {
+    size_t n = 0;
+    for (const BoundOp &op : ops)
+        n += op.kind == BoundOp::HostCall || op.kind == BoundOp::HostWork ? 1 : op.end - op.begin;
+    return n;
+}
+
 // The recipe of the return; `works` receives the work of each bound derivation that has one, by
 // the position of its op in the recipe.
 std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &forms,
@@ -785,6 +852,14 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
             BindRowByName(ret, row, summary);
     }
     FeedbackRecipe(ret, calc, forms, compiled, *recipe);
+    for (RecipeCopy &c : recipe->copies) {
+        c.plain =
+            c.kind == ValueKind::Number && c.moreCount == 0 && IsAmountEnd(c.source) && IsAmountEnd(c.target);
+        if (!c.plain)
+            ++recipe->otherCopies;
+    }
+    recipe->planItems = ItemCount(recipe->ops);
+    recipe->summaryItems = ItemCount(recipe->summaryOps);
     return recipe;
 }
 
@@ -795,10 +870,16 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
                                         std::vector<std::function<void(TaxReturn &)>> &works) {
     if (!CompiledSizesMatch(ret, calc))
         return MakeRecipe(ret, calc, FormsByDef(ret), false, works);
-    std::vector<uint32_t> key;
-    key.reserve(ret.Forms().size());
-    for (const auto &fi : ret.Forms())
-        key.push_back(static_cast<uint32_t>(fi->registryIndex));
+    // The key is built on the stack (on the heap only for a return of very many forms) and copied
+    // only when a recipe is kept.
+    const auto &forms = ret.Forms();
+    constexpr size_t kOnStack = 64;
+    uint32_t onStack[kOnStack];
+    std::vector<uint32_t> onHeap(forms.size() > kOnStack ? forms.size() : 0);
+    uint32_t *positions = forms.size() > kOnStack ? onHeap.data() : onStack;
+    for (size_t i = 0; i < forms.size(); ++i)
+        positions[i] = static_cast<uint32_t>(forms[i]->registryIndex);
+    const FormsKey key{positions, forms.size()};
     Calculation::Recipes::Store &store = *calc.recipes.m_store;
     {
         std::lock_guard<std::mutex> lock(store.mutex);
@@ -813,7 +894,7 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
     std::shared_ptr<const Recipe> recipe = MakeRecipe(ret, calc, FormsByDef(ret), true, works);
     std::lock_guard<std::mutex> lock(store.mutex);
     if (store.byForms.size() < kMaxRecipes)
-        store.byForms.emplace(std::move(key), recipe);
+        store.byForms.emplace(std::vector<uint32_t>(key.data, key.data + key.size), recipe);
     return recipe;
 }
 
@@ -822,8 +903,86 @@ BoundEnd Concrete(const std::vector<std::unique_ptr<FormInstance>> &forms, const
     return {fi, e.member ? nullptr : fi->form->GetFields()[e.field], e.member, e.fieldKind};
 }
 
-bool IsAmountField(const BoundEnd &e) {
-    return !e.member && (e.fieldKind == FIELDKIND_FLOAT || e.fieldKind == FIELDKIND_PERCENT);
+// The amount of an amount field of one of the return's forms.
+double *AmountOf(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeEnd &e) {
+    return &static_cast<CFloatField *>(forms[e.form]->form->GetFields()[e.field])->m_dValue;
+}
+
+// Makes the pieces of work of the ops into `out` (room for ItemCount(ops)); returns how many it made.
+size_t MakeItems(TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
+                 const std::vector<BoundOp> &ops, BoundPlan &plan, std::vector<HostFn> &made,
+                 size_t &otherCopies, BoundItem *out) {
+    const auto &forms = ret.Forms();
+    BoundItem *const first = out;
+    for (const BoundOp &op : ops) {
+        switch (op.kind) {
+        case BoundOp::Call: {
+            const CallFn *call = &calc.plan[op.step].call;
+            for (uint32_t i = op.begin; i < op.end; ++i) {
+                BoundItem &item = *out++;
+                item.kind = BoundItem::Call;
+                item.call = call;
+                item.fi = forms[recipe.targets[i]].get();
+            }
+            break;
+        }
+        case BoundOp::Copy:
+            for (uint32_t i = op.begin; i < op.end; ++i) {
+                const RecipeCopy &c = recipe.copies[i];
+                BoundItem &item = *out++;
+                if (c.plain) {
+                    item.kind = c.op == CopyRow::Add ? BoundItem::AddAmount : BoundItem::SetAmount;
+                    item.to = AmountOf(forms, c.target);
+                    item.from = AmountOf(forms, c.source);
+                    continue;
+                }
+                item.kind = BoundItem::Copy;
+                item.copy = static_cast<uint32_t>(otherCopies);
+                BoundCopy &b = *new (&plan.copies[otherCopies++]) BoundCopy;
+                b.kind = c.kind;
+                b.op = c.op;
+                b.target = Concrete(forms, c.target);
+                b.source = Concrete(forms, c.source);
+                b.more = c.more;
+                b.moreCount = c.moreCount;
+            }
+            break;
+        case BoundOp::Pattern:
+            for (uint32_t i = op.begin; i < op.end; ++i) {
+                const RecipePattern &p = recipe.patterns[i];
+                FormInstance &source = *forms[p.source], &target = *forms[p.target];
+                BoundItem &item = *out++;
+                item.row = p.row;
+                if (ByPlace(*p.row, source, target)) {
+                    item.kind = BoundItem::PatternByPlace;
+                    item.source = reinterpret_cast<const char *>(source.form.get());
+                    item.target = reinterpret_cast<char *>(target.form.get());
+                } else {
+                    item.kind = BoundItem::PatternByField;
+                    item.sourceForm = &source;
+                    item.targetForm = &target;
+                }
+            }
+            break;
+        case BoundOp::HostCall:
+            out->kind = BoundItem::Host;
+            out->host = &calc.plan[op.step].host;
+            ++out;
+            break;
+        case BoundOp::HostWork: {
+            HostFn work = op.begin < made.size() && made[op.begin] ? std::move(made[op.begin])
+                                                                   : calc.plan[op.step].bind(ret);
+            if (!work)
+                break;
+            plan.works.push_back(std::move(work));
+            out->kind = BoundItem::Host;
+            out->host = &plan.works.back();
+            ++out;
+            break;
+        }
+        }
+    }
+    return static_cast<size_t>(out - first);
 }
 
 const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
@@ -831,10 +990,10 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
         const auto &bound = static_cast<const BoundPlan &>(*ret.binding);
         // A plan changed since (a test's) keeps no stale binding.
         if (bound.steps == calc.plan.size() && bound.rows == calc.copies.size() + calc.summaryCopies.size() &&
-            bound.feedbackCount == calc.feedback.size())
+            bound.feedbackCount == calc.feedback.size() && bound.planSteps == calc.plan.data())
             return bound;
     }
-    std::vector<std::function<void(TaxReturn &)>> made;
+    std::vector<HostFn> made;
     std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made);
     const auto &forms = ret.Forms();
     auto plan = std::make_unique<BoundPlan>();
@@ -843,40 +1002,23 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
     plan->steps = calc.plan.size();
     plan->rows = calc.copies.size() + calc.summaryCopies.size();
     plan->feedbackCount = calc.feedback.size();
+    plan->planSteps = calc.plan.data();
 
-    plan->works.resize(recipe->works);
-    for (const BoundOp &op : recipe->ops)
-        if (op.kind == BoundOp::HostWork)
-            plan->works[op.begin] = op.begin < made.size() && made[op.begin] ? std::move(made[op.begin])
-                                                                             : calc.plan[op.step].bind(ret);
     BindingStorage &storage = plan->storage;
-    storage.Plan(plan->targets, recipe->targets.size());
-    storage.Plan(plan->copies, recipe->copies.size());
-    storage.Plan(plan->patterns, recipe->patterns.size());
+    storage.Plan(plan->items, recipe->planItems);
+    storage.Plan(plan->summaryItems, recipe->summaryItems);
+    storage.Plan(plan->copies, recipe->otherCopies);
     storage.Plan(plan->moreSources, recipe->moreSources.size());
     storage.Plan(plan->feedback, recipe->feedback.size());
-    storage.Place(plan->targets, plan->copies, plan->patterns, plan->moreSources, plan->feedback);
-    for (size_t i = 0; i < recipe->targets.size(); ++i)
-        plan->targets[i] = forms[recipe->targets[i]].get();
-    for (size_t i = 0; i < recipe->copies.size(); ++i) {
-        const RecipeCopy &c = recipe->copies[i];
-        BoundCopy &b = *new (&plan->copies[i]) BoundCopy;
-        b.kind = c.kind;
-        b.op = c.op;
-        b.target = Concrete(forms, c.target);
-        b.source = Concrete(forms, c.source);
-        b.more = c.more;
-        b.moreCount = c.moreCount;
-        b.plain = b.kind == ValueKind::Number && b.moreCount == 0 && IsAmountField(b.source) &&
-                  IsAmountField(b.target);
-    }
+    storage.Place(plan->items, plan->summaryItems, plan->copies, plan->moreSources, plan->feedback);
+    plan->works.reserve(recipe->works);
+    size_t otherCopies = 0;
+    plan->items.Shrink(
+        MakeItems(ret, calc, *recipe, recipe->ops, *plan, made, otherCopies, plan->items.begin()));
+    plan->summaryItems.Shrink(MakeItems(ret, calc, *recipe, recipe->summaryOps, *plan, made, otherCopies,
+                                        plan->summaryItems.begin()));
     for (size_t i = 0; i < recipe->moreSources.size(); ++i)
         new (&plan->moreSources[i]) BoundEnd(Concrete(forms, recipe->moreSources[i]));
-    for (size_t i = 0; i < recipe->patterns.size(); ++i) {
-        const RecipePattern &p = recipe->patterns[i];
-        new (&plan->patterns[i]) PatternCopy{p.row, forms[p.source].get(), forms[p.target].get(),
-                                             ByPlace(*p.row, *forms[p.source], *forms[p.target])};
-    }
     for (size_t i = 0; i < recipe->feedback.size(); ++i) {
         const RecipeFeedback &f = recipe->feedback[i];
         new (&plan->feedback[i]) BoundFeedback{forms[f.form]->form->GetFields()[f.field], f.number};
@@ -928,21 +1070,23 @@ void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
 
 // Copies a text into a text field: a text longer than the target's maximum is not the same line,
 // so the target keeps its value rather than hold more than its form allows.
+inline void CopyText(const CStringField &from, CStringField &to) {
+    const std::string &text = from.m_strValue.str();
+    std::string &held = to.m_strValue.str();
+    // A target that already holds the text (a return calculated before) is left as it is: the
+    // lengths first, the bytes only when they agree.
+    if (held.size() == text.size() &&
+        std::char_traits<char>::compare(held.data(), text.data(), text.size()) == 0)
+        return;
+    if (to.m_nMaxLength <= 0 || from.m_strValue.GetLength() <= to.m_nMaxLength)
+        held = text;
+}
+
 void CopyText(const CField *from, CField *to) {
-    const CString &text = static_cast<const CStringField *>(from)->m_strValue;
-    auto *t = static_cast<CStringField *>(to);
-    // A target that already holds the text (a return calculated before) is left as it is.
-    if (t->m_strValue != text && (t->m_nMaxLength <= 0 || text.GetLength() <= t->m_nMaxLength))
-        t->m_strValue = text;
+    CopyText(*static_cast<const CStringField *>(from), *static_cast<CStringField *>(to));
 }
 
 void RunBound(const BoundCopy &c, const BoundArray<BoundEnd> &more) {
-    if (c.plain) {
-        auto *to = static_cast<CFloatField *>(c.target.field);
-        const double v = static_cast<const CFloatField *>(c.source.field)->m_dValue;
-        to->m_dValue = c.op == CopyRow::Add ? to->m_dValue + v : v;
-        return;
-    }
     switch (c.kind) {
     case ValueKind::Number: {
         double v = ReadNumber(c.source);
@@ -988,63 +1132,83 @@ void RunPatternPair(const CField *from, int fromKind, CField *to, int toKind) {
     }
 }
 
-void RunPattern(const PatternCopy &p) {
-    const auto &from = p.source->form->GetFields();
-    const auto &to = p.target->form->GetFields();
-    if (!p.byPlace) {
-        for (const CompiledRow::Pair &pair : p.row->pairs)
-            RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
-        return;
-    }
-    const auto *source = reinterpret_cast<const char *>(p.source->form.get());
-    auto *target = reinterpret_cast<char *>(p.target->form.get());
-    for (const CompiledRow::AmountPair &a : p.row->amountPairs)
-        *reinterpret_cast<double *>(target + a.to) = *reinterpret_cast<const double *>(source + a.from);
-    for (const CompiledRow::NumberPair &n : p.row->numberPairs) {
-        const int v = *reinterpret_cast<const int *>(source + n.from);
-        *reinterpret_cast<int *>(target + n.to) = n.toBox ? (v != 0 ? 1 : 0) : v;
-    }
-    for (const CompiledRow::AmountPair &d : p.row->datePairs)
-        *reinterpret_cast<COleDateTime *>(target + d.to) =
-            *reinterpret_cast<const COleDateTime *>(source + d.from);
-    for (const CompiledRow::Pair &pair : p.row->otherPairs)
+void RunPatternByField(const CompiledRow &row, const FormInstance &source, FormInstance &target) {
+    const auto &from = source.form->GetFields();
+    const auto &to = target.form->GetFields();
+    for (const CompiledRow::Pair &pair : row.pairs)
         RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
 }
 
-void RunOps(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound,
-            const std::vector<BoundOp> &ops) {
-    for (const BoundOp &op : ops) {
-        switch (op.kind) {
-        case BoundOp::Call: {
-            const auto &call = calc.plan[op.step].call;
-            for (uint32_t i = op.begin; i < op.end; ++i)
-                call(ret, *bound.targets[i]);
+template <class T> const T &At(const char *form, uint32_t place) {
+    return *reinterpret_cast<const T *>(form + place);
+}
+template <class T> T &At(char *form, uint32_t place) {
+    return *reinterpret_cast<T *>(form + place);
+}
+
+// A pattern row between form objects of the classes it was split on: values by their places.
+// Each target is set once, from a field of another form, so the pairs may go in any order.
+void RunPatternByPlace(const CompiledRow &row, const char *source, char *target) {
+    const CompiledRow::AmountPair *a = row.amountPairs.data();
+    const CompiledRow::AmountPair *const aEnd = a + row.amountPairs.size();
+    // Four at a time: fewer loop steps per amount.
+    for (; aEnd - a >= 4; a += 4) {
+        At<double>(target, a[0].to) = At<double>(source, a[0].from);
+        At<double>(target, a[1].to) = At<double>(source, a[1].from);
+        At<double>(target, a[2].to) = At<double>(source, a[2].from);
+        At<double>(target, a[3].to) = At<double>(source, a[3].from);
+    }
+    for (; a != aEnd; ++a)
+        At<double>(target, a->to) = At<double>(source, a->from);
+    for (const CompiledRow::NumberPair &n : row.numberPairs) {
+        const int v = At<int>(source, n.from);
+        At<int>(target, n.to) = n.toBox ? (v != 0 ? 1 : 0) : v;
+    }
+    for (const CompiledRow::AmountPair &d : row.datePairs)
+        At<COleDateTime>(target, d.to) = At<COleDateTime>(source, d.from);
+    for (const CompiledRow::AmountPair &t : row.textPairs)
+        CopyText(At<CStringField>(source, t.from), At<CStringField>(target, t.to));
+    if (!row.otherPairs.empty()) {
+        const auto &from = reinterpret_cast<const CTaxData_Form *>(source)->GetFields();
+        const auto &to = reinterpret_cast<CTaxData_Form *>(target)->GetFields();
+        for (const CompiledRow::Pair &pair : row.otherPairs)
+            RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
+    }
+}
+
+void RunItems(TaxReturn &ret, const BoundPlan &bound, const BoundArray<BoundItem> &items) {
+    for (const BoundItem &item : items) {
+        switch (item.kind) {
+        case BoundItem::Call:
+            (*item.call)(ret, *item.fi);
             break;
-        }
-        case BoundOp::Copy:
-            for (uint32_t i = op.begin; i < op.end; ++i)
-                RunBound(bound.copies[i], bound.moreSources);
+        case BoundItem::Host:
+            (*item.host)(ret);
             break;
-        case BoundOp::Pattern:
-            for (uint32_t i = op.begin; i < op.end; ++i)
-                RunPattern(bound.patterns[i]);
+        case BoundItem::SetAmount:
+            *item.to = *item.from;
             break;
-        case BoundOp::HostCall:
-            calc.plan[op.step].host(ret);
+        case BoundItem::AddAmount:
+            *item.to = *item.to + *item.from;
             break;
-        case BoundOp::HostWork:
-            if (const auto &work = bound.works[op.begin])
-                work(ret);
+        case BoundItem::Copy:
+            RunBound(bound.copies[item.copy], bound.moreSources);
+            break;
+        case BoundItem::PatternByPlace:
+            RunPatternByPlace(*item.row, item.source, item.target);
+            break;
+        case BoundItem::PatternByField:
+            RunPatternByField(*item.row, *item.sourceForm, *item.targetForm);
             break;
         }
     }
 }
 
-void RunBoundPlan(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound) {
+void RunBoundPlan(TaxReturn &ret, const BoundPlan &bound) {
     for (auto &fi : ret.Forms())
         if (!fi->userMembers.empty())
             ApplyUserMembers(*fi);
-    RunOps(ret, calc, bound, bound.recipe->ops);
+    RunItems(ret, bound, bound.items);
 }
 
 // The values of the amounts that feed back from a later phase to an earlier one, into out (room
@@ -1055,10 +1219,16 @@ void TakeFeedback(const BoundPlan &bound, double *out) {
                           : static_cast<double>(static_cast<const CIntField *>(f.field)->m_nValue);
 }
 
+void CollectBoundSummary(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound) {
+    RunItems(ret, bound, bound.summaryItems);
+    for (const auto &fn : calc.afterSummary)
+        fn(ret);
+}
+
 } // namespace
 
 void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
-    RunBoundPlan(ret, calc, Bind(ret, calc));
+    RunBoundPlan(ret, Bind(ret, calc));
 }
 
 int Recalculate(TaxReturn &ret, const Calculation &calc) {
@@ -1068,7 +1238,7 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
     if (calc.settleByEveryField || calc.feedback.empty()) {
         Snapshot before = Take(ret);
         while (runs < calc.maxRuns) {
-            RunBoundPlan(ret, calc, bound);
+            RunBoundPlan(ret, bound);
             ++runs;
             Snapshot after = Take(ret);
             if (after == before)
@@ -1086,7 +1256,7 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
         double *after = before + std::max(n, kOnStack);
         TakeFeedback(bound, before);
         while (runs < calc.maxRuns) {
-            RunBoundPlan(ret, calc, bound);
+            RunBoundPlan(ret, bound);
             ++runs;
             TakeFeedback(bound, after);
             if (std::equal(after, after + n, before))
@@ -1094,15 +1264,16 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
             std::swap(before, after);
         }
     }
-    CollectSummary(ret, calc);
+    // The binding the plan ran on still holds unless the return's forms changed meanwhile.
+    if (ret.binding.get() == &bound && bound.generation == ret.Generation())
+        CollectBoundSummary(ret, calc, bound);
+    else
+        CollectSummary(ret, calc);
     return runs;
 }
 
 void CollectSummary(TaxReturn &ret, const Calculation &calc) {
-    const BoundPlan &bound = Bind(ret, calc);
-    RunOps(ret, calc, bound, bound.recipe->summaryOps);
-    for (const auto &fn : calc.afterSummary)
-        fn(ret);
+    CollectBoundSummary(ret, calc, Bind(ret, calc));
 }
 
 std::vector<ExpandedCopy> ExpandCopyRows(const FormRegistry &registry, const std::vector<CopyRow> &rows) {
@@ -1186,8 +1357,8 @@ bool IsWholeKind(int kind) {
     return kind == FIELDKIND_INT || kind == FIELDKIND_BOOL;
 }
 
-// Splits a pattern row's pairs into amounts, whole numbers and dates by place and the others, texts
-// among them (CompiledRow::amountPairs). A row within one form, or one that sets a target twice,
+// Splits a pattern row's pairs into amounts, whole numbers, dates and texts by place and the others
+// (CompiledRow::amountPairs). A row within one form, or one that sets a target twice,
 // keeps its order: it is not split.
 void SplitPairs(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, CompiledRow &c) {
     if (c.from == c.to)
@@ -1216,6 +1387,10 @@ void SplitPairs(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, Co
                  ValuePlace(fromProbe, &static_cast<const CDateField *>(f)->m_dtValue, a) &&
                  ValuePlace(toProbe, &static_cast<const CDateField *>(t)->m_dtValue, b))
             c.datePairs.push_back({a, b});
+        else if (pair.fromKind == FIELDKIND_STRING && pair.toKind == FIELDKIND_STRING &&
+                 ValuePlace(fromProbe, static_cast<const CStringField *>(f), a) &&
+                 ValuePlace(toProbe, static_cast<const CStringField *>(t), b))
+            c.textPairs.push_back({a, b});
         else
             c.otherPairs.push_back(pair);
     }

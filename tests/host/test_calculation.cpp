@@ -140,7 +140,7 @@ TEST_F(CalculationTest, PatternRowsBetweenTwoFormsCopyAmountsByPlace) {
         EXPECT_FALSE(row.amountPairs.empty());
         EXPECT_FALSE(row.numberPairs.empty());
         EXPECT_EQ(row.amountPairs.size() + row.numberPairs.size() + row.datePairs.size() +
-                      row.otherPairs.size(),
+                      row.textPairs.size() + row.otherPairs.size(),
                   row.pairs.size());
     }
     EXPECT_EQ(split, 2);
