@@ -309,6 +309,10 @@ struct RecipeCopy {
     uint32_t more = 0;      // position of the further sources in Recipe::moreSources
     uint32_t moreCount = 0; // how many there are
     bool plain = false;     // one amount field into another: no member, no further sources
+    // A plain copy: the places of the two amounts in their form objects (see Recipe::classes);
+    // byPlace is false when they do not lie within them.
+    bool byPlace = false;
+    uint32_t targetPlace = 0, sourcePlace = 0;
 };
 
 // A compiled pattern row between two of the return's forms: a run copies the row's field pairs by
@@ -332,6 +336,42 @@ struct BoundOp {
     uint32_t begin = 0, end = 0;
 };
 
+using CallFn = std::function<void(TaxReturn &, FormInstance &)>;
+using HostFn = std::function<void(TaxReturn &)>;
+
+// One piece of work of a bound run, with what it touches resolved to the return's own objects, so
+// that a run only follows pointers: a run is a walk over one array of these.
+struct BoundItem {
+    enum Kind : uint8_t {
+        Call,           // (*call)(ret, *fi): a step's call on one form
+        Host,           // (*host)(ret): an unbound derivation, or a bound one's work
+        SetAmount,      // *to = *from
+        AddAmount,      // *to = *to + *from
+        Copy,           // copies[copy]: a copy of members, whole numbers, texts, dates or sums
+        PatternByPlace, // the row's pairs from the form object `source` into `target` by place
+        PatternByField, // the row's pairs from sourceForm into targetForm field by field
+        Nothing,        // a bound derivation without work in the return
+    };
+    Kind kind;
+    uint32_t copy;
+    union {
+        const CallFn *call;
+        const HostFn *host;
+        double *to;
+        const CompiledRow *row;
+    };
+    union {
+        FormInstance *fi;
+        const double *from;
+        const char *source;
+        const FormInstance *sourceForm;
+    };
+    union {
+        char *target;
+        FormInstance *targetForm;
+    };
+};
+
 struct RecipeFeedback {
     uint32_t form;
     int field;
@@ -347,9 +387,43 @@ struct Recipe {
     std::vector<RecipeEnd> moreSources;
     std::vector<RecipeFeedback> feedback;
     size_t works = 0; // the bound derivations with work
-    // What a binding holds: its pieces of work for the plan and for the summary (a call on each
-    // target, each copy, each pattern copy, each derivation), and its copies other than plain ones.
-    size_t planItems = 0, summaryItems = 0, otherCopies = 0;
+    // The pieces of work of a run of the plan and of the summary, in order, as a binding makes
+    // them: a call on each target, each copy, each pattern copy, each derivation.
+    struct Item {
+        BoundOp::Kind kind;
+        uint32_t step;  // Call, HostCall, HostWork: the step
+        uint32_t index; // Call: the target's position in ret.Forms(); Copy: in copies; Pattern: in
+                        // patterns; HostWork: the work's (the HostWork op's begin)
+    };
+    std::vector<Item> planItems, summaryItems;
+    size_t otherCopies = 0; // the copies that are not plain
+    // The class of each form's object, by position in ret.Forms(), as the recipe was made on: the
+    // places of plain copies hold for a return whose forms are of the same classes.
+    std::vector<const std::type_info *> classes;
+    // The pieces of work as a binding of a return whose forms are of these classes, on the plan
+    // whose steps lie at `steps`, makes them: copied as they stand, then given the return's own
+    // objects (most by the few lists of what each needs, the others as the recipe's items say).
+    struct Template {
+        std::vector<BoundItem> items;
+        struct Call {
+            uint32_t item, form;
+        };
+        struct Amounts {
+            uint32_t item, target, targetPlace, source, sourcePlace;
+        };
+        struct Forms {
+            uint32_t item, source, target;
+        };
+        struct Other {
+            uint32_t item, index; // index: the item's position in planItems or summaryItems
+        };
+        std::vector<Call> calls;
+        std::vector<Amounts> amounts;
+        std::vector<Forms> byPlace, byField;
+        std::vector<Other> others; // derivations' works and copies other than plain ones
+    };
+    Template planTemplate, summaryTemplate;
+    const CalcStep *steps = nullptr;
 };
 
 // A key of the recipes: the registry positions of a return's forms, in the return's order.
@@ -413,41 +487,6 @@ struct BoundCopy {
     BoundEnd source;
     uint32_t more = 0;
     uint32_t moreCount = 0;
-};
-
-using CallFn = std::function<void(TaxReturn &, FormInstance &)>;
-using HostFn = std::function<void(TaxReturn &)>;
-
-// One piece of work of a bound run, with what it touches resolved to the return's own objects, so
-// that a run only follows pointers: a run is a walk over one array of these.
-struct BoundItem {
-    enum Kind : uint8_t {
-        Call,           // (*call)(ret, *fi): a step's call on one form
-        Host,           // (*host)(ret): an unbound derivation, or a bound one's work
-        SetAmount,      // *to = *from
-        AddAmount,      // *to = *to + *from
-        Copy,           // copies[copy]: a copy of members, whole numbers, texts, dates or sums
-        PatternByPlace, // the row's pairs from the form object `source` into `target` by place
-        PatternByField, // the row's pairs from sourceForm into targetForm field by field
-    };
-    Kind kind;
-    uint32_t copy;
-    union {
-        const CallFn *call;
-        const HostFn *host;
-        double *to;
-        const CompiledRow *row;
-    };
-    union {
-        FormInstance *fi;
-        const double *from;
-        const char *source;
-        const FormInstance *sourceForm;
-    };
-    union {
-        char *target;
-        FormInstance *targetForm;
-    };
 };
 
 bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInstance &target) {
@@ -771,13 +810,88 @@ bool IsAmountEnd(const RecipeEnd &e) {
     return !e.member && (e.fieldKind == FIELDKIND_FLOAT || e.fieldKind == FIELDKIND_PERCENT);
 }
 
-// How many pieces of work a binding makes of the ops: one for each target of a call, each copy and
-// each pattern copy, and one for each derivation.
-size_t ItemCount(const std::vector<BoundOp> &ops) {
-    size_t n = 0;
-    for (const BoundOp &op : ops)
-        n += op.kind == BoundOp::HostCall || op.kind == BoundOp::HostWork ? 1 : op.end - op.begin;
-    return n;
+// The pieces of work a binding makes of the ops: one for each target of a call, each copy and each
+// pattern copy, and one for each derivation.
+std::vector<Recipe::Item> ItemsOf(const Recipe &recipe, const std::vector<BoundOp> &ops) {
+    std::vector<Recipe::Item> items;
+    for (const BoundOp &op : ops) {
+        if (op.kind == BoundOp::HostCall || op.kind == BoundOp::HostWork) {
+            items.push_back({op.kind, op.step, op.begin});
+            continue;
+        }
+        for (uint32_t i = op.begin; i < op.end; ++i)
+            items.push_back({op.kind, op.step, op.kind == BoundOp::Call ? recipe.targets[i] : i});
+    }
+    return items;
+}
+
+// The place of the value of an amount field of one of the return's forms in its form object; false
+// when it does not lie within it.
+bool AmountPlace(const TaxReturn &ret, const RecipeEnd &e, uint32_t &place) {
+    const CTaxData_Form &form = *ret.Forms()[e.form]->form;
+    const auto base = reinterpret_cast<std::uintptr_t>(&form);
+    const auto at = reinterpret_cast<std::uintptr_t>(
+        &static_cast<const CFloatField *>(form.GetFields()[e.field])->m_dValue);
+    if (at < base || at - base > (1u << 24))
+        return false;
+    place = static_cast<uint32_t>(at - base);
+    return true;
+}
+
+// The recipe's template of a list of pieces of work, made on the return the recipe is made for
+// (see Recipe::Template); `otherCopies` numbers the copies that are not plain.
+void MakeTemplate(const TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
+                  const std::vector<Recipe::Item> &items, size_t &otherCopies, Recipe::Template &t) {
+    const auto &forms = ret.Forms();
+    const CalcStep *steps = calc.plan.data();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Recipe::Item &r = items[i];
+        const auto at = static_cast<uint32_t>(t.items.size());
+        BoundItem item{};
+        switch (r.kind) {
+        case BoundOp::Call:
+            item.kind = BoundItem::Call;
+            item.call = &steps[r.step].call;
+            t.calls.push_back({at, r.index});
+            break;
+        case BoundOp::Copy: {
+            const RecipeCopy &c = recipe.copies[r.index];
+            if (!c.plain) {
+                item.kind = BoundItem::Copy;
+                item.copy = static_cast<uint32_t>(otherCopies++);
+                t.others.push_back({at, static_cast<uint32_t>(i)});
+                break;
+            }
+            item.kind = c.op == CopyRow::Add ? BoundItem::AddAmount : BoundItem::SetAmount;
+            if (c.byPlace)
+                t.amounts.push_back({at, c.target.form, c.targetPlace, c.source.form, c.sourcePlace});
+            else
+                t.others.push_back({at, static_cast<uint32_t>(i)});
+            break;
+        }
+        case BoundOp::Pattern: {
+            const RecipePattern &p = recipe.patterns[r.index];
+            item.row = p.row;
+            if (ByPlace(*p.row, *forms[p.source], *forms[p.target])) {
+                item.kind = BoundItem::PatternByPlace;
+                t.byPlace.push_back({at, p.source, p.target});
+            } else {
+                item.kind = BoundItem::PatternByField;
+                t.byField.push_back({at, p.source, p.target});
+            }
+            break;
+        }
+        case BoundOp::HostCall:
+            item.kind = BoundItem::Host;
+            item.host = &steps[r.step].host;
+            break;
+        case BoundOp::HostWork:
+            item.kind = BoundItem::Nothing; // until the return's work is made
+            t.others.push_back({at, static_cast<uint32_t>(i)});
+            break;
+        }
+        t.items.push_back(item);
+    }
 }
 
 // The recipe of the return; `works` receives the work of each bound derivation that has one, by
@@ -857,9 +971,20 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
             c.kind == ValueKind::Number && c.moreCount == 0 && IsAmountEnd(c.source) && IsAmountEnd(c.target);
         if (!c.plain)
             ++recipe->otherCopies;
+        else
+            c.byPlace =
+                AmountPlace(ret, c.target, c.targetPlace) && AmountPlace(ret, c.source, c.sourcePlace);
     }
-    recipe->planItems = ItemCount(recipe->ops);
-    recipe->summaryItems = ItemCount(recipe->summaryOps);
+    recipe->planItems = ItemsOf(*recipe, recipe->ops);
+    recipe->summaryItems = ItemsOf(*recipe, recipe->summaryOps);
+    for (const auto &fi : ret.Forms()) {
+        const CTaxData_Form &form = *fi->form;
+        recipe->classes.push_back(&typeid(form));
+    }
+    size_t otherCopies = 0;
+    MakeTemplate(ret, calc, *recipe, recipe->planItems, otherCopies, recipe->planTemplate);
+    MakeTemplate(ret, calc, *recipe, recipe->summaryItems, otherCopies, recipe->summaryTemplate);
+    recipe->steps = calc.plan.data();
     return recipe;
 }
 
@@ -908,81 +1033,145 @@ double *AmountOf(const std::vector<std::unique_ptr<FormInstance>> &forms, const 
     return &static_cast<CFloatField *>(forms[e.form]->form->GetFields()[e.field])->m_dValue;
 }
 
-// Makes the pieces of work of the ops into `out` (room for ItemCount(ops)); returns how many it made.
+// Whether the return's forms are of the classes the recipe was made on.
+bool SameClasses(const TaxReturn &ret, const Recipe &recipe) {
+    const auto &forms = ret.Forms();
+    if (forms.size() != recipe.classes.size())
+        return false;
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const CTaxData_Form &form = *forms[i]->form;
+        if (typeid(form) != *recipe.classes[i])
+            return false;
+    }
+    return true;
+}
+
+// The value at a place of one of the return's form objects.
+double *AmountAt(const std::vector<std::unique_ptr<FormInstance>> &forms, uint32_t form, uint32_t place) {
+    return reinterpret_cast<double *>(reinterpret_cast<char *>(forms[form]->form.get()) + place);
+}
+
+// Makes a copy of the recipe into `item`: a plain one by its fields, another into the binding's
+// copies at `copy`.
+void BindCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeCopy &c, BoundPlan &plan,
+              uint32_t copy, BoundItem &item) {
+    if (c.plain) {
+        item.kind = c.op == CopyRow::Add ? BoundItem::AddAmount : BoundItem::SetAmount;
+        item.to = AmountOf(forms, c.target);
+        item.from = AmountOf(forms, c.source);
+        return;
+    }
+    item.kind = BoundItem::Copy;
+    item.copy = copy;
+    BoundCopy &b = *new (&plan.copies[copy]) BoundCopy;
+    b.kind = c.kind;
+    b.op = c.op;
+    b.target = Concrete(forms, c.target);
+    b.source = Concrete(forms, c.source);
+    b.more = c.more;
+    b.moreCount = c.moreCount;
+}
+
+// The work of a bound derivation for the return into the binding's works: the one made with the
+// recipe, or the step's for this return. False for a derivation without work.
+bool BindWork(TaxReturn &ret, const CalcStep &step, uint32_t made, std::vector<HostFn> &works,
+              BoundPlan &plan) {
+    if (made < works.size() && works[made])
+        plan.works.push_back(std::move(works[made]));
+    else if (HostFn work = step.bind(ret))
+        plan.works.push_back(std::move(work));
+    else
+        return false;
+    return true;
+}
+
+// Makes the recipe's pieces of work into `out` (room for each) one by one; returns how many it
+// made.
 size_t MakeItems(TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
-                 const std::vector<BoundOp> &ops, BoundPlan &plan, std::vector<HostFn> &made,
+                 const std::vector<Recipe::Item> &items, BoundPlan &plan, std::vector<HostFn> &made,
                  size_t &otherCopies, BoundItem *out) {
     const auto &forms = ret.Forms();
+    const CalcStep *steps = calc.plan.data();
     BoundItem *const first = out;
-    for (const BoundOp &op : ops) {
-        switch (op.kind) {
-        case BoundOp::Call: {
-            const CallFn *call = &calc.plan[op.step].call;
-            for (uint32_t i = op.begin; i < op.end; ++i) {
-                BoundItem &item = *out++;
-                item.kind = BoundItem::Call;
-                item.call = call;
-                item.fi = forms[recipe.targets[i]].get();
+    for (const Recipe::Item &r : items) {
+        switch (r.kind) {
+        case BoundOp::Call:
+            out->kind = BoundItem::Call;
+            out->call = &steps[r.step].call;
+            out->fi = forms[r.index].get();
+            ++out;
+            break;
+        case BoundOp::Copy: {
+            const RecipeCopy &c = recipe.copies[r.index];
+            BindCopy(forms, c, plan, static_cast<uint32_t>(c.plain ? 0 : otherCopies++), *out++);
+            break;
+        }
+        case BoundOp::Pattern: {
+            const RecipePattern &p = recipe.patterns[r.index];
+            FormInstance &source = *forms[p.source], &target = *forms[p.target];
+            BoundItem &item = *out++;
+            item.row = p.row;
+            if (ByPlace(*p.row, source, target)) {
+                item.kind = BoundItem::PatternByPlace;
+                item.source = reinterpret_cast<const char *>(source.form.get());
+                item.target = reinterpret_cast<char *>(target.form.get());
+            } else {
+                item.kind = BoundItem::PatternByField;
+                item.sourceForm = &source;
+                item.targetForm = &target;
             }
             break;
         }
-        case BoundOp::Copy:
-            for (uint32_t i = op.begin; i < op.end; ++i) {
-                const RecipeCopy &c = recipe.copies[i];
-                BoundItem &item = *out++;
-                if (c.plain) {
-                    item.kind = c.op == CopyRow::Add ? BoundItem::AddAmount : BoundItem::SetAmount;
-                    item.to = AmountOf(forms, c.target);
-                    item.from = AmountOf(forms, c.source);
-                    continue;
-                }
-                item.kind = BoundItem::Copy;
-                item.copy = static_cast<uint32_t>(otherCopies);
-                BoundCopy &b = *new (&plan.copies[otherCopies++]) BoundCopy;
-                b.kind = c.kind;
-                b.op = c.op;
-                b.target = Concrete(forms, c.target);
-                b.source = Concrete(forms, c.source);
-                b.more = c.more;
-                b.moreCount = c.moreCount;
-            }
-            break;
-        case BoundOp::Pattern:
-            for (uint32_t i = op.begin; i < op.end; ++i) {
-                const RecipePattern &p = recipe.patterns[i];
-                FormInstance &source = *forms[p.source], &target = *forms[p.target];
-                BoundItem &item = *out++;
-                item.row = p.row;
-                if (ByPlace(*p.row, source, target)) {
-                    item.kind = BoundItem::PatternByPlace;
-                    item.source = reinterpret_cast<const char *>(source.form.get());
-                    item.target = reinterpret_cast<char *>(target.form.get());
-                } else {
-                    item.kind = BoundItem::PatternByField;
-                    item.sourceForm = &source;
-                    item.targetForm = &target;
-                }
-            }
-            break;
         case BoundOp::HostCall:
             out->kind = BoundItem::Host;
-            out->host = &calc.plan[op.step].host;
+            out->host = &steps[r.step].host;
             ++out;
             break;
-        case BoundOp::HostWork: {
-            HostFn work = op.begin < made.size() && made[op.begin] ? std::move(made[op.begin])
-                                                                   : calc.plan[op.step].bind(ret);
-            if (!work)
-                break;
-            plan.works.push_back(std::move(work));
-            out->kind = BoundItem::Host;
-            out->host = &plan.works.back();
-            ++out;
+        case BoundOp::HostWork:
+            // A derivation without work in the return has no piece of work.
+            if (BindWork(ret, steps[r.step], r.index, made, plan)) {
+                out->kind = BoundItem::Host;
+                out->host = &plan.works.back();
+                ++out;
+            }
             break;
-        }
         }
     }
     return static_cast<size_t>(out - first);
+}
+
+// Makes the recipe's pieces of work into `out` (room for each) from its template: the return's
+// forms are of the classes the recipe was made on. Returns how many it made.
+size_t ItemsFromTemplate(TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
+                         const std::vector<Recipe::Item> &items, const Recipe::Template &t, BoundPlan &plan,
+                         std::vector<HostFn> &made, BoundItem *out) {
+    const auto &forms = ret.Forms();
+    std::memcpy(static_cast<void *>(out), t.items.data(), t.items.size() * sizeof(BoundItem));
+    for (const Recipe::Template::Call &c : t.calls)
+        out[c.item].fi = forms[c.form].get();
+    for (const Recipe::Template::Amounts &a : t.amounts) {
+        out[a.item].to = AmountAt(forms, a.target, a.targetPlace);
+        out[a.item].from = AmountAt(forms, a.source, a.sourcePlace);
+    }
+    for (const Recipe::Template::Forms &f : t.byPlace) {
+        out[f.item].source = reinterpret_cast<const char *>(forms[f.source]->form.get());
+        out[f.item].target = reinterpret_cast<char *>(forms[f.target]->form.get());
+    }
+    for (const Recipe::Template::Forms &f : t.byField) {
+        out[f.item].sourceForm = forms[f.source].get();
+        out[f.item].targetForm = forms[f.target].get();
+    }
+    for (const Recipe::Template::Other &o : t.others) {
+        const Recipe::Item &r = items[o.index];
+        BoundItem &item = out[o.item];
+        if (r.kind == BoundOp::Copy) {
+            BindCopy(forms, recipe.copies[r.index], plan, item.copy, item);
+        } else if (BindWork(ret, calc.plan[r.step], r.index, made, plan)) {
+            item.kind = BoundItem::Host;
+            item.host = &plan.works.back();
+        }
+    }
+    return t.items.size();
 }
 
 const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
@@ -1005,18 +1194,26 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
     plan->planSteps = calc.plan.data();
 
     BindingStorage &storage = plan->storage;
-    storage.Plan(plan->items, recipe->planItems);
-    storage.Plan(plan->summaryItems, recipe->summaryItems);
+    storage.Plan(plan->items, recipe->planItems.size());
+    storage.Plan(plan->summaryItems, recipe->summaryItems.size());
     storage.Plan(plan->copies, recipe->otherCopies);
     storage.Plan(plan->moreSources, recipe->moreSources.size());
     storage.Plan(plan->feedback, recipe->feedback.size());
     storage.Place(plan->items, plan->summaryItems, plan->copies, plan->moreSources, plan->feedback);
     plan->works.reserve(recipe->works);
-    size_t otherCopies = 0;
-    plan->items.Shrink(
-        MakeItems(ret, calc, *recipe, recipe->ops, *plan, made, otherCopies, plan->items.begin()));
-    plan->summaryItems.Shrink(MakeItems(ret, calc, *recipe, recipe->summaryOps, *plan, made, otherCopies,
-                                        plan->summaryItems.begin()));
+    if (recipe->steps == calc.plan.data() && SameClasses(ret, *recipe)) {
+        plan->items.Shrink(ItemsFromTemplate(ret, calc, *recipe, recipe->planItems, recipe->planTemplate,
+                                             *plan, made, plan->items.begin()));
+        plan->summaryItems.Shrink(ItemsFromTemplate(ret, calc, *recipe, recipe->summaryItems,
+                                                    recipe->summaryTemplate, *plan, made,
+                                                    plan->summaryItems.begin()));
+    } else {
+        size_t otherCopies = 0;
+        plan->items.Shrink(
+            MakeItems(ret, calc, *recipe, recipe->planItems, *plan, made, otherCopies, plan->items.begin()));
+        plan->summaryItems.Shrink(MakeItems(ret, calc, *recipe, recipe->summaryItems, *plan, made,
+                                            otherCopies, plan->summaryItems.begin()));
+    }
     for (size_t i = 0; i < recipe->moreSources.size(); ++i)
         new (&plan->moreSources[i]) BoundEnd(Concrete(forms, recipe->moreSources[i]));
     for (size_t i = 0; i < recipe->feedback.size(); ++i) {
@@ -1199,6 +1396,8 @@ void RunItems(TaxReturn &ret, const BoundPlan &bound, const BoundArray<BoundItem
             break;
         case BoundItem::PatternByField:
             RunPatternByField(*item.row, *item.sourceForm, *item.targetForm);
+            break;
+        case BoundItem::Nothing:
             break;
         }
     }
