@@ -241,11 +241,15 @@ void NetfileStreamBuffer::Append(FILE *file, const char *bytes, size_t n) {
 // ---------------------------------------------------------------------------------------------
 
 STRUCT_NETFILE_TIA_FIELD_TYPE *CNetfileWriter::NewEntry(int32_t code) {
-    // The node is made with its entry in place, then placed by one descent of the tree; it is
-    // dropped again when an entry filed earlier under the same code stays.
-    auto [it, made] =
-        m_param.pFieldMap->emplace(std::piecewise_construct, std::forward_as_tuple(code), std::tuple<>());
-    return made ? &it->second : nullptr;
+    // The node is made with its entry in place and dropped again when an entry filed earlier under
+    // the same code stays. A form files its lines mostly in ascending order of their codes: with the
+    // end as the hint, a code above every code filed so far is placed without a descent of the tree
+    // (any other code is placed by one descent, as without a hint).
+    NetfileFieldMap &map = *m_param.pFieldMap;
+    const size_t before = map.size();
+    auto it =
+        map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(code), std::tuple<>());
+    return map.size() != before ? &it->second : nullptr;
 }
 
 void CNetfileWriter::Report(int32_t code, NetfileProblem::Kind kind) {

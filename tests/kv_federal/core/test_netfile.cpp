@@ -324,6 +324,18 @@ TEST(NetfileRecords, EarlierMapEntryStaysCounterGrows) {
     again.Integer(120, 9);
     EXPECT_EQ(cap.map.at(120).nType, TIA_FIELD_DOLLARS);
     EXPECT_EQ(cap.count, 3);
+
+    // Codes out of ascending order: a code filed again below the highest keeps its first entry,
+    // a new one below the highest takes its place in the map.
+    again.Dollars(300, 1.0);
+    again.Dollars(120, 5.0);
+    again.Dollars(110, 8.0);
+    EXPECT_DOUBLE_EQ(cap.map.at(120).dValue, 40.0);
+    EXPECT_DOUBLE_EQ(cap.map.at(110).dValue, 8.0);
+    std::vector<int32_t> codes;
+    for (const auto &[code, entry] : cap.map)
+        codes.push_back(code);
+    EXPECT_EQ(codes, (std::vector<int32_t>{110, 120, 300}));
 }
 
 TEST(NetfileRecords, RawWritesAsGivenAndCountsOnRequest) {
