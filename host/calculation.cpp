@@ -1174,14 +1174,9 @@ size_t ItemsFromTemplate(TaxReturn &ret, const Calculation &calc, const Recipe &
     return t.items.size();
 }
 
-const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
-    if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation()) {
-        const auto &bound = static_cast<const BoundPlan &>(*ret.binding);
-        // A plan changed since (a test's) keeps no stale binding.
-        if (bound.steps == calc.plan.size() && bound.rows == calc.copies.size() + calc.summaryCopies.size() &&
-            bound.feedbackCount == calc.feedback.size() && bound.planSteps == calc.plan.data())
-            return bound;
-    }
+// Binds the return to the plan afresh (Bind); kept out of line, as a recalculation mostly finds its
+// binding current.
+__attribute__((noinline)) const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
     std::vector<HostFn> made;
     std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made);
     const auto &forms = ret.Forms();
@@ -1223,6 +1218,19 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
     plan->recipe = std::move(recipe);
     ret.binding = std::move(plan);
     return static_cast<const BoundPlan &>(*ret.binding);
+}
+
+// The return's binding to the plan: the one it holds while it is the plan's and the return's forms
+// have not changed, otherwise a new one.
+inline const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
+    if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation()) {
+        const auto &bound = static_cast<const BoundPlan &>(*ret.binding);
+        // A plan changed since (a test's) keeps no stale binding.
+        if (bound.steps == calc.plan.size() && bound.rows == calc.copies.size() + calc.summaryCopies.size() &&
+            bound.feedbackCount == calc.feedback.size() && bound.planSteps == calc.plan.data())
+            return bound;
+    }
+    return BindAnew(ret, calc);
 }
 
 double ReadNumber(const BoundEnd &e) {
@@ -1347,15 +1355,14 @@ template <class T> T &At(char *form, uint32_t place) {
 // Each target is set once, from a field of another form, so the pairs may go in any order.
 void RunPatternByPlace(const CompiledRow &row, const char *source, char *target) {
     const CompiledRow::AmountPair *a = row.amountPairs.data();
-    const CompiledRow::AmountPair *const aEnd = a + row.amountPairs.size();
     // Four at a time: fewer loop steps per amount.
-    for (; aEnd - a >= 4; a += 4) {
+    for (size_t fours = row.amountPairs.size() / 4; fours > 0; --fours, a += 4) {
         At<double>(target, a[0].to) = At<double>(source, a[0].from);
         At<double>(target, a[1].to) = At<double>(source, a[1].from);
         At<double>(target, a[2].to) = At<double>(source, a[2].from);
         At<double>(target, a[3].to) = At<double>(source, a[3].from);
     }
-    for (; a != aEnd; ++a)
+    for (size_t rest = row.amountPairs.size() % 4; rest > 0; --rest, ++a)
         At<double>(target, a->to) = At<double>(source, a->from);
     for (const CompiledRow::NumberPair &n : row.numberPairs) {
         const int v = At<int>(source, n.from);
@@ -1399,6 +1406,8 @@ void RunItems(TaxReturn &ret, const BoundPlan &bound, const BoundArray<BoundItem
             break;
         case BoundItem::Nothing:
             break;
+        default:
+            __builtin_unreachable(); // every item is of one of the kinds above
         }
     }
 }
