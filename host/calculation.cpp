@@ -496,11 +496,6 @@ bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInsta
     return typeid(from) == *row.fromClass && typeid(to) == *row.toClass;
 }
 
-struct BoundFeedback {
-    const CField *field;
-    bool number;
-};
-
 // An array of a binding, in the binding's one block of storage.
 template <class T> class BoundArray {
 public:
@@ -552,7 +547,9 @@ struct BoundPlan : TaxReturn::Binding {
     BoundArray<BoundItem> summaryItems; // the summary's copies, in order
     BoundArray<BoundCopy> copies;
     BoundArray<BoundEnd> moreSources;
-    BoundArray<BoundFeedback> feedback;
+    // The feedback amounts: the values of amount fields, then those of whole numbers and flags.
+    BoundArray<const double *> feedbackAmounts;
+    BoundArray<const int *> feedbackWholes;
     BindingStorage storage;
     // The works of the recipe's bound derivations that have one (an empty one has no work after
     // all: a derivation that breaks the rule of HostBound), where the items point; never grown
@@ -1193,8 +1190,12 @@ __attribute__((noinline)) const BoundPlan &BindAnew(TaxReturn &ret, const Calcul
     storage.Plan(plan->summaryItems, recipe->summaryItems.size());
     storage.Plan(plan->copies, recipe->otherCopies);
     storage.Plan(plan->moreSources, recipe->moreSources.size());
-    storage.Plan(plan->feedback, recipe->feedback.size());
-    storage.Place(plan->items, plan->summaryItems, plan->copies, plan->moreSources, plan->feedback);
+    const size_t amounts = static_cast<size_t>(std::count_if(
+        recipe->feedback.begin(), recipe->feedback.end(), [](const RecipeFeedback &f) { return f.number; }));
+    storage.Plan(plan->feedbackAmounts, amounts);
+    storage.Plan(plan->feedbackWholes, recipe->feedback.size() - amounts);
+    storage.Place(plan->items, plan->summaryItems, plan->copies, plan->moreSources, plan->feedbackAmounts,
+                  plan->feedbackWholes);
     plan->works.reserve(recipe->works);
     if (recipe->steps == calc.plan.data() && SameClasses(ret, *recipe)) {
         plan->items.Shrink(ItemsFromTemplate(ret, calc, *recipe, recipe->planItems, recipe->planTemplate,
@@ -1211,9 +1212,13 @@ __attribute__((noinline)) const BoundPlan &BindAnew(TaxReturn &ret, const Calcul
     }
     for (size_t i = 0; i < recipe->moreSources.size(); ++i)
         new (&plan->moreSources[i]) BoundEnd(Concrete(forms, recipe->moreSources[i]));
-    for (size_t i = 0; i < recipe->feedback.size(); ++i) {
-        const RecipeFeedback &f = recipe->feedback[i];
-        new (&plan->feedback[i]) BoundFeedback{forms[f.form]->form->GetFields()[f.field], f.number};
+    size_t amount = 0, whole = 0;
+    for (const RecipeFeedback &f : recipe->feedback) {
+        const CField *field = forms[f.form]->form->GetFields()[f.field];
+        if (f.number)
+            plan->feedbackAmounts[amount++] = &static_cast<const CFloatField *>(field)->m_dValue;
+        else
+            plan->feedbackWholes[whole++] = &static_cast<const CIntField *>(field)->m_nValue;
     }
     plan->recipe = std::move(recipe);
     ret.binding = std::move(plan);
@@ -1419,12 +1424,30 @@ void RunBoundPlan(TaxReturn &ret, const BoundPlan &bound) {
     RunItems(ret, bound, bound.items);
 }
 
-// The values of the amounts that feed back from a later phase to an earlier one, into out (room
-// for each).
-void TakeFeedback(const BoundPlan &bound, double *out) {
-    for (const BoundFeedback &f : bound.feedback)
-        *out++ = f.number ? static_cast<const CFloatField *>(f.field)->m_dValue
-                          : static_cast<double>(static_cast<const CIntField *>(f.field)->m_nValue);
+// The values of the amounts that feed back from a later phase to an earlier one, into `values`
+// (room for each).
+void TakeFeedback(const BoundPlan &bound, double *values) {
+    for (const double *a : bound.feedbackAmounts)
+        *values++ = *a;
+    for (const int *w : bound.feedbackWholes)
+        *values++ = static_cast<double>(*w);
+}
+
+// Takes the feedback amounts again into `values`, which holds them as they were taken before;
+// true when one of them changed.
+bool FeedbackChanged(const BoundPlan &bound, double *values) {
+    bool changed = false;
+    for (const double *a : bound.feedbackAmounts) {
+        const double v = *a;
+        changed |= v != *values;
+        *values++ = v;
+    }
+    for (const int *w : bound.feedbackWholes) {
+        const double v = static_cast<double>(*w);
+        changed |= v != *values;
+        *values++ = v;
+    }
+    return changed;
 }
 
 void CollectBoundSummary(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound) {
@@ -1456,20 +1479,17 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
     } else {
         // A run reads the feedback amounts as the run before left them: once a run leaves them as it
         // found them, the next would compute the same again.
-        const size_t n = bound.feedback.size();
-        constexpr size_t kOnStack = 32;
-        double onStack[2 * kOnStack];
-        std::vector<double> onHeap(n > kOnStack ? 2 * n : 0);
-        double *before = n > kOnStack ? onHeap.data() : onStack;
-        double *after = before + std::max(n, kOnStack);
-        TakeFeedback(bound, before);
+        const size_t n = bound.feedbackAmounts.size() + bound.feedbackWholes.size();
+        constexpr size_t kOnStack = 64;
+        double onStack[kOnStack];
+        std::vector<double> onHeap(n > kOnStack ? n : 0);
+        double *values = n > kOnStack ? onHeap.data() : onStack;
+        TakeFeedback(bound, values);
         while (runs < calc.maxRuns) {
             RunBoundPlan(ret, bound);
             ++runs;
-            TakeFeedback(bound, after);
-            if (std::equal(after, after + n, before))
+            if (!FeedbackChanged(bound, values))
                 break;
-            std::swap(before, after);
         }
     }
     // The binding the plan ran on still holds unless the return's forms changed meanwhile.
