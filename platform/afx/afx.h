@@ -3,6 +3,7 @@
 // the extension-module chain with its string tables and dialog templates.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -290,12 +291,9 @@ inline bool SplitDate(const COleDateTime &t, CivilDate &c) {
     if (!(dt >= kMinDay && dt < kMaxDay))
         return false;
     int64_t whole = static_cast<int64_t>(dt);
-    double fraction = dt - static_cast<double>(whole);
-    if (fraction < 0)
-        fraction = -fraction;
-    // Rounded to whole seconds, the fraction reaches 86400 exactly when the unrounded count of
-    // seconds is 86399.5 or more.
-    if (fraction * 86400.0 >= 86399.5)
+    // Most dates hold no time of day. Otherwise, rounded to whole seconds, the fraction reaches
+    // 86400 exactly when the unrounded count of seconds is 86399.5 or more.
+    if (dt != static_cast<double>(whole) && std::fabs(dt - static_cast<double>(whole)) * 86400.0 >= 86399.5)
         whole += (dt < 0 ? -1 : 1);
     c = CivilFromDays(whole + kEpochOffset);
     return c.year >= kMinYear && c.year <= kMaxYear;
