@@ -32,6 +32,26 @@ template <size_t N> bool HasName(const TypeName (&table)[N], const std::string &
             return true;
     return false;
 }
+
+// A member found at its offset in objects of the form's registered class: get and set reach an
+// object of that class there directly (a compare of its class, no cast and no lookup of the
+// member's place), any other object as they did before.
+void ReachAtOffset(MemberDef &m, const std::type_info *cls) {
+    const std::ptrdiff_t offset = m.offset;
+    const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(m.stride);
+    m.get = [cls, offset, stride, read = m.read, get = std::move(m.get)](const CTaxData_Form &f, int i) {
+        if (&typeid(f) == cls)
+            return read(reinterpret_cast<const char *>(&f) + offset + i * stride);
+        return get(f, i);
+    };
+    m.set = [cls, offset, stride, write = m.write, set = std::move(m.set)](CTaxData_Form &f, int i,
+                                                                           double d) {
+        if (&typeid(f) == cls)
+            write(reinterpret_cast<char *>(&f) + offset + i * stride, d);
+        else
+            set(f, i, d);
+    };
+}
 } // namespace
 
 const char *MemberKindName(MemberKind kind) {
@@ -76,7 +96,9 @@ FormDef &FormRegistry::Add(FormDef def) {
         def.maxCopies = 1;
     const bool placesMembers = std::any_of(def.members.begin(), def.members.end(),
                                            [](const MemberDef &m) { return m.address && m.write; });
-    if (def.create && (def.fieldIndex.empty() || placesMembers)) {
+    if (!def.create)
+        def.createdClass = nullptr;
+    if (def.create && (def.fieldIndex.empty() || placesMembers || def.createdClass)) {
         std::unique_ptr<CTaxData_Form> probe = def.create();
         if (def.fieldIndex.empty()) {
             const auto &fields = probe->GetFields();
@@ -86,11 +108,15 @@ FormDef &FormRegistry::Add(FormDef def) {
         // A member lies at the same distance from the form base in every object of one class.
         const CTaxData_Form &form = *probe;
         def.memberClass = &typeid(form);
+        if (def.createdClass && typeid(form) != *def.createdClass)
+            def.createdClass = nullptr;
         char *const base = reinterpret_cast<char *>(probe.get());
         for (MemberDef &m : def.members)
             if (m.address && m.write) {
                 m.offset = static_cast<char *>(m.address(*probe)) - base;
                 m.hasOffset = true;
+                if (m.read && m.get && m.set)
+                    ReachAtOffset(m, def.memberClass);
             }
     }
     auto pos =
@@ -101,7 +127,7 @@ FormDef &FormRegistry::Add(FormDef def) {
 
 const FormDef *FormRegistry::Find(FormFamily family, const std::string &name) const {
     for (const auto &s : m_defs)
-        if (s->family == family && s->name == name)
+        if (s->family == family && IsNamed(s->name, name))
             return s.get();
     return nullptr;
 }

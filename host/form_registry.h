@@ -49,12 +49,28 @@ struct MemberDef {
     // one element (the same conversion as `set`). Unset for a member reached through get/set only.
     std::function<void *(CTaxData_Form &)> address;
     void (*write)(void *element, double value) = nullptr;
+    double (*read)(const void *element) = nullptr; // the reader of one element (as `get`)
     std::size_t stride = 0;
     // Element 0's distance from the form base in an object of the form's registered class
     // (FormDef::memberClass), found when the form is registered.
     std::ptrdiff_t offset = 0;
     bool hasOffset = false;
 };
+
+// Whether a form's or slip's name is `name`. The names are short and most pairs differ in their
+// length or their last characters ("SCH1", "SCH11", "T1KS", "T4"), so comparing from the end
+// settles them at once, without a call to the C library's memcmp.
+inline bool IsNamed(const std::string &defName, std::string_view name) {
+    const std::size_t n = defName.size();
+    if (n != name.size())
+        return false;
+    const char *a = defName.data();
+    const char *b = name.data();
+    for (std::size_t i = n; i-- > 0;)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
 
 // A double converted to an int without undefined behaviour: NaN gives 0, out-of-range values
 // saturate at the 32-bit limits.
@@ -118,6 +134,10 @@ template <class T> void Write(T &v, double d) {
 template <class T> void WriteAt(void *element, double d) {
     Write<T>(*static_cast<T *>(element), d);
 }
+
+template <class T> double ReadAt(const void *element) {
+    return Read<T>(*static_cast<const T *>(element));
+}
 } // namespace detail
 
 // Describes plain member `pm` of form class F: a double, a flag, an integer or enumeration, an
@@ -133,6 +153,7 @@ template <class F, class T> MemberDef Member(const char *name, T F::*pm) {
         m.set = [pm](CTaxData_Form &f, int i, double d) { detail::Write<E>((detail::As<F>(f).*pm)[i], d); };
         m.address = [pm](CTaxData_Form &f) -> void * { return std::addressof((detail::As<F>(f).*pm)[0]); };
         m.write = &detail::WriteAt<E>;
+        m.read = &detail::ReadAt<E>;
         m.stride = sizeof(E);
     } else {
         m.kind = detail::KindOf<T>();
@@ -140,6 +161,7 @@ template <class F, class T> MemberDef Member(const char *name, T F::*pm) {
         m.set = [pm](CTaxData_Form &f, int, double d) { detail::Write<T>(detail::As<F>(f).*pm, d); };
         m.address = [pm](CTaxData_Form &f) -> void * { return std::addressof(detail::As<F>(f).*pm); };
         m.write = &detail::WriteAt<T>;
+        m.read = &detail::ReadAt<T>;
         m.stride = sizeof(T);
     }
     return m;
@@ -189,6 +211,12 @@ struct FormDef {
     // The class of the objects `create` makes, as found when the form is registered; its members'
     // offsets hold for objects of this class.
     const std::type_info *memberClass = nullptr;
+    // The same class as this program names it (typeid of MakeFormDef's class), kept once
+    // registering has found that `create` makes objects of it (nullptr otherwise). A form object
+    // whose class is memberClass is then of this class: telling that takes two pointer compares,
+    // where comparing the classes themselves compares their names (the form's class is defined in
+    // the library, its name is this program's).
+    const std::type_info *createdClass = nullptr;
 };
 
 // The definition of form class F: its name, family and type, whether every return holds one, how
@@ -202,6 +230,7 @@ FormDef MakeFormDef(const char *name, FormFamily family, int type, bool always, 
     d.always = always;
     d.maxCopies = maxCopies;
     d.create = [] { return std::make_unique<F>(); };
+    d.createdClass = &typeid(F);
     return d;
 }
 

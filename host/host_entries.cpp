@@ -145,10 +145,6 @@ double Amount(const FormInstance &fi, const char *key) {
                : 0.0;
 }
 
-bool IsZeroAmount(double d) {
-    return amounts::IsZeroAmount(d);
-}
-
 CalcStep Copy(const char *stage) {
     CalcStep s;
     s.kind = CalcStep::Copy;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "host_config.h"
+#include "kv_control/amounts.h"
 #include "kv_control/year2014.h"
 
 #include <functional>
@@ -128,17 +129,9 @@ MemberDef Range(MemberDef m, double minValue, double maxValue);
 
 // The amount of a field of the form (0 for a field that is no amount or does not exist).
 double Amount(const FormInstance &fi, const char *key);
-bool IsZeroAmount(double d);
-
-namespace detail {
-// The form as class F: a test of the form's own class first (forms are final, so this is the usual
-// case and costs no walk of the class hierarchy), a cast through the hierarchy otherwise.
-template <class F> F *FormAs(CTaxData_Form *form) {
-    if (form && typeid(*form) == typeid(F))
-        return static_cast<F *>(form);
-    return dynamic_cast<F *>(form);
+inline bool IsZeroAmount(double d) {
+    return amounts::IsZeroAmount(d);
 }
-} // namespace detail
 
 // Calls an operation of form class F on every copy of the form.
 template <class F, class R> CalcStep Call(const char *form, const char *name, R (F::*op)()) {
@@ -147,7 +140,7 @@ template <class F, class R> CalcStep Call(const char *form, const char *name, R 
     s.form = form;
     s.name = name;
     s.call = [op](TaxReturn &, FormInstance &fi) {
-        if (auto *f = detail::FormAs<F>(fi.form.get()))
+        if (auto *f = fi.As<F>())
             (f->*op)();
     };
     return s;
@@ -159,7 +152,7 @@ template <class F, class R, class A> CalcStep Call(const char *form, const char 
     s.form = form;
     s.name = name;
     s.call = [op, arg](TaxReturn &, FormInstance &fi) {
-        if (auto *f = detail::FormAs<F>(fi.form.get()))
+        if (auto *f = fi.As<F>())
             (f->*op)(arg);
     };
     return s;
@@ -190,14 +183,14 @@ CTaxData_T1 *BoundT1(TaxReturn &ret);
 // The first copy of the form named `name` when its object is of class F, or nullptr.
 template <class F> FormInstance *FindFormOf(TaxReturn &ret, std::string_view name) {
     FormInstance *fi = ret.Find(name);
-    return fi && detail::FormAs<F>(fi->form.get()) ? fi : nullptr;
+    return fi && fi->As<F>() ? fi : nullptr;
 }
 
 // Calls fn on every copy of the form named `name`, in copy order: TaxReturn::FindAll for a form,
 // without building a name or a list.
 template <class Fn> void ForEachCopy(TaxReturn &ret, std::string_view name, Fn &&fn) {
     for (const auto &f : ret.Forms())
-        if (f->def->family == FormFamily::Form && f->def->name == name)
+        if (f->def->family == FormFamily::Form && IsNamed(f->def->name, name))
             fn(*f);
 }
 
@@ -206,7 +199,7 @@ template <class F> std::vector<F *> BoundForms(const std::vector<FormInstance *>
     std::vector<F *> out;
     out.reserve(forms.size());
     for (FormInstance *fi : forms)
-        if (auto *f = detail::FormAs<F>(fi->form.get()))
+        if (auto *f = fi->As<F>())
             out.push_back(f);
     return out;
 }

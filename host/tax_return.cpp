@@ -79,17 +79,6 @@ void TaxReturn::AddAlwaysPresentForms() {
             Add(*def);
 }
 
-FormInstance *TaxReturn::Find(std::string_view name, int copy, FormFamily family) {
-    for (auto &f : m_forms)
-        if (f->def->family == family && f->def->name == name && f->copy == copy)
-            return f.get();
-    return nullptr;
-}
-
-const FormInstance *TaxReturn::Find(std::string_view name, int copy, FormFamily family) const {
-    return const_cast<TaxReturn *>(this)->Find(name, copy, family);
-}
-
 std::vector<FormInstance *> TaxReturn::FindAll(const FormDef *def) {
     std::vector<FormInstance *> out;
     for (auto &f : m_forms)
@@ -101,7 +90,7 @@ std::vector<FormInstance *> TaxReturn::FindAll(const FormDef *def) {
 std::vector<FormInstance *> TaxReturn::FindAll(const std::string &name, FormFamily family) {
     std::vector<FormInstance *> out;
     for (auto &f : m_forms)
-        if (f->def->family == family && f->def->name == name)
+        if (f->def->family == family && IsNamed(f->def->name, name))
             out.push_back(f.get());
     return out;
 }

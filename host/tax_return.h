@@ -11,11 +11,23 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 namespace kvtax {
+
+namespace detail {
+// The form as class F: a test of the form's own class first (forms are final, so this is the usual
+// case and costs no walk of the class hierarchy), a cast through the hierarchy otherwise.
+template <class F> F *FormAs(CTaxData_Form *form) {
+    if constexpr (std::is_base_of_v<CTaxData_Form, F>)
+        if (form && typeid(*form) == typeid(F))
+            return static_cast<F *>(form);
+    return dynamic_cast<F *>(form);
+}
+} // namespace detail
 
 struct FormInstance {
     const FormDef *def = nullptr;
@@ -25,6 +37,17 @@ struct FormInstance {
     // Plain members set by the user (description or return file), by name. The host's own
     // derivations and copies never overwrite them.
     std::map<std::string, std::vector<double>, std::less<>> userMembers;
+
+    // The form object as class F, or nullptr when it is of another class. An object of the class
+    // its definition creates is told by two pointer compares (FormDef::createdClass); any other
+    // goes through detail::FormAs.
+    template <class F> F *As() const {
+        CTaxData_Form *f = form.get();
+        if constexpr (std::is_base_of_v<CTaxData_Form, F>)
+            if (f && def && def->createdClass == &typeid(F) && &typeid(*f) == def->memberClass)
+                return static_cast<F *>(f);
+        return detail::FormAs<F>(f);
+    }
 
     // "T1", or "T4[2]" for the third copy of a repeating form.
     std::string Label() const;
@@ -59,8 +82,18 @@ public:
     // Adds the forms that every return holds and that are still missing.
     void AddAlwaysPresentForms();
 
-    FormInstance *Find(std::string_view name, int copy = 0, FormFamily family = FormFamily::Form);
-    const FormInstance *Find(std::string_view name, int copy = 0, FormFamily family = FormFamily::Form) const;
+    // The copy of the form (or slip, or interview form) of this name, or nullptr. Inline: callers
+    // name forms by literals, so the compiler compares each form's name with known characters.
+    FormInstance *Find(std::string_view name, int copy = 0, FormFamily family = FormFamily::Form) {
+        for (auto &f : m_forms)
+            if (f->copy == copy && f->def->family == family && IsNamed(f->def->name, name))
+                return f.get();
+        return nullptr;
+    }
+    const FormInstance *Find(std::string_view name, int copy = 0,
+                             FormFamily family = FormFamily::Form) const {
+        return const_cast<TaxReturn *>(this)->Find(name, copy, family);
+    }
     std::vector<FormInstance *> FindAll(const std::string &name, FormFamily family = FormFamily::Form);
     // Every copy of the form of this definition, in order.
     std::vector<FormInstance *> FindAll(const FormDef *def);
@@ -70,16 +103,7 @@ public:
     // The form of class F named `name`, or nullptr when the return has none.
     template <class F> F *Get(std::string_view name, int copy = 0) {
         FormInstance *fi = Find(name, copy);
-        if (!fi || !fi->form)
-            return nullptr;
-        // Forms are final: a test of the form's own class first, a cast through the hierarchy
-        // otherwise.
-        if constexpr (std::is_base_of_v<CTaxData_Form, F>) {
-            const CTaxData_Form &form = *fi->form;
-            if (typeid(form) == typeid(F))
-                return static_cast<F *>(fi->form.get());
-        }
-        return dynamic_cast<F *>(fi->form.get());
+        return fi ? fi->As<F>() : nullptr;
     }
 
     // The host's plan bound to this return's objects (calculation.cpp), kept between runs and

@@ -63,7 +63,7 @@ CalcStep T1Worksheet(const char *name, T1Amount line, T1Amount entry, std::initi
     s.name = name;
     std::vector<T1Amount> src(sources);
     s.call = [line, entry, src, op](TaxReturn &, FormInstance &fi) {
-        auto *t1 = detail::FormAs<CTaxData_T1>(fi.form.get());
+        auto *t1 = fi.As<CTaxData_T1>();
         if (!t1)
             return;
         bool empty = true;
@@ -135,7 +135,7 @@ void RegisterCore(HostEntries &e) {
     });
     e.AfterSummary([](TaxReturn &ret) {
         ForEachCopy(ret, "T1KS", [](FormInstance &fi) {
-            if (auto *ks = detail::FormAs<CTaxData_T1KS>(fi.form.get()))
+            if (auto *ks = fi.As<CTaxData_T1KS>())
                 ks->Calculate01();
         });
     });

@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -97,9 +98,10 @@ std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
         SetHostMember(fi, "m_dDaysForBasicAmounts", s1.m_dDaysForBasicAmounts, resident);
         SetHostMember(fi, "m_dDaysInReturnPeriod", s1.m_dDaysInReturnPeriod,
                       t1->GetPreBankruptDaysInTaxYear());
-        SetHostMember(fi, "m_bAgeAmountEligible", s1.m_bAgeAmountEligible, t1->IsAgeNotUnder65());
-        SetHostMember(fi, "m_bUnder18AtYearEnd", s1.m_bUnder18AtYearEnd,
-                      t1->GetAge() >= 0 && t1->IsAgeUnder18());
+        // The T1's age tests (65 or older, under 18) are tests of GetAge: the age is worked out once.
+        const int age = t1->GetAge();
+        SetHostMember(fi, "m_bAgeAmountEligible", s1.m_bAgeAmountEligible, age >= 65);
+        SetHostMember(fi, "m_bUnder18AtYearEnd", s1.m_bUnder18AtYearEnd, age >= 0 && age < 18);
         SetHostMember(fi, "m_bSpouseOrMaritalChange", s1.m_bSpouseOrMaritalChange, t1->CanClaimSpouse());
     };
 }
@@ -185,10 +187,13 @@ void SelfEmploymentRun(const FormInstance &t1i, CTaxData_T1 &t1, const std::vect
                        const std::vector<MemberSlot> &s13s) {
     const CFloatField *lines[] = {&t1.fld_135, &t1.fld_137, &t1.fld_139, &t1.fld_141, &t1.fld_143};
     static_assert(std::extent_v<decltype(t1.m_anSelfEmploymentCounts)> > 5);
+    // The counts are one member: whether the user set it is asked once for its five elements, each
+    // 0 or 1 as the member's conversion would give it.
+    const bool setCounts = t1i.userMembers.empty() || !t1i.IsUserMember("m_anSelfEmploymentCounts");
     double selfEmployment = 0.0;
     for (int i = 0; i < 5; ++i) {
-        SetHostMember(t1i, "m_anSelfEmploymentCounts", t1.m_anSelfEmploymentCounts[i + 1],
-                      IsZeroAmount(lines[i]->m_dValue) ? 0 : 1);
+        if (setCounts)
+            t1.m_anSelfEmploymentCounts[i + 1] = IsZeroAmount(lines[i]->m_dValue) ? 0 : 1;
         selfEmployment += lines[i]->m_dValue;
     }
     double cppSelf = 0.0, cppPartnership = 0.0;
@@ -210,7 +215,7 @@ std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
         return {};
     std::vector<SelfEmploymentSch8> s8s;
     ForEachCopy(ret, "SCH8_14", [&](FormInstance &s8) {
-        auto *s = detail::FormAs<TaxData_Sch8_14>(s8.form.get());
+        auto *s = s8.As<TaxData_Sch8_14>();
         s8s.push_back({BindMember(s8, "m_dSelfEmpIncome"), BindMember(s8, "m_nEmploymentCount1"),
                        s ? &s->fld_5549 : nullptr});
     });
@@ -240,7 +245,7 @@ std::function<void(TaxReturn &)> BindCppContributions(TaxReturn &ret) {
     };
     std::vector<Sch8> s8s;
     ForEachCopy(ret, "SCH8_14", [&](FormInstance &fi) {
-        if (auto *s8 = detail::FormAs<TaxData_Sch8_14>(fi.form.get()))
+        if (auto *s8 = fi.As<TaxData_Sch8_14>())
             s8s.push_back({s8, BindMember(fi, "m_nProvince"), BindMember(fi, "m_nEligibleMonths")});
     });
     if (s8s.empty())
@@ -279,7 +284,7 @@ std::function<void(TaxReturn &)> BindProvincialBeforeCalculation(TaxReturn &ret)
 T2209List ForeignTaxCredits(TaxReturn &ret) {
     T2209List list;
     ForEachCopy(ret, "T2209_2036", [&](FormInstance &fi) {
-        if (auto *t = detail::FormAs<TaxData_T2209_2036>(fi.form.get()))
+        if (auto *t = fi.As<TaxData_T2209_2036>())
             list.push_back(t);
     });
     return list;
@@ -327,61 +332,69 @@ void ProvincialSummary(TaxReturn &ret) {
 constexpr double kFirstBracketTop = year2014::FEDERAL_BRACKETS[1].threshold;
 constexpr double kLowestRate = year2014::FEDERAL_BRACKETS[0].rate;
 
-// Schedule 1's credit amounts of lines 1 to 4 and 7 to 24.
-const char *const kCreditsBeforeTuition[] = {
-    "fld_300", "fld_301",         "fld_303",         "fld_305", "fld_367", "fld_306",
-    "fld_308", "fld_308_rc269",   "fld_310",         "fld_312", "fld_317", "fld_362",
-    "fld_395", "fld_CAN_emp_amt", "fld_transit_amt", "fld_365", "fld_370", "fld_369",
-    "fld_313", "fld_314",         "fld_315",         "fld_316", "fld_318",
+// Schedule 1's credit amounts of lines 1 to 4 and 7 to 24: each a registered amount field of Schedule 1
+// whose key is its member's name.
+struct CreditBeforeTuition {
+    const char *key;
+    CFloatField TaxData_Sch1::*line;
 };
+#define KV_SCH1_CREDIT(member)                                                                               \
+    { #member, &TaxData_Sch1::member }
+const CreditBeforeTuition kCreditsBeforeTuition[] = {
+    KV_SCH1_CREDIT(fld_300), KV_SCH1_CREDIT(fld_301),         KV_SCH1_CREDIT(fld_303),
+    KV_SCH1_CREDIT(fld_305), KV_SCH1_CREDIT(fld_367),         KV_SCH1_CREDIT(fld_306),
+    KV_SCH1_CREDIT(fld_308), KV_SCH1_CREDIT(fld_308_rc269),   KV_SCH1_CREDIT(fld_310),
+    KV_SCH1_CREDIT(fld_312), KV_SCH1_CREDIT(fld_317),         KV_SCH1_CREDIT(fld_362),
+    KV_SCH1_CREDIT(fld_395), KV_SCH1_CREDIT(fld_CAN_emp_amt), KV_SCH1_CREDIT(fld_transit_amt),
+    KV_SCH1_CREDIT(fld_365), KV_SCH1_CREDIT(fld_370),         KV_SCH1_CREDIT(fld_369),
+    KV_SCH1_CREDIT(fld_313), KV_SCH1_CREDIT(fld_314),         KV_SCH1_CREDIT(fld_315),
+    KV_SCH1_CREDIT(fld_316), KV_SCH1_CREDIT(fld_318),
+};
+#undef KV_SCH1_CREDIT
 
 // What the tuition limits read: Schedule 1's tax on taxable income and its credits before tuition, which
 // Schedule 1 computes later in the same run, and the T1's taxable income.
 std::vector<std::string> TuitionLimitReads() {
     std::vector<std::string> reads = {"T1.fld_260", "SCH1.fld_after_basetax"};
-    for (const char *key : kCreditsBeforeTuition)
-        reads.push_back(std::string("SCH1.") + key);
+    for (const CreditBeforeTuition &credit : kCreditsBeforeTuition)
+        reads.push_back(std::string("SCH1.") + credit.key);
     return reads;
 }
 
 std::function<void(TaxReturn &)> BindTuitionLimits(TaxReturn &ret) {
-    std::vector<FormInstance *> tuition = ret.FindAll("SCH11");
     FormInstance *s1i = ret.Find("SCH1");
     const FormInstance *t1i = ret.Find("T1");
-    if (tuition.empty() || !s1i || !t1i)
+    if (!s1i || !t1i)
         return {};
-    auto *s1 = dynamic_cast<const TaxData_Sch1 *>(s1i->form.get());
-    auto *t1 = dynamic_cast<const CTaxData_T1 *>(t1i->form.get());
+    auto *s1 = s1i->As<TaxData_Sch1>();
+    auto *t1 = t1i->As<CTaxData_T1>();
     if (!s1 || !t1)
         return {};
-    // The amounts read, resolved by key as the table names them (a key that is no amount reads 0).
-    auto amount = [](const FormInstance &fi, const char *key) -> const CFloatField * {
-        const CField *f = fi.Field(key);
-        return f && (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT)
-                   ? static_cast<const CFloatField *>(f)
-                   : nullptr;
-    };
+    // The amounts read are registered amount fields of the two forms, which are of their own classes
+    // here: each is reached as its member, the field its key names.
     std::vector<const CFloatField *> credits;
-    for (const char *key : kCreditsBeforeTuition)
-        if (const CFloatField *f = amount(*s1i, key))
-            credits.push_back(f);
+    credits.reserve(std::size(kCreditsBeforeTuition));
+    for (const CreditBeforeTuition &credit : kCreditsBeforeTuition)
+        credits.push_back(&(s1->*credit.line));
     struct Sch11 {
         FormInstance *fi;
         CFloatField *transfer, *limit, *others;
     };
     std::vector<Sch11> s11s;
-    for (FormInstance *s11 : tuition)
-        s11s.push_back({s11, dynamic_cast<CFloatField *>(s11->Field("fld_transferamt")),
-                        dynamic_cast<CFloatField *>(s11->Field("fld_7")),
-                        dynamic_cast<CFloatField *>(s11->Field("fld_8"))});
+    ForEachCopy(ret, "SCH11", [&](FormInstance &s11) {
+        if (auto *form = s11.As<TaxData_Sch11>())
+            s11s.push_back({&s11, &form->fld_transferamt, &form->fld_7, &form->fld_8});
+        else
+            s11s.push_back({&s11, dynamic_cast<CFloatField *>(s11.Field("fld_transferamt")),
+                            dynamic_cast<CFloatField *>(s11.Field("fld_7")),
+                            dynamic_cast<CFloatField *>(s11.Field("fld_8"))});
+    });
     if (s11s.empty())
         return {};
-    return [taxableIncome = amount(*t1i, "fld_260"), baseTax = amount(*s1i, "fld_after_basetax"),
-            credits = std::move(credits), s11s = std::move(s11s),
-            transferKey = std::string("fld_transferamt")](TaxReturn &) {
-        const double taxable = taxableIncome ? taxableIncome->m_dValue : 0.0;
-        const double limit =
-            taxable <= kFirstBracketTop ? taxable : (baseTax ? baseTax->m_dValue : 0.0) / kLowestRate;
+    return [taxableIncome = &t1->fld_260, baseTax = &s1->fld_after_basetax, credits = std::move(credits),
+            s11s = std::move(s11s), transferKey = std::string("fld_transferamt")](TaxReturn &) {
+        const double taxable = taxableIncome->m_dValue;
+        const double limit = taxable <= kFirstBracketTop ? taxable : baseTax->m_dValue / kLowestRate;
         double others = 0.0;
         for (const CFloatField *f : credits)
             others += f->m_dValue;
