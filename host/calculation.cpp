@@ -822,17 +822,13 @@ std::vector<Recipe::Item> ItemsOf(const Recipe &recipe, const std::vector<BoundO
     return items;
 }
 
+bool ValuePlace(const CTaxData_Form &form, const void *value, uint32_t &place);
+
 // The place of the value of an amount field of one of the return's forms in its form object; false
 // when it does not lie within it.
 bool AmountPlace(const TaxReturn &ret, const RecipeEnd &e, uint32_t &place) {
     const CTaxData_Form &form = *ret.Forms()[e.form]->form;
-    const auto base = reinterpret_cast<std::uintptr_t>(&form);
-    const auto at = reinterpret_cast<std::uintptr_t>(
-        &static_cast<const CFloatField *>(form.GetFields()[e.field])->m_dValue);
-    if (at < base || at - base > (1u << 24))
-        return false;
-    place = static_cast<uint32_t>(at - base);
-    return true;
+    return ValuePlace(form, &static_cast<const CFloatField *>(form.GetFields()[e.field])->m_dValue, place);
 }
 
 // The recipe's template of a list of pieces of work, made on the return the recipe is made for
