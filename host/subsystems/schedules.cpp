@@ -318,7 +318,9 @@ std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
 }
 
 void ProvincialSummary(TaxReturn &ret) {
-    auto *ks = ret.Get<CTaxData_T1KS>("T1KS");
+    // The summary record is the last form of a return.
+    FormInstance *ksi = ret.FindFromEnd("T1KS");
+    auto *ks = ksi ? ksi->As<CTaxData_T1KS>() : nullptr;
     if (!ks)
         return;
     ret.Provincial().UpdateT1KS(ks);
