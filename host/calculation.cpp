@@ -308,6 +308,11 @@ struct RecipeCopy {
     RecipeEnd source;
     uint32_t more = 0;      // position of the further sources in Recipe::moreSources
     uint32_t moreCount = 0; // how many there are
+    bool plain = false;     // one amount field into another: no member, no further sources
+    // A plain copy: the places of the two amounts in their form objects (see Recipe::classes);
+    // byPlace is false when they do not lie within them.
+    bool byPlace = false;
+    uint32_t targetPlace = 0, sourcePlace = 0;
 };
 
 // A compiled pattern row between two of the return's forms: a run copies the row's field pairs by
@@ -331,6 +336,42 @@ struct BoundOp {
     uint32_t begin = 0, end = 0;
 };
 
+using CallFn = std::function<void(TaxReturn &, FormInstance &)>;
+using HostFn = std::function<void(TaxReturn &)>;
+
+// One piece of work of a bound run, with what it touches resolved to the return's own objects, so
+// that a run only follows pointers: a run is a walk over one array of these.
+struct BoundItem {
+    enum Kind : uint8_t {
+        Call,           // (*call)(ret, *fi): a step's call on one form
+        Host,           // (*host)(ret): an unbound derivation, or a bound one's work
+        SetAmount,      // *to = *from
+        AddAmount,      // *to = *to + *from
+        Copy,           // copies[copy]: a copy of members, whole numbers, texts, dates or sums
+        PatternByPlace, // the row's pairs from the form object `source` into `target` by place
+        PatternByField, // the row's pairs from sourceForm into targetForm field by field
+        Nothing,        // a bound derivation without work in the return
+    };
+    Kind kind;
+    uint32_t copy;
+    union {
+        const CallFn *call;
+        const HostFn *host;
+        double *to;
+        const CompiledRow *row;
+    };
+    union {
+        FormInstance *fi;
+        const double *from;
+        const char *source;
+        const FormInstance *sourceForm;
+    };
+    union {
+        char *target;
+        FormInstance *targetForm;
+    };
+};
+
 struct RecipeFeedback {
     uint32_t form;
     int field;
@@ -346,6 +387,60 @@ struct Recipe {
     std::vector<RecipeEnd> moreSources;
     std::vector<RecipeFeedback> feedback;
     size_t works = 0; // the bound derivations with work
+    // The pieces of work of a run of the plan and of the summary, in order, as a binding makes
+    // them: a call on each target, each copy, each pattern copy, each derivation.
+    struct Item {
+        BoundOp::Kind kind;
+        uint32_t step;  // Call, HostCall, HostWork: the step
+        uint32_t index; // Call: the target's position in ret.Forms(); Copy: in copies; Pattern: in
+                        // patterns; HostWork: the work's (the HostWork op's begin)
+    };
+    std::vector<Item> planItems, summaryItems;
+    size_t otherCopies = 0; // the copies that are not plain
+    // The class of each form's object, by position in ret.Forms(), as the recipe was made on: the
+    // places of plain copies hold for a return whose forms are of the same classes.
+    std::vector<const std::type_info *> classes;
+    // The pieces of work as a binding of a return whose forms are of these classes, on the plan
+    // whose steps lie at `steps`, makes them: copied as they stand, then given the return's own
+    // objects (most by the few lists of what each needs, the others as the recipe's items say).
+    struct Template {
+        std::vector<BoundItem> items;
+        struct Call {
+            uint32_t item, form;
+        };
+        struct Amounts {
+            uint32_t item, target, targetPlace, source, sourcePlace;
+        };
+        struct Forms {
+            uint32_t item, source, target;
+        };
+        struct Other {
+            uint32_t item, index; // index: the item's position in planItems or summaryItems
+        };
+        std::vector<Call> calls;
+        std::vector<Amounts> amounts;
+        std::vector<Forms> byPlace, byField;
+        std::vector<Other> others; // derivations' works and copies other than plain ones
+    };
+    Template planTemplate, summaryTemplate;
+    const CalcStep *steps = nullptr;
+};
+
+// A key of the recipes: the registry positions of a return's forms, in the return's order.
+struct FormsKey {
+    const uint32_t *data;
+    size_t size;
+};
+
+// Orders the keys, so that a return looks its recipe up by a key it holds on the stack.
+struct FormsKeyLess {
+    using is_transparent = void;
+    static FormsKey View(const std::vector<uint32_t> &v) { return {v.data(), v.size()}; }
+    static FormsKey View(FormsKey k) { return k; }
+    template <class A, class B> bool operator()(const A &a, const B &b) const {
+        const FormsKey x = View(a), y = View(b);
+        return std::lexicographical_compare(x.data, x.data + x.size, y.data, y.data + y.size);
+    }
 };
 
 } // namespace
@@ -354,7 +449,7 @@ struct Recipe {
 // return's order). They are shared by returns on every thread; each is never changed once made.
 struct Calculation::Recipes::Store {
     std::mutex mutex;
-    std::map<std::vector<uint32_t>, std::shared_ptr<const void>> byForms; // guarded by mutex
+    std::map<std::vector<uint32_t>, std::shared_ptr<const void>, FormsKeyLess> byForms; // guarded by mutex
 };
 
 Calculation::Recipes::Recipes() : m_store(std::make_shared<Store>()) {}
@@ -384,21 +479,14 @@ struct BoundEnd {
     int fieldKind = FIELDKIND_FLOAT;
 };
 
+// A copy other than one amount field into another (those are pieces of work of their own).
 struct BoundCopy {
     ValueKind kind = ValueKind::Number;
     CopyRow::Op op = CopyRow::Set;
-    bool plain = false; // one amount field into another: no member, no further sources
     BoundEnd target;
     BoundEnd source;
     uint32_t more = 0;
     uint32_t moreCount = 0;
-};
-
-struct PatternCopy {
-    const CompiledRow *row;
-    FormInstance *source;
-    FormInstance *target;
-    bool byPlace; // the forms are of the classes the row was split on: amounts go by place
 };
 
 bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInstance &target) {
@@ -408,11 +496,6 @@ bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInsta
     return typeid(from) == *row.fromClass && typeid(to) == *row.toClass;
 }
 
-struct BoundFeedback {
-    const CField *field;
-    bool number;
-};
-
 // An array of a binding, in the binding's one block of storage.
 template <class T> class BoundArray {
 public:
@@ -421,6 +504,8 @@ public:
     T *end() const { return m_data + m_size; }
     size_t size() const { return m_size; }
     T &operator[](size_t i) const { return m_data[i]; }
+    // Keeps the first n (a binding that makes fewer than it planned).
+    void Shrink(size_t n) { m_size = std::min(m_size, n); }
 
 private:
     friend class BindingStorage;
@@ -438,7 +523,8 @@ public:
     }
     // After every array is planned: takes the block and places the arrays in it.
     template <class... T> void Place(BoundArray<T> &...arrays) {
-        m_block = std::make_unique<std::max_align_t[]>(m_bytes / sizeof(std::max_align_t) + 1);
+        // Every element is written before it is read: the block is not cleared first.
+        m_block.reset(new std::max_align_t[m_bytes / sizeof(std::max_align_t) + 1]);
         size_t at = 0;
         auto *base = reinterpret_cast<std::byte *>(m_block.get());
         ((at = Aligned(at), arrays.m_data = reinterpret_cast<T *>(base + at),
@@ -455,19 +541,23 @@ private:
 };
 
 struct BoundPlan : TaxReturn::Binding {
-    // The recipe the binding was made from: its ops (and summary ops) are run as they stand.
+    // The recipe the binding was made from.
     std::shared_ptr<const Recipe> recipe;
-    BoundArray<FormInstance *> targets;
+    BoundArray<BoundItem> items;        // a run of the plan, in order
+    BoundArray<BoundItem> summaryItems; // the summary's copies, in order
     BoundArray<BoundCopy> copies;
-    BoundArray<PatternCopy> patterns;
     BoundArray<BoundEnd> moreSources;
-    BoundArray<BoundFeedback> feedback;
+    // The feedback amounts: the values of amount fields, then those of whole numbers and flags.
+    BoundArray<const double *> feedbackAmounts;
+    BoundArray<const int *> feedbackWholes;
     BindingStorage storage;
-    // The works of the recipe's bound derivations, by their positions (HostWork ops' begin); an
-    // empty one has no work after all (a derivation that breaks the rule of HostBound).
-    std::vector<std::function<void(TaxReturn &)>> works;
+    // The works of the recipe's bound derivations that have one (an empty one has no work after
+    // all: a derivation that breaks the rule of HostBound), where the items point; never grown
+    // beyond what is reserved, so that they stay where they are.
+    std::vector<HostFn> works;
     // What the binding was made for: a plan, rows or feedback list changed since is bound again.
     size_t steps = 0, rows = 0, feedbackCount = 0;
+    const CalcStep *planSteps = nullptr; // the steps the items' calls point into
 };
 
 // The return's copies of each form, by the form's position in the registry: the forms are held in
@@ -713,6 +803,90 @@ void FeedbackRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &f
     }
 }
 
+bool IsAmountEnd(const RecipeEnd &e) {
+    return !e.member && (e.fieldKind == FIELDKIND_FLOAT || e.fieldKind == FIELDKIND_PERCENT);
+}
+
+// The pieces of work a binding makes of the ops: one for each target of a call, each copy and each
+// pattern copy, and one for each derivation.
+std::vector<Recipe::Item> ItemsOf(const Recipe &recipe, const std::vector<BoundOp> &ops) {
+    std::vector<Recipe::Item> items;
+    for (const BoundOp &op : ops) {
+        if (op.kind == BoundOp::HostCall || op.kind == BoundOp::HostWork) {
+            items.push_back({op.kind, op.step, op.begin});
+            continue;
+        }
+        for (uint32_t i = op.begin; i < op.end; ++i)
+            items.push_back({op.kind, op.step, op.kind == BoundOp::Call ? recipe.targets[i] : i});
+    }
+    return items;
+}
+
+bool ValuePlace(const CTaxData_Form &form, const void *value, uint32_t &place);
+
+// The place of the value of an amount field of one of the return's forms in its form object; false
+// when it does not lie within it.
+bool AmountPlace(const TaxReturn &ret, const RecipeEnd &e, uint32_t &place) {
+    const CTaxData_Form &form = *ret.Forms()[e.form]->form;
+    return ValuePlace(form, &static_cast<const CFloatField *>(form.GetFields()[e.field])->m_dValue, place);
+}
+
+// The recipe's template of a list of pieces of work, made on the return the recipe is made for
+// (see Recipe::Template); `otherCopies` numbers the copies that are not plain.
+void MakeTemplate(const TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
+                  const std::vector<Recipe::Item> &items, size_t &otherCopies, Recipe::Template &t) {
+    const auto &forms = ret.Forms();
+    const CalcStep *steps = calc.plan.data();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Recipe::Item &r = items[i];
+        const auto at = static_cast<uint32_t>(t.items.size());
+        BoundItem item{};
+        switch (r.kind) {
+        case BoundOp::Call:
+            item.kind = BoundItem::Call;
+            item.call = &steps[r.step].call;
+            t.calls.push_back({at, r.index});
+            break;
+        case BoundOp::Copy: {
+            const RecipeCopy &c = recipe.copies[r.index];
+            if (!c.plain) {
+                item.kind = BoundItem::Copy;
+                item.copy = static_cast<uint32_t>(otherCopies++);
+                t.others.push_back({at, static_cast<uint32_t>(i)});
+                break;
+            }
+            item.kind = c.op == CopyRow::Add ? BoundItem::AddAmount : BoundItem::SetAmount;
+            if (c.byPlace)
+                t.amounts.push_back({at, c.target.form, c.targetPlace, c.source.form, c.sourcePlace});
+            else
+                t.others.push_back({at, static_cast<uint32_t>(i)});
+            break;
+        }
+        case BoundOp::Pattern: {
+            const RecipePattern &p = recipe.patterns[r.index];
+            item.row = p.row;
+            if (ByPlace(*p.row, *forms[p.source], *forms[p.target])) {
+                item.kind = BoundItem::PatternByPlace;
+                t.byPlace.push_back({at, p.source, p.target});
+            } else {
+                item.kind = BoundItem::PatternByField;
+                t.byField.push_back({at, p.source, p.target});
+            }
+            break;
+        }
+        case BoundOp::HostCall:
+            item.kind = BoundItem::Host;
+            item.host = &steps[r.step].host;
+            break;
+        case BoundOp::HostWork:
+            item.kind = BoundItem::Nothing; // until the return's work is made
+            t.others.push_back({at, static_cast<uint32_t>(i)});
+            break;
+        }
+        t.items.push_back(item);
+    }
+}
+
 // The recipe of the return; `works` receives the work of each bound derivation that has one, by
 // the position of its op in the recipe.
 std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &forms,
@@ -785,6 +959,25 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
             BindRowByName(ret, row, summary);
     }
     FeedbackRecipe(ret, calc, forms, compiled, *recipe);
+    for (RecipeCopy &c : recipe->copies) {
+        c.plain =
+            c.kind == ValueKind::Number && c.moreCount == 0 && IsAmountEnd(c.source) && IsAmountEnd(c.target);
+        if (!c.plain)
+            ++recipe->otherCopies;
+        else
+            c.byPlace =
+                AmountPlace(ret, c.target, c.targetPlace) && AmountPlace(ret, c.source, c.sourcePlace);
+    }
+    recipe->planItems = ItemsOf(*recipe, recipe->ops);
+    recipe->summaryItems = ItemsOf(*recipe, recipe->summaryOps);
+    for (const auto &fi : ret.Forms()) {
+        const CTaxData_Form &form = *fi->form;
+        recipe->classes.push_back(&typeid(form));
+    }
+    size_t otherCopies = 0;
+    MakeTemplate(ret, calc, *recipe, recipe->planItems, otherCopies, recipe->planTemplate);
+    MakeTemplate(ret, calc, *recipe, recipe->summaryItems, otherCopies, recipe->summaryTemplate);
+    recipe->steps = calc.plan.data();
     return recipe;
 }
 
@@ -795,10 +988,16 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
                                         std::vector<std::function<void(TaxReturn &)>> &works) {
     if (!CompiledSizesMatch(ret, calc))
         return MakeRecipe(ret, calc, FormsByDef(ret), false, works);
-    std::vector<uint32_t> key;
-    key.reserve(ret.Forms().size());
-    for (const auto &fi : ret.Forms())
-        key.push_back(static_cast<uint32_t>(fi->registryIndex));
+    // The key is built on the stack (on the heap only for a return of very many forms) and copied
+    // only when a recipe is kept.
+    const auto &forms = ret.Forms();
+    constexpr size_t kOnStack = 64;
+    uint32_t onStack[kOnStack];
+    std::vector<uint32_t> onHeap(forms.size() > kOnStack ? forms.size() : 0);
+    uint32_t *positions = forms.size() > kOnStack ? onHeap.data() : onStack;
+    for (size_t i = 0; i < forms.size(); ++i)
+        positions[i] = static_cast<uint32_t>(forms[i]->registryIndex);
+    const FormsKey key{positions, forms.size()};
     Calculation::Recipes::Store &store = *calc.recipes.m_store;
     {
         std::lock_guard<std::mutex> lock(store.mutex);
@@ -813,7 +1012,7 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
     std::shared_ptr<const Recipe> recipe = MakeRecipe(ret, calc, FormsByDef(ret), true, works);
     std::lock_guard<std::mutex> lock(store.mutex);
     if (store.byForms.size() < kMaxRecipes)
-        store.byForms.emplace(std::move(key), recipe);
+        store.byForms.emplace(std::vector<uint32_t>(key.data, key.data + key.size), recipe);
     return recipe;
 }
 
@@ -822,19 +1021,156 @@ BoundEnd Concrete(const std::vector<std::unique_ptr<FormInstance>> &forms, const
     return {fi, e.member ? nullptr : fi->form->GetFields()[e.field], e.member, e.fieldKind};
 }
 
-bool IsAmountField(const BoundEnd &e) {
-    return !e.member && (e.fieldKind == FIELDKIND_FLOAT || e.fieldKind == FIELDKIND_PERCENT);
+// The amount of an amount field of one of the return's forms.
+double *AmountOf(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeEnd &e) {
+    return &static_cast<CFloatField *>(forms[e.form]->form->GetFields()[e.field])->m_dValue;
 }
 
-const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
-    if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation()) {
-        const auto &bound = static_cast<const BoundPlan &>(*ret.binding);
-        // A plan changed since (a test's) keeps no stale binding.
-        if (bound.steps == calc.plan.size() && bound.rows == calc.copies.size() + calc.summaryCopies.size() &&
-            bound.feedbackCount == calc.feedback.size())
-            return bound;
+// Whether the return's forms are of the classes the recipe was made on.
+bool SameClasses(const TaxReturn &ret, const Recipe &recipe) {
+    const auto &forms = ret.Forms();
+    if (forms.size() != recipe.classes.size())
+        return false;
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const CTaxData_Form &form = *forms[i]->form;
+        if (typeid(form) != *recipe.classes[i])
+            return false;
     }
-    std::vector<std::function<void(TaxReturn &)>> made;
+    return true;
+}
+
+// The value at a place of one of the return's form objects.
+double *AmountAt(const std::vector<std::unique_ptr<FormInstance>> &forms, uint32_t form, uint32_t place) {
+    return reinterpret_cast<double *>(reinterpret_cast<char *>(forms[form]->form.get()) + place);
+}
+
+// Makes a copy of the recipe into `item`: a plain one by its fields, another into the binding's
+// copies at `copy`.
+void BindCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeCopy &c, BoundPlan &plan,
+              uint32_t copy, BoundItem &item) {
+    if (c.plain) {
+        item.kind = c.op == CopyRow::Add ? BoundItem::AddAmount : BoundItem::SetAmount;
+        item.to = AmountOf(forms, c.target);
+        item.from = AmountOf(forms, c.source);
+        return;
+    }
+    item.kind = BoundItem::Copy;
+    item.copy = copy;
+    BoundCopy &b = *new (&plan.copies[copy]) BoundCopy;
+    b.kind = c.kind;
+    b.op = c.op;
+    b.target = Concrete(forms, c.target);
+    b.source = Concrete(forms, c.source);
+    b.more = c.more;
+    b.moreCount = c.moreCount;
+}
+
+// The work of a bound derivation for the return into the binding's works: the one made with the
+// recipe, or the step's for this return. False for a derivation without work.
+bool BindWork(TaxReturn &ret, const CalcStep &step, uint32_t made, std::vector<HostFn> &works,
+              BoundPlan &plan) {
+    if (made < works.size() && works[made])
+        plan.works.push_back(std::move(works[made]));
+    else if (HostFn work = step.bind(ret))
+        plan.works.push_back(std::move(work));
+    else
+        return false;
+    return true;
+}
+
+// Makes the recipe's pieces of work into `out` (room for each) one by one; returns how many it
+// made.
+size_t MakeItems(TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
+                 const std::vector<Recipe::Item> &items, BoundPlan &plan, std::vector<HostFn> &made,
+                 size_t &otherCopies, BoundItem *out) {
+    const auto &forms = ret.Forms();
+    const CalcStep *steps = calc.plan.data();
+    BoundItem *const first = out;
+    for (const Recipe::Item &r : items) {
+        switch (r.kind) {
+        case BoundOp::Call:
+            out->kind = BoundItem::Call;
+            out->call = &steps[r.step].call;
+            out->fi = forms[r.index].get();
+            ++out;
+            break;
+        case BoundOp::Copy: {
+            const RecipeCopy &c = recipe.copies[r.index];
+            BindCopy(forms, c, plan, static_cast<uint32_t>(c.plain ? 0 : otherCopies++), *out++);
+            break;
+        }
+        case BoundOp::Pattern: {
+            const RecipePattern &p = recipe.patterns[r.index];
+            FormInstance &source = *forms[p.source], &target = *forms[p.target];
+            BoundItem &item = *out++;
+            item.row = p.row;
+            if (ByPlace(*p.row, source, target)) {
+                item.kind = BoundItem::PatternByPlace;
+                item.source = reinterpret_cast<const char *>(source.form.get());
+                item.target = reinterpret_cast<char *>(target.form.get());
+            } else {
+                item.kind = BoundItem::PatternByField;
+                item.sourceForm = &source;
+                item.targetForm = &target;
+            }
+            break;
+        }
+        case BoundOp::HostCall:
+            out->kind = BoundItem::Host;
+            out->host = &steps[r.step].host;
+            ++out;
+            break;
+        case BoundOp::HostWork:
+            // A derivation without work in the return has no piece of work.
+            if (BindWork(ret, steps[r.step], r.index, made, plan)) {
+                out->kind = BoundItem::Host;
+                out->host = &plan.works.back();
+                ++out;
+            }
+            break;
+        }
+    }
+    return static_cast<size_t>(out - first);
+}
+
+// Makes the recipe's pieces of work into `out` (room for each) from its template: the return's
+// forms are of the classes the recipe was made on. Returns how many it made.
+size_t ItemsFromTemplate(TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
+                         const std::vector<Recipe::Item> &items, const Recipe::Template &t, BoundPlan &plan,
+                         std::vector<HostFn> &made, BoundItem *out) {
+    const auto &forms = ret.Forms();
+    std::memcpy(static_cast<void *>(out), t.items.data(), t.items.size() * sizeof(BoundItem));
+    for (const Recipe::Template::Call &c : t.calls)
+        out[c.item].fi = forms[c.form].get();
+    for (const Recipe::Template::Amounts &a : t.amounts) {
+        out[a.item].to = AmountAt(forms, a.target, a.targetPlace);
+        out[a.item].from = AmountAt(forms, a.source, a.sourcePlace);
+    }
+    for (const Recipe::Template::Forms &f : t.byPlace) {
+        out[f.item].source = reinterpret_cast<const char *>(forms[f.source]->form.get());
+        out[f.item].target = reinterpret_cast<char *>(forms[f.target]->form.get());
+    }
+    for (const Recipe::Template::Forms &f : t.byField) {
+        out[f.item].sourceForm = forms[f.source].get();
+        out[f.item].targetForm = forms[f.target].get();
+    }
+    for (const Recipe::Template::Other &o : t.others) {
+        const Recipe::Item &r = items[o.index];
+        BoundItem &item = out[o.item];
+        if (r.kind == BoundOp::Copy) {
+            BindCopy(forms, recipe.copies[r.index], plan, item.copy, item);
+        } else if (BindWork(ret, calc.plan[r.step], r.index, made, plan)) {
+            item.kind = BoundItem::Host;
+            item.host = &plan.works.back();
+        }
+    }
+    return t.items.size();
+}
+
+// Binds the return to the plan afresh (Bind); kept out of line, as a recalculation mostly finds its
+// binding current.
+__attribute__((noinline)) const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
+    std::vector<HostFn> made;
     std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made);
     const auto &forms = ret.Forms();
     auto plan = std::make_unique<BoundPlan>();
@@ -843,47 +1179,59 @@ const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
     plan->steps = calc.plan.size();
     plan->rows = calc.copies.size() + calc.summaryCopies.size();
     plan->feedbackCount = calc.feedback.size();
+    plan->planSteps = calc.plan.data();
 
-    plan->works.resize(recipe->works);
-    for (const BoundOp &op : recipe->ops)
-        if (op.kind == BoundOp::HostWork)
-            plan->works[op.begin] = op.begin < made.size() && made[op.begin] ? std::move(made[op.begin])
-                                                                             : calc.plan[op.step].bind(ret);
     BindingStorage &storage = plan->storage;
-    storage.Plan(plan->targets, recipe->targets.size());
-    storage.Plan(plan->copies, recipe->copies.size());
-    storage.Plan(plan->patterns, recipe->patterns.size());
+    storage.Plan(plan->items, recipe->planItems.size());
+    storage.Plan(plan->summaryItems, recipe->summaryItems.size());
+    storage.Plan(plan->copies, recipe->otherCopies);
     storage.Plan(plan->moreSources, recipe->moreSources.size());
-    storage.Plan(plan->feedback, recipe->feedback.size());
-    storage.Place(plan->targets, plan->copies, plan->patterns, plan->moreSources, plan->feedback);
-    for (size_t i = 0; i < recipe->targets.size(); ++i)
-        plan->targets[i] = forms[recipe->targets[i]].get();
-    for (size_t i = 0; i < recipe->copies.size(); ++i) {
-        const RecipeCopy &c = recipe->copies[i];
-        BoundCopy &b = *new (&plan->copies[i]) BoundCopy;
-        b.kind = c.kind;
-        b.op = c.op;
-        b.target = Concrete(forms, c.target);
-        b.source = Concrete(forms, c.source);
-        b.more = c.more;
-        b.moreCount = c.moreCount;
-        b.plain = b.kind == ValueKind::Number && b.moreCount == 0 && IsAmountField(b.source) &&
-                  IsAmountField(b.target);
+    const size_t amounts = static_cast<size_t>(std::count_if(
+        recipe->feedback.begin(), recipe->feedback.end(), [](const RecipeFeedback &f) { return f.number; }));
+    storage.Plan(plan->feedbackAmounts, amounts);
+    storage.Plan(plan->feedbackWholes, recipe->feedback.size() - amounts);
+    storage.Place(plan->items, plan->summaryItems, plan->copies, plan->moreSources, plan->feedbackAmounts,
+                  plan->feedbackWholes);
+    plan->works.reserve(recipe->works);
+    if (recipe->steps == calc.plan.data() && SameClasses(ret, *recipe)) {
+        plan->items.Shrink(ItemsFromTemplate(ret, calc, *recipe, recipe->planItems, recipe->planTemplate,
+                                             *plan, made, plan->items.begin()));
+        plan->summaryItems.Shrink(ItemsFromTemplate(ret, calc, *recipe, recipe->summaryItems,
+                                                    recipe->summaryTemplate, *plan, made,
+                                                    plan->summaryItems.begin()));
+    } else {
+        size_t otherCopies = 0;
+        plan->items.Shrink(
+            MakeItems(ret, calc, *recipe, recipe->planItems, *plan, made, otherCopies, plan->items.begin()));
+        plan->summaryItems.Shrink(MakeItems(ret, calc, *recipe, recipe->summaryItems, *plan, made,
+                                            otherCopies, plan->summaryItems.begin()));
     }
     for (size_t i = 0; i < recipe->moreSources.size(); ++i)
         new (&plan->moreSources[i]) BoundEnd(Concrete(forms, recipe->moreSources[i]));
-    for (size_t i = 0; i < recipe->patterns.size(); ++i) {
-        const RecipePattern &p = recipe->patterns[i];
-        new (&plan->patterns[i]) PatternCopy{p.row, forms[p.source].get(), forms[p.target].get(),
-                                             ByPlace(*p.row, *forms[p.source], *forms[p.target])};
-    }
-    for (size_t i = 0; i < recipe->feedback.size(); ++i) {
-        const RecipeFeedback &f = recipe->feedback[i];
-        new (&plan->feedback[i]) BoundFeedback{forms[f.form]->form->GetFields()[f.field], f.number};
+    size_t amount = 0, whole = 0;
+    for (const RecipeFeedback &f : recipe->feedback) {
+        const CField *field = forms[f.form]->form->GetFields()[f.field];
+        if (f.number)
+            plan->feedbackAmounts[amount++] = &static_cast<const CFloatField *>(field)->m_dValue;
+        else
+            plan->feedbackWholes[whole++] = &static_cast<const CIntField *>(field)->m_nValue;
     }
     plan->recipe = std::move(recipe);
     ret.binding = std::move(plan);
     return static_cast<const BoundPlan &>(*ret.binding);
+}
+
+// The return's binding to the plan: the one it holds while it is the plan's and the return's forms
+// have not changed, otherwise a new one.
+inline const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
+    if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation()) {
+        const auto &bound = static_cast<const BoundPlan &>(*ret.binding);
+        // A plan changed since (a test's) keeps no stale binding.
+        if (bound.steps == calc.plan.size() && bound.rows == calc.copies.size() + calc.summaryCopies.size() &&
+            bound.feedbackCount == calc.feedback.size() && bound.planSteps == calc.plan.data())
+            return bound;
+    }
+    return BindAnew(ret, calc);
 }
 
 double ReadNumber(const BoundEnd &e) {
@@ -928,21 +1276,23 @@ void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
 
 // Copies a text into a text field: a text longer than the target's maximum is not the same line,
 // so the target keeps its value rather than hold more than its form allows.
+inline void CopyText(const CStringField &from, CStringField &to) {
+    const std::string &text = from.m_strValue.str();
+    std::string &held = to.m_strValue.str();
+    // A target that already holds the text (a return calculated before) is left as it is: the
+    // lengths first, the bytes only when they agree.
+    if (held.size() == text.size() &&
+        std::char_traits<char>::compare(held.data(), text.data(), text.size()) == 0)
+        return;
+    if (to.m_nMaxLength <= 0 || from.m_strValue.GetLength() <= to.m_nMaxLength)
+        held = text;
+}
+
 void CopyText(const CField *from, CField *to) {
-    const CString &text = static_cast<const CStringField *>(from)->m_strValue;
-    auto *t = static_cast<CStringField *>(to);
-    // A target that already holds the text (a return calculated before) is left as it is.
-    if (t->m_strValue != text && (t->m_nMaxLength <= 0 || text.GetLength() <= t->m_nMaxLength))
-        t->m_strValue = text;
+    CopyText(*static_cast<const CStringField *>(from), *static_cast<CStringField *>(to));
 }
 
 void RunBound(const BoundCopy &c, const BoundArray<BoundEnd> &more) {
-    if (c.plain) {
-        auto *to = static_cast<CFloatField *>(c.target.field);
-        const double v = static_cast<const CFloatField *>(c.source.field)->m_dValue;
-        to->m_dValue = c.op == CopyRow::Add ? to->m_dValue + v : v;
-        return;
-    }
     switch (c.kind) {
     case ValueKind::Number: {
         double v = ReadNumber(c.source);
@@ -988,77 +1338,124 @@ void RunPatternPair(const CField *from, int fromKind, CField *to, int toKind) {
     }
 }
 
-void RunPattern(const PatternCopy &p) {
-    const auto &from = p.source->form->GetFields();
-    const auto &to = p.target->form->GetFields();
-    if (!p.byPlace) {
-        for (const CompiledRow::Pair &pair : p.row->pairs)
-            RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
-        return;
-    }
-    const auto *source = reinterpret_cast<const char *>(p.source->form.get());
-    auto *target = reinterpret_cast<char *>(p.target->form.get());
-    for (const CompiledRow::AmountPair &a : p.row->amountPairs)
-        *reinterpret_cast<double *>(target + a.to) = *reinterpret_cast<const double *>(source + a.from);
-    for (const CompiledRow::NumberPair &n : p.row->numberPairs) {
-        const int v = *reinterpret_cast<const int *>(source + n.from);
-        *reinterpret_cast<int *>(target + n.to) = n.toBox ? (v != 0 ? 1 : 0) : v;
-    }
-    for (const CompiledRow::AmountPair &d : p.row->datePairs)
-        *reinterpret_cast<COleDateTime *>(target + d.to) =
-            *reinterpret_cast<const COleDateTime *>(source + d.from);
-    for (const CompiledRow::Pair &pair : p.row->otherPairs)
+void RunPatternByField(const CompiledRow &row, const FormInstance &source, FormInstance &target) {
+    const auto &from = source.form->GetFields();
+    const auto &to = target.form->GetFields();
+    for (const CompiledRow::Pair &pair : row.pairs)
         RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
 }
 
-void RunOps(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound,
-            const std::vector<BoundOp> &ops) {
-    for (const BoundOp &op : ops) {
-        switch (op.kind) {
-        case BoundOp::Call: {
-            const auto &call = calc.plan[op.step].call;
-            for (uint32_t i = op.begin; i < op.end; ++i)
-                call(ret, *bound.targets[i]);
+template <class T> const T &At(const char *form, uint32_t place) {
+    return *reinterpret_cast<const T *>(form + place);
+}
+template <class T> T &At(char *form, uint32_t place) {
+    return *reinterpret_cast<T *>(form + place);
+}
+
+// A pattern row between form objects of the classes it was split on: values by their places.
+// Each target is set once, from a field of another form, so the pairs may go in any order.
+void RunPatternByPlace(const CompiledRow &row, const char *source, char *target) {
+    const CompiledRow::AmountPair *a = row.amountPairs.data();
+    // Four at a time: fewer loop steps per amount.
+    for (size_t fours = row.amountPairs.size() / 4; fours > 0; --fours, a += 4) {
+        At<double>(target, a[0].to) = At<double>(source, a[0].from);
+        At<double>(target, a[1].to) = At<double>(source, a[1].from);
+        At<double>(target, a[2].to) = At<double>(source, a[2].from);
+        At<double>(target, a[3].to) = At<double>(source, a[3].from);
+    }
+    for (size_t rest = row.amountPairs.size() % 4; rest > 0; --rest, ++a)
+        At<double>(target, a->to) = At<double>(source, a->from);
+    for (const CompiledRow::NumberPair &n : row.numberPairs) {
+        const int v = At<int>(source, n.from);
+        At<int>(target, n.to) = n.toBox ? (v != 0 ? 1 : 0) : v;
+    }
+    for (const CompiledRow::AmountPair &d : row.datePairs)
+        At<COleDateTime>(target, d.to) = At<COleDateTime>(source, d.from);
+    for (const CompiledRow::AmountPair &t : row.textPairs)
+        CopyText(At<CStringField>(source, t.from), At<CStringField>(target, t.to));
+    if (!row.otherPairs.empty()) {
+        const auto &from = reinterpret_cast<const CTaxData_Form *>(source)->GetFields();
+        const auto &to = reinterpret_cast<CTaxData_Form *>(target)->GetFields();
+        for (const CompiledRow::Pair &pair : row.otherPairs)
+            RunPatternPair(from[pair.from], pair.fromKind, to[pair.to], pair.toKind);
+    }
+}
+
+void RunItems(TaxReturn &ret, const BoundPlan &bound, const BoundArray<BoundItem> &items) {
+    for (const BoundItem &item : items) {
+        switch (item.kind) {
+        case BoundItem::Call:
+            (*item.call)(ret, *item.fi);
             break;
-        }
-        case BoundOp::Copy:
-            for (uint32_t i = op.begin; i < op.end; ++i)
-                RunBound(bound.copies[i], bound.moreSources);
+        case BoundItem::Host:
+            (*item.host)(ret);
             break;
-        case BoundOp::Pattern:
-            for (uint32_t i = op.begin; i < op.end; ++i)
-                RunPattern(bound.patterns[i]);
+        case BoundItem::SetAmount:
+            *item.to = *item.from;
             break;
-        case BoundOp::HostCall:
-            calc.plan[op.step].host(ret);
+        case BoundItem::AddAmount:
+            *item.to = *item.to + *item.from;
             break;
-        case BoundOp::HostWork:
-            if (const auto &work = bound.works[op.begin])
-                work(ret);
+        case BoundItem::Copy:
+            RunBound(bound.copies[item.copy], bound.moreSources);
             break;
+        case BoundItem::PatternByPlace:
+            RunPatternByPlace(*item.row, item.source, item.target);
+            break;
+        case BoundItem::PatternByField:
+            RunPatternByField(*item.row, *item.sourceForm, *item.targetForm);
+            break;
+        case BoundItem::Nothing:
+            break;
+        default:
+            __builtin_unreachable(); // every item is of one of the kinds above
         }
     }
 }
 
-void RunBoundPlan(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound) {
+void RunBoundPlan(TaxReturn &ret, const BoundPlan &bound) {
     for (auto &fi : ret.Forms())
         if (!fi->userMembers.empty())
             ApplyUserMembers(*fi);
-    RunOps(ret, calc, bound, bound.recipe->ops);
+    RunItems(ret, bound, bound.items);
 }
 
-// The values of the amounts that feed back from a later phase to an earlier one, into out (room
-// for each).
-void TakeFeedback(const BoundPlan &bound, double *out) {
-    for (const BoundFeedback &f : bound.feedback)
-        *out++ = f.number ? static_cast<const CFloatField *>(f.field)->m_dValue
-                          : static_cast<double>(static_cast<const CIntField *>(f.field)->m_nValue);
+// The values of the amounts that feed back from a later phase to an earlier one, into `values`
+// (room for each).
+void TakeFeedback(const BoundPlan &bound, double *values) {
+    for (const double *a : bound.feedbackAmounts)
+        *values++ = *a;
+    for (const int *w : bound.feedbackWholes)
+        *values++ = static_cast<double>(*w);
+}
+
+// Takes the feedback amounts again into `values`, which holds them as they were taken before;
+// true when one of them changed.
+bool FeedbackChanged(const BoundPlan &bound, double *values) {
+    bool changed = false;
+    for (const double *a : bound.feedbackAmounts) {
+        const double v = *a;
+        changed |= v != *values;
+        *values++ = v;
+    }
+    for (const int *w : bound.feedbackWholes) {
+        const double v = static_cast<double>(*w);
+        changed |= v != *values;
+        *values++ = v;
+    }
+    return changed;
+}
+
+void CollectBoundSummary(TaxReturn &ret, const Calculation &calc, const BoundPlan &bound) {
+    RunItems(ret, bound, bound.summaryItems);
+    for (const auto &fn : calc.afterSummary)
+        fn(ret);
 }
 
 } // namespace
 
 void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
-    RunBoundPlan(ret, calc, Bind(ret, calc));
+    RunBoundPlan(ret, Bind(ret, calc));
 }
 
 int Recalculate(TaxReturn &ret, const Calculation &calc) {
@@ -1068,7 +1465,7 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
     if (calc.settleByEveryField || calc.feedback.empty()) {
         Snapshot before = Take(ret);
         while (runs < calc.maxRuns) {
-            RunBoundPlan(ret, calc, bound);
+            RunBoundPlan(ret, bound);
             ++runs;
             Snapshot after = Take(ret);
             if (after == before)
@@ -1078,31 +1475,29 @@ int Recalculate(TaxReturn &ret, const Calculation &calc) {
     } else {
         // A run reads the feedback amounts as the run before left them: once a run leaves them as it
         // found them, the next would compute the same again.
-        const size_t n = bound.feedback.size();
-        constexpr size_t kOnStack = 32;
-        double onStack[2 * kOnStack];
-        std::vector<double> onHeap(n > kOnStack ? 2 * n : 0);
-        double *before = n > kOnStack ? onHeap.data() : onStack;
-        double *after = before + std::max(n, kOnStack);
-        TakeFeedback(bound, before);
+        const size_t n = bound.feedbackAmounts.size() + bound.feedbackWholes.size();
+        constexpr size_t kOnStack = 64;
+        double onStack[kOnStack];
+        std::vector<double> onHeap(n > kOnStack ? n : 0);
+        double *values = n > kOnStack ? onHeap.data() : onStack;
+        TakeFeedback(bound, values);
         while (runs < calc.maxRuns) {
-            RunBoundPlan(ret, calc, bound);
+            RunBoundPlan(ret, bound);
             ++runs;
-            TakeFeedback(bound, after);
-            if (std::equal(after, after + n, before))
+            if (!FeedbackChanged(bound, values))
                 break;
-            std::swap(before, after);
         }
     }
-    CollectSummary(ret, calc);
+    // The binding the plan ran on still holds unless the return's forms changed meanwhile.
+    if (ret.binding.get() == &bound && bound.generation == ret.Generation())
+        CollectBoundSummary(ret, calc, bound);
+    else
+        CollectSummary(ret, calc);
     return runs;
 }
 
 void CollectSummary(TaxReturn &ret, const Calculation &calc) {
-    const BoundPlan &bound = Bind(ret, calc);
-    RunOps(ret, calc, bound, bound.recipe->summaryOps);
-    for (const auto &fn : calc.afterSummary)
-        fn(ret);
+    CollectBoundSummary(ret, calc, Bind(ret, calc));
 }
 
 std::vector<ExpandedCopy> ExpandCopyRows(const FormRegistry &registry, const std::vector<CopyRow> &rows) {
@@ -1186,8 +1581,8 @@ bool IsWholeKind(int kind) {
     return kind == FIELDKIND_INT || kind == FIELDKIND_BOOL;
 }
 
-// Splits a pattern row's pairs into amounts, whole numbers and dates by place and the others, texts
-// among them (CompiledRow::amountPairs). A row within one form, or one that sets a target twice,
+// Splits a pattern row's pairs into amounts, whole numbers, dates and texts by place and the others
+// (CompiledRow::amountPairs). A row within one form, or one that sets a target twice,
 // keeps its order: it is not split.
 void SplitPairs(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, CompiledRow &c) {
     if (c.from == c.to)
@@ -1216,6 +1611,10 @@ void SplitPairs(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, Co
                  ValuePlace(fromProbe, &static_cast<const CDateField *>(f)->m_dtValue, a) &&
                  ValuePlace(toProbe, &static_cast<const CDateField *>(t)->m_dtValue, b))
             c.datePairs.push_back({a, b});
+        else if (pair.fromKind == FIELDKIND_STRING && pair.toKind == FIELDKIND_STRING &&
+                 ValuePlace(fromProbe, static_cast<const CStringField *>(f), a) &&
+                 ValuePlace(toProbe, static_cast<const CStringField *>(t), b))
+            c.textPairs.push_back({a, b});
         else
             c.otherPairs.push_back(pair);
     }

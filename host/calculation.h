@@ -93,6 +93,9 @@ struct CompiledRow {
     };
     std::vector<NumberPair> numberPairs;
     std::vector<AmountPair> datePairs; // dates by the places of their values
+    // Texts by the places of their fields (a text that the target holds already is not assigned
+    // again; one longer than the target's maximum is not copied).
+    std::vector<AmountPair> textPairs;
     std::vector<Pair> otherPairs;
     const std::type_info *fromClass = nullptr, *toClass = nullptr;
     int fromField = -1, toField = -1;

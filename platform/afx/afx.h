@@ -187,6 +187,7 @@ public:
     void SetStatus(DateTimeStatus s) { m_status = s; }
     DateTimeStatus GetStatus() const { return m_status; }
 
+    // The calendar parts, worked out inline from the day number (see afx_date below).
     int GetYear() const;
     int GetMonth() const;
     int GetDay() const;
@@ -220,6 +221,100 @@ public:
     static void SetCurrentTimeForTesting(const COleDateTime &now);
     static void ResetCurrentTime();
 };
+
+// The calendar date of a day number, inline: the forms read the year of a date (a birth, an
+// entry, a bankruptcy) in every calculation, so it costs a few multiplications and no call.
+namespace afx_date {
+
+// Days from 1 January 1970 of a civil date (proleptic Gregorian).
+constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+
+inline constexpr int kMinYear = 100;
+inline constexpr int kMaxYear = 9999;
+// Day 0 in days from 1970.
+inline constexpr int64_t kEpochOffset = DaysFromCivil(1899, 12, 30);
+// The valid day numbers: from 1 January of year 100 up to, not including, the day after
+// 31 December 9999.
+inline constexpr double kMinDay = static_cast<double>(DaysFromCivil(kMinYear, 1, 1) - kEpochOffset);
+inline constexpr double kMaxDay = static_cast<double>(DaysFromCivil(kMaxYear, 12, 31) - kEpochOffset) + 1.0;
+
+struct CivilDate {
+    int year, month, day;
+};
+
+// The civil date of a count of days from 1 January 1970, in 32-bit arithmetic with
+// multiplications and shifts in place of divisions. The count is moved by whole 400-year cycles
+// (kCycles of them) so that every date from well before year 100 to well after 9999 is a
+// positive count; the years move back by as many. The year needs no division at all: whether
+// the day falls in January or February (the computed year runs from 1 March) is a comparison of
+// the remainder with the one of 1 January.
+inline constexpr uint32_t kCycles = 82;
+inline constexpr uint32_t kShift = 719468 + 146097 * kCycles;
+
+inline CivilDate CivilFromDays(int64_t z) {
+    const uint32_t n = static_cast<uint32_t>(z + kShift);
+    const uint32_t n1 = 4 * n + 3;
+    const uint32_t century = n1 / 146097;
+    const uint32_t n2 = (n1 % 146097) | 3;
+    const uint64_t p2 = uint64_t{2939745} * n2;
+    const uint32_t yearOfCentury = static_cast<uint32_t>(p2 >> 32);
+    const uint32_t rest = static_cast<uint32_t>(p2);
+    // rest / 11758980 is the day of the year counted from 1 March; day 306 is 1 January.
+    const uint32_t january = rest >= 306u * 11758980u;
+    const uint32_t dayOfYear = rest / 11758980;
+    const uint32_t n3 = 2141 * dayOfYear + 197913;
+    const uint32_t fromMarch = n3 >> 16;
+    CivilDate c;
+    c.year = static_cast<int>(100 * century + yearOfCentury + january) - static_cast<int>(400 * kCycles);
+    c.month = static_cast<int>(january ? fromMarch - 12 : fromMarch);
+    c.day = static_cast<int>((n3 & 0xFFFF) / 2141) + 1;
+    return c;
+}
+
+// The calendar date alone of a valid date-time, false outside years 100 to 9999. A time of day
+// that rounds to the next midnight (the parts are rounded to whole seconds, half away from zero)
+// moves to the next day in the direction of the fraction.
+inline bool SplitDate(const COleDateTime &t, CivilDate &c) {
+    if (t.m_status != COleDateTime::valid)
+        return false;
+    const double dt = t.m_dt;
+    // The range test also refuses NaN; within it the day number fits 64 bits, so the conversion
+    // truncates toward zero.
+    if (!(dt >= kMinDay && dt < kMaxDay))
+        return false;
+    int64_t whole = static_cast<int64_t>(dt);
+    double fraction = dt - static_cast<double>(whole);
+    if (fraction < 0)
+        fraction = -fraction;
+    // Rounded to whole seconds, the fraction reaches 86400 exactly when the unrounded count of
+    // seconds is 86399.5 or more.
+    if (fraction * 86400.0 >= 86399.5)
+        whole += (dt < 0 ? -1 : 1);
+    c = CivilFromDays(whole + kEpochOffset);
+    return c.year >= kMinYear && c.year <= kMaxYear;
+}
+
+} // namespace afx_date
+
+inline int COleDateTime::GetYear() const {
+    afx_date::CivilDate c;
+    return afx_date::SplitDate(*this, c) ? c.year : -1;
+}
+inline int COleDateTime::GetMonth() const {
+    afx_date::CivilDate c;
+    return afx_date::SplitDate(*this, c) ? c.month : -1;
+}
+inline int COleDateTime::GetDay() const {
+    afx_date::CivilDate c;
+    return afx_date::SplitDate(*this, c) ? c.day : -1;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Exceptions. CArchiveException is the framework's one exception: a short read, an impossible

@@ -9,19 +9,16 @@
 
 namespace {
 
-constexpr int kMinYear = 100;
-constexpr int kMaxYear = 9999;
+using afx_date::DaysFromCivil;
+using afx_date::kEpochOffset;
+using afx_date::kMaxDay;
+using afx_date::kMaxYear;
+using afx_date::kMinDay;
+using afx_date::kMinYear;
 
-// Days from 1 January 1970 of a civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
+// The civil date of a count of days from 1 January 1970, in plain 64-bit arithmetic. The full
+// split (the time of day, Format) uses it; the date parts alone take the inline version of the
+// header, which the tests check against this one.
 void CivilFromDays(int64_t z, int &y, int &m, int &d) {
     z += 719468;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
@@ -33,31 +30,6 @@ void CivilFromDays(int64_t z, int &y, int &m, int &d) {
     d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     y = static_cast<int>(yy + (m <= 2));
-}
-
-const int64_t kEpochOffset = DaysFromCivil(1899, 12, 30); // day 0 in days from 1970
-
-// The civil date of a count of days from 1 January 1970, as CivilFromDays gives it, in 32-bit
-// arithmetic with multiplications and shifts in place of most divisions. The count is moved by
-// whole 400-year cycles (kCycles of them) so that every date from well before year 100 to well
-// after 9999 is a positive count; the years move back by as many.
-constexpr uint32_t kCycles = 82;
-constexpr uint32_t kShift = 719468 + 146097 * kCycles;
-
-void FastCivilFromDays(int64_t z, int &y, int &m, int &d) {
-    const uint32_t n = static_cast<uint32_t>(z + kShift);
-    const uint32_t n1 = 4 * n + 3;
-    const uint32_t century = n1 / 146097;
-    const uint32_t n2 = (n1 % 146097) | 3;
-    const uint64_t p2 = uint64_t{2939745} * n2;
-    const uint32_t yearOfCentury = static_cast<uint32_t>(p2 >> 32);
-    const uint32_t dayOfYear = static_cast<uint32_t>(p2) / 2939745 / 4; // from 1 March
-    const uint32_t n3 = 2141 * dayOfYear + 197913;
-    const uint32_t fromMarch = n3 >> 16;
-    const uint32_t january = dayOfYear >= 306;
-    y = static_cast<int>(100 * century + yearOfCentury + january) - static_cast<int>(400 * kCycles);
-    m = static_cast<int>(january ? fromMarch - 12 : fromMarch);
-    d = static_cast<int>((n3 & 0xFFFF) / 2141) + 1;
 }
 
 bool IsLeap(int y) {
@@ -75,9 +47,6 @@ int DaysInMonth(int y, int m) {
 struct Parts {
     int year, month, day, hour, minute, second, dayOfWeek, dayOfYear;
 };
-
-const double kMinDay = static_cast<double>(DaysFromCivil(kMinYear, 1, 1) - kEpochOffset);
-const double kMaxDay = static_cast<double>(DaysFromCivil(kMaxYear, 12, 31) - kEpochOffset) + 1.0;
 
 bool Split(const COleDateTime &t, Parts &p) {
     if (t.m_status != COleDateTime::valid)
@@ -105,35 +74,6 @@ bool Split(const COleDateTime &t, Parts &p) {
     p.dayOfWeek = static_cast<int>(w) + 1;
     p.dayOfYear = static_cast<int>(day + kEpochOffset - DaysFromCivil(p.year, 1, 1)) + 1;
     return true;
-}
-
-// The calendar date alone (year, month, day) of a valid date-time, by Split's rules: the same
-// range, and a time of day that rounds to the next midnight moves to the next day in the
-// direction of the fraction. The time of day, the day of the week and the day of the year are
-// not worked out.
-bool SplitDate(const COleDateTime &t, int &year, int &month, int &day) {
-    if (t.m_status != COleDateTime::valid)
-        return false;
-    const double dt = t.m_dt;
-    // The range test also refuses NaN; within it the day number fits 64 bits, so the conversion
-    // truncates exactly as std::trunc does.
-    if (!(dt >= kMinDay && dt < kMaxDay))
-        return false;
-    int64_t whole = static_cast<int64_t>(dt);
-    // Split rounds the fraction to whole seconds half away from zero: it reaches 86400 exactly when
-    // the unrounded count of seconds is 86399.5 or more.
-    if (std::fabs(dt - static_cast<double>(whole)) * 86400.0 >= 86399.5)
-        whole += (dt < 0 ? -1 : 1);
-    FastCivilFromDays(whole + kEpochOffset, year, month, day);
-    return year >= kMinYear && year <= kMaxYear;
-}
-
-// One part of a date, -1 for a date that is not valid.
-int DatePartOf(const COleDateTime &t, int which) {
-    int parts[3];
-    if (!SplitDate(t, parts[0], parts[1], parts[2]))
-        return -1;
-    return parts[which];
 }
 
 // One part of a date, -1 for a date that is not valid.
@@ -174,15 +114,6 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
     return m_status;
 }
 
-int COleDateTime::GetYear() const {
-    return DatePartOf(*this, 0);
-}
-int COleDateTime::GetMonth() const {
-    return DatePartOf(*this, 1);
-}
-int COleDateTime::GetDay() const {
-    return DatePartOf(*this, 2);
-}
 int COleDateTime::GetHour() const {
     return PartOf(*this, &Parts::hour);
 }

@@ -113,15 +113,6 @@ bool _OneDependantInfoStru::IsMedExpForLine330() const {
     return IsChild(*this) && age >= 0 && age < kLine330ChildAgeLimit;
 }
 
-const _OneDependantInfoStru *_DependantInfoStruct::GetByPosition(int pos) const {
-    int count = nCount;
-    if (count > MAX_DEPENDANTS)
-        count = MAX_DEPENDANTS;
-    if (pos < 1 || pos > count)
-        return nullptr;
-    return &aDependants[pos - 1];
-}
-
 void _DependantInfoStruct::FillComboBox(CComboBox *pCombo, const char *szNone) const {
     if (pCombo == nullptr)
         return;
@@ -131,26 +122,33 @@ void _DependantInfoStruct::FillComboBox(CComboBox *pCombo, const char *szNone) c
         pCombo->AddString(d->getName());
 }
 
+// The counts walk the records held (RecordCount), in list order.
 int _DependantInfoStruct::GetDepChildrenNumberBetweenAges_Infirm(int fromAge, int toAge, bool infirm) const {
     int n = 0;
-    for (int pos = 1; const _OneDependantInfoStru *d = GetByPosition(pos); ++pos)
-        if (HasName(*d) && IsChild(*d) && AgeBetween(*d, fromAge, toAge) && d->IsInfirmOrDisabled() == infirm)
+    for (int i = 0, count = RecordCount(); i < count; ++i) {
+        const _OneDependantInfoStru &d = aDependants[i];
+        if (HasName(d) && IsChild(d) && AgeBetween(d, fromAge, toAge) && d.IsInfirmOrDisabled() == infirm)
             ++n;
+    }
     return n;
 }
 
 int _DependantInfoStruct::GetDepChildrenNumberBetweenAges(int fromAge, int toAge) const {
     int n = 0;
-    for (int pos = 1; const _OneDependantInfoStru *d = GetByPosition(pos); ++pos)
-        if (HasName(*d) && IsChild(*d) && AgeBetween(*d, fromAge, toAge))
+    for (int i = 0, count = RecordCount(); i < count; ++i) {
+        const _OneDependantInfoStru &d = aDependants[i];
+        if (HasName(d) && IsChild(d) && AgeBetween(d, fromAge, toAge))
             ++n;
+    }
     return n;
 }
 
 int _DependantInfoStruct::GetDisabledDependantsBetweenAges(int fromAge, int toAge) const {
     int n = 0;
-    for (int pos = 1; const _OneDependantInfoStru *d = GetByPosition(pos); ++pos)
-        if (HasName(*d) && d->nInfirm == kDisabled && AgeBetween(*d, fromAge, toAge))
+    for (int i = 0, count = RecordCount(); i < count; ++i) {
+        const _OneDependantInfoStru &d = aDependants[i];
+        if (HasName(d) && d.nInfirm == kDisabled && AgeBetween(d, fromAge, toAge))
             ++n;
+    }
     return n;
 }

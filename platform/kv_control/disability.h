@@ -24,8 +24,34 @@ public:
     CWSDisabilityTransferAmtData(const CWSDisabilityTransferAmtData &) = default;
     CWSDisabilityTransferAmtData &operator=(const CWSDisabilityTransferAmtData &) = default;
 
-    // Computes the transferable amount into m_dResult (the first virtual operation).
+    // Computes the transferable amount into m_dResult (the first virtual operation): runs
+    // CalculateOwnTransferAmount.
     virtual void CalculateTransferAmount();
+    // The calculation of this class, inline, for a caller that holds objects of exactly this
+    // class (as Schedule 1 does) and so needs no virtual call.
+    void CalculateOwnTransferAmount() {
+        if (!m_bClaim) {
+            m_dResult = 0.0;
+            return;
+        }
+        double amount = m_dF5848Amount;
+        if (m_bUnder18) {
+            double careAbove = m_dCareClaimed - kSupplementCareThreshold;
+            if (careAbove < 0)
+                careAbove = 0;
+            double supplement = kSupplementMax - careAbove;
+            if (supplement < 0)
+                supplement = 0;
+            amount += supplement;
+        }
+        double used = m_dDepTaxableIncome - m_dDepOtherCredits;
+        if (used < 0)
+            used = 0;
+        double result = amount - used;
+        if (result < 0)
+            result = 0;
+        m_dResult = result;
+    }
     virtual ~CWSDisabilityTransferAmtData() = default;
 
     // The base disability amount, prorated by the caller.

@@ -486,11 +486,6 @@ void removeContinuousSpace(CString &s) {
     s = CString(std::move(out));
 }
 
-int GetDaysInYear(int year) {
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return leap ? 366 : 365;
-}
-
 int GetDaysFromYearStart(int month, int day) {
     static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1])

@@ -510,7 +510,10 @@ double GetOneIfZero(double d);
 // Removes repeated spaces in place: each run of spaces becomes one space.
 void removeContinuousSpace(CString &s);
 // Number of days in a year (365 or 366).
-int GetDaysInYear(int year);
+constexpr int GetDaysInYear(int year) {
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return leap ? 366 : 365;
+}
 // Ordinal of a day of the 2014 calendar (no year is given): 1 January is 1; 0 when the month or
 // day is out of range.
 int GetDaysFromYearStart(int month, int day);

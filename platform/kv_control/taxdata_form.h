@@ -90,8 +90,12 @@ struct _DependantInfoStruct {
     int nCount = 0;
     _OneDependantInfoStru aDependants[MAX_DEPENDANTS];
 
+    // The records held: nCount read as clamped into 0 to MAX_DEPENDANTS.
+    int RecordCount() const { return nCount < 0 ? 0 : nCount > MAX_DEPENDANTS ? MAX_DEPENDANTS : nCount; }
     // The dependant at 1-based position pos, or nullptr when pos is outside 1 to nCount.
-    const _OneDependantInfoStru *GetByPosition(int pos) const;
+    const _OneDependantInfoStru *GetByPosition(int pos) const {
+        return pos < 1 || pos > RecordCount() ? nullptr : &aDependants[pos - 1];
+    }
     // Empties the combo box, adds the no-dependant entry (szNone, or "(No dependant)" when null)
     // as item 0, then one item per record of the list by display name, so that item k is
     // position k and a combo box's selected index can be stored as the position.

@@ -12,34 +12,6 @@ const STRUCT_TAX_STAIRS_LEVEL *STRUCT_TAX_STAIRS_JURISDICTION::GetLevel(int i) c
     return &m_levels[static_cast<std::size_t>(i)];
 }
 
-// The highest level whose threshold lies strictly below the income; the first level when none
-// does. -1 for an empty table.
-int STRUCT_TAX_STAIRS_JURISDICTION::FindLevel(double income) const {
-    if (m_levels.empty())
-        return -1;
-    int found = 0;
-    for (int i = 1; i < GetLevelCount(); ++i) {
-        if (income > m_levels[static_cast<std::size_t>(i)].dThreshold)
-            found = i;
-        else
-            break;
-    }
-    return found;
-}
-
-void STRUCT_TAX_STAIRS_JURISDICTION::CalcAlgoForSetFieldsToCalcTax(double income, double &threshold,
-                                                                   double &rate, double &baseTax) const {
-    const int i = FindLevel(income);
-    if (i < 0) {
-        threshold = rate = baseTax = 0.0;
-        return;
-    }
-    const STRUCT_TAX_STAIRS_LEVEL &lv = m_levels[static_cast<std::size_t>(i)];
-    threshold = lv.dThreshold;
-    rate = lv.dRate;
-    baseTax = lv.dBaseTax;
-}
-
 double STRUCT_TAX_STAIRS_JURISDICTION::CalcTax(double income) const {
     double threshold = 0.0, rate = 0.0, baseTax = 0.0;
     CalcAlgoForSetFieldsToCalcTax(income, threshold, rate, baseTax);

@@ -2,6 +2,7 @@
 // The federal schedule and the provincial modules each keep one.
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <vector>
 
@@ -28,7 +29,19 @@ struct STRUCT_TAX_STAIRS_JURISDICTION {
     // Writes the threshold, rate and base tax of the level that holds the income. An income
     // exactly at a threshold belongs to the level below it; an income at or below the first
     // threshold belongs to the first level. An empty table writes zeros.
-    void CalcAlgoForSetFieldsToCalcTax(double income, double &threshold, double &rate, double &baseTax) const;
+    // Inline: every calculation of a return runs it.
+    void CalcAlgoForSetFieldsToCalcTax(double income, double &threshold, double &rate,
+                                       double &baseTax) const {
+        const int i = FindLevel(income);
+        if (i < 0) {
+            threshold = rate = baseTax = 0.0;
+            return;
+        }
+        const STRUCT_TAX_STAIRS_LEVEL &lv = m_levels[static_cast<std::size_t>(i)];
+        threshold = lv.dThreshold;
+        rate = lv.dRate;
+        baseTax = lv.dBaseTax;
+    }
     // The tax on an income by the table: the base tax of its level plus the rate on the part
     // above the threshold (0 for an empty table).
     double CalcTax(double income) const;
@@ -41,7 +54,17 @@ struct STRUCT_TAX_STAIRS_JURISDICTION {
     void GetIncomeThresholds(std::list<double> &thresholds) const;
 
 private:
-    int FindLevel(double income) const;
+    // The highest level whose threshold lies strictly below the income; the first level when
+    // none does. -1 for an empty table.
+    int FindLevel(double income) const {
+        const std::size_t count = m_levels.size();
+        if (count == 0)
+            return -1;
+        std::size_t found = 0;
+        for (std::size_t i = 1; i < count && income > m_levels[i].dThreshold; ++i)
+            found = i;
+        return static_cast<int>(found);
+    }
 
     std::vector<STRUCT_TAX_STAIRS_LEVEL> m_levels;
 };

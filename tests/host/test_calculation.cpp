@@ -140,7 +140,7 @@ TEST_F(CalculationTest, PatternRowsBetweenTwoFormsCopyAmountsByPlace) {
         EXPECT_FALSE(row.amountPairs.empty());
         EXPECT_FALSE(row.numberPairs.empty());
         EXPECT_EQ(row.amountPairs.size() + row.numberPairs.size() + row.datePairs.size() +
-                      row.otherPairs.size(),
+                      row.textPairs.size() + row.otherPairs.size(),
                   row.pairs.size());
     }
     EXPECT_EQ(split, 2);
@@ -280,6 +280,36 @@ TEST_F(CalculationTest, AFeedbackAmountCountsOnlyInAReturnHoldingAFormItFeedsBac
     EXPECT_EQ(Recalculate(r, compiled), 1);
 }
 
+// A summary form of another class than the one the shared binding was made on.
+class OtherSummaryForm final : public FakeSummaryForm {};
+
+// Returns of the same forms share how they are bound, down to the places of their amounts; a
+// return whose form objects are of other classes is bound field by field, with the same results.
+TEST_F(CalculationTest, AReturnWhoseFormsAreOfOtherClassesIsBoundByItsFields) {
+    CompileCopyRows(config.registry, config.calc);
+    const char *json = R"({"forms": {"MAIN": {"fld_amount": 100, "fld_name": "Ann", "fld_box": 1,
+                                              "fld_date": "2014-03-01"},
+                                     "COPY": [{"fld_value": 10}, {"fld_value": 5}]}})";
+    TaxReturn first = Read(json);
+    const int runs = Recalculate(first, config.calc);
+    for (const auto &def : config.registry.Defs())
+        if (def->name == "SUMMARY")
+            def->create = [] { return std::make_unique<OtherSummaryForm>(); };
+    TaxReturn other = Read(json);
+    const CTaxData_Form &summary = *other.Find("SUMMARY")->form;
+    ASSERT_EQ(typeid(summary), typeid(OtherSummaryForm));
+    EXPECT_EQ(Recalculate(other, config.calc), runs);
+    EXPECT_EQ(DumpReturn(other), DumpReturn(first));
+    EXPECT_DOUBLE_EQ(Summary(other).field_total.m_dValue, 115.0);
+    EXPECT_EQ(Summary(other).fld_name.m_strValue, "Ann");
+    EXPECT_EQ(Summary(other).fld_box.m_nValue, 1);
+    // Changed again, each follows its main form.
+    Main(other).fld_amount = 50.0;
+    Main(other).fld_name.m_strValue = "Annabel";
+    Recalculate(other, config.calc);
+    EXPECT_DOUBLE_EQ(Summary(other).field_total.m_dValue, 65.0);
+    EXPECT_EQ(Summary(other).fld_name.m_strValue, "Ann");
+}
 TEST_F(CalculationTest, CheckCopyTableAcceptsTheTableAndNamesABadRow) {
     EXPECT_NO_THROW(CheckCopyTable(config.registry, config.calc));
     auto expectBad = [&](CopyRow row, const char *part) {

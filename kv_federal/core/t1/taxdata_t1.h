@@ -11,6 +11,7 @@
 #include "kv_control/field_table.h"
 #include "kv_control/fields.h"
 #include "kv_control/taxdata_form.h"
+#include "kv_control/year2014.h"
 
 // The T1's plain members: set by the host or left for it; never saved. One aggregate, copied
 // whole with the form.
@@ -180,3 +181,66 @@ public:
 #define KV_FIELD KV_FIELD_DECLARE
 #include "kv_federal/core/t1/taxdata_t1_working_fields.def"
 };
+
+// ---- Personal facts read in every calculation ------------------------------------------------
+// Inline: the host and the calculation steps ask them many times per run, and each is a read of
+// a field or of a date's year. Every rule is reckoned in the 2014 tax year.
+
+inline int CTaxData_T1::GetAge() const {
+    const int birthYear = fld_DOB.GetYear();
+    return birthYear == -1 ? -1 : year2014::TAX_YEAR - birthYear;
+}
+inline int CTaxData_T1::GetSpouseAge() const {
+    const int birthYear = fld_DOBSpouse.GetYear();
+    return birthYear == -1 ? -1 : year2014::TAX_YEAR - birthYear;
+}
+inline bool CTaxData_T1::IsAge18() const {
+    return GetAge() == 18;
+}
+inline bool CTaxData_T1::IsAge70() const {
+    return GetAge() == 70;
+}
+inline bool CTaxData_T1::IsAgeUnder18() const {
+    return GetAge() < 18;
+}
+inline bool CTaxData_T1::IsAgeNotUnder18() const {
+    return !IsAgeUnder18();
+}
+inline bool CTaxData_T1::IsAgeAbove18() const {
+    return GetAge() > 18;
+}
+inline bool CTaxData_T1::IsAgeNotUnder65() const {
+    return GetAge() >= 65;
+}
+inline bool CTaxData_T1::IsAgeNotUnder70() const {
+    return GetAge() >= 70;
+}
+inline bool CTaxData_T1::IsSpouseAgeNotUnder65() const {
+    return GetSpouseAge() >= 65;
+}
+inline bool CTaxData_T1::IsSpouseAgeNotUnder18() const {
+    return GetSpouseAge() >= 18;
+}
+
+// fld_nMaritalStatus: 0 married, 1 common-law, 2 widowed, 3 divorced, 4 separated, 5 single.
+inline bool CTaxData_T1::HasSpouse() const {
+    return fld_nMaritalStatus.m_nValue == 0 || fld_nMaritalStatus.m_nValue == 1;
+}
+inline bool CTaxData_T1::HasMaritalChange() const {
+    return fld_m_bMarritalChange.m_nValue != 0;
+}
+inline bool CTaxData_T1::CanClaimSpouse() const {
+    return HasSpouse() || HasMaritalChange();
+}
+
+inline bool CTaxData_T1::IsImmigrant() const {
+    return fld_DOEntry.GetYear() == year2014::TAX_YEAR;
+}
+inline bool CTaxData_T1::IsEmmigrant() const {
+    return fld_DODepart.GetYear() == year2014::TAX_YEAR;
+}
+
+// A bankruptcy date that is not valid reads year -1, which counts as before the tax year.
+inline bool CTaxData_T1::IsBankrupt() const {
+    return fld_bBankrupt.m_nValue != 0 && fld_BankruptDate.GetYear() <= year2014::TAX_YEAR;
+}

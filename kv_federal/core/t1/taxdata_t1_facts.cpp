@@ -25,10 +25,6 @@ constexpr int CPP_ELECTION_LAST_AGE = 70;
 constexpr int MONTHS_IN_YEAR = 12;
 constexpr int OEPTC_DEPENDANT_MAX_AGE = 17;
 
-int AgeFromBirthYear(int birthYear) {
-    return birthYear == -1 ? -1 : TAX_YEAR - birthYear;
-}
-
 // The two-letter code of a province; an index outside the table gives no code.
 CString T1ProvinceCode(int province) {
     return CString(GetProvinceCode(province));
@@ -36,10 +32,7 @@ CString T1ProvinceCode(int province) {
 } // namespace
 
 // ---- Ages ---------------------------------------------------------------------------------
-
-int CTaxData_T1::GetAge() const {
-    return AgeFromBirthYear(fld_DOB.GetYear());
-}
+// (GetAge and the age tests are inline in the header.)
 
 int CTaxData_T1::GetAgeOnDate(int /*year*/, int month, int day) const {
     const int birthYear = fld_DOB.GetYear();
@@ -56,52 +49,8 @@ int CTaxData_T1::GetBirthMonth() const {
     return fld_DOB.GetMonth();
 }
 
-int CTaxData_T1::GetSpouseAge() const {
-    return AgeFromBirthYear(fld_DOBSpouse.GetYear());
-}
-
-bool CTaxData_T1::IsAge18() const {
-    return GetAge() == 18;
-}
-bool CTaxData_T1::IsAge70() const {
-    return GetAge() == 70;
-}
-bool CTaxData_T1::IsAgeUnder18() const {
-    return GetAge() < 18;
-}
-bool CTaxData_T1::IsAgeNotUnder18() const {
-    return !IsAgeUnder18();
-}
-bool CTaxData_T1::IsAgeAbove18() const {
-    return GetAge() > 18;
-}
-bool CTaxData_T1::IsAgeNotUnder65() const {
-    return GetAge() >= 65;
-}
-bool CTaxData_T1::IsAgeNotUnder70() const {
-    return GetAge() >= 70;
-}
-bool CTaxData_T1::IsSpouseAgeNotUnder65() const {
-    return GetSpouseAge() >= 65;
-}
-bool CTaxData_T1::IsSpouseAgeNotUnder18() const {
-    return GetSpouseAge() >= 18;
-}
-
 // ---- Marital situation ----------------------------------------------------------------------
-// fld_nMaritalStatus: 0 married, 1 common-law, 2 widowed, 3 divorced, 4 separated, 5 single.
-
-bool CTaxData_T1::HasSpouse() const {
-    return fld_nMaritalStatus.m_nValue == 0 || fld_nMaritalStatus.m_nValue == 1;
-}
-
-bool CTaxData_T1::HasMaritalChange() const {
-    return fld_m_bMarritalChange.m_nValue != 0;
-}
-
-bool CTaxData_T1::CanClaimSpouse() const {
-    return HasSpouse() || HasMaritalChange();
-}
+// (HasSpouse, HasMaritalChange and CanClaimSpouse are inline in the header.)
 
 bool CTaxData_T1::IsWidowedInTaxYear() const {
     return fld_nMaritalStatus.m_nValue == 2 && HasMaritalChange();
@@ -109,12 +58,6 @@ bool CTaxData_T1::IsWidowedInTaxYear() const {
 
 // ---- Residence ------------------------------------------------------------------------------
 
-bool CTaxData_T1::IsImmigrant() const {
-    return fld_DOEntry.GetYear() == TAX_YEAR;
-}
-bool CTaxData_T1::IsEmmigrant() const {
-    return fld_DODepart.GetYear() == TAX_YEAR;
-}
 bool CTaxData_T1::IsSpouseImmigrant() const {
     return fld_SpouseDOEntry.GetYear() == TAX_YEAR;
 }
@@ -157,11 +100,8 @@ bool CTaxData_T1::IsDeceasedForEfileReporting() const {
 }
 
 // ---- Bankruptcy -----------------------------------------------------------------------------
-// A bankruptcy date that is not valid reads year -1, which counts as before the tax year.
-
-bool CTaxData_T1::IsBankrupt() const {
-    return fld_bBankrupt.m_nValue != 0 && fld_BankruptDate.GetYear() <= TAX_YEAR;
-}
+// A bankruptcy date that is not valid reads year -1, which counts as before the tax year
+// (IsBankrupt is inline in the header).
 
 int CTaxData_T1::GetPreBankruptDaysInTaxYear() const {
     const int days = GetDaysInYear(TAX_YEAR);

@@ -24,10 +24,15 @@ int CTaxData_T1::CalculateLine452ByWorkSheet() {
     // Working income: the business incomes that are not losses, then the employment income
     // (without wage-loss replacement) less the employment deductions, when it is positive.
     double dWorkingIncome = 0.0;
-    for (const CFloatField *pIncome : {&fld_135, &fld_137, &fld_139, &fld_141, &fld_143}) {
-        if (pIncome->m_dValue >= t1calc::ZERO_TOLERANCE)
-            dWorkingIncome += pIncome->m_dValue;
-    }
+    const auto addBusinessIncome = [&dWorkingIncome](const CFloatField &income) {
+        if (income.m_dValue >= t1calc::ZERO_TOLERANCE)
+            dWorkingIncome += income.m_dValue;
+    };
+    addBusinessIncome(fld_135);
+    addBusinessIncome(fld_137);
+    addBusinessIncome(fld_139);
+    addBusinessIncome(fld_141);
+    addBusinessIncome(fld_143);
     const double dEmployment = fld_104.m_dValue - fld_ws_104_fromslip_wagelossrep.m_dValue +
                                fld_101.m_dValue -
                                (fld_231.m_dValue + fld_229.m_dValue + fld_212.m_dValue + fld_207.m_dValue);

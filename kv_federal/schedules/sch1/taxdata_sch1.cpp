@@ -108,15 +108,12 @@ bool TaxData_Sch1::IsNonRefTaxCreditAllUsed() const {
 }
 
 int TaxData_Sch1::CalcFedTaxRaw() {
-    CFloatField *const rows[4][4] = {
-        {&fld_33_1, &fld_33_2, &fld_33_3, &fld_33_4},
-        {&fld_35_1, &fld_35_2, &fld_35_3, &fld_35_4},
-        {&fld_37_1, &fld_37_2, &fld_37_3, &fld_37_4},
-        {&fld_39_1, &fld_39_2, &fld_39_3, &fld_39_4},
-    };
-    for (auto &row : rows)
-        for (CFloatField *f : row)
-            *f = 0.0;
+    // The chart: a column per bracket, rows 33, 35, 37 and 39. Only the column of the income's
+    // bracket shows the calculation; the others read 0.
+    fld_33_1.m_dValue = fld_33_2.m_dValue = fld_33_3.m_dValue = fld_33_4.m_dValue = 0.0;
+    fld_35_1.m_dValue = fld_35_2.m_dValue = fld_35_3.m_dValue = fld_35_4.m_dValue = 0.0;
+    fld_37_1.m_dValue = fld_37_2.m_dValue = fld_37_3.m_dValue = fld_37_4.m_dValue = 0.0;
+    fld_39_1.m_dValue = fld_39_2.m_dValue = fld_39_3.m_dValue = fld_39_4.m_dValue = 0.0;
 
     fld_T1F260_1.m_dValue = fld_T1F260.m_dValue;
     const double income = fld_T1F260.m_dValue;
@@ -126,6 +123,13 @@ int TaxData_Sch1::CalcFedTaxRaw() {
     fld_after_rate = fld_fedtax_rate * fld_after_baseamt;
     fld_after_basetax = fld_fedtax_basetax + fld_after_rate;
 
+    // The chart's fields by column, then row.
+    static constexpr CFloatField TaxData_Sch1::*kChart[4][4] = {
+        {&TaxData_Sch1::fld_33_1, &TaxData_Sch1::fld_35_1, &TaxData_Sch1::fld_37_1, &TaxData_Sch1::fld_39_1},
+        {&TaxData_Sch1::fld_33_2, &TaxData_Sch1::fld_35_2, &TaxData_Sch1::fld_37_2, &TaxData_Sch1::fld_39_2},
+        {&TaxData_Sch1::fld_33_3, &TaxData_Sch1::fld_35_3, &TaxData_Sch1::fld_37_3, &TaxData_Sch1::fld_39_3},
+        {&TaxData_Sch1::fld_33_4, &TaxData_Sch1::fld_35_4, &TaxData_Sch1::fld_37_4, &TaxData_Sch1::fld_39_4},
+    };
     int column = 3;
     if (income <= kChartColumnBound1)
         column = 0;
@@ -133,10 +137,10 @@ int TaxData_Sch1::CalcFedTaxRaw() {
         column = 1;
     else if (income <= kChartColumnBound3)
         column = 2;
-    *rows[0][column] = fld_T1F260.m_dValue;
-    *rows[1][column] = fld_after_baseamt.m_dValue;
-    *rows[2][column] = fld_after_rate.m_dValue;
-    *rows[3][column] = fld_after_basetax.m_dValue;
+    (this->*kChart[column][0]).m_dValue = fld_T1F260.m_dValue;
+    (this->*kChart[column][1]).m_dValue = fld_after_baseamt.m_dValue;
+    (this->*kChart[column][2]).m_dValue = fld_after_rate.m_dValue;
+    (this->*kChart[column][3]).m_dValue = fld_after_basetax.m_dValue;
     return 0;
 }
 

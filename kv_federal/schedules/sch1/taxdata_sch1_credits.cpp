@@ -96,14 +96,14 @@ int TaxData_Sch1::CalculateField350AndField410_414() {
     fld_395.m_dValue = fld_395_claimed.IsChecked() ? kVolunteerAmount : 0.0;
     fld_369 = Cap(fld_369, kHomeBuyersAmountMax);
 
-    double total = fld_326;
-    for (const CFloatField *f :
-         {&fld_323, &fld_318,         &fld_316, &fld_315, &fld_314,         &fld_313,       &fld_370,
-          &fld_365, &fld_transit_amt, &fld_317, &fld_312, &fld_310,         &fld_308_rc269, &fld_308,
-          &fld_306, &fld_367,         &fld_305, &fld_303, &fld_301,         &fld_300,       &fld_395,
-          &fld_332, &fld_324,         &fld_319, &fld_369, &fld_CAN_emp_amt, &fld_362})
-        total += f->m_dValue;
-    fld_335 = total;
+    // Added one after another in this order (written out, so no table of the lines is built).
+    fld_335 = fld_326.m_dValue + fld_323.m_dValue + fld_318.m_dValue + fld_316.m_dValue + fld_315.m_dValue +
+              fld_314.m_dValue + fld_313.m_dValue + fld_370.m_dValue + fld_365.m_dValue +
+              fld_transit_amt.m_dValue + fld_317.m_dValue + fld_312.m_dValue + fld_310.m_dValue +
+              fld_308_rc269.m_dValue + fld_308.m_dValue + fld_306.m_dValue + fld_367.m_dValue +
+              fld_305.m_dValue + fld_303.m_dValue + fld_301.m_dValue + fld_300.m_dValue + fld_395.m_dValue +
+              fld_332.m_dValue + fld_324.m_dValue + fld_319.m_dValue + fld_369.m_dValue +
+              fld_CAN_emp_amt.m_dValue + fld_362.m_dValue;
 
     fld_338 = fld_335 * kCreditRate;
     fld_350 = fld_349 + fld_338;
@@ -141,13 +141,19 @@ int TaxData_Sch1::CalculateLine364ByWorkSheet() {
 }
 
 int TaxData_Sch1::CalculateAdoptionAmount() {
-    CFloatField *const children[] = {&fld_Adopt_ExpAmt_1, &fld_Adopt_ExpAmt_2, &fld_Adopt_ExpAmt_3,
-                                     &fld_Adopt_ExpAmt_4, &fld_Adopt_ExpAmt_5, &fld_Adopt_ExpAmt_6};
+    // Each child's expenses are floored at 0 and count up to the limit per child; the children
+    // are added in order, from a total of 0.
     double total = 0.0;
-    for (CFloatField *f : children) {
-        f->m_dValue = ClampAtZero(f->m_dValue);
-        total += Cap(f->m_dValue, kAdoptionLimitPerChild);
-    }
+    const auto child = [&total](CFloatField &f) {
+        f.m_dValue = ClampAtZero(f.m_dValue);
+        total += Cap(f.m_dValue, kAdoptionLimitPerChild);
+    };
+    child(fld_Adopt_ExpAmt_1);
+    child(fld_Adopt_ExpAmt_2);
+    child(fld_Adopt_ExpAmt_3);
+    child(fld_Adopt_ExpAmt_4);
+    child(fld_Adopt_ExpAmt_5);
+    child(fld_Adopt_ExpAmt_6);
     fld_313 = total;
     return 0;
 }
@@ -182,13 +188,13 @@ int TaxData_Sch1::CalculateLine316ByWorkSheet() {
 
 int TaxData_Sch1::CalculateLine318ByWorkSheet() {
     const double d = Prorate(kDisabilityAmount, m_dDaysResident);
-    double results[kDisabilityTransferCount] = {};
-    for (int i = 0; i < kDisabilityTransferCount; ++i) {
-        m_disabilityTransfer[i].SetF5848Parameter(d);
-        m_disabilityTransfer[i].CalculateTransferAmount();
-        results[i] = m_disabilityTransfer[i].m_dResult;
+    // The transfer objects are members of exactly their class: their own calculation runs inline.
+    for (CWSDisabilityTransferAmtData &transfer : m_disabilityTransfer) {
+        transfer.SetF5848Parameter(d);
+        transfer.CalculateOwnTransferAmount();
     }
-    fld_318 = results[2] + results[1] + results[0];
+    fld_318 = m_disabilityTransfer[2].m_dResult + m_disabilityTransfer[1].m_dResult +
+              m_disabilityTransfer[0].m_dResult;
     fld_318.m_dValue = ProrateByReturnPeriod(fld_318.m_dValue);
     return 0;
 }
