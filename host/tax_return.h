@@ -94,6 +94,16 @@ public:
                              FormFamily family = FormFamily::Form) const {
         return const_cast<TaxReturn *>(this)->Find(name, copy, family);
     }
+    // Find searching from the last form, for a form that comes last in a return (the return summary
+    // record). A name, copy and family name one object of the return at most, so both find the same.
+    FormInstance *FindFromEnd(std::string_view name, int copy = 0, FormFamily family = FormFamily::Form) {
+        for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it) {
+            FormInstance *f = it->get();
+            if (f->copy == copy && f->def->family == family && IsNamed(f->def->name, name))
+                return f;
+        }
+        return nullptr;
+    }
     std::vector<FormInstance *> FindAll(const std::string &name, FormFamily family = FormFamily::Form);
     // Every copy of the form of this definition, in order.
     std::vector<FormInstance *> FindAll(const FormDef *def);

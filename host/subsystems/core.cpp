@@ -134,10 +134,16 @@ void RegisterCore(HostEntries &e) {
         {"summary", "T1", "fld_485", "T1KS", "TaxBalanceDue"},
     });
     e.AfterSummary([](TaxReturn &ret) {
-        ForEachCopy(ret, "T1KS", [](FormInstance &fi) {
+        const auto calculate = [](FormInstance &fi) {
             if (auto *ks = fi.As<CTaxData_T1KS>())
                 ks->Calculate01();
-        });
+        };
+        // The summary record is the last form of a return and has one copy: found from the end.
+        FormInstance *ks = ret.FindFromEnd("T1KS");
+        if (ks && !ks->def->Repeats())
+            calculate(*ks);
+        else if (ks)
+            ForEachCopy(ret, "T1KS", calculate);
     });
 
     e.SummaryLine({"Total income (line 150)", "T1", "fld_150", ""});

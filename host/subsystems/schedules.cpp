@@ -131,13 +131,16 @@ std::function<void(TaxReturn &)> BindScheduleFacts(TaxReturn &ret) {
         return {};
     return [t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret)), s2i, s5i, s6i](TaxReturn &r) {
         const int daysInYear = GetDaysInYear(kTaxYear);
+        // The days of residence, which Schedules 2 and 5 both take, from the T1 alone: worked out once.
+        const int resident = t1 && (s2i || s5i)
+                                 ? (t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear)
+                                 : daysInYear;
         if (s2i) {
             auto &s2 = static_cast<TaxData_Sch2 &>(*s2i->form);
             SetHostMember(*s2i, "m_nDaysInYear", s2.m_nDaysInYear, daysInYear);
             if (t1) {
                 SetHostMember(*s2i, "m_bTransferApplies", s2.m_bTransferApplies, t1->CanClaimSpouse());
-                SetHostMember(*s2i, "m_nDaysCounted", s2.m_nDaysCounted,
-                              t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear);
+                SetHostMember(*s2i, "m_nDaysCounted", s2.m_nDaysCounted, resident);
             }
         }
         // Schedule 5 prorates its amounts and claims by the days of residence; the host holds no dependant
@@ -146,7 +149,6 @@ std::function<void(TaxReturn &)> BindScheduleFacts(TaxReturn &ret) {
             auto &s5 = static_cast<TaxData_Sch5 &>(*s5i->form);
             SetHostMember(*s5i, "m_dDenominator", s5.m_dDenominator, daysInYear);
             if (t1) {
-                const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
                 SetHostMember(*s5i, "m_dAmountNumerator", s5.m_dAmountNumerator, resident);
                 SetHostMember(*s5i, "m_dClaimNumerator", s5.m_dClaimNumerator, resident);
                 SetHostMember(*s5i, "m_bMaritalStatusChanged", s5.m_bMaritalStatusChanged,
@@ -316,7 +318,9 @@ std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
 }
 
 void ProvincialSummary(TaxReturn &ret) {
-    auto *ks = ret.Get<CTaxData_T1KS>("T1KS");
+    // The summary record is the last form of a return.
+    FormInstance *ksi = ret.FindFromEnd("T1KS");
+    auto *ks = ksi ? ksi->As<CTaxData_T1KS>() : nullptr;
     if (!ks)
         return;
     ret.Provincial().UpdateT1KS(ks);
