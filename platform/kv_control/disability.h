@@ -2,6 +2,7 @@
 // the line-318 sheet) and of the medical-expense adjustment.
 #pragma once
 
+#include "kv_control/amounts.h"
 #include "kv_control/year2014.h"
 
 // One dependant's disability amount that the taxpayer may take over. The caller hands over the
@@ -35,22 +36,11 @@ public:
             return;
         }
         double amount = m_dF5848Amount;
-        if (m_bUnder18) {
-            double careAbove = m_dCareClaimed - kSupplementCareThreshold;
-            if (careAbove < 0)
-                careAbove = 0;
-            double supplement = kSupplementMax - careAbove;
-            if (supplement < 0)
-                supplement = 0;
-            amount += supplement;
-        }
-        double used = m_dDepTaxableIncome - m_dDepOtherCredits;
-        if (used < 0)
-            used = 0;
-        double result = amount - used;
-        if (result < 0)
-            result = 0;
-        m_dResult = result;
+        if (m_bUnder18)
+            amount += amounts::ClampAtZero(kSupplementMax -
+                                           amounts::ClampAtZero(m_dCareClaimed - kSupplementCareThreshold));
+        m_dResult =
+            amounts::ClampAtZero(amount - amounts::ClampAtZero(m_dDepTaxableIncome - m_dDepOtherCredits));
     }
     virtual ~CWSDisabilityTransferAmtData() = default;
 
