@@ -1139,7 +1139,8 @@ size_t ItemsFromTemplate(TaxReturn &ret, const Calculation &calc, const Recipe &
                          const std::vector<Recipe::Item> &items, const Recipe::Template &t, BoundPlan &plan,
                          std::vector<HostFn> &made, BoundItem *out) {
     const auto &forms = ret.Forms();
-    std::memcpy(static_cast<void *>(out), t.items.data(), t.items.size() * sizeof(BoundItem));
+    if (!t.items.empty()) // a recipe of no work has no items to copy (and memcpy takes no null)
+        std::memcpy(static_cast<void *>(out), t.items.data(), t.items.size() * sizeof(BoundItem));
     for (const Recipe::Template::Call &c : t.calls)
         out[c.item].fi = forms[c.form].get();
     for (const Recipe::Template::Amounts &a : t.amounts) {
