@@ -86,7 +86,7 @@ public:
     // name forms by literals, so the compiler compares each form's name with known characters.
     FormInstance *Find(std::string_view name, int copy = 0, FormFamily family = FormFamily::Form) {
         for (auto &f : m_forms)
-            if (f->copy == copy && f->def->family == family && IsNamed(f->def->name, name))
+            if (Is(*f, name, copy, family))
                 return f.get();
         return nullptr;
     }
@@ -97,12 +97,14 @@ public:
     // Find searching from the last form, for a form that comes last in a return (the return summary
     // record). A name, copy and family name one object of the return at most, so both find the same.
     FormInstance *FindFromEnd(std::string_view name, int copy = 0, FormFamily family = FormFamily::Form) {
-        for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it) {
-            FormInstance *f = it->get();
-            if (f->copy == copy && f->def->family == family && IsNamed(f->def->name, name))
-                return f;
-        }
+        for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it)
+            if (Is(**it, name, copy, family))
+                return it->get();
         return nullptr;
+    }
+    // The form is the copy of the form (or slip, or interview form) of this name.
+    static bool Is(const FormInstance &f, std::string_view name, int copy, FormFamily family) {
+        return f.copy == copy && f.def->family == family && IsNamed(f.def->name, name);
     }
     std::vector<FormInstance *> FindAll(const std::string &name, FormFamily family = FormFamily::Form);
     // Every copy of the form of this definition, in order.
