@@ -498,6 +498,10 @@ struct BoundEnd {
     FormInstance *fi = nullptr;
     CField *field = nullptr;
     const MemberDef *member = nullptr;
+    // A member's element 0 in a form object of the class the member's place was found on: read and
+    // written there by the member's own reader and writer, as its get and set do for such an
+    // object (nullptr: through get and set).
+    void *at = nullptr;
     int fieldKind = FIELDKIND_FLOAT;
 };
 
@@ -1063,7 +1067,13 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
 
 BoundEnd Concrete(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeEnd &e) {
     FormInstance *fi = forms[e.form].get();
-    return {fi, e.member ? nullptr : fi->form->GetFields()[e.field], e.member, e.fieldKind};
+    BoundEnd b(fi, e.member ? nullptr : fi->form->GetFields()[e.field], e.member, e.fieldKind);
+    if (const MemberDef *m = e.member; m && m->hasOffset && m->read && m->write && fi->def->memberClass) {
+        CTaxData_Form &form = *fi->form;
+        if (typeid(form) == *fi->def->memberClass)
+            b.at = reinterpret_cast<char *>(&form) + m->offset;
+    }
+    return b;
 }
 
 // The amount of an amount field of one of the return's forms.
@@ -1306,7 +1316,7 @@ inline const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
 
 double ReadNumber(const BoundEnd &e) {
     if (e.member)
-        return e.member->get(*e.fi->form, 0);
+        return e.at ? e.member->read(e.at) : e.member->get(*e.fi->form, 0);
     switch (e.fieldKind) {
     case FIELDKIND_FLOAT:
     case FIELDKIND_PERCENT:
@@ -1321,7 +1331,10 @@ void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
         // The user's value of a member holds over the host's copies.
         if (!e.fi->userMembers.empty() && e.fi->IsUserMember(e.member->name))
             return;
-        e.member->set(*e.fi->form, 0, op == CopyRow::Add ? e.member->get(*e.fi->form, 0) + v : v);
+        if (e.at)
+            e.member->write(e.at, op == CopyRow::Add ? e.member->read(e.at) + v : v);
+        else
+            e.member->set(*e.fi->form, 0, op == CopyRow::Add ? e.member->get(*e.fi->form, 0) + v : v);
         return;
     }
     switch (e.fieldKind) {
