@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -403,6 +404,8 @@ struct Recipe {
     // step runs through its call).
     std::vector<TypedOperation> typedOperations;
     std::vector<uint32_t> typedOperationOf;
+    // Summary rows merged into one (MergeSummaryPatterns), where the patterns point.
+    std::deque<CompiledRow> mergedRows;
     // The pieces of work of a run of the plan and of the summary, in order, as a binding makes
     // them: a call on each target, each copy, each pattern copy, each derivation.
     struct Item {
@@ -933,6 +936,80 @@ void AddTypedOperation(const CalcStep &step, size_t at, Recipe &recipe) {
     std::memcpy(recipe.typedOperations.emplace_back().bytes, object, typed.size);
 }
 
+// The places of the values a row split by place sets in its target form, added to `places`.
+void TargetPlaces(const CompiledRow &row, std::vector<uint32_t> &places) {
+    for (const CompiledRow::AmountPair &a : row.amountPairs)
+        places.push_back(a.to);
+    for (const CompiledRow::NumberPair &n : row.numberPairs)
+        places.push_back(n.to);
+    for (const CompiledRow::AmountPair &d : row.datePairs)
+        places.push_back(d.to);
+    for (const CompiledRow::AmountPair &t : row.textPairs)
+        places.push_back(t.to);
+}
+
+// Whether pattern `next` can join the rows of `first` copied before it: the same two forms, rows
+// split by place on the same classes, and no target that one of the rows already sets (`places`,
+// sorted, grows by the row's targets when it joins).
+bool JoinsPattern(const RecipePattern &first, const RecipePattern &next, std::vector<uint32_t> &places) {
+    const CompiledRow &a = *first.row, &b = *next.row;
+    if (next.source != first.source || next.target != first.target || !a.fromClass || !b.fromClass ||
+        *a.fromClass != *b.fromClass || *a.toClass != *b.toClass || !a.otherPairs.empty() ||
+        !b.otherPairs.empty())
+        return false;
+    std::vector<uint32_t> joined = places;
+    TargetPlaces(b, joined);
+    std::sort(joined.begin(), joined.end());
+    if (std::adjacent_find(joined.begin(), joined.end()) != joined.end())
+        return false;
+    places = std::move(joined);
+    return true;
+}
+
+// Pattern rows of the summary copied one after another between the same two forms become one row:
+// a run goes over their pairs at once. Each target is set once, from the other form, so the order
+// of the pairs does not change what the rows copy. The summary's patterns are the recipe's last.
+void MergeSummaryPatterns(Recipe &recipe) {
+    std::vector<RecipePattern> &patterns = recipe.patterns;
+    size_t at = patterns.size();
+    for (const BoundOp &op : recipe.summaryOps)
+        if (op.kind == BoundOp::Pattern)
+            at = std::min<size_t>(at, op.begin);
+    for (BoundOp &op : recipe.summaryOps) {
+        if (op.kind != BoundOp::Pattern)
+            continue;
+        const auto begin = static_cast<uint32_t>(at);
+        for (uint32_t i = op.begin; i < op.end;) {
+            std::vector<uint32_t> places;
+            TargetPlaces(*patterns[i].row, places);
+            std::sort(places.begin(), places.end());
+            uint32_t j = i + 1;
+            while (j < op.end && JoinsPattern(patterns[i], patterns[j], places))
+                ++j;
+            RecipePattern p = patterns[i];
+            if (j > i + 1) {
+                CompiledRow &row = recipe.mergedRows.emplace_back(*p.row);
+                for (uint32_t k = i + 1; k < j; ++k) {
+                    const CompiledRow &more = *patterns[k].row;
+                    row.pairs.insert(row.pairs.end(), more.pairs.begin(), more.pairs.end());
+                    row.amountPairs.insert(row.amountPairs.end(), more.amountPairs.begin(),
+                                           more.amountPairs.end());
+                    row.numberPairs.insert(row.numberPairs.end(), more.numberPairs.begin(),
+                                           more.numberPairs.end());
+                    row.datePairs.insert(row.datePairs.end(), more.datePairs.begin(), more.datePairs.end());
+                    row.textPairs.insert(row.textPairs.end(), more.textPairs.begin(), more.textPairs.end());
+                }
+                p.row = &row;
+            }
+            patterns[at++] = p; // at <= i: the merged ones move forward
+            i = j;
+        }
+        op.begin = begin;
+        op.end = static_cast<uint32_t>(at);
+    }
+    patterns.resize(at);
+}
+
 // The recipe of the return; `works` receives the work of each bound derivation that has one, by
 // the position of its op in the recipe.
 std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &forms,
@@ -1007,6 +1084,7 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
         for (const CopyRow &row : calc.summaryCopies)
             BindRowByName(ret, row, summary);
     }
+    MergeSummaryPatterns(*recipe);
     FeedbackRecipe(ret, calc, forms, compiled, *recipe);
     for (RecipeCopy &c : recipe->copies) {
         c.plain =
