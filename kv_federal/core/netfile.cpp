@@ -164,17 +164,10 @@ namespace {
 inline uint64_t CodeKey(int32_t code) {
     return static_cast<uint64_t>(static_cast<uint32_t>(code) ^ 0x80000000u) << 32;
 }
+// The place of the entry a key stands for.
 inline size_t KeyPlace(uint64_t key) {
     return static_cast<uint32_t>(key);
 }
-} // namespace
-
-void NetfileFieldMap::clear() {
-    m_lines.clear();
-    m_order.clear();
-}
-
-namespace {
 // The place of the first of the n ascending keys at keys that is not below want. The search
 // halves the range without a branch on the keys, so that its path does not depend on them.
 inline size_t FirstNotBelow(const uint64_t *keys, size_t n, uint64_t want) {
@@ -189,6 +182,11 @@ inline size_t FirstNotBelow(const uint64_t *keys, size_t n, uint64_t want) {
     return static_cast<size_t>(base - keys) + (*base < want ? 1 : 0);
 }
 } // namespace
+
+void NetfileFieldMap::clear() {
+    m_lines.clear();
+    m_order.clear();
+}
 
 const uint64_t *NetfileFieldMap::LowerBound(int32_t code) const {
     return m_order.data() + FirstNotBelow(m_order.data(), m_order.size(), CodeKey(code));
