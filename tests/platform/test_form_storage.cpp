@@ -129,6 +129,24 @@ public:
     CFloatField fld_c{0.0, 3};
 };
 
+// A class whose objects hold a field in the versions the constructor is told: an object whose
+// field is held by other versions than in the layout's object stores field by field.
+class CVersionedForm : public CTaxData_Form {
+public:
+    explicit CVersionedForm(unsigned firstOfB)
+        : CTaxData_Form(FORMTYPE_T1DD), fld_b{FieldVersions{firstOfB, V3}} {
+        RegisterField(fld_a, "fld_a");
+        RegisterField(fld_b, "fld_b");
+        RegisterField(fld_c, "fld_c");
+    }
+    // Registers one more field after the object was stored.
+    void RegisterLate() { RegisterField(fld_late, "fld_late"); }
+    CFloatField fld_a{0.0, 1};
+    CFloatField fld_b;
+    CStringField fld_c{"", 30};
+    CIntField fld_late{0, FIELD_ATTR_NORMAL};
+};
+
 // Many classes, so that threads meet on layouts being made.
 template <int N> class CNumberedForm : public CTaxData_Form {
 public:
@@ -276,4 +294,37 @@ TEST(FormStorage, ThreadsStoringAndLoadingAtOnceShareTheLayouts) {
     for (std::thread &th : threads)
         th.join();
     EXPECT_EQ(failures.load(), 0);
+}
+
+TEST(FormStorage, AFieldHeldByOtherVersionsThanInTheLayoutStoresFieldByField) {
+    CVersionedForm first(V1), later(V2);
+    for (CVersionedForm *f : {&first, &later, &first}) {
+        f->fld_a = 2.5;
+        f->fld_b = 7.75;
+        f->fld_c = "deux";
+        for (unsigned version : {V1, V2, V3}) {
+            const std::vector<BYTE> bytes = StoreByForm(*f, version);
+            EXPECT_EQ(bytes, StoreFieldByField(*f, version)) << std::hex << version;
+            const unsigned firstOfB = f == &first ? V1 : V2;
+            ExpectLoadsAlike(bytes, version, "versions", [firstOfB] { return CVersionedForm(firstOfB); });
+        }
+    }
+}
+
+TEST(FormStorage, AFieldRegisteredAfterAStoreIsStoredAndLoadedFromThenOn) {
+    CVersionedForm f(V1);
+    f.fld_a = 1.5;
+    f.fld_c = "avant";
+    EXPECT_EQ(StoreByForm(f, V1), StoreFieldByField(f, V1));
+    f.RegisterLate();
+    f.fld_late = 12;
+    const std::vector<BYTE> bytes = StoreByForm(f, V1);
+    EXPECT_EQ(bytes, StoreFieldByField(f, V1));
+    CVersionedForm back(V1);
+    back.RegisterLate();
+    CArchive ar(bytes.data(), bytes.size());
+    back.Serialize(V1, CString(), ar);
+    EXPECT_EQ(ar.BytesLeft(), 0u);
+    EXPECT_EQ(back.fld_late.m_nValue, 12);
+    EXPECT_FALSE(back != f);
 }
