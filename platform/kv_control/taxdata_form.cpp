@@ -335,11 +335,15 @@ template <typename T> T &ValueAt(std::uintptr_t base, std::uint32_t offset) {
     return *reinterpret_cast<T *>(base + offset);
 }
 
+// Records up to this size are put together on the stack and appended to the archive in one
+// piece, as growing the archive's buffer by a size first fills the new bytes with zeros; a
+// larger record is written in the archive's buffer, in room taken from it at once.
+constexpr size_t kStagedRecordBytes = 4096;
+
 // Stores the record of a form that follows its class's layout, in place: the record's size is
-// known from its texts' before anything is written, so room for the whole record is taken from
-// the archive at once, and each run of values is copied in by its stored form. The bytes are
-// those CField::Serialize writes. Returns false, having stored nothing, when a text is too long
-// for its count: the caller then stores field by field.
+// known from its texts' before anything is written, and each run of values is copied in by its
+// stored form. The bytes are those CField::Serialize writes. Returns false, having stored
+// nothing, when a text is too long for its count: the caller then stores field by field.
 bool StoreInPlace(const StorageLayout::VersionList &list, const CTaxData_Form &form, CArchive &ar) {
     const auto base = reinterpret_cast<std::uintptr_t>(&form);
     size_t size = list.fixedBytes;
@@ -349,7 +353,9 @@ bool StoreInPlace(const StorageLayout::VersionList &list, const CTaxData_Form &f
             return false;
         size += n;
     }
-    BYTE *p = ar.Extend(size);
+    BYTE staged[kStagedRecordBytes]; // every byte up to the record's size is written below
+    BYTE *const start = size <= sizeof staged ? staged : ar.Extend(size);
+    BYTE *p = start;
     const std::uint32_t *value = list.values.data();
     for (const StorageLayout::VersionList::Run &run : list.runs) {
         const std::uint32_t *const end = value + run.count;
@@ -382,6 +388,8 @@ bool StoreInPlace(const StorageLayout::VersionList &list, const CTaxData_Form &f
             break;
         }
     }
+    if (start == staged)
+        ar.Write(staged, size);
     return true;
 }
 
@@ -493,15 +501,23 @@ void CTaxData_Form::SetDepInfo(_DependantInfoStruct *pDepInfo) {
     m_pDepInfo = pDepInfo;
 }
 
-void CTaxData_Form::ListField(CField &field) {
-    if (m_bFieldsFromCopy) {
-        if (m_nRegisterCursor < m_vFields.size() && m_vFields[m_nRegisterCursor] == &field) {
-            ++m_nRegisterCursor;
-            return;
-        }
-        if (std::find(m_vFields.begin(), m_vFields.end(), &field) != m_vFields.end())
-            return;
+namespace {
+// In a copy, whose list came from the copied form: true when the field is listed already. The
+// registrations come in the list's order, so the field is looked for at the cursor first.
+// Kept out of line, so that the registration of a form's own field stays a short call.
+[[gnu::noinline]] bool ListedInCopy(const std::vector<CField *> &fields, size_t &cursor,
+                                    const CField &field) {
+    if (cursor < fields.size() && fields[cursor] == &field) {
+        ++cursor;
+        return true;
     }
+    return std::find(fields.begin(), fields.end(), &field) != fields.end();
+}
+} // namespace
+
+void CTaxData_Form::ListField(CField &field) {
+    if (m_bFieldsFromCopy && ListedInCopy(m_vFields, m_nRegisterCursor, field))
+        return;
     m_vFields.push_back(&field);
     m_pCheckedLayout.store(nullptr, std::memory_order_relaxed);
 }
