@@ -63,6 +63,13 @@ FormInstance &TaxReturn::Add(const FormDef &def) {
     if (!fi->form)
         throw HostError("cannot create " + def.name);
     fi->form->SetDepInfo(m_deps.get());
+    // An object of exactly the class the definition creates (as registering found it) is told from
+    // then on without asking the object.
+    const CTaxData_Form &created = *fi->form;
+    if (def.createdClass && def.memberClass && &typeid(created) == def.memberClass) {
+        fi->m_created = fi->form.get();
+        fi->m_createdClass = def.createdClass;
+    }
     ++m_generation;
 
     // Keep the registry's order, copies in order: insert after the last instance that sorts

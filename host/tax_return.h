@@ -34,19 +34,28 @@ struct FormInstance {
     int registryIndex = 0; // position of the def in the registry: the order of the return
     int copy = 0;          // 0 for a form that does not repeat
     std::unique_ptr<CTaxData_Form> form;
+
+private:
+    friend class TaxReturn;
+    // The object TaxReturn::Add created, with the class its definition creates (FormDef::createdClass),
+    // when the object was found to be of exactly that class; nullptr otherwise. As<F> tells such an object
+    // by two compares within this record.
+    CTaxData_Form *m_created = nullptr;
+    const std::type_info *m_createdClass = nullptr;
+
+public:
     // Plain members set by the user (description or return file), by name. The host's own
     // derivations and copies never overwrite them.
     std::map<std::string, std::vector<double>, std::less<>> userMembers;
 
-    // The form object as class F, or nullptr when it is of another class. An object of the class
-    // its definition creates is told by two pointer compares (FormDef::createdClass); any other
-    // goes through detail::FormAs.
+    // The form object as class F, or nullptr when it is of another class. The object TaxReturn::Add
+    // created of the class its definition creates is told by two pointer compares (the class it was
+    // found to be of and the object itself, still the form); any other goes through detail::FormAs.
     template <class F> F *As() const {
-        CTaxData_Form *f = form.get();
         if constexpr (std::is_base_of_v<CTaxData_Form, F>)
-            if (f && def && def->createdClass == &typeid(F) && &typeid(*f) == def->memberClass)
-                return static_cast<F *>(f);
-        return detail::FormAs<F>(f);
+            if (m_createdClass == &typeid(F) && form.get() == m_created)
+                return static_cast<F *>(m_created);
+        return detail::FormAs<F>(form.get());
     }
 
     // "T1", or "T4[2]" for the third copy of a repeating form.

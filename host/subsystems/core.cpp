@@ -53,26 +53,26 @@ std::function<void(TaxReturn &)> BindT1Facts(TaxReturn &ret) {
 // Lines 101, 119 and 229 are totals of worksheet inputs that only the host recalculates. A line typed
 // directly while its worksheet is empty (a description gives line 101 itself while no slip fills its
 // worksheet) is taken as the worksheet's own entry, so the worksheet keeps it.
-// The lines are the T1's own amount members, so a run looks none of them up.
+// The lines, the entry and the worksheet's inputs are the T1's own amount members and the worksheet one of
+// its operations, all fixed by the step: a run reads each member at its place and calls the operation
+// directly.
 using T1Amount = CFloatField CTaxData_T1::*;
-CalcStep T1Worksheet(const char *name, T1Amount line, T1Amount entry, std::initializer_list<T1Amount> sources,
-                     int (CTaxData_T1::*op)()) {
+template <int (CTaxData_T1::*Op)(), T1Amount Line, T1Amount Entry, T1Amount... Sources>
+CalcStep T1Worksheet(const char *name) {
+    static_assert(sizeof...(Sources) > 0);
     CalcStep s;
     s.kind = CalcStep::Call;
     s.form = "T1";
     s.name = name;
-    std::vector<T1Amount> src(sources);
-    s.call = [line, entry, src, op](TaxReturn &, FormInstance &fi) {
+    s.call = [](TaxReturn &, FormInstance &fi) {
         auto *t1 = fi.As<CTaxData_T1>();
         if (!t1)
             return;
-        bool empty = true;
-        for (T1Amount k : src)
-            empty = empty && IsZeroAmount((t1->*k).m_dValue);
-        const double typed = (t1->*line).m_dValue;
+        const bool empty = (IsZeroAmount((t1->*Sources).m_dValue) && ...);
+        const double typed = (t1->*Line).m_dValue;
         if (empty && !IsZeroAmount(typed))
-            (t1->*entry).m_dValue = typed;
-        (t1->*op)();
+            (t1->*Entry).m_dValue = typed;
+        (t1->*Op)();
     };
     return s;
 }
@@ -91,17 +91,17 @@ void RegisterCore(HostEntries &e) {
     using T = CTaxData_T1;
     e.Step(Phase::Facts, HostBound("t1-facts", BindT1Facts));
     for (CalcStep s : {
-             T1Worksheet("CalculateLine101ByWorkSheet", &T::fld_101, &T::fld_ws_101, {&T::fld_ws_101},
-                         &T::CalculateLine101ByWorkSheet),
+             T1Worksheet<&T::CalculateLine101ByWorkSheet, &T::fld_101, &T::fld_ws_101, &T::fld_ws_101>(
+                 "CalculateLine101ByWorkSheet"),
              Call("T1", "CalculateLine114ByWorkSheet", &T::CalculateLine114ByWorkSheet),
-             T1Worksheet("CalculateLine119ByWorkSheet", &T::fld_119, &T::fld_ws_119, {&T::fld_ws_119},
-                         &T::CalculateLine119ByWorkSheet),
+             T1Worksheet<&T::CalculateLine119ByWorkSheet, &T::fld_119, &T::fld_ws_119, &T::fld_ws_119>(
+                 "CalculateLine119ByWorkSheet"),
              Call("T1", "CalculateTotalIncome", &T::CalculateTotalIncome, false),
          })
         e.Step(Phase::TotalIncome, s);
     for (CalcStep s : {
-             T1Worksheet("CalculateLine229ByWorkSheet", &T::fld_229, &T::fld_ws_229_other,
-                         {&T::fld_ws_229_other, &T::fld_ws_229_fromslip}, &T::CalculateLine229ByWorkSheet),
+             T1Worksheet<&T::CalculateLine229ByWorkSheet, &T::fld_229, &T::fld_ws_229_other,
+                         &T::fld_ws_229_other, &T::fld_ws_229_fromslip>("CalculateLine229ByWorkSheet"),
              Call("T1", "CalculateNetIncomeBeforeCCT", &T::CalculateNetIncomeBeforeCCT),
              Call("T1", "CalculateLine235ByWorkSheet", &T::CalculateLine235ByWorkSheet),
              Call("T1", "CalculateNetIncomeAfterCCT", &T::CalculateNetIncomeAfterCCT, false),

@@ -29,6 +29,8 @@
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace kvtax {
@@ -79,6 +81,16 @@ int DaysResident(const CTaxData_T1 &t1) {
     return last >= first ? last - first + 1 : 0;
 }
 
+// Sets a plain member for the host as SetHostMember does (the user's value holds), from a value of the
+// member's own type, which the member table's conversion keeps as it is. `userSet`: the form holds members
+// the user set, so each one is asked by name.
+template <class T>
+void SetOwnMember(const FormInstance &fi, bool userSet, std::string_view name, T &member,
+                  std::type_identity_t<T> value) {
+    if (!userSet || !fi.IsUserMember(name))
+        member = value;
+}
+
 // The facts of the T1 that Schedule 1 takes, before each calculation. Schedule 1 does not repeat; the
 // work holds its form and the T1 only, small enough for the function to keep in place.
 std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
@@ -88,21 +100,23 @@ std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
     return [t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret)), s1i](TaxReturn &r) {
         const FormInstance &fi = *s1i;
         auto &s1 = static_cast<TaxData_Sch1 &>(*fi.form);
+        const bool userSet = !fi.userMembers.empty();
         const int daysInYear = GetDaysInYear(kTaxYear);
-        SetHostMember(fi, "m_nProvince", s1.m_nProvince, r.province);
-        SetHostMember(fi, "m_dDaysInYear", s1.m_dDaysInYear, daysInYear);
+        SetOwnMember(fi, userSet, "m_nProvince", s1.m_nProvince, r.province);
+        SetOwnMember(fi, userSet, "m_dDaysInYear", s1.m_dDaysInYear, daysInYear);
         if (!t1)
             return;
         const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
-        SetHostMember(fi, "m_dDaysResident", s1.m_dDaysResident, resident);
-        SetHostMember(fi, "m_dDaysForBasicAmounts", s1.m_dDaysForBasicAmounts, resident);
-        SetHostMember(fi, "m_dDaysInReturnPeriod", s1.m_dDaysInReturnPeriod,
-                      t1->GetPreBankruptDaysInTaxYear());
+        SetOwnMember(fi, userSet, "m_dDaysResident", s1.m_dDaysResident, resident);
+        SetOwnMember(fi, userSet, "m_dDaysForBasicAmounts", s1.m_dDaysForBasicAmounts, resident);
+        SetOwnMember(fi, userSet, "m_dDaysInReturnPeriod", s1.m_dDaysInReturnPeriod,
+                     t1->GetPreBankruptDaysInTaxYear());
         // The T1's age tests (65 or older, under 18) are tests of GetAge: the age is worked out once.
         const int age = t1->GetAge();
-        SetHostMember(fi, "m_bAgeAmountEligible", s1.m_bAgeAmountEligible, age >= 65);
-        SetHostMember(fi, "m_bUnder18AtYearEnd", s1.m_bUnder18AtYearEnd, age >= 0 && age < 18);
-        SetHostMember(fi, "m_bSpouseOrMaritalChange", s1.m_bSpouseOrMaritalChange, t1->CanClaimSpouse());
+        SetOwnMember(fi, userSet, "m_bAgeAmountEligible", s1.m_bAgeAmountEligible, age >= 65);
+        SetOwnMember(fi, userSet, "m_bUnder18AtYearEnd", s1.m_bUnder18AtYearEnd, age >= 0 && age < 18);
+        SetOwnMember(fi, userSet, "m_bSpouseOrMaritalChange", s1.m_bSpouseOrMaritalChange,
+                     t1->CanClaimSpouse());
     };
 }
 
@@ -136,42 +150,46 @@ std::function<void(TaxReturn &)> BindScheduleFacts(TaxReturn &ret) {
                                  ? (t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear)
                                  : daysInYear;
         if (s2i) {
+            const bool user2 = !s2i->userMembers.empty();
             auto &s2 = static_cast<TaxData_Sch2 &>(*s2i->form);
-            SetHostMember(*s2i, "m_nDaysInYear", s2.m_nDaysInYear, daysInYear);
+            SetOwnMember(*s2i, user2, "m_nDaysInYear", s2.m_nDaysInYear, daysInYear);
             if (t1) {
-                SetHostMember(*s2i, "m_bTransferApplies", s2.m_bTransferApplies, t1->CanClaimSpouse());
-                SetHostMember(*s2i, "m_nDaysCounted", s2.m_nDaysCounted, resident);
+                SetOwnMember(*s2i, user2, "m_bTransferApplies", s2.m_bTransferApplies, t1->CanClaimSpouse());
+                SetOwnMember(*s2i, user2, "m_nDaysCounted", s2.m_nDaysCounted, resident);
             }
         }
         // Schedule 5 prorates its amounts and claims by the days of residence; the host holds no dependant
         // list, so only the spouse's line takes a claim.
         if (s5i) {
+            const bool user5 = !s5i->userMembers.empty();
             auto &s5 = static_cast<TaxData_Sch5 &>(*s5i->form);
-            SetHostMember(*s5i, "m_dDenominator", s5.m_dDenominator, daysInYear);
+            SetOwnMember(*s5i, user5, "m_dDenominator", s5.m_dDenominator, daysInYear);
             if (t1) {
-                SetHostMember(*s5i, "m_dAmountNumerator", s5.m_dAmountNumerator, resident);
-                SetHostMember(*s5i, "m_dClaimNumerator", s5.m_dClaimNumerator, resident);
-                SetHostMember(*s5i, "m_bMaritalStatusChanged", s5.m_bMaritalStatusChanged,
-                              t1->HasMaritalChange());
-                SetHostMember(*s5i, "m_bMarriedOrCommonLaw", s5.m_bMarriedOrCommonLaw, t1->HasSpouse());
-                SetHostMember(*s5i, "m_bSpouseAmountAllowed", s5.m_bSpouseAmountAllowed,
-                              t1->CanClaimSpouse());
+                SetOwnMember(*s5i, user5, "m_dAmountNumerator", s5.m_dAmountNumerator, resident);
+                SetOwnMember(*s5i, user5, "m_dClaimNumerator", s5.m_dClaimNumerator, resident);
+                SetOwnMember(*s5i, user5, "m_bMaritalStatusChanged", s5.m_bMaritalStatusChanged,
+                             t1->HasMaritalChange());
+                SetOwnMember(*s5i, user5, "m_bMarriedOrCommonLaw", s5.m_bMarriedOrCommonLaw, t1->HasSpouse());
+                SetOwnMember(*s5i, user5, "m_bSpouseAmountAllowed", s5.m_bSpouseAmountAllowed,
+                             t1->CanClaimSpouse());
             }
         }
         if (s6i) {
+            const bool user6 = !s6i->userMembers.empty();
             auto &s6 = static_cast<TaxData_Sch6 &>(*s6i->form);
-            SetHostMember(*s6i, "m_nProvince", s6.m_nProvince,
-                          IsProvinceIndex(r.province) ? r.province : PROV_NONE);
+            SetOwnMember(*s6i, user6, "m_nProvince", s6.m_nProvince,
+                         IsProvinceIndex(r.province) ? r.province : PROV_NONE);
             if (t1) {
-                SetHostMember(*s6i, "m_nMaritalStatus", s6.m_nMaritalStatus, t1->fld_nMaritalStatus.m_nValue);
-                SetHostMember(*s6i, "m_nAgeAtYearEnd", s6.m_nAgeAtYearEnd, t1->GetAge());
+                SetOwnMember(*s6i, user6, "m_nMaritalStatus", s6.m_nMaritalStatus,
+                             t1->fld_nMaritalStatus.m_nValue);
+                SetOwnMember(*s6i, user6, "m_nAgeAtYearEnd", s6.m_nAgeAtYearEnd, t1->GetAge());
             }
         }
         // The spouse's age amount: the full amount at 65 or older, less 15% of the spouse's net income above
         // the threshold.
         if (s2i && t1)
-            SetHostMember(*s2i, "m_dAgeAmount", static_cast<TaxData_Sch2 &>(*s2i->form).m_dAgeAmount,
-                          SpouseAgeAmount(*t1));
+            SetOwnMember(*s2i, !s2i->userMembers.empty(), "m_dAgeAmount",
+                         static_cast<TaxData_Sch2 &>(*s2i->form).m_dAgeAmount, SpouseAgeAmount(*t1));
     };
 }
 
@@ -185,30 +203,48 @@ struct SelfEmploymentSch8 {
     const CFloatField *line5549;
 };
 
+// The counts of the kinds of self-employment on the T1 (element i + 1 for the i-th of lines 135, 137, 139,
+// 141 and 143), each 0 or 1 as the member's conversion would give it, unless the user set the member. The
+// counts are one member: whether the user set it is asked once for its five elements.
+void SelfEmploymentCounts(const FormInstance &t1i, CTaxData_T1 &t1) {
+    static_assert(std::extent_v<decltype(t1.m_anSelfEmploymentCounts)> > 5);
+    if (!t1i.userMembers.empty() && t1i.IsUserMember("m_anSelfEmploymentCounts"))
+        return;
+    int *const counts = t1.m_anSelfEmploymentCounts;
+    counts[1] = IsZeroAmount(t1.fld_135.m_dValue) ? 0 : 1;
+    counts[2] = IsZeroAmount(t1.fld_137.m_dValue) ? 0 : 1;
+    counts[3] = IsZeroAmount(t1.fld_139.m_dValue) ? 0 : 1;
+    counts[4] = IsZeroAmount(t1.fld_141.m_dValue) ? 0 : 1;
+    counts[5] = IsZeroAmount(t1.fld_143.m_dValue) ? 0 : 1;
+}
+
+// The counts, then what Schedules 8 and 13 take: the CPP earnings only where a Schedule 8 takes them, the
+// lines' total only where a Schedule 13 does.
 void SelfEmploymentRun(const FormInstance &t1i, CTaxData_T1 &t1, const std::vector<SelfEmploymentSch8> &s8s,
                        const std::vector<MemberSlot> &s13s) {
-    const CFloatField *lines[] = {&t1.fld_135, &t1.fld_137, &t1.fld_139, &t1.fld_141, &t1.fld_143};
-    static_assert(std::extent_v<decltype(t1.m_anSelfEmploymentCounts)> > 5);
-    // The counts are one member: whether the user set it is asked once for its five elements, each
-    // 0 or 1 as the member's conversion would give it.
-    const bool setCounts = t1i.userMembers.empty() || !t1i.IsUserMember("m_anSelfEmploymentCounts");
-    double selfEmployment = 0.0;
-    for (int i = 0; i < 5; ++i) {
-        if (setCounts)
-            t1.m_anSelfEmploymentCounts[i + 1] = IsZeroAmount(lines[i]->m_dValue) ? 0 : 1;
-        selfEmployment += lines[i]->m_dValue;
+    SelfEmploymentCounts(t1i, t1);
+    if (!s8s.empty()) {
+        double cppSelf = 0.0, cppPartnership = 0.0;
+        t1.getSelfEmploymentIncomeForCPP(cppSelf, cppPartnership);
+        const double cppEarnings = cppSelf + cppPartnership;
+        for (const SelfEmploymentSch8 &s8 : s8s) {
+            s8.selfEmpIncome.Set(cppEarnings > 0.0 ? cppEarnings : 0.0);
+            const bool employed =
+                !IsZeroAmount(t1.fld_101.m_dValue) || (s8.line5549 && !IsZeroAmount(s8.line5549->m_dValue));
+            s8.employmentCount.Set(employed ? 1 : 0);
+        }
     }
-    double cppSelf = 0.0, cppPartnership = 0.0;
-    t1.getSelfEmploymentIncomeForCPP(cppSelf, cppPartnership);
-    const double cppEarnings = cppSelf + cppPartnership;
-    for (const SelfEmploymentSch8 &s8 : s8s) {
-        s8.selfEmpIncome.Set(cppEarnings > 0.0 ? cppEarnings : 0.0);
-        const bool employed =
-            !IsZeroAmount(t1.fld_101.m_dValue) || (s8.line5549 && !IsZeroAmount(s8.line5549->m_dValue));
-        s8.employmentCount.Set(employed ? 1 : 0);
+    if (!s13s.empty()) {
+        // Added in the order of the lines, from 0.
+        double selfEmployment = 0.0;
+        selfEmployment += t1.fld_135.m_dValue;
+        selfEmployment += t1.fld_137.m_dValue;
+        selfEmployment += t1.fld_139.m_dValue;
+        selfEmployment += t1.fld_141.m_dValue;
+        selfEmployment += t1.fld_143.m_dValue;
+        for (const MemberSlot &s13 : s13s)
+            s13.Set(selfEmployment > 0.0 ? selfEmployment : 0.0);
     }
-    for (const MemberSlot &s13 : s13s)
-        s13.Set(selfEmployment > 0.0 ? selfEmployment : 0.0);
 }
 
 std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
@@ -224,13 +260,9 @@ std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
     std::vector<MemberSlot> s13s;
     ForEachCopy(ret, "SCH13",
                 [&](FormInstance &s13) { s13s.push_back(BindMember(s13, "m_dTotalSelfEmploymentIncome")); });
-    // A return without Schedules 8 and 13: the work holds the T1 only.
+    // A return without Schedules 8 and 13: the work holds the T1 only and sets the counts.
     if (s8s.empty() && s13s.empty())
-        return [t1i](TaxReturn &) {
-            static const std::vector<SelfEmploymentSch8> kNoSch8;
-            static const std::vector<MemberSlot> kNoSch13;
-            SelfEmploymentRun(*t1i, static_cast<CTaxData_T1 &>(*t1i->form), kNoSch8, kNoSch13);
-        };
+        return [t1i](TaxReturn &) { SelfEmploymentCounts(*t1i, static_cast<CTaxData_T1 &>(*t1i->form)); };
     return [t1i, s8s = std::move(s8s), s13s = std::move(s13s)](TaxReturn &) {
         SelfEmploymentRun(*t1i, static_cast<CTaxData_T1 &>(*t1i->form), s8s, s13s);
     };
@@ -323,8 +355,10 @@ void ProvincialSummary(TaxReturn &ret) {
     auto *ks = ksi ? ksi->As<CTaxData_T1KS>() : nullptr;
     if (!ks)
         return;
-    ret.Provincial().UpdateT1KS(ks);
-    ret.Provincial().CalcBenefit(BoundT1(ret), ks);
+    CProvincialTaxManager &m = ret.Provincial();
+    m.UpdateT1KS(ks);
+    // The T1 is the first form of a return: found inline from the front.
+    m.CalcBenefit(ret.Get<CTaxData_T1>("T1"), ks);
 }
 
 // Schedule 11's income limit (line 11) and the other credits it comes after (line 12). The limit is taxable

@@ -62,15 +62,21 @@ double TaxData_Sch1::ProrateByReturnPeriod(double amount) const {
     return amount * m_dDaysInReturnPeriod / daysInYear;
 }
 
-int TaxData_Sch1::CalculateField350AndField410_414() {
+// Every calculation of a return runs this step: the worksheets it runs (defined in this file) are
+// inlined into it, so that it runs as one function.
+[[gnu::flatten]] int TaxData_Sch1::CalculateField350AndField410_414() {
     CalculateLine300ByWorkSheet();
     CalculateLine301ByWorkSheet();
 
-    // Children under 18: line 366 without, line 352 with the family caregiver amount.
+    // Children under 18: line 366 without, line 352 with the family caregiver amount. A return without
+    // dependant records has no children to count.
+    const bool anyDependant = m_pDepInfo && m_pDepInfo->RecordCount() > 0;
     if (!fld_366_overwrite.IsChecked())
-        fld_366 = m_pDepInfo ? m_pDepInfo->GetDepChildrenNumberBetweenAges_Infirm(0, kChildMaxAge, false) : 0;
+        fld_366 =
+            anyDependant ? m_pDepInfo->GetDepChildrenNumberBetweenAges_Infirm(0, kChildMaxAge, false) : 0;
     if (!fld_352_overwrite.IsChecked())
-        fld_352 = m_pDepInfo ? m_pDepInfo->GetDepChildrenNumberBetweenAges_Infirm(0, kChildMaxAge, true) : 0;
+        fld_352 =
+            anyDependant ? m_pDepInfo->GetDepChildrenNumberBetweenAges_Infirm(0, kChildMaxAge, true) : 0;
     fld_367_A = Prorate(fld_366 * kChildAmountPerChild, m_dDaysForBasicAmounts);
     fld_367_B = Prorate(fld_352 * kChildAmountPerChildWithCaregiver, m_dDaysForBasicAmounts);
     fld_367 = fld_367_B + fld_367_A;
