@@ -222,24 +222,26 @@ bool CFloatField::SameValue(const CField &other) const {
 namespace {
 // The words of CFloatField::CheckValue for an amount that breaks a rule; out of line, so that
 // the check of an amount that keeps them (nearly every one) stays short.
-[[gnu::noinline, gnu::cold]] CString BrokenAmountRule(double value, bool negative, double limit) {
-    if (!std::isfinite(value))
+[[gnu::noinline, gnu::cold]] CString BrokenAmountRule(const CFloatField &f, FieldValueSource from) {
+    if (!std::isfinite(f.m_dValue))
         return CString("the amount is not a finite number");
-    if (negative)
-        return CString("the amount may not be negative, got " + AmountText(value));
-    return CString("the amount " + AmountText(value) + " is out of range (at most " + AmountText(limit) +
-                   " in size)");
+    const bool stored = from == FieldValueSource::Stored;
+    if (f.m_bNonNegative && f.m_dValue < 0 && !(stored && f.m_bCalculated))
+        return CString("the amount may not be negative, got " + AmountText(f.m_dValue));
+    const double limit = stored ? kMaxStoredAmount : kMaxFieldAmount;
+    if (std::fabs(f.m_dValue) > limit)
+        return CString("the amount " + AmountText(f.m_dValue) + " is out of range (at most " +
+                       AmountText(limit) + " in size)");
+    return CString();
 }
 } // namespace
 
 CString CFloatField::CheckValue(FieldValueSource from) const {
     const bool stored = from == FieldValueSource::Stored;
-    const bool negative = m_bNonNegative && m_dValue < 0 && !(stored && m_bCalculated);
-    const double limit = stored ? kMaxStoredAmount : kMaxFieldAmount;
-    // A NaN fails the comparison, so it is found broken with the infinities.
-    if (!negative && std::fabs(m_dValue) <= limit) [[likely]]
+    if (std::isfinite(m_dValue) && !(m_bNonNegative && m_dValue < 0 && !(stored && m_bCalculated)) &&
+        std::fabs(m_dValue) <= (stored ? kMaxStoredAmount : kMaxFieldAmount)) [[likely]]
         return CString();
-    return BrokenAmountRule(m_dValue, negative, limit);
+    return BrokenAmountRule(*this, from);
 }
 
 CString CPercentField::CheckValue(FieldValueSource from) const {

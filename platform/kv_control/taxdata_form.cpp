@@ -158,9 +158,9 @@ struct StorageLayout {
     // Every field's stored form is known, every value lies within 4 GB of the form's address,
     // and the machine's byte order is the stored order: the record is read and written in place.
     bool direct = true;
-    // The version lists made so far, newest first; an entry is added under the layouts' mutex
-    // (release) and never changes again.
-    std::atomic<const VersionList *> versions{nullptr};
+    // The version lists made so far, newest first: the one part of a layout that changes after
+    // it is made. An entry is added under the layouts' mutex (release) and never changes again.
+    mutable std::atomic<const VersionList *> versions{nullptr};
 };
 
 StorageLayout *MakeLayout(const CTaxData_Form &form) {
@@ -296,8 +296,7 @@ const StorageLayout::VersionList &VersionListOf(const StorageLayout &layout, uns
         return *list;
     StorageLayout::VersionList *list = MakeVersionList(layout, nVersion);
     list->next = layout.versions.load(std::memory_order_relaxed);
-    // The layout is shared and otherwise constant; its list of version lists only grows.
-    const_cast<StorageLayout &>(layout).versions.store(list, std::memory_order_release);
+    layout.versions.store(list, std::memory_order_release);
     return *list;
 }
 
@@ -513,12 +512,20 @@ namespace {
     }
     return std::find(fields.begin(), fields.end(), &field) != fields.end();
 }
+
+// Appends to a full field list, which moves it; out of line like the above.
+[[gnu::noinline]] void AppendMoving(std::vector<CField *> &fields, CField &field) {
+    fields.push_back(&field);
+}
 } // namespace
 
 void CTaxData_Form::ListField(CField &field) {
     if (m_bFieldsFromCopy && ListedInCopy(m_vFields, m_nRegisterCursor, field))
         return;
-    m_vFields.push_back(&field);
+    if (m_vFields.size() == m_vFields.capacity()) [[unlikely]]
+        AppendMoving(m_vFields, field);
+    else
+        m_vFields.push_back(&field);
     m_pCheckedLayout.store(nullptr, std::memory_order_relaxed);
 }
 

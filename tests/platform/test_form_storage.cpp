@@ -181,6 +181,46 @@ template <int... N> bool RoundTripAll(int seed, std::integer_sequence<int, N...>
     return (RoundTripNumbered<N>(seed) && ...);
 }
 
+// Many classes with fields of some versions only, so that threads meet on the fields of a
+// version being listed.
+template <int N> class CNumberedVersionsForm : public CTaxData_Form {
+public:
+    CNumberedVersionsForm() : CTaxData_Form(FORMTYPE_T1DD) {
+        RegisterField(fld_a, "fld_a");
+        RegisterField(fld_old, "fld_old");
+        RegisterField(fld_new, "fld_new");
+        RegisterField(fld_n, "fld_n");
+    }
+    CFloatField fld_a{0.0, 1};
+    CStringFieldNotused fld_old{30, V1, V1};
+    CFloatField fld_new{FieldVersions{V2, V3}};
+    CIntField fld_n{0, FIELD_ATTR_NORMAL};
+};
+
+template <int N> bool RoundTripNumberedVersions(int seed) {
+    const unsigned version = V1 + static_cast<unsigned>(seed + N) % 3;
+    CNumberedVersionsForm<N> f;
+    f.fld_a = seed * 2.5 + N;
+    f.fld_old = ("old " + std::to_string(seed)).c_str();
+    f.fld_new = N - seed * 0.75;
+    f.fld_n = seed + N;
+    const std::vector<BYTE> bytes = StoreByForm(f, version);
+    if (bytes != StoreFieldByField(f, version))
+        return false;
+    CNumberedVersionsForm<N> back, expected;
+    CArchive byForm(bytes.data(), bytes.size()), byField(bytes.data(), bytes.size());
+    back.Serialize(version, CString(), byForm);
+    for (CField *field : expected.m_vFields)
+        field->Serialize(version, byField);
+    if (byForm.BytesLeft() != 0 || byField.BytesLeft() != 0)
+        return false;
+    return !(back != expected);
+}
+
+template <int... N> bool RoundTripAllVersions(int seed, std::integer_sequence<int, N...>) {
+    return (RoundTripNumberedVersions<N>(seed) && ...);
+}
+
 } // namespace
 
 TEST(FormStorage, StoresTheBytesOfEachFieldsOwnStoreInEveryVersion) {
@@ -285,8 +325,10 @@ TEST(FormStorage, ThreadsStoringAndLoadingAtOnceShareTheLayouts) {
             for (int round = 0; round < 20; ++round) {
                 const bool ok =
                     (t + round) % 2 == 0
-                        ? RoundTripAll(t * 100 + round, std::make_integer_sequence<int, 24>())
-                        : RoundTripAll(t * 100 + round, std::integer_sequence<int, 23, 19, 11, 7, 3, 0>());
+                        ? RoundTripAll(t * 100 + round, std::make_integer_sequence<int, 24>()) &&
+                              RoundTripAllVersions(t + round, std::make_integer_sequence<int, 16>())
+                        : RoundTripAll(t * 100 + round, std::integer_sequence<int, 23, 19, 11, 7, 3, 0>()) &&
+                              RoundTripAllVersions(t + round, std::integer_sequence<int, 15, 9, 4, 0>());
                 if (!ok)
                     failures.fetch_add(1);
             }
