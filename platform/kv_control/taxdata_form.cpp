@@ -424,7 +424,9 @@ bool LoadInPlace(const StorageLayout::VersionList &list, CTaxData_Form &form, CA
                 if (n > spare)
                     return false;
                 spare -= n;
-                ValueAt<CString>(base, *value).str().assign(reinterpret_cast<const char *>(p), n);
+                std::string &text = ValueAt<CString>(base, *value).str();
+                if (n != 0 || !text.empty()) // an empty text over an empty one stays as it is
+                    text.assign(reinterpret_cast<const char *>(p), n);
                 p += n;
             }
             break;
