@@ -344,6 +344,7 @@ using HostFn = std::function<void(TaxReturn &)>;
 struct BoundItem {
     enum Kind : uint8_t {
         Call,           // (*call)(ret, *fi): a step's call on one form
+        TypedCall,      // run(operation, form): a step's typed call on one form object
         Host,           // (*host)(ret): an unbound derivation, or a bound one's work
         SetAmount,      // *to = *from
         AddAmount,      // *to = *to + *from
@@ -359,18 +360,28 @@ struct BoundItem {
         const HostFn *host;
         double *to;
         const CompiledRow *row;
+        const void *operation; // TypedCall: the operation's object
     };
     union {
         FormInstance *fi;
         const double *from;
         const char *source;
         const FormInstance *sourceForm;
+        void *form; // TypedCall: the form object as the operation's class
     };
     union {
         char *target;
         FormInstance *targetForm;
+        void (*run)(const void *operation, void *form); // TypedCall
     };
 };
+
+// The object of a step's typed operation (CalcStep::Typed), copied out of the step's call so that
+// the operations of a run lie together.
+struct TypedOperation {
+    alignas(std::max_align_t) unsigned char bytes[32];
+};
+constexpr uint32_t kNoTypedOperation = UINT32_MAX;
 
 struct RecipeFeedback {
     uint32_t form;
@@ -387,6 +398,11 @@ struct Recipe {
     std::vector<RecipeEnd> moreSources;
     std::vector<RecipeFeedback> feedback;
     size_t works = 0; // the bound derivations with work
+    // The typed operations of the Call steps that have one (CalcStep::Typed), and the position of
+    // each step's in typedOperations, by the step's position in the plan (kNoTypedOperation: the
+    // step runs through its call).
+    std::vector<TypedOperation> typedOperations;
+    std::vector<uint32_t> typedOperationOf;
     // The pieces of work of a run of the plan and of the summary, in order, as a binding makes
     // them: a call on each target, each copy, each pattern copy, each derivation.
     struct Item {
@@ -408,6 +424,11 @@ struct Recipe {
         struct Call {
             uint32_t item, form;
         };
+        // A typed call: the item's form object is the return's form cast by `cast`.
+        struct TypedCall {
+            uint32_t item, form;
+            void *(*cast)(FormInstance &fi);
+        };
         struct Amounts {
             uint32_t item, target, targetPlace, source, sourcePlace;
         };
@@ -418,6 +439,7 @@ struct Recipe {
             uint32_t item, index; // index: the item's position in planItems or summaryItems
         };
         std::vector<Call> calls;
+        std::vector<TypedCall> typedCalls;
         std::vector<Amounts> amounts;
         std::vector<Forms> byPlace, byField;
         std::vector<Other> others; // derivations' works and copies other than plain ones
@@ -843,6 +865,13 @@ void MakeTemplate(const TaxReturn &ret, const Calculation &calc, const Recipe &r
         BoundItem item{};
         switch (r.kind) {
         case BoundOp::Call:
+            if (const uint32_t typed = recipe.typedOperationOf[r.step]; typed != kNoTypedOperation) {
+                item.kind = BoundItem::TypedCall;
+                item.operation = recipe.typedOperations[typed].bytes;
+                item.run = steps[r.step].typed.run;
+                t.typedCalls.push_back({at, r.index, steps[r.step].typed.cast});
+                break;
+            }
             item.kind = BoundItem::Call;
             item.call = &steps[r.step].call;
             t.calls.push_back({at, r.index});
@@ -887,6 +916,19 @@ void MakeTemplate(const TaxReturn &ret, const Calculation &calc, const Recipe &r
     }
 }
 
+// Copies the typed operation of a Call step (CalcStep::Typed) into the recipe, when the step has one
+// and its call still holds it.
+void AddTypedOperation(const CalcStep &step, size_t at, Recipe &recipe) {
+    const CalcStep::Typed &typed = step.typed;
+    if (!typed.run || !typed.cast || !typed.object || typed.size > sizeof(TypedOperation::bytes))
+        return;
+    const void *object = typed.object(step.call);
+    if (!object)
+        return;
+    recipe.typedOperationOf[at] = static_cast<uint32_t>(recipe.typedOperations.size());
+    std::memcpy(recipe.typedOperations.emplace_back().bytes, object, typed.size);
+}
+
 // The recipe of the return; `works` receives the work of each bound derivation that has one, by
 // the position of its op in the recipe.
 std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &forms,
@@ -894,6 +936,7 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
                                          std::vector<std::function<void(TaxReturn &)>> &works) {
     auto recipe = std::make_shared<Recipe>();
     recipe->ops.reserve(calc.plan.size() / 2);
+    recipe->typedOperationOf.assign(calc.plan.size(), kNoTypedOperation);
     for (size_t i = 0; i < calc.plan.size(); ++i) {
         const CalcStep &step = calc.plan[i];
         BoundOp op{BoundOp::Call, static_cast<uint32_t>(i)};
@@ -909,6 +952,8 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
                     recipe->targets.push_back(PositionOf(ret, fi));
             }
             op.end = static_cast<uint32_t>(recipe->targets.size());
+            if (op.begin != op.end)
+                AddTypedOperation(step, i, *recipe);
             break;
         }
         case CalcStep::Copy: {
@@ -1078,6 +1123,20 @@ bool BindWork(TaxReturn &ret, const CalcStep &step, uint32_t made, std::vector<H
     return true;
 }
 
+// Makes a typed call on the form into `item`; a form object of another class than the operation's
+// makes no call, as the step's call makes none.
+void BindTypedCall(const TypedOperation &operation, const CalcStep::Typed &typed, FormInstance &fi,
+                   BoundItem &item) {
+    if (void *form = typed.cast(fi)) {
+        item.kind = BoundItem::TypedCall;
+        item.operation = operation.bytes;
+        item.form = form;
+        item.run = typed.run;
+    } else {
+        item.kind = BoundItem::Nothing;
+    }
+}
+
 // Makes the recipe's pieces of work into `out` (room for each) one by one; returns how many it
 // made.
 size_t MakeItems(TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
@@ -1089,6 +1148,13 @@ size_t MakeItems(TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
     for (const Recipe::Item &r : items) {
         switch (r.kind) {
         case BoundOp::Call:
+            // The typed operations of the recipe are those of the plan's steps it was made from.
+            if (const uint32_t typed =
+                    recipe.steps == steps ? recipe.typedOperationOf[r.step] : kNoTypedOperation;
+                typed != kNoTypedOperation) {
+                BindTypedCall(recipe.typedOperations[typed], steps[r.step].typed, *forms[r.index], *out++);
+                break;
+            }
             out->kind = BoundItem::Call;
             out->call = &steps[r.step].call;
             out->fi = forms[r.index].get();
@@ -1143,6 +1209,9 @@ size_t ItemsFromTemplate(TaxReturn &ret, const Calculation &calc, const Recipe &
         std::memcpy(static_cast<void *>(out), t.items.data(), t.items.size() * sizeof(BoundItem));
     for (const Recipe::Template::Call &c : t.calls)
         out[c.item].fi = forms[c.form].get();
+    for (const Recipe::Template::TypedCall &c : t.typedCalls)
+        if (!(out[c.item].form = c.cast(*forms[c.form])))
+            out[c.item].kind = BoundItem::Nothing; // a form object of another class: no call
     for (const Recipe::Template::Amounts &a : t.amounts) {
         out[a.item].to = AmountAt(forms, a.target, a.targetPlace);
         out[a.item].from = AmountAt(forms, a.source, a.sourcePlace);
@@ -1387,6 +1456,9 @@ void RunItems(TaxReturn &ret, const BoundPlan &bound, const BoundArray<BoundItem
         switch (item.kind) {
         case BoundItem::Call:
             (*item.call)(ret, *item.fi);
+            break;
+        case BoundItem::TypedCall:
+            item.run(item.operation, item.form);
             break;
         case BoundItem::Host:
             (*item.host)(ret);

@@ -5,6 +5,7 @@
 
 #include "tax_return.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,11 +34,29 @@ struct CopyRow {
 
 struct CalcStep {
     enum Kind { Call, Copy, Host };
+    using CallFn = std::function<void(TaxReturn &, FormInstance &)>;
     Kind kind = Call;
     std::string form; // Call: the form whose every copy the step runs on
     std::string name; // Call: the operation's name; Copy: the stage; Host: what it derives
-    std::function<void(TaxReturn &, FormInstance &)> call; // Call
-    std::function<void(TaxReturn &)> host;                 // Host
+    CallFn call;      // Call
+    // Call, typed (made beside `call` by the Call templates of host_entries.h): the same operation
+    // as the object that `call` holds, run on a form object already cast to the operation's class.
+    // Binding casts each form once, copies the operation's object into the binding, and a run then
+    // calls `run` directly. A step without it, or whose `call` holds another object since, runs
+    // through `call`.
+    struct Typed {
+        // The operation's object held by `call`, or nullptr when `call` holds another.
+        const void *(*object)(const CallFn &call) = nullptr;
+        // The form object as the operation's class, or nullptr when it is of another class (the
+        // operation then does nothing, as `call` does nothing).
+        void *(*cast)(FormInstance &fi) = nullptr;
+        // Runs the operation (a copy of the object, `size` bytes, trivially copyable) on a form
+        // object that `cast` gave.
+        void (*run)(const void *operation, void *form) = nullptr;
+        std::size_t size = 0;
+    };
+    Typed typed;
+    std::function<void(TaxReturn &)> host; // Host
     // Host, bound (set instead of `host`): called when the plan is bound to a return (again only
     // after a form is added); it resolves the forms, fields and members the derivation uses and
     // returns the work of one run on that return, which then looks nothing up by name. The work

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -133,29 +134,55 @@ inline bool IsZeroAmount(double d) {
     return amounts::IsZeroAmount(d);
 }
 
-// Calls an operation of form class F on every copy of the form.
-template <class F, class R> CalcStep Call(const char *form, const char *name, R (F::*op)()) {
+namespace detail {
+// The operation of a Call step: a member function of form class F, with its argument when it takes
+// one. As the step's `call` it runs on a form of class F and does nothing on another; typed, on an
+// object already cast to F.
+template <class F, class R> struct FormCall {
+    R (F::*op)();
+    void Run(F &form) const { (form.*op)(); }
+    void operator()(TaxReturn &, FormInstance &fi) const {
+        if (F *f = fi.As<F>())
+            Run(*f);
+    }
+};
+template <class F, class R, class A> struct FormCallWith {
+    R (F::*op)(A);
+    A arg;
+    void Run(F &form) const { (form.*op)(arg); }
+    void operator()(TaxReturn &, FormInstance &fi) const {
+        if (F *f = fi.As<F>())
+            Run(*f);
+    }
+};
+
+// A Call step running `fn` (a FormCall) on every copy of the form, with its typed form when the
+// operation's object can be copied as bytes.
+template <class F, class Fn> CalcStep CallStep(const char *form, const char *name, Fn fn) {
     CalcStep s;
     s.kind = CalcStep::Call;
     s.form = form;
     s.name = name;
-    s.call = [op](TaxReturn &, FormInstance &fi) {
-        if (auto *f = fi.As<F>())
-            (f->*op)();
-    };
+    s.call = fn;
+    if constexpr (std::is_trivially_copyable_v<Fn>) {
+        s.typed.object = [](const CalcStep::CallFn &call) -> const void * { return call.target<Fn>(); };
+        s.typed.cast = [](FormInstance &fi) -> void * { return fi.As<F>(); };
+        s.typed.run = [](const void *operation, void *f) {
+            static_cast<const Fn *>(operation)->Run(*static_cast<F *>(f));
+        };
+        s.typed.size = sizeof(Fn);
+    }
     return s;
+}
+} // namespace detail
+
+// Calls an operation of form class F on every copy of the form.
+template <class F, class R> CalcStep Call(const char *form, const char *name, R (F::*op)()) {
+    return detail::CallStep<F>(form, name, detail::FormCall<F, R>{op});
 }
 
 template <class F, class R, class A> CalcStep Call(const char *form, const char *name, R (F::*op)(A), A arg) {
-    CalcStep s;
-    s.kind = CalcStep::Call;
-    s.form = form;
-    s.name = name;
-    s.call = [op, arg](TaxReturn &, FormInstance &fi) {
-        if (auto *f = fi.As<F>())
-            (f->*op)(arg);
-    };
-    return s;
+    return detail::CallStep<F>(form, name, detail::FormCallWith<F, R, A>{op, arg});
 }
 
 // Runs the copy rows of a stage.
