@@ -6,15 +6,13 @@
 #include "kv_federal/core/netfile.h"
 #include "kv_control/amounts.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <limits>
-#include <new>
+#include <stdexcept>
 #include <string>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -87,7 +85,7 @@ constexpr char kXmlLineClose[] = "</comm:FieldValue>\n</comm:ReturnLine>\n";
 // The longest 32-bit decimal, sign included.
 constexpr size_t kDigits = 11;
 
-// The number of decimal digits of u (line codes have up to four).
+// The number of decimal digits of u.
 inline size_t DecimalLength(uint32_t u) {
     if (u < 10000)
         return u < 100 ? (u < 10 ? 1 : 2) : (u < 1000 ? 3 : 4);
@@ -96,33 +94,58 @@ inline size_t DecimalLength(uint32_t u) {
     return u < 100000000 ? 8 : (u < 1000000000 ? 9 : 10);
 }
 
-// n in decimal at p, which has room for kDigits characters; returns the end. The digits are
-// written in place from the last, two at a time.
+// Two digits for each number below 100.
+constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
+                          "25262728293031323334353637383940414243444546474849"
+                          "50515253545556575859606162636465666768697071727374"
+                          "75767778798081828384858687888990919293949596979899";
+
+// The two digits of v (below 100) at p.
+inline void PutPair(char *p, uint32_t v) {
+    std::memcpy(p, kPairs + 2 * v, 2);
+}
+
+// n in decimal at p, which has room for kDigits characters; returns the end. Line codes and most
+// amounts filed in dollars have at most four digits and take the first path; longer numbers are
+// written in place from the last digit, two at a time.
 inline char *PutDecimal(char *p, int32_t n) {
-    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
-                                     "25262728293031323334353637383940414243444546474849"
-                                     "50515253545556575859606162636465666768697071727374"
-                                     "75767778798081828384858687888990919293949596979899";
     uint32_t u = static_cast<uint32_t>(n);
     if (n < 0) {
         *p++ = '-';
         u = 0u - u;
     }
+    if (u < 10000) {
+        if (u < 100) {
+            if (u < 10) {
+                *p = static_cast<char>('0' + u);
+                return p + 1;
+            }
+            PutPair(p, u);
+            return p + 2;
+        }
+        const uint32_t hi = u / 100;
+        const uint32_t lo = u - hi * 100;
+        if (hi < 10) {
+            *p = static_cast<char>('0' + hi);
+            PutPair(p + 1, lo);
+            return p + 3;
+        }
+        PutPair(p, hi);
+        PutPair(p + 2, lo);
+        return p + 4;
+    }
     char *const end = p + DecimalLength(u);
     char *q = end;
     while (u >= 100) {
-        const uint32_t pair = (u % 100) * 2;
+        const uint32_t pair = u % 100;
         u /= 100;
         q -= 2;
-        q[0] = kPairs[pair];
-        q[1] = kPairs[pair + 1];
+        PutPair(q, pair);
     }
-    if (u >= 10) {
-        q[-2] = kPairs[u * 2];
-        q[-1] = kPairs[u * 2 + 1];
-    } else {
+    if (u >= 10)
+        PutPair(q - 2, u);
+    else
         q[-1] = static_cast<char>('0' + u);
-    }
     return end;
 }
 
@@ -134,68 +157,105 @@ size_t DecimalText(char (&buf)[16], int32_t n) {
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-// The thread's cache of map nodes: the free nodes of one size, linked through their first bytes.
-// The list itself is plain data, so it stays readable after the thread's objects are destroyed;
-// the keeper's destructor frees the nodes at the thread's end and from then on every node goes
-// straight to the allocator.
-namespace {
-struct FreeNode {
-    FreeNode *next;
-};
-struct NodeCache {
-    FreeNode *head;
-    size_t size; // the size of the nodes held (0: none held yet)
-    size_t count;
-    bool kept;  // the keeper is made
-    bool ended; // the keeper has freed the nodes: the thread is ending
-};
-// Read at every node: the initial-exec model reaches it without a call, and the few bytes it takes
-// fit the static room the loader keeps for a library that is loaded later.
-__attribute__((tls_model("initial-exec"))) thread_local NodeCache t_nodes{};
 
-struct NodeCacheKeeper {
-    bool made = false;
-    NodeCacheKeeper() = default;
-    NodeCacheKeeper(const NodeCacheKeeper &) = delete;
-    NodeCacheKeeper &operator=(const NodeCacheKeeper &) = delete;
-    ~NodeCacheKeeper() {
-        while (FreeNode *n = t_nodes.head) {
-            t_nodes.head = n->next;
-            ::operator delete(n);
-        }
-        t_nodes.count = 0;
-        t_nodes.ended = true;
+namespace {
+// A code as the high half of a key: its sign bit flipped, so that the keys' unsigned order is the
+// codes' order.
+inline uint64_t CodeKey(int32_t code) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(code) ^ 0x80000000u) << 32;
+}
+// The place of the entry a key stands for.
+inline size_t KeyPlace(uint64_t key) {
+    return static_cast<uint32_t>(key);
+}
+// The place of the first of the n ascending keys at keys that is not below want. The search
+// halves the range without a branch on the keys, so that its path does not depend on them.
+inline size_t FirstNotBelow(const uint64_t *keys, size_t n, uint64_t want) {
+    if (n == 0)
+        return 0;
+    const uint64_t *base = keys;
+    while (n > 1) {
+        const size_t half = n / 2;
+        base = base[half] < want ? base + half : base;
+        n -= half;
     }
-};
-thread_local NodeCacheKeeper t_nodeKeeper;
+    return static_cast<size_t>(base - keys) + (*base < want ? 1 : 0);
+}
 } // namespace
 
-void *NetfileTakeNode(size_t size) {
-    NodeCache &c = t_nodes;
-    if (c.head && c.size == size) {
-        FreeNode *n = c.head;
-        c.head = n->next;
-        --c.count;
-        return n;
-    }
-    return ::operator new(size < sizeof(FreeNode) ? sizeof(FreeNode) : size);
+void NetfileFieldMap::clear() {
+    m_lines.clear();
+    m_order.clear();
 }
 
-void NetfileGiveNode(void *node, size_t size) noexcept {
-    NodeCache &c = t_nodes;
-    if (!c.ended && size >= sizeof(FreeNode) && (c.size == size || c.count == 0) &&
-        c.count < NetfileNodeCacheLimit) {
-        if (!c.kept) {
-            // Made once per thread, at the first node kept, so that the nodes are freed at its end.
-            t_nodeKeeper.made = true;
-            c.kept = true;
+const uint64_t *NetfileFieldMap::LowerBound(int32_t code) const {
+    return m_order.data() + FirstNotBelow(m_order.data(), m_order.size(), CodeKey(code));
+}
+
+NetfileFieldMap::const_iterator NetfileFieldMap::find(int32_t code) const {
+    const uint64_t *at = LowerBound(code);
+    const uint64_t *const last = m_order.data() + m_order.size();
+    if (at != last && (*at >> 32) != (CodeKey(code) >> 32))
+        at = last;
+    return {at, m_lines.data()};
+}
+
+NetfileFieldMap::iterator NetfileFieldMap::find(int32_t code) {
+    const const_iterator it = std::as_const(*this).find(code);
+    return {it.m_at, m_lines.data()};
+}
+
+NetfileFieldMap::mapped_type &NetfileFieldMap::at(int32_t code) {
+    return const_cast<mapped_type &>(std::as_const(*this).at(code));
+}
+
+const NetfileFieldMap::mapped_type &NetfileFieldMap::at(int32_t code) const {
+    const const_iterator it = find(code);
+    if (it == end())
+        throw std::out_of_range("NetfileFieldMap::at: no line filed under this code");
+    return it->second;
+}
+
+std::pair<NetfileFieldMap::value_type *, bool> NetfileFieldMap::Place(int32_t code) {
+    const uint64_t want = CodeKey(code);
+    const size_t n = m_order.size();
+    size_t place = n;
+    // A key below want holds a code below code (its lower half is only a place): a code above every
+    // code held, the common case, goes on at the end without a search.
+    if (n == 0 || m_order[n - 1] >= want) {
+        if (m_order.capacity() == 0) {
+            m_lines.reserve(kInitialRoom);
+            m_order.reserve(kInitialRoom);
         }
-        c.size = size;
-        c.head = new (node) FreeNode{c.head};
-        ++c.count;
-        return;
+        place = FirstNotBelow(m_order.data(), n, want);
+        if (place != n && (m_order[place] >> 32) == (want >> 32))
+            return {&m_lines[KeyPlace(m_order[place])], false};
     }
-    ::operator delete(node);
+    m_order.push_back(want | n);
+    if (place != n) {
+        uint64_t *const at = m_order.data() + place;
+        std::memmove(at + 1, at, (n - place) * sizeof(uint64_t));
+        *at = want | n;
+    }
+    value_type &line = m_lines.emplace_back();
+    line.first = code;
+    return {&line, true};
+}
+
+NetfileFieldMap::mapped_type &NetfileFieldMap::operator[](int32_t code) {
+    return Place(code).first->second;
+}
+
+std::pair<NetfileFieldMap::iterator, bool> NetfileFieldMap::emplace(int32_t code, const mapped_type &entry) {
+    const std::pair<value_type *, bool> placed = Place(code);
+    if (placed.second)
+        placed.first->second = entry;
+    return {find(code), placed.second};
+}
+
+NetfileFieldMap::mapped_type *NetfileFieldMap::NewEntry(int32_t code) {
+    const std::pair<value_type *, bool> placed = Place(code);
+    return placed.second ? &placed.first->second : nullptr;
 }
 
 double NudgeAwayFromZero(double x) {
@@ -241,15 +301,7 @@ void NetfileStreamBuffer::Append(FILE *file, const char *bytes, size_t n) {
 // ---------------------------------------------------------------------------------------------
 
 STRUCT_NETFILE_TIA_FIELD_TYPE *CNetfileWriter::NewEntry(int32_t code) {
-    // The node is made with its entry in place and dropped again when an entry filed earlier under
-    // the same code stays. A form files its lines mostly in ascending order of their codes: with the
-    // end as the hint, a code above every code filed so far is placed without a descent of the tree
-    // (any other code is placed by one descent, as without a hint).
-    NetfileFieldMap &map = *m_param.pFieldMap;
-    const size_t before = map.size();
-    auto it =
-        map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(code), std::tuple<>());
-    return map.size() != before ? &it->second : nullptr;
+    return m_param.pFieldMap->NewEntry(code);
 }
 
 void CNetfileWriter::Report(int32_t code, NetfileProblem::Kind kind) {
@@ -312,14 +364,16 @@ void CNetfileWriter::WriteTextRecord(int32_t code, const std::string &value) {
         });
 }
 
-bool CNetfileWriter::Dollars(int32_t code, double v) {
+// The methods that file an amount line are each compiled as one function (flatten), the formatting
+// of the record and the placing of its map entry included: they run once per line of every return.
+[[gnu::flatten]] bool CNetfileWriter::Dollars(int32_t code, double v) {
     if (Refused(code, v) || !AboveThreshold(v))
         return false;
     FileDollars(code, v);
     return true;
 }
 
-void CNetfileWriter::DollarsAlways(int32_t code, double v) {
+[[gnu::flatten]] void CNetfileWriter::DollarsAlways(int32_t code, double v) {
     if (!Refused(code, v))
         FileDollars(code, v);
 }
@@ -335,14 +389,14 @@ void CNetfileWriter::FileDollars(int32_t code, double v) {
     Count();
 }
 
-bool CNetfileWriter::Cents(int32_t code, double v) {
+[[gnu::flatten]] bool CNetfileWriter::Cents(int32_t code, double v) {
     if (Refused(code, v) || !AboveThreshold(v))
         return false;
     FileCents(code, v);
     return true;
 }
 
-void CNetfileWriter::CentsAlways(int32_t code, double v) {
+[[gnu::flatten]] void CNetfileWriter::CentsAlways(int32_t code, double v) {
     if (!Refused(code, v))
         FileCents(code, v);
 }
@@ -354,7 +408,7 @@ void CNetfileWriter::FileCents(int32_t code, double v) {
     Count();
 }
 
-bool CNetfileWriter::TruncatedDollars(int32_t code, double v) {
+[[gnu::flatten]] bool CNetfileWriter::TruncatedDollars(int32_t code, double v) {
     if (Refused(code, v))
         return true; // reported, not filed; not "absent" either
     if (!(std::fabs(v) > kTruncatedThreshold))
@@ -371,21 +425,21 @@ void CNetfileWriter::TruncatedDollarsOrPresent(int32_t code, double v) {
         Present(code);
 }
 
-void CNetfileWriter::Present(int32_t code) {
+[[gnu::flatten]] void CNetfileWriter::Present(int32_t code) {
     WriteAmountRecord(code, 1, 1);
     if (auto *e = NewEntry(code))
         SetDouble(*e, TIA_FIELD_DOLLARS, 1.0);
     Count();
 }
 
-bool CNetfileWriter::Count(int32_t code, double v) {
+[[gnu::flatten]] bool CNetfileWriter::Count(int32_t code, double v) {
     if (Refused(code, v) || !AboveThreshold(v))
         return false;
     FileCount(code, v);
     return true;
 }
 
-void CNetfileWriter::CountAlways(int32_t code, double v) {
+[[gnu::flatten]] void CNetfileWriter::CountAlways(int32_t code, double v) {
     if (!Refused(code, v))
         FileCount(code, v);
 }
@@ -397,7 +451,7 @@ void CNetfileWriter::FileCount(int32_t code, double v) {
     Count();
 }
 
-void CNetfileWriter::Integer(int32_t code, int32_t n) {
+[[gnu::flatten]] void CNetfileWriter::Integer(int32_t code, int32_t n) {
     WriteAmountRecord(code, n, 2);
     if (auto *e = NewEntry(code))
         SetInteger(*e, n);

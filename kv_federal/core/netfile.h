@@ -10,11 +10,15 @@
 #include "kv_control/xmlwrite.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 enum ENUMTYPE_TIA_FIELD {
@@ -34,38 +38,111 @@ struct STRUCT_NETFILE_TIA_FIELD_TYPE {
     STRUCT_NETFILE_TIA_FIELD_TYPE() : szValue{} {}
 };
 
-// The nodes of a map of filed lines come from a cache of the calling thread's. A return files a
-// hundred lines or more into a new map and drops the map again, each line a node of one size, and
-// taking a node from the cache costs a fraction of the general allocator's path. A thread keeps at
-// most NetfileNodeCacheLimit nodes and frees them when it ends; a node can be freed on another
-// thread than the one that made it.
-constexpr size_t NetfileNodeCacheLimit = 1024;
-void *NetfileTakeNode(size_t size);
-void NetfileGiveNode(void *node, size_t size) noexcept;
+// The map of filed lines: one entry per code, in ascending order of the codes; an entry filed
+// earlier under a code stays. It offers what its users need of an ordered map: find, count, at,
+// operator[], insert and emplace (which keep an entry already held), iteration in code order, size,
+// empty and clear.
+//
+// The entries are held in one array in the order they were placed, and their order by code in a
+// second array of one 64-bit key per entry (the code above, the entry's place below). A form files
+// its lines mostly in ascending order of their codes, so most keys go on at the end; any other is
+// placed by a binary search and a move of the keys above it, eight bytes each, while the entries
+// themselves never move (until the array grows). A map is dropped with two frees. A pointer,
+// reference or iterator into the map holds until the next entry is placed.
+class NetfileFieldMap {
+public:
+    using key_type = int32_t;
+    using mapped_type = STRUCT_NETFILE_TIA_FIELD_TYPE;
+    using size_type = size_t;
+    // An element as an ordered map has it: first is the code (not to be changed through an
+    // iterator: the order depends on it), second the entry.
+    struct value_type {
+        int32_t first = 0;
+        STRUCT_NETFILE_TIA_FIELD_TYPE second;
+    };
 
-template <class T> struct NetfileNodeAllocator {
-    using value_type = T;
-    NetfileNodeAllocator() = default;
-    template <class U> NetfileNodeAllocator(const NetfileNodeAllocator<U> &) noexcept {}
-    T *allocate(size_t n) {
-        if (n == 1)
-            return static_cast<T *>(NetfileTakeNode(sizeof(T)));
-        return std::allocator<T>().allocate(n);
-    }
-    void deallocate(T *p, size_t n) noexcept {
-        if (n == 1)
-            NetfileGiveNode(p, sizeof(T));
-        else
-            std::allocator<T>().deallocate(p, n);
-    }
-    template <class U> friend bool operator==(const NetfileNodeAllocator &, const NetfileNodeAllocator<U> &) {
-        return true;
-    }
+    // Walks the entries in ascending order of their codes.
+    template <class Line> class Iterator {
+    public:
+        using iterator_category = std::bidirectional_iterator_tag;
+        using value_type = NetfileFieldMap::value_type;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Line *;
+        using reference = Line &;
+
+        Iterator() = default;
+        Iterator(const uint64_t *at, Line *lines) : m_at(at), m_lines(lines) {}
+        // An iterator converts to a const_iterator.
+        template <class Other, class = std::enable_if_t<std::is_convertible_v<Other *, Line *>>>
+        Iterator(const Iterator<Other> &other) : m_at(other.m_at), m_lines(other.m_lines) {}
+
+        reference operator*() const { return m_lines[static_cast<uint32_t>(*m_at)]; }
+        pointer operator->() const { return &**this; }
+        Iterator &operator++() {
+            ++m_at;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        Iterator &operator--() {
+            --m_at;
+            return *this;
+        }
+        Iterator operator--(int) {
+            Iterator was = *this;
+            --m_at;
+            return was;
+        }
+        friend bool operator==(const Iterator &a, const Iterator &b) { return a.m_at == b.m_at; }
+        friend bool operator!=(const Iterator &a, const Iterator &b) { return a.m_at != b.m_at; }
+
+    private:
+        template <class> friend class Iterator;
+        friend class NetfileFieldMap;
+        const uint64_t *m_at = nullptr;
+        Line *m_lines = nullptr;
+    };
+    using iterator = Iterator<value_type>;
+    using const_iterator = Iterator<const value_type>;
+
+    // The room made at the first entry: a return files a hundred lines or more.
+    static constexpr size_t kInitialRoom = 128;
+
+    iterator begin() { return {m_order.data(), m_lines.data()}; }
+    iterator end() { return {m_order.data() + m_order.size(), m_lines.data()}; }
+    const_iterator begin() const { return {m_order.data(), m_lines.data()}; }
+    const_iterator end() const { return {m_order.data() + m_order.size(), m_lines.data()}; }
+    size_t size() const { return m_lines.size(); }
+    bool empty() const { return m_lines.empty(); }
+    void clear();
+
+    iterator find(int32_t code);
+    const_iterator find(int32_t code) const;
+    size_t count(int32_t code) const { return find(code) != end() ? 1 : 0; }
+    // The entry of code; throws std::out_of_range when there is none.
+    mapped_type &at(int32_t code);
+    const mapped_type &at(int32_t code) const;
+    // The entry of code, a default entry placed first when there is none.
+    mapped_type &operator[](int32_t code);
+    // Places entry under code unless code has an entry: the element of code, and whether it is new.
+    std::pair<iterator, bool> emplace(int32_t code, const mapped_type &entry);
+    std::pair<iterator, bool> insert(const value_type &line) { return emplace(line.first, line.second); }
+
+    // A new default entry for code, to be filled in; null when code has an entry (which stays).
+    mapped_type *NewEntry(int32_t code);
+
+private:
+    // The place in m_order of the first key whose code is code or above.
+    const uint64_t *LowerBound(int32_t code) const;
+    // The entry of code and true when it is placed now; the entry held and false otherwise.
+    std::pair<value_type *, bool> Place(int32_t code);
+
+    std::vector<value_type> m_lines; // in the order they were placed
+    std::vector<uint64_t> m_order;   // ascending; see the class comment
 };
-
-using NetfileFieldMap =
-    std::map<int32_t, STRUCT_NETFILE_TIA_FIELD_TYPE, std::less<int32_t>,
-             NetfileNodeAllocator<std::pair<const int32_t, STRUCT_NETFILE_TIA_FIELD_TYPE>>>;
 
 // A line the record writer could not file as it stands.
 struct NetfileProblem {

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -338,6 +340,60 @@ TEST(NetfileRecords, EarlierMapEntryStaysCounterGrows) {
     EXPECT_EQ(codes, (std::vector<int32_t>{110, 120, 300}));
 }
 
+// The map holds what an ordered map keeping the first entry of each code holds, in the same order,
+// whatever the order in which the codes are filed: ascending, descending, interleaved, repeated,
+// negative, and past the map's first room.
+TEST(NetfileFieldMapOrder, HoldsWhatAnOrderedMapHoldsInEveryFilingOrder) {
+    std::vector<std::vector<int32_t>> orders = {
+        {},
+        {5},
+        {101, 5347, 5363, 102, 103, 9916, 113, 114, 5555, 5540, 102, 101, 266, 9906, 487},
+        {900, 800, 700, 600, 500, 400, 300, 200, 100, 0, -5, 900, 100},
+        {7, 7, 7, 3, 3, 11, 11, -2147483647 - 1, 2147483647, 0},
+    };
+    std::vector<int32_t> large;
+    for (int32_t i = 0; i < 3 * static_cast<int32_t>(NetfileFieldMap::kInitialRoom); ++i)
+        large.push_back((i * 7919) % 1000); // every residue once, then repeats, in scattered order
+    orders.push_back(large);
+    for (const std::vector<int32_t> &order : orders) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        NetfileFieldMap map;
+        std::map<int32_t, double> expected;
+        for (size_t i = 0; i < order.size(); ++i) {
+            STRUCT_NETFILE_TIA_FIELD_TYPE entry;
+            entry.nType = TIA_FIELD_CENTS;
+            entry.dValue = static_cast<double>(i);
+            const bool added = expected.emplace(order[i], entry.dValue).second;
+            const auto [it, placed] = map.emplace(order[i], entry);
+            EXPECT_EQ(placed, added);
+            EXPECT_EQ(it->first, order[i]);
+            EXPECT_EQ(it->second.dValue, expected.at(order[i]));
+        }
+        ASSERT_EQ(map.size(), expected.size());
+        EXPECT_EQ(map.empty(), expected.empty());
+        auto want = expected.begin();
+        for (const auto &[code, entry] : map) {
+            EXPECT_EQ(code, want->first);
+            EXPECT_EQ(entry.dValue, want->second);
+            ++want;
+        }
+        for (int32_t code : order) {
+            EXPECT_EQ(map.count(code), 1u);
+            EXPECT_EQ(map.at(code).dValue, expected.at(code));
+        }
+        EXPECT_EQ(map.count(123456), 0u);
+        EXPECT_EQ(map.find(123456), map.end());
+        EXPECT_THROW(map.at(123456), std::out_of_range);
+        // operator[] places a default entry and gives a held one as it is.
+        EXPECT_EQ(map[123456].nType, TIA_FIELD_DOLLARS);
+        EXPECT_EQ(map[123456].dValue, 0.0);
+        EXPECT_EQ(map.size(), expected.size() + 1);
+        map.clear();
+        EXPECT_TRUE(map.empty());
+        EXPECT_EQ(map.begin(), map.end());
+    }
+}
+
 TEST(NetfileRecords, RawWritesAsGivenAndCountsOnRequest) {
     Capture cap;
     CNetfileWriter w(cap.param);
@@ -413,9 +469,9 @@ TEST(NetfileLimits, NonFiniteAmountsAreRefusedAndValuesBeyond32BitsReported) {
 
 } // namespace
 
-// The map's nodes come from a cache of each thread's: maps filed on several threads at once, each
-// handed to another thread that reads and drops it, and maps larger than the cache, all keep every
-// entry. (The sanitizer builds check that the nodes a thread keeps are freed when it ends.)
+// Maps filed on several threads at once, each handed to another thread that reads and drops it,
+// and maps that outgrow their first room many times over, all keep every entry. (The sanitizer
+// builds check that nothing a map held is left behind.)
 TEST(NetfileRecords, MapsFiledOnThreadsKeepTheirEntriesWhereverTheyAreDropped) {
     auto file = [](int32_t first, int32_t lines) {
         auto map = std::make_unique<NetfileFieldMap>();
@@ -439,7 +495,7 @@ TEST(NetfileRecords, MapsFiledOnThreadsKeepTheirEntriesWhereverTheyAreDropped) {
         return true;
     };
     constexpr int kThreads = 4;
-    const int32_t large = static_cast<int32_t>(NetfileNodeCacheLimit) + 300;
+    const int32_t large = static_cast<int32_t>(NetfileFieldMap::kInitialRoom) * 10 + 44;
     std::vector<std::unique_ptr<NetfileFieldMap>> made(kThreads);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
@@ -467,7 +523,7 @@ TEST(NetfileRecords, MapsFiledOnThreadsKeepTheirEntriesWhereverTheyAreDropped) {
         t.join();
     for (int t = 0; t < kThreads; ++t)
         EXPECT_TRUE(good[t]) << t;
-    // This thread, too, files again into nodes it took back.
+    // This thread, too, files again.
     auto last = file(1, 93);
     EXPECT_TRUE(intact(*last, 1, 93));
     last.reset();
