@@ -498,6 +498,10 @@ struct BoundEnd {
     FormInstance *fi = nullptr;
     CField *field = nullptr;
     const MemberDef *member = nullptr;
+    // A member's element 0 in a form object of the class the member's place was found on: read and
+    // written there by the member's own reader and writer, as its get and set do for such an
+    // object (nullptr: through get and set).
+    void *at = nullptr;
     int fieldKind = FIELDKIND_FLOAT;
 };
 
@@ -1061,9 +1065,24 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
     return recipe;
 }
 
-BoundEnd Concrete(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeEnd &e) {
+// The place of a member's element 0 in the form object when the object is of the class the
+// member's place was found on (as the member's get and set tell it), else nullptr.
+inline void *MemberPlace(const FormInstance &fi, const MemberDef &m) {
+    if (!m.hasOffset || !m.read || !m.write)
+        return nullptr;
+    CTaxData_Form &form = *fi.form;
+    return &typeid(form) == fi.def->memberClass ? reinterpret_cast<char *>(&form) + m.offset : nullptr;
+}
+
+// Makes the end of the recipe concrete for the return into `b`.
+inline void MakeConcrete(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeEnd &e,
+                         BoundEnd &b) {
     FormInstance *fi = forms[e.form].get();
-    return {fi, e.member ? nullptr : fi->form->GetFields()[e.field], e.member, e.fieldKind};
+    b.fi = fi;
+    b.member = e.member;
+    b.fieldKind = e.fieldKind;
+    b.field = e.member ? nullptr : fi->form->GetFields()[e.field];
+    b.at = e.member ? MemberPlace(*fi, *e.member) : nullptr;
 }
 
 // The amount of an amount field of one of the return's forms.
@@ -1104,8 +1123,8 @@ void BindCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, const Rec
     BoundCopy &b = *new (&plan.copies[copy]) BoundCopy;
     b.kind = c.kind;
     b.op = c.op;
-    b.target = Concrete(forms, c.target);
-    b.source = Concrete(forms, c.source);
+    MakeConcrete(forms, c.target, b.target);
+    MakeConcrete(forms, c.source, b.source);
     b.more = c.more;
     b.moreCount = c.moreCount;
 }
@@ -1277,7 +1296,7 @@ __attribute__((noinline)) const BoundPlan &BindAnew(TaxReturn &ret, const Calcul
                                             otherCopies, plan->summaryItems.begin()));
     }
     for (size_t i = 0; i < recipe->moreSources.size(); ++i)
-        new (&plan->moreSources[i]) BoundEnd(Concrete(forms, recipe->moreSources[i]));
+        MakeConcrete(forms, recipe->moreSources[i], *new (&plan->moreSources[i]) BoundEnd);
     size_t amount = 0, whole = 0;
     for (const RecipeFeedback &f : recipe->feedback) {
         const CField *field = forms[f.form]->form->GetFields()[f.field];
@@ -1306,7 +1325,7 @@ inline const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
 
 double ReadNumber(const BoundEnd &e) {
     if (e.member)
-        return e.member->get(*e.fi->form, 0);
+        return e.at ? e.member->read(e.at) : e.member->get(*e.fi->form, 0);
     switch (e.fieldKind) {
     case FIELDKIND_FLOAT:
     case FIELDKIND_PERCENT:
@@ -1321,7 +1340,10 @@ void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
         // The user's value of a member holds over the host's copies.
         if (!e.fi->userMembers.empty() && e.fi->IsUserMember(e.member->name))
             return;
-        e.member->set(*e.fi->form, 0, op == CopyRow::Add ? e.member->get(*e.fi->form, 0) + v : v);
+        if (e.at)
+            e.member->write(e.at, op == CopyRow::Add ? e.member->read(e.at) + v : v);
+        else
+            e.member->set(*e.fi->form, 0, op == CopyRow::Add ? e.member->get(*e.fi->form, 0) + v : v);
         return;
     }
     switch (e.fieldKind) {

@@ -41,9 +41,9 @@ struct CalcStep {
     CallFn call;      // Call
     // Call, typed (made beside `call` by the Call templates of host_entries.h): the same operation
     // as the object that `call` holds, run on a form object already cast to the operation's class.
-    // Binding casts each form once, copies the operation's object into the binding, and a run then
-    // calls `run` directly. A step without it, or whose `call` holds another object since, runs
-    // through `call`.
+    // Binding casts each form once and keeps a copy of the operation's object beside those of the
+    // other steps; a run then calls `run` directly. A step without it, or whose `call` holds
+    // another object since, runs through `call`.
     struct Typed {
         // The operation's object held by `call`, or nullptr when `call` holds another.
         const void *(*object)(const CallFn &call) = nullptr;

@@ -9,6 +9,7 @@
 struct NetfileGenObjParamStru;
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -57,19 +58,12 @@ struct MemberDef {
     bool hasOffset = false;
 };
 
-// Whether a form's or slip's name is `name`. The names are short and most pairs differ in their
-// length or their last characters ("SCH1", "SCH11", "T1KS", "T4"), so comparing from the end
-// settles them at once, without a call to the C library's memcmp.
+// Whether a form's or slip's name is `name`. Callers name forms by literals: once this is inlined,
+// the length is known and the compiler compares the characters as a word or two against known
+// values, without a call to the C library's memcmp.
 inline bool IsNamed(const std::string &defName, std::string_view name) {
-    const std::size_t n = defName.size();
-    if (n != name.size())
-        return false;
-    const char *a = defName.data();
-    const char *b = name.data();
-    for (std::size_t i = n; i-- > 0;)
-        if (a[i] != b[i])
-            return false;
-    return true;
+    const std::size_t n = name.size();
+    return defName.size() == n && std::memcmp(defName.data(), name.data(), n) == 0;
 }
 
 // A double converted to an int without undefined behaviour: NaN gives 0, out-of-range values

@@ -27,7 +27,8 @@ CField *FormInstance::Field(const std::string &key) const {
 }
 
 double FormInstance::TypedEntry(const std::string &key, double current) {
-    return typedEntries.emplace(key, current).first->second;
+    // After the first time the entry is held: nothing is built to find it.
+    return typedEntries.try_emplace(key, current).first->second;
 }
 
 TaxReturn::TaxReturn(const FormRegistry &registry)

@@ -58,23 +58,24 @@ std::function<void(TaxReturn &)> BindT1Facts(TaxReturn &ret) {
 // directly.
 using T1Amount = CFloatField CTaxData_T1::*;
 template <int (CTaxData_T1::*Op)(), T1Amount Line, T1Amount Entry, T1Amount... Sources>
-CalcStep T1Worksheet(const char *name) {
+struct T1WorksheetCall {
     static_assert(sizeof...(Sources) > 0);
-    CalcStep s;
-    s.kind = CalcStep::Call;
-    s.form = "T1";
-    s.name = name;
-    s.call = [](TaxReturn &, FormInstance &fi) {
-        auto *t1 = fi.As<CTaxData_T1>();
-        if (!t1)
-            return;
-        const bool empty = (IsZeroAmount((t1->*Sources).m_dValue) && ...);
-        const double typed = (t1->*Line).m_dValue;
+    void Run(CTaxData_T1 &t1) const {
+        const bool empty = (IsZeroAmount((t1.*Sources).m_dValue) && ...);
+        const double typed = (t1.*Line).m_dValue;
         if (empty && !IsZeroAmount(typed))
-            (t1->*Entry).m_dValue = typed;
-        (t1->*Op)();
-    };
-    return s;
+            (t1.*Entry).m_dValue = typed;
+        (t1.*Op)();
+    }
+    void operator()(TaxReturn &, FormInstance &fi) const {
+        if (CTaxData_T1 *t1 = fi.As<CTaxData_T1>())
+            Run(*t1);
+    }
+};
+// The step, typed as the Call steps are: binding casts the T1 once.
+template <int (CTaxData_T1::*Op)(), T1Amount Line, T1Amount Entry, T1Amount... Sources>
+CalcStep T1Worksheet(const char *name) {
+    return detail::CallStep<CTaxData_T1>("T1", name, T1WorksheetCall<Op, Line, Entry, Sources...>{});
 }
 
 } // namespace

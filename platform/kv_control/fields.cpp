@@ -1,6 +1,7 @@
 // Field classes: versioned storage, the base year change, value copies and text forms.
 #include "kv_control/fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -102,7 +103,18 @@ bool IsXmlChar(unsigned long cp) {
            (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
-CString CheckText(const std::string &text, int maxChars) {
+namespace {
+// True when every byte of the text is a printable ASCII character (space to tilde): such a text
+// is valid UTF-8 of one character per byte, and XML holds each of them.
+bool IsPrintableAscii(const std::string &text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c > 0x7E)
+            return false;
+    return true;
+}
+
+// CheckText of a text that is not all printable ASCII, character by character.
+[[gnu::noinline]] CString CheckEveryCharacter(const std::string &text, int maxChars) {
     const auto *s = reinterpret_cast<const unsigned char *>(text.data());
     long count = 0;
     for (size_t i = 0; i < text.size();) {
@@ -125,6 +137,14 @@ CString CheckText(const std::string &text, int maxChars) {
         return CString("the text is longer than " + std::to_string(maxChars) + " characters (" +
                        std::to_string(count) + ")");
     return CString();
+}
+} // namespace
+
+CString CheckText(const std::string &text, int maxChars) {
+    // Most texts (names, numbers, codes) are short printable ASCII within their limit.
+    if ((maxChars <= 0 || text.size() <= static_cast<size_t>(maxChars)) && IsPrintableAscii(text)) [[likely]]
+        return CString();
+    return CheckEveryCharacter(text, maxChars);
 }
 
 void CField::Serialize(unsigned version, CArchive &ar) {
@@ -199,17 +219,29 @@ bool CFloatField::SameValue(const CField &other) const {
     return o && (o->m_dValue == m_dValue || (std::isnan(o->m_dValue) && std::isnan(m_dValue)));
 }
 
-CString CFloatField::CheckValue(FieldValueSource from) const {
-    if (!std::isfinite(m_dValue))
+namespace {
+// The words of CFloatField::CheckValue for an amount that breaks a rule; out of line, so that
+// the check of an amount that keeps them (nearly every one) stays short.
+[[gnu::noinline, gnu::cold]] CString BrokenAmountRule(const CFloatField &f, FieldValueSource from) {
+    if (!std::isfinite(f.m_dValue))
         return CString("the amount is not a finite number");
     const bool stored = from == FieldValueSource::Stored;
-    if (m_bNonNegative && m_dValue < 0 && !(stored && m_bCalculated))
-        return CString("the amount may not be negative, got " + AmountText(m_dValue));
+    if (f.m_bNonNegative && f.m_dValue < 0 && !(stored && f.m_bCalculated))
+        return CString("the amount may not be negative, got " + AmountText(f.m_dValue));
     const double limit = stored ? kMaxStoredAmount : kMaxFieldAmount;
-    if (std::fabs(m_dValue) > limit)
-        return CString("the amount " + AmountText(m_dValue) + " is out of range (at most " +
+    if (std::fabs(f.m_dValue) > limit)
+        return CString("the amount " + AmountText(f.m_dValue) + " is out of range (at most " +
                        AmountText(limit) + " in size)");
     return CString();
+}
+} // namespace
+
+CString CFloatField::CheckValue(FieldValueSource from) const {
+    const bool stored = from == FieldValueSource::Stored;
+    if (std::isfinite(m_dValue) && !(m_bNonNegative && m_dValue < 0 && !(stored && m_bCalculated)) &&
+        std::fabs(m_dValue) <= (stored ? kMaxStoredAmount : kMaxFieldAmount)) [[likely]]
+        return CString();
+    return BrokenAmountRule(*this, from);
 }
 
 CString CPercentField::CheckValue(FieldValueSource from) const {
@@ -362,6 +394,8 @@ CString CStringField::CheckValue(FieldValueSource) const {
 
 void CStringField::RepairEncoding() {
     const std::string &text = m_strValue.str();
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return; // ASCII is valid UTF-8
     if (Utf8Length(text.data(), text.size()) < 0)
         m_strValue = CString(Utf8Repaired(text));
 }

@@ -124,25 +124,43 @@ constexpr size_t FixedBytesOf(StoredAs kind) {
 }
 
 // The storage layout of a form class: how each registered field is stored, in order, with the
-// field's place in the form object. It is made from the first form of the class that is stored
-// or loaded, and never changes afterwards. Every registered field is a member (or a member of a
-// member) of the form object, so in every object of the class the member at a place is of the
-// same class (the copy constructor relies on the same fact): a form whose fields lie where its
-// class's layout says is stored by the layout without looking at the fields' classes again. A
-// form whose list differs (in length or in a field's place) stores field by field.
+// field's place in the form object and the versions that hold it. It is made from the first form
+// of the class that is stored or loaded, and never changes afterwards. Every registered field is
+// a member (or a member of a member) of the form object, so in every object of the class the
+// member at a place is of the same class (the copy constructor relies on the same fact): a form
+// whose fields lie where its class's layout says, with the same versions, is stored by the
+// layout without looking at the fields again. A form whose list differs (in length, in a field's
+// place or versions) stores field by field.
 struct StorageLayout {
     struct Entry {
         std::uintptr_t offset; // of the field from the form object's address
+        std::uint32_t value;   // of the field's value member (double, int, CString, COleDateTime)
+        unsigned first, last;  // the versions that hold the field
         StoredAs kind;
+    };
+    // The fields a range of versions holds, in record order, as runs of one stored form each:
+    // what a store or load of such a version goes through. Made on the first store or load of a
+    // version of the range; every version of the range holds the same fields.
+    struct VersionList {
+        struct Run {
+            StoredAs kind;
+            std::uint32_t count;
+        };
+        unsigned first = 0, last = 0; // the versions it serves
+        std::vector<Run> runs;
+        std::vector<std::uint32_t> values; // the value members' offsets, run after run
+        std::vector<std::uint32_t> texts;  // the texts' among them
+        size_t fixedBytes = 0;             // the record's bytes besides those of its texts
+        const VersionList *next = nullptr;
     };
     const std::type_info *form = nullptr; // the form class
     std::vector<Entry> entries;
-    // Every field's fixed part, as if each were in the version: a bound on what a record holds
-    // besides the bytes of its texts.
-    size_t fixedBytes = 0;
-    // Every field's stored form is known, and the machine's byte order is the stored order: the
-    // record is read and written in place.
+    // Every field's stored form is known, every value lies within 4 GB of the form's address,
+    // and the machine's byte order is the stored order: the record is read and written in place.
     bool direct = true;
+    // The version lists made so far, newest first: the one part of a layout that changes after
+    // it is made. An entry is added under the layouts' mutex (release) and never changes again.
+    mutable std::atomic<const VersionList *> versions{nullptr};
 };
 
 StorageLayout *MakeLayout(const CTaxData_Form &form) {
@@ -153,11 +171,60 @@ StorageLayout *MakeLayout(const CTaxData_Form &form) {
     const auto base = reinterpret_cast<std::uintptr_t>(&form);
     for (const CField *f : form.GetFields()) {
         const StoredAs kind = StoredAsOf(*f);
-        layout->entries.push_back({reinterpret_cast<std::uintptr_t>(f) - base, kind});
-        layout->fixedBytes += FixedBytesOf(kind);
-        layout->direct = layout->direct && kind != StoredAs::Other;
+        const void *value = f;
+        switch (kind) {
+        case StoredAs::Amount:
+            value = &static_cast<const CFloatField *>(f)->m_dValue;
+            break;
+        case StoredAs::Integer:
+            value = &static_cast<const CIntField *>(f)->m_nValue;
+            break;
+        case StoredAs::Text:
+            value = &static_cast<const CStringField *>(f)->m_strValue;
+            break;
+        case StoredAs::Date:
+            value = &static_cast<const CDateField *>(f)->m_dtValue;
+            break;
+        case StoredAs::Other:
+            layout->direct = false;
+            break;
+        }
+        const std::uintptr_t valueOffset = reinterpret_cast<std::uintptr_t>(value) - base;
+        layout->direct = layout->direct && valueOffset <= UINT32_MAX;
+        layout->entries.push_back({reinterpret_cast<std::uintptr_t>(f) - base,
+                                   static_cast<std::uint32_t>(valueOffset), f->m_nVersion, f->m_nLastVersion,
+                                   kind});
     }
     return layout;
+}
+
+// The version list of a direct layout for a version: the fields the version holds, and the
+// range of versions around it that hold exactly those.
+StorageLayout::VersionList *MakeVersionList(const StorageLayout &layout, unsigned nVersion) {
+    auto *list = new StorageLayout::VersionList;
+    list->first = 0;
+    list->last = FIELD_VERSION_LAST;
+    for (const StorageLayout::Entry &e : layout.entries) {
+        // The range ends where a field comes in or goes out.
+        if (e.first > nVersion)
+            list->last = std::min(list->last, e.first - 1);
+        else
+            list->first = std::max(list->first, e.first);
+        if (e.last < nVersion)
+            list->first = std::max(list->first, e.last + 1);
+        else
+            list->last = std::min(list->last, e.last);
+        if (nVersion < e.first || nVersion > e.last)
+            continue;
+        if (list->runs.empty() || list->runs.back().kind != e.kind)
+            list->runs.push_back({e.kind, 0});
+        ++list->runs.back().count;
+        list->values.push_back(e.value);
+        if (e.kind == StoredAs::Text)
+            list->texts.push_back(e.value);
+        list->fixedBytes += FixedBytesOf(e.kind);
+    }
+    return list;
 }
 
 // The layouts, by form class: an open-addressed table of pointers that a form's Serialize reads
@@ -211,6 +278,45 @@ const StorageLayout &LayoutOf(const CTaxData_Form &form) {
     return *layout;
 }
 
+const StorageLayout::VersionList *FindVersionList(const StorageLayout &layout, unsigned nVersion) {
+    for (const StorageLayout::VersionList *list = layout.versions.load(std::memory_order_acquire); list;
+         list = list->next)
+        if (nVersion >= list->first && nVersion <= list->last)
+            return list;
+    return nullptr;
+}
+
+// The version list of a direct layout for a version, made on first use. There are at most a
+// few per class: one per range of versions in which the same fields are stored.
+const StorageLayout::VersionList &VersionListOf(const StorageLayout &layout, unsigned nVersion) {
+    if (const StorageLayout::VersionList *list = FindVersionList(layout, nVersion))
+        return *list;
+    std::lock_guard<std::mutex> lock(g_layoutMutex);
+    if (const StorageLayout::VersionList *list = FindVersionList(layout, nVersion))
+        return *list;
+    StorageLayout::VersionList *list = MakeVersionList(layout, nVersion);
+    list->next = layout.versions.load(std::memory_order_relaxed);
+    layout.versions.store(list, std::memory_order_release);
+    return *list;
+}
+
+// True when every registered field of the form lies where the layout has it and is held by the
+// versions it has.
+bool FollowsLayout(const StorageLayout &layout, const CTaxData_Form &form) {
+    const std::vector<CField *> &fields = form.m_vFields;
+    if (fields.size() != layout.entries.size())
+        return false;
+    const auto base = reinterpret_cast<std::uintptr_t>(&form);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const StorageLayout::Entry &e = layout.entries[i];
+        const CField &f = *fields[i];
+        if (reinterpret_cast<std::uintptr_t>(&f) - base != e.offset || f.m_nVersion != e.first ||
+            f.m_nLastVersion != e.last)
+            return false;
+    }
+    return true;
+}
+
 template <typename T> void PutRaw(BYTE *&p, T v) {
     std::memcpy(p, &v, sizeof v);
     p += sizeof v;
@@ -223,121 +329,118 @@ template <typename T> T GetRaw(const BYTE *&p) {
     return v;
 }
 
-// Stores the record in place: room for every field's fixed part is taken from the archive
-// once (a text's bytes as each comes), each value is copied in by its class's stored form, and
-// what the version leaves out is given back at the end. The bytes are those CField::Serialize
-// writes. Returns false, having stored nothing, when a field is not where the layout has it or a
-// text is too long for its count: the caller then stores field by field.
-bool StoreInPlace(const StorageLayout &layout, const CTaxData_Form &form, unsigned nVersion, CArchive &ar) {
-    const std::vector<CField *> &fields = form.m_vFields;
+// The value member of the given class at an offset from the form's address.
+template <typename T> T &ValueAt(std::uintptr_t base, std::uint32_t offset) {
+    return *reinterpret_cast<T *>(base + offset);
+}
+
+// Records up to this size are put together on the stack and appended to the archive in one
+// piece, as growing the archive's buffer by a size first fills the new bytes with zeros; a
+// larger record is written in the archive's buffer, in room taken from it at once.
+constexpr size_t kStagedRecordBytes = 4096;
+
+// Stores the record of a form that follows its class's layout, in place: the record's size is
+// known from its texts' before anything is written, and each run of values is copied in by its
+// stored form. The bytes are those CField::Serialize writes. Returns false, having stored
+// nothing, when a text is too long for its count: the caller then stores field by field.
+bool StoreInPlace(const StorageLayout::VersionList &list, const CTaxData_Form &form, CArchive &ar) {
     const auto base = reinterpret_cast<std::uintptr_t>(&form);
-    const size_t count = fields.size();
-    size_t room = layout.fixedBytes;
-    BYTE *begin = ar.Extend(room);
-    BYTE *p = begin;
-    for (size_t i = 0; i < count; ++i) {
-        const StorageLayout::Entry &e = layout.entries[i];
-        if (reinterpret_cast<std::uintptr_t>(fields[i]) - base != e.offset) {
-            ar.DropLast(room);
+    size_t size = list.fixedBytes;
+    for (std::uint32_t offset : list.texts) {
+        const size_t n = ValueAt<const CString>(base, offset).str().size();
+        if (n > 0xFFFFFFFFu)
             return false;
-        }
-        const CField &f = *fields[i];
-        if (!f.ExistsInVersion(nVersion))
-            continue;
-        switch (e.kind) {
+        size += n;
+    }
+    BYTE staged[kStagedRecordBytes]; // every byte up to the record's size is written below
+    BYTE *const start = size <= sizeof staged ? staged : ar.Extend(size);
+    BYTE *p = start;
+    const std::uint32_t *value = list.values.data();
+    for (const StorageLayout::VersionList::Run &run : list.runs) {
+        const std::uint32_t *const end = value + run.count;
+        switch (run.kind) {
         case StoredAs::Amount:
-            PutRaw(p, static_cast<const CFloatField &>(f).m_dValue);
+            for (; value != end; ++value)
+                PutRaw(p, ValueAt<const double>(base, *value));
             break;
         case StoredAs::Integer:
-            PutRaw(p, static_cast<int32_t>(static_cast<const CIntField &>(f).m_nValue));
+            for (; value != end; ++value)
+                PutRaw(p, static_cast<int32_t>(ValueAt<const int>(base, *value)));
             break;
-        case StoredAs::Text: {
-            const std::string &text = static_cast<const CStringField &>(f).m_strValue.str();
-            if (text.size() > 0xFFFFFFFFu) {
-                ar.DropLast(room);
-                return false;
-            }
-            PutRaw(p, static_cast<uint32_t>(text.size()));
-            if (!text.empty()) {
-                // The room still covers every fixed part after this one; the text's bytes come
-                // on top. The buffer may move: p is kept as an offset.
-                const size_t at = static_cast<size_t>(p - begin);
-                begin = ar.Extend(text.size()) - room;
-                room += text.size();
-                p = begin + at;
-                std::memcpy(p, text.data(), text.size());
+        case StoredAs::Text:
+            for (; value != end; ++value) {
+                const std::string &text = ValueAt<const CString>(base, *value).str();
+                PutRaw(p, static_cast<uint32_t>(text.size()));
+                if (!text.empty())
+                    std::memcpy(p, text.data(), text.size());
                 p += text.size();
             }
             break;
-        }
-        case StoredAs::Date: {
-            const COleDateTime &dt = static_cast<const CDateField &>(f).m_dtValue;
-            PutRaw(p, dt.m_dt);
-            PutRaw(p, static_cast<int32_t>(dt.m_status));
+        case StoredAs::Date:
+            for (; value != end; ++value) {
+                const COleDateTime &dt = ValueAt<const COleDateTime>(base, *value);
+                PutRaw(p, dt.m_dt);
+                PutRaw(p, static_cast<int32_t>(dt.m_status));
+            }
+            break;
+        case StoredAs::Other: // never in a direct layout
             break;
         }
-        case StoredAs::Other: // never in a direct layout
-            ar.DropLast(room);
-            return false;
-        }
     }
-    ar.DropLast(room - static_cast<size_t>(p - begin));
+    if (start == staged)
+        ar.Write(staged, size);
     return true;
 }
 
-// Loads the record where it lies: each value is checked against the bytes left with one
-// comparison, then copied out by its class's stored form. Returns false when a field is not
-// where the layout has it, when the record is short, or when a value is one the archive refuses
-// (a date's status): the archive has then not moved, and the caller loads field by field from
-// the same place, which loads the same values up to the fault and throws as it would have.
-bool LoadInPlace(const StorageLayout &layout, CTaxData_Form &form, unsigned nVersion, CArchive &ar) {
-    const std::vector<CField *> &fields = form.m_vFields;
+// Loads the record of a form that follows its class's layout where the record lies: one
+// comparison finds whether the bytes left hold every value's fixed part, and each text's bytes
+// are then checked against what is left over. Returns false when the record is short, or when a
+// value is one the archive refuses (a date's status): the archive has then not moved, and the
+// caller loads field by field from the same place, which loads the same values up to the fault
+// and throws as it would have.
+bool LoadInPlace(const StorageLayout::VersionList &list, CTaxData_Form &form, CArchive &ar) {
+    const size_t left = ar.BytesLeft();
+    if (left < list.fixedBytes)
+        return false;
+    size_t spare = left - list.fixedBytes; // the bytes the texts may take
     const auto base = reinterpret_cast<std::uintptr_t>(&form);
-    const size_t count = fields.size();
     const BYTE *const begin = ar.Current();
-    const BYTE *const end = begin + ar.BytesLeft();
     const BYTE *p = begin;
-    for (size_t i = 0; i < count; ++i) {
-        const StorageLayout::Entry &e = layout.entries[i];
-        if (reinterpret_cast<std::uintptr_t>(fields[i]) - base != e.offset)
-            return false;
-        CField &f = *fields[i];
-        if (!f.ExistsInVersion(nVersion))
-            continue;
-        const size_t left = static_cast<size_t>(end - p);
-        switch (e.kind) {
+    const std::uint32_t *value = list.values.data();
+    for (const StorageLayout::VersionList::Run &run : list.runs) {
+        const std::uint32_t *const end = value + run.count;
+        switch (run.kind) {
         case StoredAs::Amount:
-            if (left < sizeof(double))
-                return false;
-            static_cast<CFloatField &>(f).m_dValue = GetRaw<double>(p);
+            for (; value != end; ++value)
+                ValueAt<double>(base, *value) = GetRaw<double>(p);
             break;
         case StoredAs::Integer:
-            if (left < sizeof(int32_t))
-                return false;
-            static_cast<CIntField &>(f).m_nValue = GetRaw<int32_t>(p);
+            for (; value != end; ++value)
+                ValueAt<int>(base, *value) = GetRaw<int32_t>(p);
             break;
-        case StoredAs::Text: {
-            if (left < sizeof(uint32_t))
-                return false;
-            const uint32_t n = GetRaw<uint32_t>(p);
-            if (n > left - sizeof(uint32_t))
-                return false;
-            static_cast<CStringField &>(f).m_strValue.str().assign(reinterpret_cast<const char *>(p), n);
-            p += n;
+        case StoredAs::Text:
+            for (; value != end; ++value) {
+                const uint32_t n = GetRaw<uint32_t>(p);
+                if (n > spare)
+                    return false;
+                spare -= n;
+                std::string &text = ValueAt<CString>(base, *value).str();
+                if (n != 0 || !text.empty()) // an empty text over an empty one stays as it is
+                    text.assign(reinterpret_cast<const char *>(p), n);
+                p += n;
+            }
             break;
-        }
-        case StoredAs::Date: {
-            if (left < sizeof(double) + sizeof(int32_t))
-                return false;
-            const double dt = GetRaw<double>(p);
-            const int32_t status = GetRaw<int32_t>(p);
-            if (status < COleDateTime::valid || status > COleDateTime::null)
-                return false;
-            COleDateTime &v = static_cast<CDateField &>(f).m_dtValue;
-            v.m_dt = dt;
-            v.m_status = static_cast<COleDateTime::DateTimeStatus>(status);
+        case StoredAs::Date:
+            for (; value != end; ++value) {
+                const double dt = GetRaw<double>(p);
+                const int32_t status = GetRaw<int32_t>(p);
+                if (status < COleDateTime::valid || status > COleDateTime::null)
+                    return false;
+                COleDateTime &v = ValueAt<COleDateTime>(base, *value);
+                v.m_dt = dt;
+                v.m_status = static_cast<COleDateTime::DateTimeStatus>(status);
+            }
             break;
-        }
         case StoredAs::Other: // never in a direct layout
             return false;
         }
@@ -350,9 +453,20 @@ bool LoadInPlace(const StorageLayout &layout, CTaxData_Form &form, unsigned nVer
 
 void CTaxData_Form::Serialize(unsigned nVersion, const CString &strUnused, CArchive &ar) {
     const StorageLayout &layout = LayoutOf(*this);
-    if (layout.direct && layout.entries.size() == m_vFields.size()) {
-        if (ar.IsStoring() ? StoreInPlace(layout, *this, nVersion, ar)
-                           : LoadInPlace(layout, *this, nVersion, ar))
+    // Whether the field list follows the layout is found once per object; the list changes only
+    // by registration, which forgets it.
+    bool follows = layout.direct && m_pCheckedLayout.load(std::memory_order_relaxed) == &layout &&
+                   m_pCheckedList.load(std::memory_order_relaxed) == m_vFields.data() &&
+                   m_nCheckedFields.load(std::memory_order_relaxed) == m_vFields.size();
+    if (layout.direct && !follows && FollowsLayout(layout, *this)) {
+        m_pCheckedList.store(m_vFields.data(), std::memory_order_relaxed);
+        m_nCheckedFields.store(m_vFields.size(), std::memory_order_relaxed);
+        m_pCheckedLayout.store(&layout, std::memory_order_relaxed);
+        follows = true;
+    }
+    if (follows) {
+        const StorageLayout::VersionList &list = VersionListOf(layout, nVersion);
+        if (ar.IsStoring() ? StoreInPlace(list, *this, ar) : LoadInPlace(list, *this, ar))
             return;
     }
     // Field by field, through each field's own store and load: a form unlike its class's layout,
@@ -388,16 +502,33 @@ void CTaxData_Form::SetDepInfo(_DependantInfoStruct *pDepInfo) {
     m_pDepInfo = pDepInfo;
 }
 
-void CTaxData_Form::ListField(CField &field) {
-    if (m_bFieldsFromCopy) {
-        if (m_nRegisterCursor < m_vFields.size() && m_vFields[m_nRegisterCursor] == &field) {
-            ++m_nRegisterCursor;
-            return;
-        }
-        if (std::find(m_vFields.begin(), m_vFields.end(), &field) != m_vFields.end())
-            return;
+namespace {
+// In a copy, whose list came from the copied form: true when the field is listed already. The
+// registrations come in the list's order, so the field is looked for at the cursor first.
+// Kept out of line, so that the registration of a form's own field stays a short call.
+[[gnu::noinline]] bool ListedInCopy(const std::vector<CField *> &fields, size_t &cursor,
+                                    const CField &field) {
+    if (cursor < fields.size() && fields[cursor] == &field) {
+        ++cursor;
+        return true;
     }
-    m_vFields.push_back(&field);
+    return std::find(fields.begin(), fields.end(), &field) != fields.end();
+}
+
+// Appends to a full field list, which moves it; out of line like the above.
+[[gnu::noinline]] void AppendMoving(std::vector<CField *> &fields, CField &field) {
+    fields.push_back(&field);
+}
+} // namespace
+
+void CTaxData_Form::ListField(CField &field) {
+    if (m_bFieldsFromCopy && ListedInCopy(m_vFields, m_nRegisterCursor, field))
+        return;
+    if (m_vFields.size() == m_vFields.capacity()) [[unlikely]]
+        AppendMoving(m_vFields, field);
+    else
+        m_vFields.push_back(&field);
+    m_pCheckedLayout.store(nullptr, std::memory_order_relaxed);
 }
 
 CField *CTaxData_Form::FindField(const char *key) const {

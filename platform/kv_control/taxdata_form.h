@@ -4,6 +4,7 @@
 #include "afx/afx.h"
 #include "kv_control/fields.h"
 
+#include <atomic>
 #include <map>
 #include <type_traits>
 #include <vector>
@@ -201,6 +202,13 @@ private:
     // re-registration is expected (registration follows the list's order).
     bool m_bFieldsFromCopy = false;
     size_t m_nRegisterCursor = 0;
+    // The storage layout of the class that this object's field list was last found to follow,
+    // with the list's address and length then, so that Serialize looks at the list once and not
+    // at every store and load. Registering a field forgets it; a copy finds it anew. Atomic, as
+    // threads may store one form at once.
+    std::atomic<const void *> m_pCheckedLayout{nullptr};
+    std::atomic<CField *const *> m_pCheckedList{nullptr};
+    std::atomic<size_t> m_nCheckedFields{0};
 };
 
 // The base of statements and slips that spouses may share. Its constructors register

@@ -1,7 +1,8 @@
 // The Call steps of a plan: made by the Call templates, a run calls the operation on each form
 // object cast once when the return is bound; the answer is the one the step's call gives, for
 // forms of the class the step names, of a class derived from it and of another class, and for a
-// step whose call was replaced.
+// step whose call was replaced. Copies between plain members reach them in the form object by
+// their place, or through the member table in an object of another class.
 #include "calculation.h"
 #include "host_entries.h"
 
@@ -59,8 +60,13 @@ struct Plan {
     Calculation calc;
     explicit Plan(std::function<std::unique_ptr<CTaxData_Form>()> create = {}) {
         FormDef def = MakeFormDef<CountingForm>("COUNT", FormFamily::Form, FORMTYPE_T1, false, 3);
+        // Members only for objects of the class the definition was made for, on which their places
+        // are found when it is registered.
         if (create)
             def.create = std::move(create);
+        else
+            def.members = {Member("m_nRuns", &CountingForm::m_nRuns),
+                           Member("m_dSum", &CountingForm::m_dSum)};
         registry.Add(std::move(def));
         calc.plan = {Call("COUNT", "Calculate", &CountingForm::Calculate),
                      Call("COUNT", "Add", &CountingForm::Add, 2.5),
@@ -132,6 +138,23 @@ TEST(TypedCalls, AStepWhoseCallWasReplacedRunsTheReplacement) {
     // The other steps still run as they were made.
     EXPECT_EQ(Counting(*ret, 0).m_nRuns, 4);
     EXPECT_DOUBLE_EQ(Counting(*ret, 1).m_dSum, 5.0);
+}
+
+TEST(TypedCalls, MembersAreCopiedInObjectsOfTheirClassAndOfAnother) {
+    Plan plan;
+    plan.calc.copies = {{"members", "COUNT", "m_nRuns", "COUNT", "m_dSum", CopyRow::Add}};
+    plan.calc.plan.push_back(Copy("members"));
+    CompileCopyRows(plan.registry, plan.calc);
+    for (bool derived : {false, true}) {
+        if (derived)
+            plan.registry.Defs().front()->create = [] { return std::make_unique<DerivedCountingForm>(); };
+        std::unique_ptr<TaxReturn> ret = plan.Run(1);
+        RunPlanOnce(*ret, plan.calc);
+        // Each run: the operations, then the runs so far added to the sum.
+        const CountingForm &form = Counting(*ret, 0);
+        EXPECT_EQ(form.m_nRuns, derived ? 42 : 6) << derived;
+        EXPECT_DOUBLE_EQ(form.m_dSum, derived ? 2.5 + 21 + 2.5 + 42 : 2.5 + 3 + 2.5 + 6) << derived;
+    }
 }
 
 } // namespace

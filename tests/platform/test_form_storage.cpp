@@ -129,6 +129,24 @@ public:
     CFloatField fld_c{0.0, 3};
 };
 
+// A class whose objects hold a field in the versions the constructor is told: an object whose
+// field is held by other versions than in the layout's object stores field by field.
+class CVersionedForm : public CTaxData_Form {
+public:
+    explicit CVersionedForm(unsigned firstOfB)
+        : CTaxData_Form(FORMTYPE_T1DD), fld_b{FieldVersions{firstOfB, V3}} {
+        RegisterField(fld_a, "fld_a");
+        RegisterField(fld_b, "fld_b");
+        RegisterField(fld_c, "fld_c");
+    }
+    // Registers one more field after the object was stored.
+    void RegisterLate() { RegisterField(fld_late, "fld_late"); }
+    CFloatField fld_a{0.0, 1};
+    CFloatField fld_b;
+    CStringField fld_c{"", 30};
+    CIntField fld_late{0, FIELD_ATTR_NORMAL};
+};
+
 // Many classes, so that threads meet on layouts being made.
 template <int N> class CNumberedForm : public CTaxData_Form {
 public:
@@ -161,6 +179,46 @@ template <int N> bool RoundTripNumbered(int seed) {
 
 template <int... N> bool RoundTripAll(int seed, std::integer_sequence<int, N...>) {
     return (RoundTripNumbered<N>(seed) && ...);
+}
+
+// Many classes with fields of some versions only, so that threads meet on the fields of a
+// version being listed.
+template <int N> class CNumberedVersionsForm : public CTaxData_Form {
+public:
+    CNumberedVersionsForm() : CTaxData_Form(FORMTYPE_T1DD) {
+        RegisterField(fld_a, "fld_a");
+        RegisterField(fld_old, "fld_old");
+        RegisterField(fld_new, "fld_new");
+        RegisterField(fld_n, "fld_n");
+    }
+    CFloatField fld_a{0.0, 1};
+    CStringFieldNotused fld_old{30, V1, V1};
+    CFloatField fld_new{FieldVersions{V2, V3}};
+    CIntField fld_n{0, FIELD_ATTR_NORMAL};
+};
+
+template <int N> bool RoundTripNumberedVersions(int seed) {
+    const unsigned version = V1 + static_cast<unsigned>(seed + N) % 3;
+    CNumberedVersionsForm<N> f;
+    f.fld_a = seed * 2.5 + N;
+    f.fld_old = ("old " + std::to_string(seed)).c_str();
+    f.fld_new = N - seed * 0.75;
+    f.fld_n = seed + N;
+    const std::vector<BYTE> bytes = StoreByForm(f, version);
+    if (bytes != StoreFieldByField(f, version))
+        return false;
+    CNumberedVersionsForm<N> back, expected;
+    CArchive byForm(bytes.data(), bytes.size()), byField(bytes.data(), bytes.size());
+    back.Serialize(version, CString(), byForm);
+    for (CField *field : expected.m_vFields)
+        field->Serialize(version, byField);
+    if (byForm.BytesLeft() != 0 || byField.BytesLeft() != 0)
+        return false;
+    return !(back != expected);
+}
+
+template <int... N> bool RoundTripAllVersions(int seed, std::integer_sequence<int, N...>) {
+    return (RoundTripNumberedVersions<N>(seed) && ...);
 }
 
 } // namespace
@@ -267,8 +325,10 @@ TEST(FormStorage, ThreadsStoringAndLoadingAtOnceShareTheLayouts) {
             for (int round = 0; round < 20; ++round) {
                 const bool ok =
                     (t + round) % 2 == 0
-                        ? RoundTripAll(t * 100 + round, std::make_integer_sequence<int, 24>())
-                        : RoundTripAll(t * 100 + round, std::integer_sequence<int, 23, 19, 11, 7, 3, 0>());
+                        ? RoundTripAll(t * 100 + round, std::make_integer_sequence<int, 24>()) &&
+                              RoundTripAllVersions(t + round, std::make_integer_sequence<int, 16>())
+                        : RoundTripAll(t * 100 + round, std::integer_sequence<int, 23, 19, 11, 7, 3, 0>()) &&
+                              RoundTripAllVersions(t + round, std::integer_sequence<int, 15, 9, 4, 0>());
                 if (!ok)
                     failures.fetch_add(1);
             }
@@ -276,4 +336,37 @@ TEST(FormStorage, ThreadsStoringAndLoadingAtOnceShareTheLayouts) {
     for (std::thread &th : threads)
         th.join();
     EXPECT_EQ(failures.load(), 0);
+}
+
+TEST(FormStorage, AFieldHeldByOtherVersionsThanInTheLayoutStoresFieldByField) {
+    CVersionedForm first(V1), later(V2);
+    for (CVersionedForm *f : {&first, &later, &first}) {
+        f->fld_a = 2.5;
+        f->fld_b = 7.75;
+        f->fld_c = "deux";
+        for (unsigned version : {V1, V2, V3}) {
+            const std::vector<BYTE> bytes = StoreByForm(*f, version);
+            EXPECT_EQ(bytes, StoreFieldByField(*f, version)) << std::hex << version;
+            const unsigned firstOfB = f == &first ? V1 : V2;
+            ExpectLoadsAlike(bytes, version, "versions", [firstOfB] { return CVersionedForm(firstOfB); });
+        }
+    }
+}
+
+TEST(FormStorage, AFieldRegisteredAfterAStoreIsStoredAndLoadedFromThenOn) {
+    CVersionedForm f(V1);
+    f.fld_a = 1.5;
+    f.fld_c = "avant";
+    EXPECT_EQ(StoreByForm(f, V1), StoreFieldByField(f, V1));
+    f.RegisterLate();
+    f.fld_late = 12;
+    const std::vector<BYTE> bytes = StoreByForm(f, V1);
+    EXPECT_EQ(bytes, StoreFieldByField(f, V1));
+    CVersionedForm back(V1);
+    back.RegisterLate();
+    CArchive ar(bytes.data(), bytes.size());
+    back.Serialize(V1, CString(), ar);
+    EXPECT_EQ(ar.BytesLeft(), 0u);
+    EXPECT_EQ(back.fld_late.m_nValue, 12);
+    EXPECT_FALSE(back != f);
 }

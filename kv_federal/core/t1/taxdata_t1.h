@@ -244,3 +244,38 @@ inline bool CTaxData_T1::IsEmmigrant() const {
 inline bool CTaxData_T1::IsBankrupt() const {
     return fld_bBankrupt.m_nValue != 0 && fld_BankruptDate.GetYear() <= year2014::TAX_YEAR;
 }
+
+// An immigrant or emigrant is prorated when the amount earned outside Canada's residence period stays
+// below the prorating share of the two amounts together.
+inline bool CTaxData_T1::shouldProrateAsImmigrant() const {
+    if (!IsImmigrant() && !IsEmmigrant())
+        return false;
+    const double sum = fld_5293.m_dValue + fld_5292.m_dValue;
+    if (sum > -amounts::ZERO_TOLERANCE && sum < amounts::ZERO_TOLERANCE)
+        return false;
+    const double share = fld_5292.m_dValue / sum;
+    if (share >= year2014::PART_YEAR_PRORATE_SHARE)
+        return false;
+    if (year2014::PART_YEAR_PRORATE_SHARE - share < amounts::ZERO_TOLERANCE)
+        return false;
+    return true;
+}
+
+inline int CTaxData_T1::GetPreBankruptDaysInTaxYear() const {
+    const int days = GetDaysInYear(year2014::TAX_YEAR);
+    if (fld_bBankrupt.m_nValue == 0)
+        return days;
+    const int y = fld_BankruptDate.GetYear();
+    if (y < year2014::TAX_YEAR)
+        return 0;
+    if (y > year2014::TAX_YEAR)
+        return days;
+    return GetDaysFromYearStart(fld_BankruptDate.GetMonth(), fld_BankruptDate.GetDay()) - 1;
+}
+
+inline double CTaxData_T1::getNetIncForAgeAmt() const {
+    double v = fld_236.m_dValue - m_dAgeNetIncomeReduction;
+    if (IsBankrupt())
+        v = v + fld_PostBankruptNetIncome.m_dValue;
+    return amounts::ClampAtZero(v);
+}

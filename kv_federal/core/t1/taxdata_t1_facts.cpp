@@ -17,9 +17,6 @@ constexpr int EFILE_DEATH_LAST_YEAR = year2014::EFILE_LAST_DEATH_YEAR;
 // (year -1) both read as not entered.
 constexpr int FIRST_ENTERED_YEAR = 1900;
 using amounts::ZERO_TOLERANCE;
-// An immigrant or emigrant is prorated when the amount earned outside Canada's residence period
-// stays below this share of the two amounts together.
-constexpr double PRORATE_SHARE = year2014::PART_YEAR_PRORATE_SHARE;
 constexpr int CPP_ELECTION_FIRST_AGE = 65;
 constexpr int CPP_ELECTION_LAST_AGE = 70;
 constexpr int MONTHS_IN_YEAR = 12;
@@ -57,23 +54,10 @@ bool CTaxData_T1::IsWidowedInTaxYear() const {
 }
 
 // ---- Residence ------------------------------------------------------------------------------
+// (shouldProrateAsImmigrant is inline in the header.)
 
 bool CTaxData_T1::IsSpouseImmigrant() const {
     return fld_SpouseDOEntry.GetYear() == TAX_YEAR;
-}
-
-bool CTaxData_T1::shouldProrateAsImmigrant() const {
-    if (!IsImmigrant() && !IsEmmigrant())
-        return false;
-    const double sum = fld_5293.m_dValue + fld_5292.m_dValue;
-    if (sum > -ZERO_TOLERANCE && sum < ZERO_TOLERANCE)
-        return false;
-    const double share = fld_5292.m_dValue / sum;
-    if (share >= PRORATE_SHARE)
-        return false;
-    if (PRORATE_SHARE - share < ZERO_TOLERANCE)
-        return false;
-    return true;
 }
 
 double CTaxData_T1::getSpouseNetIncForSpouseCredit(bool bProrated) const {
@@ -101,19 +85,7 @@ bool CTaxData_T1::IsDeceasedForEfileReporting() const {
 
 // ---- Bankruptcy -----------------------------------------------------------------------------
 // A bankruptcy date that is not valid reads year -1, which counts as before the tax year
-// (IsBankrupt is inline in the header).
-
-int CTaxData_T1::GetPreBankruptDaysInTaxYear() const {
-    const int days = GetDaysInYear(TAX_YEAR);
-    if (fld_bBankrupt.m_nValue == 0)
-        return days;
-    const int y = fld_BankruptDate.GetYear();
-    if (y < TAX_YEAR)
-        return 0;
-    if (y > TAX_YEAR)
-        return days;
-    return GetDaysFromYearStart(fld_BankruptDate.GetMonth(), fld_BankruptDate.GetDay()) - 1;
-}
+// (IsBankrupt, GetPreBankruptDaysInTaxYear and getNetIncForAgeAmt are inline in the header).
 
 int CTaxData_T1::GetPreBankruptMonthsInTaxYear() const {
     if (fld_bBankrupt.m_nValue == 0)
@@ -124,13 +96,6 @@ int CTaxData_T1::GetPreBankruptMonthsInTaxYear() const {
     if (y > TAX_YEAR)
         return MONTHS_IN_YEAR;
     return fld_BankruptDate.GetMonth();
-}
-
-double CTaxData_T1::getNetIncForAgeAmt() const {
-    double v = fld_236.m_dValue - m_dAgeNetIncomeReduction;
-    if (IsBankrupt())
-        v = v + fld_PostBankruptNetIncome.m_dValue;
-    return amounts::ClampAtZero(v);
 }
 
 // ---- Self-employment and the CPP election ---------------------------------------------------

@@ -2,7 +2,8 @@
 // child-care and social-benefits lines (233, 234, 236) and taxable income (line 260) with the
 // automatic use of carried-forward losses. The host calls each step on its own, in this order,
 // copying amounts from other forms between them; none calls another and each returns 0.
-// Amounts are added left to right in the order of the printed return.
+// Amounts are added left to right in the order of the printed return. Every run of the host calls
+// them: each is flattened, so that the line worksheets it runs (defined in this file) run inside it.
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/core/t1/taxdata_t1_calc.h"
 
@@ -19,7 +20,132 @@ constexpr double US_SOCIAL_SECURITY_SHARE_15 = year2014::US_SOCIAL_SECURITY_DEDU
 constexpr int ANSWER_YES = 0;
 } // namespace
 
-int CTaxData_T1::CalculateTotalIncome(bool /*bUnused*/) {
+// ---- The line worksheets the income steps run ------------------------------------------------
+// They follow the conventions of taxdata_t1_worksheets.cpp; they are kept beside the steps that run
+// them so that each step, flattened, runs as one function.
+
+int CTaxData_T1::CalculateLine117ByWorkSheet() {
+    fld_UUCB = fld_UCCB_Other.m_dValue + fld_UCCB_FromRC62.m_dValue;
+    if (fld_185_apply.m_nValue != 0) {
+        // The benefit designated to a dependant moves whole from line 117 to line 185.
+        fld_185.m_dValue = fld_UUCB.m_dValue;
+        fld_UUCB.m_dValue = 0.0;
+    } else {
+        fld_185.m_dValue = 0.0;
+    }
+    return 0;
+}
+
+int CTaxData_T1::CalculateLine122ByWorkSheet() {
+    // Partnership income may be a loss: nothing is floored.
+    fld_122 = fld_partnership_4.m_dValue + fld_partnership_3.m_dValue + fld_partnership_2.m_dValue +
+              fld_partnership_1.m_dValue;
+    return 0;
+}
+
+int CTaxData_T1::CalculateLine144ByWorkSheet() {
+    FloorAtZero(fld_ws_144_other);
+    fld_ws_144_total = fld_ws_144_slip.m_dValue + fld_ws_144_other.m_dValue;
+    fld_144.m_dValue = fld_ws_144_total.m_dValue;
+    return 0;
+}
+
+int CTaxData_T1::CalculateLine145ByWorkSheet() {
+    FloorAtZero(fld_ws_145_other);
+    fld_ws_145_total = fld_ws_145_slip.m_dValue + fld_ws_145_other.m_dValue;
+    fld_145.m_dValue = fld_ws_145_total.m_dValue;
+    return 0;
+}
+
+int CTaxData_T1::CalculateLine207ByWorkSheet() {
+    // The adjustment may reduce the slip amount, but never below nothing.
+    if (fld_ws_207_other.m_dValue < -fld_ws_207_fromslip.m_dValue)
+        fld_ws_207_other.m_dValue = -fld_ws_207_fromslip.m_dValue;
+    fld_207 = fld_ws_207_RC269.m_dValue + fld_ws_207_RC268.m_dValue + fld_ws_207_RC267.m_dValue +
+              fld_ws_207_fromslip.m_dValue + fld_ws_207_other.m_dValue;
+    FloorAtZero(fld_207);
+    return 0;
+}
+
+int CTaxData_T1::CalculateLine212ByWorkSheet() {
+    FloorAtZero(fld_ws_212fromother);
+    fld_ws_212 = fld_ws_212fromT4.m_dValue + fld_ws_212fromother.m_dValue;
+    fld_212.m_dValue = fld_ws_212.m_dValue;
+    return 0;
+}
+
+int CTaxData_T1::CalculateLine232ByWorkSheet() {
+    FloorAtZero(fld_ws_232_5351);
+    FloorAtZero(fld_ws_232_5351_other);
+    FloorAtZero(fld_ws_232_5479);
+    FloorAtZero(fld_ws_232_5479_other);
+    FloorAtZero(fld_ws_232_other);
+    FloorAtZero(fld_ws_232_5359);
+    FloorAtZero(fld_ws_232_6765);
+    FloorAtZero(fld_ws_232_5337);
+    FloorAtZero(fld_ws_232_6808);
+    FloorAtZero(fld_ws_232_6836);
+    FloorAtZero(fld_ws_232_6782);
+    FloorAtZero(fld_ws_232_6784);
+    FloorAtZero(fld_ws_232_6786);
+    // Employment-insurance and Old Age Security benefits repaid (the line-235 worksheet reads
+    // the second).
+    m_ws232Total5479 = fld_ws_232_5479_other.m_dValue + fld_ws_232_5479.m_dValue;
+    m_ws232Total5351 = fld_ws_232_5351_other.m_dValue + fld_ws_232_5351.m_dValue;
+    // Codes 6765, 6782, 6784, 6786 and 6808 detail amounts already in the total.
+    fld_232 = fld_ws_232_otherslips_forms.m_dValue + fld_ws232_RDSP_repayment.m_dValue +
+              fld_unusedForeignNonBusiTax.m_dValue + m_ws232Total5351.m_dValue + m_ws232Total5479.m_dValue +
+              fld_ws_232_other.m_dValue + fld_ws_232_5337.m_dValue + fld_ws_232_5359.m_dValue +
+              fld_ws_232_6836.m_dValue;
+    return 0;
+}
+
+int CTaxData_T1::CalculateLine249ByWorkSheet() {
+    FloorAtZero(fld_ws_249_other);
+    fld_ws_249_total = fld_ws_249_from5570.m_dValue + fld_ws_249_6517RC310.m_dValue +
+                       fld_ws_249_from_T1212.m_dValue + fld_ws_249_from_slip.m_dValue +
+                       fld_ws_249_other.m_dValue;
+    fld_249.m_dValue = fld_ws_249_total.m_dValue;
+    return 0;
+}
+
+int CTaxData_T1::CalculateLine251ByWorkSheet() {
+    FloorAtZero(fld_ws_5353);
+    FloorAtZero(fld_ws_6810_from251);
+    fld_ws_251 = fld_251_other.m_dValue + fld_251_fromslip.m_dValue + fld_ws_6792.m_dValue +
+                 fld_ws_6810_from251.m_dValue + fld_ws_5353.m_dValue;
+    FloorAtZero(fld_ws_251);
+    fld_251.m_dValue = fld_ws_251.m_dValue;
+    return 0;
+}
+
+int CTaxData_T1::CalculateLine252ByWorkSheet() {
+    FloorAtZero(fld_ws_252_other);
+    FloorAtZero(fld_ws_5492);
+    FloorAtZero(fld_ws_5496);
+    // Prior years' restricted farm losses claimed are limited to what was carried forward,
+    // when anything was.
+    if (fld_Section31FarmLoss_LYA.m_dValue >= t1calc::ZERO_TOLERANCE &&
+        fld_ws_5496.m_dValue > fld_Section31FarmLoss_LYA.m_dValue)
+        fld_ws_5496.m_dValue = fld_Section31FarmLoss_LYA.m_dValue;
+    fld_252 = fld_ws_252_other.m_dValue + fld_ws_5496.m_dValue + fld_ws_5492.m_dValue;
+    return 0;
+}
+
+int CTaxData_T1::CalculateLine256ByWorkSheet() {
+    FloorAtZero(fld_ws_other_256);
+    FloorAtZero(fld_ws_foreignpension_256);
+    // The US social security part is the amount line 115's worksheet last set.
+    fld_ws_total_256 = fld_ws_foreigninc_undertreaty_256.m_dValue + fld_15percentUSSecurity.m_dValue +
+                       fld_ws_from_slipT4Ebox21.m_dValue + fld_ws_other_256.m_dValue +
+                       fld_ws_foreignpension_256.m_dValue;
+    fld_256.m_dValue = fld_ws_total_256.m_dValue;
+    return 0;
+}
+
+// ---- The income steps --------------------------------------------------------------------------
+
+[[gnu::flatten]] int CTaxData_T1::CalculateTotalIncome(bool /*bUnused*/) {
     // Page-1 answers that no longer apply are cleared.
     if (fld_bAgreeTPEmail.m_nValue == 0)
         fld_TPEmail.m_strValue.Empty();
@@ -83,7 +209,7 @@ int CTaxData_T1::CalculateTotalIncome(bool /*bUnused*/) {
     return 0;
 }
 
-int CTaxData_T1::CalculateNetIncomeBeforeCCT() {
+[[gnu::flatten]] int CTaxData_T1::CalculateNetIncomeBeforeCCT() {
     CalculateLine207ByWorkSheet();
     CalculateLine212ByWorkSheet();
     FloorAtZero(fld_219);
@@ -116,7 +242,7 @@ int CTaxData_T1::CalculateNetIncomeAfterCCT(bool /*bUnused*/) {
     return 0;
 }
 
-int CTaxData_T1::CalculateTaxableIncome(bool /*bUnused*/) {
+[[gnu::flatten]] int CTaxData_T1::CalculateTaxableIncome(bool /*bUnused*/) {
     CalculateLine249ByWorkSheet();
     CalculateLine251ByWorkSheet();
     CalculateLine252ByWorkSheet();

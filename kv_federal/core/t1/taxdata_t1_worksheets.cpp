@@ -1,7 +1,9 @@
 // The T1 lines whose amount is the total of a line worksheet: each operation corrects the
 // entries that may not be negative, forms the worksheet total and copies it into its T1 line.
 // The worksheet dialogs recalculate through these operations, and several calculation steps
-// run them too, so every operation reads and writes only the lines of its own worksheet.
+// run them too, so every operation reads and writes only the lines of its own worksheet. The
+// worksheets that the income steps and the closing steps run are defined beside those steps
+// (taxdata_t1_income.cpp, taxdata_t1_tax.cpp).
 //
 // Conventions shared by every operation:
 // - a floor replaces a value below 0 by 0, with no tolerance, and the corrected entry stays;
@@ -65,28 +67,9 @@ int CTaxData_T1::CalculateLine115ByWorkSheet() {
     return 0;
 }
 
-int CTaxData_T1::CalculateLine117ByWorkSheet() {
-    fld_UUCB = fld_UCCB_Other.m_dValue + fld_UCCB_FromRC62.m_dValue;
-    if (fld_185_apply.m_nValue != 0) {
-        // The benefit designated to a dependant moves whole from line 117 to line 185.
-        fld_185.m_dValue = fld_UUCB.m_dValue;
-        fld_UUCB.m_dValue = 0.0;
-    } else {
-        fld_185.m_dValue = 0.0;
-    }
-    return 0;
-}
-
 int CTaxData_T1::CalculateLine119ByWorkSheet() {
     fld_119.m_dValue = fld_ws_119.m_dValue;
     CapAt(fld_ws_ei_repay_rate, kMaxRepayRatePercent);
-    return 0;
-}
-
-int CTaxData_T1::CalculateLine122ByWorkSheet() {
-    // Partnership income may be a loss: nothing is floored.
-    fld_122 = fld_partnership_4.m_dValue + fld_partnership_3.m_dValue + fld_partnership_2.m_dValue +
-              fld_partnership_1.m_dValue;
     return 0;
 }
 
@@ -109,37 +92,6 @@ int CTaxData_T1::CalculateLine130ByWorkSheet() {
     return 0;
 }
 
-int CTaxData_T1::CalculateLine144ByWorkSheet() {
-    FloorAtZero(fld_ws_144_other);
-    fld_ws_144_total = fld_ws_144_slip.m_dValue + fld_ws_144_other.m_dValue;
-    fld_144.m_dValue = fld_ws_144_total.m_dValue;
-    return 0;
-}
-
-int CTaxData_T1::CalculateLine145ByWorkSheet() {
-    FloorAtZero(fld_ws_145_other);
-    fld_ws_145_total = fld_ws_145_slip.m_dValue + fld_ws_145_other.m_dValue;
-    fld_145.m_dValue = fld_ws_145_total.m_dValue;
-    return 0;
-}
-
-int CTaxData_T1::CalculateLine207ByWorkSheet() {
-    // The adjustment may reduce the slip amount, but never below nothing.
-    if (fld_ws_207_other.m_dValue < -fld_ws_207_fromslip.m_dValue)
-        fld_ws_207_other.m_dValue = -fld_ws_207_fromslip.m_dValue;
-    fld_207 = fld_ws_207_RC269.m_dValue + fld_ws_207_RC268.m_dValue + fld_ws_207_RC267.m_dValue +
-              fld_ws_207_fromslip.m_dValue + fld_ws_207_other.m_dValue;
-    FloorAtZero(fld_207);
-    return 0;
-}
-
-int CTaxData_T1::CalculateLine212ByWorkSheet() {
-    FloorAtZero(fld_ws_212fromother);
-    fld_ws_212 = fld_ws_212fromT4.m_dValue + fld_ws_212fromother.m_dValue;
-    fld_212.m_dValue = fld_ws_212.m_dValue;
-    return 0;
-}
-
 int CTaxData_T1::CalculateLine213ByWorkSheet() {
     fld_213 = fld_213_other.m_dValue + fld_213_rc62.m_dValue;
     return 0;
@@ -155,83 +107,6 @@ int CTaxData_T1::CalculateLine217ByWorkSheet() {
 
 int CTaxData_T1::CalculateLine229ByWorkSheet() {
     fld_229.m_dValue = fld_ws_229_other.m_dValue + fld_ws_229_fromslip.m_dValue;
-    return 0;
-}
-
-int CTaxData_T1::CalculateLine232ByWorkSheet() {
-    FloorAtZero(fld_ws_232_5351);
-    FloorAtZero(fld_ws_232_5351_other);
-    FloorAtZero(fld_ws_232_5479);
-    FloorAtZero(fld_ws_232_5479_other);
-    FloorAtZero(fld_ws_232_other);
-    FloorAtZero(fld_ws_232_5359);
-    FloorAtZero(fld_ws_232_6765);
-    FloorAtZero(fld_ws_232_5337);
-    FloorAtZero(fld_ws_232_6808);
-    FloorAtZero(fld_ws_232_6836);
-    FloorAtZero(fld_ws_232_6782);
-    FloorAtZero(fld_ws_232_6784);
-    FloorAtZero(fld_ws_232_6786);
-    // Employment-insurance and Old Age Security benefits repaid (the line-235 worksheet reads
-    // the second).
-    m_ws232Total5479 = fld_ws_232_5479_other.m_dValue + fld_ws_232_5479.m_dValue;
-    m_ws232Total5351 = fld_ws_232_5351_other.m_dValue + fld_ws_232_5351.m_dValue;
-    // Codes 6765, 6782, 6784, 6786 and 6808 detail amounts already in the total.
-    fld_232 = fld_ws_232_otherslips_forms.m_dValue + fld_ws232_RDSP_repayment.m_dValue +
-              fld_unusedForeignNonBusiTax.m_dValue + m_ws232Total5351.m_dValue + m_ws232Total5479.m_dValue +
-              fld_ws_232_other.m_dValue + fld_ws_232_5337.m_dValue + fld_ws_232_5359.m_dValue +
-              fld_ws_232_6836.m_dValue;
-    return 0;
-}
-
-int CTaxData_T1::CalculateLine249ByWorkSheet() {
-    FloorAtZero(fld_ws_249_other);
-    fld_ws_249_total = fld_ws_249_from5570.m_dValue + fld_ws_249_6517RC310.m_dValue +
-                       fld_ws_249_from_T1212.m_dValue + fld_ws_249_from_slip.m_dValue +
-                       fld_ws_249_other.m_dValue;
-    fld_249.m_dValue = fld_ws_249_total.m_dValue;
-    return 0;
-}
-
-int CTaxData_T1::CalculateLine251ByWorkSheet() {
-    FloorAtZero(fld_ws_5353);
-    FloorAtZero(fld_ws_6810_from251);
-    fld_ws_251 = fld_251_other.m_dValue + fld_251_fromslip.m_dValue + fld_ws_6792.m_dValue +
-                 fld_ws_6810_from251.m_dValue + fld_ws_5353.m_dValue;
-    FloorAtZero(fld_ws_251);
-    fld_251.m_dValue = fld_ws_251.m_dValue;
-    return 0;
-}
-
-int CTaxData_T1::CalculateLine252ByWorkSheet() {
-    FloorAtZero(fld_ws_252_other);
-    FloorAtZero(fld_ws_5492);
-    FloorAtZero(fld_ws_5496);
-    // Prior years' restricted farm losses claimed are limited to what was carried forward,
-    // when anything was.
-    if (fld_Section31FarmLoss_LYA.m_dValue >= t1calc::ZERO_TOLERANCE &&
-        fld_ws_5496.m_dValue > fld_Section31FarmLoss_LYA.m_dValue)
-        fld_ws_5496.m_dValue = fld_Section31FarmLoss_LYA.m_dValue;
-    fld_252 = fld_ws_252_other.m_dValue + fld_ws_5496.m_dValue + fld_ws_5492.m_dValue;
-    return 0;
-}
-
-int CTaxData_T1::CalculateLine256ByWorkSheet() {
-    FloorAtZero(fld_ws_other_256);
-    FloorAtZero(fld_ws_foreignpension_256);
-    // The US social security part is the amount line 115's worksheet last set.
-    fld_ws_total_256 = fld_ws_foreigninc_undertreaty_256.m_dValue + fld_15percentUSSecurity.m_dValue +
-                       fld_ws_from_slipT4Ebox21.m_dValue + fld_ws_other_256.m_dValue +
-                       fld_ws_foreignpension_256.m_dValue;
-    fld_256.m_dValue = fld_ws_total_256.m_dValue;
-    return 0;
-}
-
-int CTaxData_T1::CalculateLine437ByWorkSheet() {
-    // Code 5350 (income on which Quebec tax was withheld) is shown, not added.
-    fld_437 = fld_ws437_other.m_dValue + fld_ws437_T1032.m_dValue + fld_ws_437_otherthan_quebec.m_dValue +
-              fld_ws_5349.m_dValue;
-    FloorAtZero(fld_437);
     return 0;
 }
 

@@ -42,13 +42,13 @@ constexpr double kPoliticalBand2From = year2014::POLITICAL_BAND2_FROM,
                  kPoliticalBand2Rate = year2014::POLITICAL_BAND2_RATE,
                  kPoliticalBand2Base = year2014::POLITICAL_BAND2_BASE;
 constexpr double kPoliticalBand1Rate = year2014::POLITICAL_BAND1_RATE;
-constexpr double kLoggingTaxRate = year2014::LOGGING_TAX_RATE;
-constexpr double kLoggingIncomeRate = year2014::LOGGING_INCOME_RATE;
 // A proration needs a positive day count for the year; anything else is read as a full year.
 constexpr double kFallbackDaysInYear = 365.0;
 
 using amounts::Cap;
+using amounts::CapAt;
 using amounts::ClampAtZero;
+using amounts::FloorAtZero;
 
 } // namespace
 
@@ -94,13 +94,13 @@ double TaxData_Sch1::ProrateByReturnPeriod(double amount) const {
     fld_330_b = ClampAtZero(fld_330 - fld_330_a);
     fld_332 = ClampAtZero(fld_331 + fld_330_b);
 
-    fld_319.m_dValue = ClampAtZero(fld_319.m_dValue);
-    fld_324.m_dValue = ClampAtZero(fld_324.m_dValue);
-    fld_CAN_emp_amt = Cap(fld_CAN_emp_amt, kCanadaEmploymentAmountMax);
+    FloorAtZero(fld_319);
+    FloorAtZero(fld_324);
+    CapAt(fld_CAN_emp_amt, kCanadaEmploymentAmountMax);
 
     fld_362.m_dValue = fld_362_claimed.IsChecked() ? kVolunteerAmount : 0.0;
     fld_395.m_dValue = fld_395_claimed.IsChecked() ? kVolunteerAmount : 0.0;
-    fld_369 = Cap(fld_369, kHomeBuyersAmountMax);
+    CapAt(fld_369, kHomeBuyersAmountMax);
 
     // Added one after another in this order (written out, so no table of the lines is built).
     fld_335 = fld_326.m_dValue + fld_323.m_dValue + fld_318.m_dValue + fld_316.m_dValue + fld_315.m_dValue +
@@ -151,7 +151,7 @@ int TaxData_Sch1::CalculateAdoptionAmount() {
     // are added in order, from a total of 0.
     double total = 0.0;
     const auto child = [&total](CFloatField &f) {
-        f.m_dValue = ClampAtZero(f.m_dValue);
+        FloorAtZero(f);
         total += Cap(f.m_dValue, kAdoptionLimitPerChild);
     };
     child(fld_Adopt_ExpAmt_1);
@@ -165,7 +165,7 @@ int TaxData_Sch1::CalculateAdoptionAmount() {
 }
 
 int TaxData_Sch1::CalculateLine314ByWorkSheet() {
-    fld_ws314_2.m_dValue = ClampAtZero(fld_ws314_2.m_dValue);
+    FloorAtZero(fld_ws314_2);
     fld_ws314_5 = fld_ws314_4 + m_ws314Line3 + fld_ws314_2;
     m_ws314Line6 = ClampAtZero(m_ws314Line1 - fld_ws314_5);
     m_ws314Line7 = fld_ws314_2_Other + fld_ws314_2_FromBox16T4RSP;
@@ -178,7 +178,7 @@ int TaxData_Sch1::CalculateLine314ByWorkSheet() {
 int TaxData_Sch1::CalculateLine316ByWorkSheet() {
     m_ws316Line1.m_dValue = kDisabilitySupplementMax;
     m_ws316Line3.m_dValue = kDisabilitySupplementCareThreshold;
-    fld_ws316_2 = ClampAtZero(fld_ws316_2);
+    FloorAtZero(fld_ws316_2);
     if (!fld_ws316_claim.IsChecked()) {
         fld_316.m_dValue = 0.0;
     } else if (!m_bUnder18AtYearEnd) {
@@ -275,7 +275,7 @@ double TaxData_Sch1::GetMedExpForLine331(double rate, double thresholdLimit, dou
 }
 
 int TaxData_Sch1::CalculateLine410ByWorkSheet() {
-    fld_409.m_dValue = ClampAtZero(fld_409.m_dValue);
+    FloorAtZero(fld_409);
     if (fld_409.m_dValue > kPoliticalTop) {
         m_ws410Line7.m_dValue = kPoliticalCreditMax;
     } else {
@@ -302,19 +302,6 @@ int TaxData_Sch1::CalculateLine410ByWorkSheet() {
 
 int TaxData_Sch1::CalculateLine413ByWorkSheet() {
     fld_413.m_dValue = ClampAtZero(fld_413_other + fld_413_fromT5006);
-    return 0;
-}
-
-int TaxData_Sch1::CalculateLoggingCreditByWorkSheet() {
-    fld_loggingincome.m_dValue = ClampAtZero(fld_loggingincome.m_dValue);
-    fld_loggingtax.m_dValue = ClampAtZero(fld_loggingtax.m_dValue);
-    if (m_nProvince != PROV_BC && m_nProvince != PROV_QC) {
-        fld_fed_loggingcredit.m_dValue = 0.0;
-        return 0;
-    }
-    fld_fed_loggingcredit = fld_loggingtax * kLoggingTaxRate;
-    fld_fed_loggingcredit.m_dValue =
-        std::min(fld_fed_loggingcredit.m_dValue, fld_loggingincome * kLoggingIncomeRate);
     return 0;
 }
 

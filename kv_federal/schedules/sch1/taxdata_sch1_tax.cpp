@@ -3,6 +3,7 @@
 #include "kv_federal/schedules/common/amount_limits.h"
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +14,8 @@ using schedule_amounts::IsZeroAmount;
 
 constexpr double kEligibleDividendCreditRate = year2014::ELIGIBLE_DIVIDEND_CREDIT_RATE;
 constexpr double kOtherDividendCreditRate = year2014::OTHER_DIVIDEND_CREDIT_RATE;
+constexpr double kLoggingTaxRate = year2014::LOGGING_TAX_RATE;
+constexpr double kLoggingIncomeRate = year2014::LOGGING_INCOME_RATE;
 
 using amounts::ClampAtZero;
 
@@ -42,14 +45,28 @@ int TaxData_Sch1::CalculateField404() {
 int TaxData_Sch1::CalculateField429() {
     fld_425 = (fld_Line120T1 - fld_Line180T1) * kEligibleDividendCreditRate +
               fld_Line180T1 * kOtherDividendCreditRate;
-    fld_427.m_dValue = ClampAtZero(fld_427.m_dValue);
+    amounts::FloorAtZero(fld_427);
     fld_b4_429 = fld_426 + fld_425 + fld_423 + fld_350 + fld_427;
     fld_429 = fld_404 - fld_b4_429;
     fld_429.m_dValue = ClampAtZero(fld_429.m_dValue);
     return 0;
 }
 
-int TaxData_Sch1::CalculateField406() {
+// The logging tax credit, the worksheet line 406 runs (here, so that the step runs it inline).
+int TaxData_Sch1::CalculateLoggingCreditByWorkSheet() {
+    amounts::FloorAtZero(fld_loggingincome);
+    amounts::FloorAtZero(fld_loggingtax);
+    if (m_nProvince != PROV_BC && m_nProvince != PROV_QC) {
+        fld_fed_loggingcredit.m_dValue = 0.0;
+        return 0;
+    }
+    fld_fed_loggingcredit = fld_loggingtax * kLoggingTaxRate;
+    fld_fed_loggingcredit.m_dValue =
+        std::min(fld_fed_loggingcredit.m_dValue, fld_loggingincome * kLoggingIncomeRate);
+    return 0;
+}
+
+[[gnu::flatten]] int TaxData_Sch1::CalculateField406() {
     CalculateLoggingCreditByWorkSheet();
     fld_406.m_dValue = ClampAtZero(fld_429 - fld_405);
     return 0;
