@@ -44,11 +44,11 @@ struct STRUCT_NETFILE_TIA_FIELD_TYPE {
 // empty and clear.
 //
 // The entries are held in one array in the order they were placed, and their order by code in a
-// second array of one 64-bit key per entry (the code above, the entry's place below). A form files
-// its lines mostly in ascending order of their codes, so most keys go on at the end; any other is
-// placed by a binary search and a move of the keys above it, eight bytes each, while the entries
-// themselves never move (until the array grows). A map is dropped with two frees. A pointer,
-// reference or iterator into the map holds until the next entry is placed.
+// second array of one 64-bit key per entry (the code above, the entry's place below). A key above
+// every key held goes on at the end; any other is placed by a binary search and a move of the keys
+// above it, eight bytes each, while the entries themselves never move (until the array grows), so
+// that a line is placed cheaply in whatever order a form files its codes. A map is dropped with two
+// frees. A pointer, reference or iterator into the map holds until the next entry is placed.
 class NetfileFieldMap {
 public:
     using key_type = int32_t;
