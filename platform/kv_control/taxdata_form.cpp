@@ -515,8 +515,11 @@ namespace {
     return std::find(fields.begin(), fields.end(), &field) != fields.end();
 }
 
-// Appends to a full field list, which moves it; out of line like the above.
+// Appends to a full field list, which moves it; out of line like the above. An empty list gets
+// room for a small form's fields at once, not for one, two, four and eight in turn.
 [[gnu::noinline]] void AppendMoving(std::vector<CField *> &fields, CField &field) {
+    if (fields.capacity() == 0)
+        fields.reserve(16);
     fields.push_back(&field);
 }
 } // namespace
