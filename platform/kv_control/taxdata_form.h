@@ -162,9 +162,13 @@ public:
     // already names its own fields, registering a listed field again only sets its key, so a
     // copy constructor written the older way (registering again) never lists a field twice.
     // A key given as a string constant is pointed at (FieldKey::SetConstant); a key built at run
-    // time is copied into the field.
+    // time, in a character buffer or through a pointer, is copied into the field.
     template <size_t N> void RegisterField(CField &field, const char (&key)[N]) {
         field.m_strName.SetConstant(key);
+        ListField(field);
+    }
+    template <size_t N> void RegisterField(CField &field, char (&key)[N]) {
+        field.m_strName = static_cast<const char *>(key);
         ListField(field);
     }
     template <class P,

@@ -2,6 +2,7 @@
 #include "kv_control/field_table.h"
 #include "kv_control/taxdata_form.h"
 
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -102,6 +103,18 @@ TEST(TaxDataForm, KeysFromConstantsAndFromRunTimeText) {
     }
     EXPECT_EQ(built.m_strName, "m_record.fld_built_at_run_time_and_long");
     EXPECT_EQ(built.m_strName.GetLength(), 39);
+    // A key formatted into a character buffer is the form's own copy, whatever the buffer
+    // holds next.
+    CFloatField fromBuffer;
+    {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "fld_buffer_%d", 7);
+        form.RegisterField(fromBuffer, buffer);
+        std::memset(buffer, 'x', sizeof buffer - 1);
+        EXPECT_NE(fromBuffer.m_strName.GetString(), buffer);
+    }
+    EXPECT_EQ(fromBuffer.m_strName, "fld_buffer_7");
+    EXPECT_EQ(form.FindField("fld_buffer_7"), &fromBuffer);
     EXPECT_EQ(form.FindField("m_record.fld_built_at_run_time_and_long"), &built);
     EXPECT_EQ(form.FindField(kConstant), &constant);
 
