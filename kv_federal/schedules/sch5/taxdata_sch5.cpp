@@ -28,6 +28,13 @@ COleDateTime EmptyDate() {
     return COleDateTime(0.0);
 }
 
+// Empties a copied text. A slot without a dependant stays empty from one calculation to the next, so
+// a text already empty is left as it is.
+void ClearText(CStringField &f) {
+    if (!f.IsEmpty())
+        f = "";
+}
+
 } // namespace
 
 TaxData_Sch5::TaxData_Sch5() : CTaxData_Form(FORMTYPE_SCH5) {
@@ -51,11 +58,11 @@ void TaxData_Sch5::SyncDependantInfo() {
     for (const Sch5CopySlot &slot : Sch5CopySlots()) {
         const _OneDependantInfoStru *dep = Dependant((this->*slot.idx).m_nValue);
         if (dep == nullptr) {
-            this->*slot.lastName = "";
-            this->*slot.firstName = "";
-            this->*slot.addr = "";
-            this->*slot.relationship = "";
-            this->*slot.infirmity = "";
+            ClearText(this->*slot.lastName);
+            ClearText(this->*slot.firstName);
+            ClearText(this->*slot.addr);
+            ClearText(this->*slot.relationship);
+            ClearText(this->*slot.infirmity);
             this->*slot.birthDate = EmptyDate();
             this->*slot.netIncome = 0.0;
             // A caregiver slot's flag follows its dependant; the line 305 flag keeps its value.

@@ -202,12 +202,20 @@ TEST_F(Sch5, SyncCopiesPickedDependantsAndEmptiesOthers) {
 }
 
 TEST_F(Sch5, EmptyLine305SlotKeepsItsInfirmFlag) {
-    s.fld_eqspouse_last_name = "old";
+    CStringField *texts[] = {&s.fld_eqspouse_last_name, &s.fld_eqspouse_first_name, &s.fld_eqspouse_addr,
+                             &s.fld_eqspouse_relationship, &s.fld_eqspouse_infirmity};
+    for (CStringField *t : texts)
+        *t = "old";
     s.fld_eqspouse_netincome = 55.0;
     s.fld_eqspouse_birthdate = COleDateTime(1990, 1, 1);
     s.fld_eqspouse_bInfirm = 1;
     s.Calculate01();
-    EXPECT_TRUE(s.fld_eqspouse_last_name.IsEmpty());
+    for (CStringField *t : texts)
+        EXPECT_TRUE(t->IsEmpty()) << t->m_strName.str();
+    // A second calculation finds the slot empty and leaves it so.
+    s.Calculate01();
+    for (CStringField *t : texts)
+        EXPECT_TRUE(t->IsEmpty()) << t->m_strName.str();
     EXPECT_EQ(s.fld_eqspouse_netincome.m_dValue, 0.0);
     EXPECT_EQ(s.fld_eqspouse_birthdate.m_dtValue.m_dt, 0.0);
     EXPECT_EQ(s.fld_eqspouse_bInfirm.m_nValue, 1);
