@@ -45,7 +45,7 @@
 // One member per row: `class key{arguments};`
 #define KV_FIELD_DECLARE(cls, key, args) cls key KV_FIELD_BRACED_ args;
 // Registers one row under its key, in row order. Expanded inside a member function of the form.
-#define KV_FIELD_REGISTER(cls, key, args) RegisterField(key, #key);
+#define KV_FIELD_REGISTER(cls, key, args) RegisterTableField(key, #key, sizeof(#key) - 1);
 // Answers one row of a working-field table by its member name. Expanded inside FindWorkingField
 // (const char *name), which returns nullptr after the table.
 #define KV_FIELD_FIND_WORKING(cls, key, args)                                                                \

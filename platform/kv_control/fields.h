@@ -84,6 +84,12 @@ public:
         const char *p = psz ? psz : "";
         SetConstant(p, std::strlen(p));
     }
+    // The same, for a constant whose length is known: `n` characters before its terminator.
+    void SetConstant(const char *p, size_t n) {
+        Release();
+        m_p = p;
+        m_n = static_cast<uint32_t>(n);
+    }
 
     const char *GetString() const { return m_p; }
     operator const char *() const { return m_p; }
@@ -107,11 +113,6 @@ private:
         if (m_owned)
             delete[] m_p;
         m_owned = false;
-    }
-    void SetConstant(const char *p, size_t n) {
-        Release();
-        m_p = p;
-        m_n = static_cast<uint32_t>(n);
     }
     // A key is a short name: one longer than 4 GB is cut there.
     void Assign(const char *p, size_t n) {

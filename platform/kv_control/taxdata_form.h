@@ -177,6 +177,13 @@ public:
         field.m_strName = static_cast<const char *>(key);
         ListField(field);
     }
+    // Registers a row of a field table (KV_FIELD_REGISTER): `key` is the row's name as a string
+    // literal and `length` its length, known where the table is expanded, so that registering a
+    // form of several hundred rows measures none of them.
+    void RegisterTableField(CField &field, const char *key, size_t length) {
+        field.m_strName.SetConstant(key, length);
+        ListField(field);
+    }
     // The registered field with this key, or nullptr.
     CField *FindField(const char *key) const;
     // A working field (never registered, so never saved) by its member name, for a worksheet row
