@@ -989,15 +989,16 @@ void MergeSummaryPatterns(Recipe &recipe) {
             RecipePattern p = patterns[i];
             if (j > i + 1) {
                 CompiledRow &row = recipe.mergedRows.emplace_back(*p.row);
+                const auto append = [](auto &to, const auto &from) {
+                    to.insert(to.end(), from.begin(), from.end());
+                };
                 for (uint32_t k = i + 1; k < j; ++k) {
                     const CompiledRow &more = *patterns[k].row;
-                    row.pairs.insert(row.pairs.end(), more.pairs.begin(), more.pairs.end());
-                    row.amountPairs.insert(row.amountPairs.end(), more.amountPairs.begin(),
-                                           more.amountPairs.end());
-                    row.numberPairs.insert(row.numberPairs.end(), more.numberPairs.begin(),
-                                           more.numberPairs.end());
-                    row.datePairs.insert(row.datePairs.end(), more.datePairs.begin(), more.datePairs.end());
-                    row.textPairs.insert(row.textPairs.end(), more.textPairs.begin(), more.textPairs.end());
+                    append(row.pairs, more.pairs);
+                    append(row.amountPairs, more.amountPairs);
+                    append(row.numberPairs, more.numberPairs);
+                    append(row.datePairs, more.datePairs);
+                    append(row.textPairs, more.textPairs);
                 }
                 p.row = &row;
             }

@@ -141,31 +141,35 @@ namespace detail {
 template <class F, class R> struct FormCall {
     R (F::*op)();
     void Run(F &form) const { (form.*op)(); }
-    void operator()(TaxReturn &, FormInstance &fi) const {
-        if (F *f = fi.As<F>())
-            Run(*f);
-    }
 };
 template <class F, class R, class A> struct FormCallWith {
     R (F::*op)(A);
     A arg;
     void Run(F &form) const { (form.*op)(arg); }
+};
+
+// An operation (anything with Run(F &)) as a step's `call`.
+template <class F, class Fn> struct OnForm {
+    Fn fn;
     void operator()(TaxReturn &, FormInstance &fi) const {
         if (F *f = fi.As<F>())
-            Run(*f);
+            fn.Run(*f);
     }
 };
 
-// A Call step running `fn` (a FormCall) on every copy of the form, with its typed form when the
-// operation's object can be copied as bytes.
+// A Call step running `fn` (an operation with Run(F &)) on every copy of the form, with its typed
+// form when the operation's object can be copied as bytes.
 template <class F, class Fn> CalcStep CallStep(const char *form, const char *name, Fn fn) {
     CalcStep s;
     s.kind = CalcStep::Call;
     s.form = form;
     s.name = name;
-    s.call = fn;
+    s.call = OnForm<F, Fn>{fn};
     if constexpr (std::is_trivially_copyable_v<Fn>) {
-        s.typed.object = [](const CalcStep::CallFn &call) -> const void * { return call.target<Fn>(); };
+        s.typed.object = [](const CalcStep::CallFn &call) -> const void * {
+            const auto *held = call.target<OnForm<F, Fn>>();
+            return held ? &held->fn : nullptr;
+        };
         s.typed.cast = [](FormInstance &fi) -> void * { return fi.As<F>(); };
         s.typed.run = [](const void *operation, void *f) {
             static_cast<const Fn *>(operation)->Run(*static_cast<F *>(f));
@@ -285,13 +289,28 @@ private:
 // The member of the form (throws HostError when the form has no such member).
 MemberSlot BindMember(FormInstance &fi, std::string_view member);
 
+// Whether the host may set the form's plain member `name`: the user did not set it (HostSetMember's
+// rule). `userSet` is !fi.userMembers.empty(), which a derivation setting several members of one form
+// asks once. Always inline: the test of `userSet` then settles most calls before the name is looked at.
+[[gnu::always_inline]] inline bool HostMaySet(const FormInstance &fi, bool userSet, std::string_view name) {
+    return !userSet || !fi.IsUserMember(name);
+}
+
 // Sets a plain member that a derivation reaches in the form object it holds: the member the form's
-// member table names `name`, with the table's conversion, unless the user set it (HostSetMember's
-// rule). Such a derivation keeps no MemberSlot and so binds without looking the member up.
+// member table names `name`, with the table's conversion, unless the user set it. Such a derivation
+// keeps no MemberSlot and so binds without looking the member up.
 template <class T>
 void SetHostMember(const FormInstance &fi, std::string_view name, T &member, double value) {
-    if (fi.userMembers.empty() || !fi.IsUserMember(name))
+    if (HostMaySet(fi, !fi.userMembers.empty(), name))
         detail::Write<T>(member, value);
+}
+// The same from a value of the member's own type, which the table's conversion keeps as it is, with
+// the form's `userSet` (see HostMaySet) asked by the caller.
+template <class T>
+void SetHostMember(const FormInstance &fi, bool userSet, std::string_view name, T &member,
+                   std::type_identity_t<T> value) {
+    if (HostMaySet(fi, userSet, name))
+        member = value;
 }
 
 } // namespace kvtax

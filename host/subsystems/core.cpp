@@ -67,10 +67,6 @@ struct T1WorksheetCall {
             (t1.*Entry).m_dValue = typed;
         (t1.*Op)();
     }
-    void operator()(TaxReturn &, FormInstance &fi) const {
-        if (CTaxData_T1 *t1 = fi.As<CTaxData_T1>())
-            Run(*t1);
-    }
 };
 // The step, typed as the Call steps are: binding casts the T1 once.
 template <int (CTaxData_T1::*Op)(), T1Amount Line, T1Amount Entry, T1Amount... Sources>

@@ -81,16 +81,6 @@ int DaysResident(const CTaxData_T1 &t1) {
     return last >= first ? last - first + 1 : 0;
 }
 
-// Sets a plain member for the host as SetHostMember does (the user's value holds), from a value of the
-// member's own type, which the member table's conversion keeps as it is. `userSet`: the form holds members
-// the user set, so each one is asked by name.
-template <class T>
-void SetOwnMember(const FormInstance &fi, bool userSet, std::string_view name, T &member,
-                  std::type_identity_t<T> value) {
-    if (!userSet || !fi.IsUserMember(name))
-        member = value;
-}
-
 // The facts of the T1 that Schedule 1 takes, before each calculation. Schedule 1 does not repeat; the
 // work holds its form and the T1 only, small enough for the function to keep in place.
 std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
@@ -102,21 +92,21 @@ std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
         auto &s1 = static_cast<TaxData_Sch1 &>(*fi.form);
         const bool userSet = !fi.userMembers.empty();
         const int daysInYear = GetDaysInYear(kTaxYear);
-        SetOwnMember(fi, userSet, "m_nProvince", s1.m_nProvince, r.province);
-        SetOwnMember(fi, userSet, "m_dDaysInYear", s1.m_dDaysInYear, daysInYear);
+        SetHostMember(fi, userSet, "m_nProvince", s1.m_nProvince, r.province);
+        SetHostMember(fi, userSet, "m_dDaysInYear", s1.m_dDaysInYear, daysInYear);
         if (!t1)
             return;
         const int resident = t1->shouldProrateAsImmigrant() ? DaysResident(*t1) : daysInYear;
-        SetOwnMember(fi, userSet, "m_dDaysResident", s1.m_dDaysResident, resident);
-        SetOwnMember(fi, userSet, "m_dDaysForBasicAmounts", s1.m_dDaysForBasicAmounts, resident);
-        SetOwnMember(fi, userSet, "m_dDaysInReturnPeriod", s1.m_dDaysInReturnPeriod,
-                     t1->GetPreBankruptDaysInTaxYear());
+        SetHostMember(fi, userSet, "m_dDaysResident", s1.m_dDaysResident, resident);
+        SetHostMember(fi, userSet, "m_dDaysForBasicAmounts", s1.m_dDaysForBasicAmounts, resident);
+        SetHostMember(fi, userSet, "m_dDaysInReturnPeriod", s1.m_dDaysInReturnPeriod,
+                      t1->GetPreBankruptDaysInTaxYear());
         // The T1's age tests (65 or older, under 18) are tests of GetAge: the age is worked out once.
         const int age = t1->GetAge();
-        SetOwnMember(fi, userSet, "m_bAgeAmountEligible", s1.m_bAgeAmountEligible, age >= 65);
-        SetOwnMember(fi, userSet, "m_bUnder18AtYearEnd", s1.m_bUnder18AtYearEnd, age >= 0 && age < 18);
-        SetOwnMember(fi, userSet, "m_bSpouseOrMaritalChange", s1.m_bSpouseOrMaritalChange,
-                     t1->CanClaimSpouse());
+        SetHostMember(fi, userSet, "m_bAgeAmountEligible", s1.m_bAgeAmountEligible, age >= 65);
+        SetHostMember(fi, userSet, "m_bUnder18AtYearEnd", s1.m_bUnder18AtYearEnd, age >= 0 && age < 18);
+        SetHostMember(fi, userSet, "m_bSpouseOrMaritalChange", s1.m_bSpouseOrMaritalChange,
+                      t1->CanClaimSpouse());
     };
 }
 
@@ -152,10 +142,10 @@ std::function<void(TaxReturn &)> BindScheduleFacts(TaxReturn &ret) {
         if (s2i) {
             const bool user2 = !s2i->userMembers.empty();
             auto &s2 = static_cast<TaxData_Sch2 &>(*s2i->form);
-            SetOwnMember(*s2i, user2, "m_nDaysInYear", s2.m_nDaysInYear, daysInYear);
+            SetHostMember(*s2i, user2, "m_nDaysInYear", s2.m_nDaysInYear, daysInYear);
             if (t1) {
-                SetOwnMember(*s2i, user2, "m_bTransferApplies", s2.m_bTransferApplies, t1->CanClaimSpouse());
-                SetOwnMember(*s2i, user2, "m_nDaysCounted", s2.m_nDaysCounted, resident);
+                SetHostMember(*s2i, user2, "m_bTransferApplies", s2.m_bTransferApplies, t1->CanClaimSpouse());
+                SetHostMember(*s2i, user2, "m_nDaysCounted", s2.m_nDaysCounted, resident);
             }
         }
         // Schedule 5 prorates its amounts and claims by the days of residence; the host holds no dependant
@@ -163,33 +153,34 @@ std::function<void(TaxReturn &)> BindScheduleFacts(TaxReturn &ret) {
         if (s5i) {
             const bool user5 = !s5i->userMembers.empty();
             auto &s5 = static_cast<TaxData_Sch5 &>(*s5i->form);
-            SetOwnMember(*s5i, user5, "m_dDenominator", s5.m_dDenominator, daysInYear);
+            SetHostMember(*s5i, user5, "m_dDenominator", s5.m_dDenominator, daysInYear);
             if (t1) {
-                SetOwnMember(*s5i, user5, "m_dAmountNumerator", s5.m_dAmountNumerator, resident);
-                SetOwnMember(*s5i, user5, "m_dClaimNumerator", s5.m_dClaimNumerator, resident);
-                SetOwnMember(*s5i, user5, "m_bMaritalStatusChanged", s5.m_bMaritalStatusChanged,
-                             t1->HasMaritalChange());
-                SetOwnMember(*s5i, user5, "m_bMarriedOrCommonLaw", s5.m_bMarriedOrCommonLaw, t1->HasSpouse());
-                SetOwnMember(*s5i, user5, "m_bSpouseAmountAllowed", s5.m_bSpouseAmountAllowed,
-                             t1->CanClaimSpouse());
+                SetHostMember(*s5i, user5, "m_dAmountNumerator", s5.m_dAmountNumerator, resident);
+                SetHostMember(*s5i, user5, "m_dClaimNumerator", s5.m_dClaimNumerator, resident);
+                SetHostMember(*s5i, user5, "m_bMaritalStatusChanged", s5.m_bMaritalStatusChanged,
+                              t1->HasMaritalChange());
+                SetHostMember(*s5i, user5, "m_bMarriedOrCommonLaw", s5.m_bMarriedOrCommonLaw,
+                              t1->HasSpouse());
+                SetHostMember(*s5i, user5, "m_bSpouseAmountAllowed", s5.m_bSpouseAmountAllowed,
+                              t1->CanClaimSpouse());
             }
         }
         if (s6i) {
             const bool user6 = !s6i->userMembers.empty();
             auto &s6 = static_cast<TaxData_Sch6 &>(*s6i->form);
-            SetOwnMember(*s6i, user6, "m_nProvince", s6.m_nProvince,
-                         IsProvinceIndex(r.province) ? r.province : PROV_NONE);
+            SetHostMember(*s6i, user6, "m_nProvince", s6.m_nProvince,
+                          IsProvinceIndex(r.province) ? r.province : PROV_NONE);
             if (t1) {
-                SetOwnMember(*s6i, user6, "m_nMaritalStatus", s6.m_nMaritalStatus,
-                             t1->fld_nMaritalStatus.m_nValue);
-                SetOwnMember(*s6i, user6, "m_nAgeAtYearEnd", s6.m_nAgeAtYearEnd, t1->GetAge());
+                SetHostMember(*s6i, user6, "m_nMaritalStatus", s6.m_nMaritalStatus,
+                              t1->fld_nMaritalStatus.m_nValue);
+                SetHostMember(*s6i, user6, "m_nAgeAtYearEnd", s6.m_nAgeAtYearEnd, t1->GetAge());
             }
         }
         // The spouse's age amount: the full amount at 65 or older, less 15% of the spouse's net income above
         // the threshold.
         if (s2i && t1)
-            SetOwnMember(*s2i, !s2i->userMembers.empty(), "m_dAgeAmount",
-                         static_cast<TaxData_Sch2 &>(*s2i->form).m_dAgeAmount, SpouseAgeAmount(*t1));
+            SetHostMember(*s2i, !s2i->userMembers.empty(), "m_dAgeAmount",
+                          static_cast<TaxData_Sch2 &>(*s2i->form).m_dAgeAmount, SpouseAgeAmount(*t1));
     };
 }
 
@@ -208,7 +199,7 @@ struct SelfEmploymentSch8 {
 // counts are one member: whether the user set it is asked once for its five elements.
 void SelfEmploymentCounts(const FormInstance &t1i, CTaxData_T1 &t1) {
     static_assert(std::extent_v<decltype(t1.m_anSelfEmploymentCounts)> > 5);
-    if (!t1i.userMembers.empty() && t1i.IsUserMember("m_anSelfEmploymentCounts"))
+    if (!HostMaySet(t1i, !t1i.userMembers.empty(), "m_anSelfEmploymentCounts"))
         return;
     int *const counts = t1.m_anSelfEmploymentCounts;
     counts[1] = IsZeroAmount(t1.fld_135.m_dValue) ? 0 : 1;

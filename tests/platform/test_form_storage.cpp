@@ -162,19 +162,29 @@ public:
     CDateField fld_date{FIELD_ATTR_NORMAL};
 };
 
+// Stores the form in the version by its class's layout, which must give the bytes its fields store
+// one by one, and loads them into `back` by the layout and into a new form field by field: true when
+// both loads take every byte and agree.
+template <class Form> bool StoreAndLoadAlike(Form &f, unsigned version, Form &back) {
+    const std::vector<BYTE> bytes = StoreByForm(f, version);
+    if (bytes != StoreFieldByField(f, version))
+        return false;
+    Form byFields;
+    CArchive byForm(bytes.data(), bytes.size()), byField(bytes.data(), bytes.size());
+    back.Serialize(version, CString(), byForm);
+    for (CField *field : byFields.m_vFields)
+        field->Serialize(version, byField);
+    return byForm.BytesLeft() == 0 && byField.BytesLeft() == 0 && !(back != byFields);
+}
+
 template <int N> bool RoundTripNumbered(int seed) {
     CNumberedForm<N> f;
     f.fld_a = seed * 1.5 + N;
     f.fld_name = ("form " + std::to_string(N) + " seed " + std::to_string(seed)).c_str();
     f.fld_n = seed * 31 + N;
     f.fld_date = COleDateTime(2014, 1 + N % 12, 1 + seed % 28);
-    const std::vector<BYTE> bytes = StoreByForm(f, V1);
-    if (bytes != StoreFieldByField(f, V1))
-        return false;
     CNumberedForm<N> back;
-    CArchive ar(bytes.data(), bytes.size());
-    back.Serialize(V1, CString(), ar);
-    return ar.BytesLeft() == 0 && !(back != f);
+    return StoreAndLoadAlike(f, V1, back) && !(back != f);
 }
 
 template <int... N> bool RoundTripAll(int seed, std::integer_sequence<int, N...>) {
@@ -204,17 +214,8 @@ template <int N> bool RoundTripNumberedVersions(int seed) {
     f.fld_old = ("old " + std::to_string(seed)).c_str();
     f.fld_new = N - seed * 0.75;
     f.fld_n = seed + N;
-    const std::vector<BYTE> bytes = StoreByForm(f, version);
-    if (bytes != StoreFieldByField(f, version))
-        return false;
-    CNumberedVersionsForm<N> back, expected;
-    CArchive byForm(bytes.data(), bytes.size()), byField(bytes.data(), bytes.size());
-    back.Serialize(version, CString(), byForm);
-    for (CField *field : expected.m_vFields)
-        field->Serialize(version, byField);
-    if (byForm.BytesLeft() != 0 || byField.BytesLeft() != 0)
-        return false;
-    return !(back != expected);
+    CNumberedVersionsForm<N> back;
+    return StoreAndLoadAlike(f, version, back);
 }
 
 template <int... N> bool RoundTripAllVersions(int seed, std::integer_sequence<int, N...>) {

@@ -18,6 +18,14 @@ constexpr double US_SOCIAL_SECURITY_SHARE_50 = year2014::US_SOCIAL_SECURITY_DEDU
 constexpr double US_SOCIAL_SECURITY_SHARE_15 = year2014::US_SOCIAL_SECURITY_DEDUCTION_RATE;
 // Index of the Yes answer in page 1's Yes / No / No Answer groups.
 constexpr int ANSWER_YES = 0;
+
+// A line worksheet of an amount from the slips and another amount (never negative): their total,
+// which the line takes.
+inline void SlipAndOther(const CFloatField &slip, CFloatField &other, CFloatField &total, CFloatField &line) {
+    FloorAtZero(other);
+    total = slip.m_dValue + other.m_dValue;
+    line.m_dValue = total.m_dValue;
+}
 } // namespace
 
 // ---- The line worksheets the income steps run ------------------------------------------------
@@ -44,16 +52,12 @@ int CTaxData_T1::CalculateLine122ByWorkSheet() {
 }
 
 int CTaxData_T1::CalculateLine144ByWorkSheet() {
-    FloorAtZero(fld_ws_144_other);
-    fld_ws_144_total = fld_ws_144_slip.m_dValue + fld_ws_144_other.m_dValue;
-    fld_144.m_dValue = fld_ws_144_total.m_dValue;
+    SlipAndOther(fld_ws_144_slip, fld_ws_144_other, fld_ws_144_total, fld_144);
     return 0;
 }
 
 int CTaxData_T1::CalculateLine145ByWorkSheet() {
-    FloorAtZero(fld_ws_145_other);
-    fld_ws_145_total = fld_ws_145_slip.m_dValue + fld_ws_145_other.m_dValue;
-    fld_145.m_dValue = fld_ws_145_total.m_dValue;
+    SlipAndOther(fld_ws_145_slip, fld_ws_145_other, fld_ws_145_total, fld_145);
     return 0;
 }
 
@@ -68,9 +72,7 @@ int CTaxData_T1::CalculateLine207ByWorkSheet() {
 }
 
 int CTaxData_T1::CalculateLine212ByWorkSheet() {
-    FloorAtZero(fld_ws_212fromother);
-    fld_ws_212 = fld_ws_212fromT4.m_dValue + fld_ws_212fromother.m_dValue;
-    fld_212.m_dValue = fld_ws_212.m_dValue;
+    SlipAndOther(fld_ws_212fromT4, fld_ws_212fromother, fld_ws_212, fld_212);
     return 0;
 }
 

@@ -55,11 +55,9 @@ int CTaxData_T1::CalculateLine452ByWorkSheet() {
         dWorkingIncome += dEmployment;
 
     m_ws452Line1 = fld_236.m_dValue - m_dNetIncomeExclusionA - m_dNetIncomeExclusionB;
-    if (m_ws452Line1.m_dValue < 0.0)
-        m_ws452Line1.m_dValue = 0.0;
+    FloorAtZero(m_ws452Line1);
     m_ws452Line2 = fld_SpouseIncomeLine236.m_dValue - fld_5230.m_dValue - fld_5229.m_dValue;
-    if (m_ws452Line2.m_dValue < 0.0)
-        m_ws452Line2.m_dValue = 0.0;
+    FloorAtZero(m_ws452Line2);
     m_ws452Line3 = m_ws452Line2.m_dValue + m_ws452Line1.m_dValue;
     m_ws452Line4 = fld_UUCB.m_dValue + fld_SpouseUUCB.m_dValue;
     fld_ws452_RDSP_income = fld_125.m_dValue + fld_spouse_RDSP_income.m_dValue;           // line 5
@@ -74,8 +72,7 @@ int CTaxData_T1::CalculateLine452ByWorkSheet() {
         fld_ws452_RDP_repayment_after.m_dValue + m_ws452Line7.m_dValue; // line 11
     m_ws452Line12.m_dValue = kFamilyIncomeBase;
     m_ws452Line13 = fld_ws452_adjusted_family_income.m_dValue - kFamilyIncomeBase;
-    if (m_ws452Line13.m_dValue < 0.0)
-        m_ws452Line13.m_dValue = 0.0;
+    FloorAtZero(m_ws452Line13);
 
     if (dWorkingIncome < kMinWorkingIncome) {
         // Lines 14 and 15 keep what they last showed.
@@ -84,13 +81,11 @@ int CTaxData_T1::CalculateLine452ByWorkSheet() {
         fld_452.m_dValue = 0.0;
     } else {
         m_ws452Line14 = (m_dSch1Line332 + fld_215.m_dValue) * kExpenseRate;
-        if (m_ws452Line14.m_dValue > kMaxSupplement)
-            m_ws452Line14.m_dValue = kMaxSupplement;
+        CapAt(m_ws452Line14, kMaxSupplement);
         m_ws452Line15 = m_ws452Line13.m_dValue * kReductionRate;
         fld_452 = m_ws452Line14.m_dValue - m_ws452Line15.m_dValue;
     }
-    if (fld_452.m_dValue < 0.0)
-        fld_452.m_dValue = 0.0;
+    FloorAtZero(fld_452);
     // A return before bankruptcy never claims the supplement.
     if (IsBankrupt())
         fld_452.m_dValue = 0.0;
