@@ -1,6 +1,8 @@
 // The totals of the T4 and T4E slips and the CPP months that the host gives the CPP and EI forms.
 #include "cpp_facts.h"
 
+#include "return_lookups.h"
+
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/slips/t4/slipdata_t4.h"
 #include "kv_federal/slips/t4e/slipdata_t4e.h"

@@ -3,7 +3,7 @@
 // and the benefits of the T4E slips that the EI repayment applies to.
 #pragma once
 
-#include "host_entries.h"
+#include "tax_return.h"
 
 #include <string>
 #include <vector>

@@ -1,14 +1,8 @@
 // The host entries of the subsystems, put together into one registry, copy table and plan.
 #include "host_entries.h"
 
-#include "kv_control/amounts.h"
-#include "kv_federal/core/t1/taxdata_t1.h"
-#include "kv_federal/schedules/sch1/taxdata_sch1.h"
-
 #include <algorithm>
-#include <cmath>
 #include <iterator>
-#include <typeinfo>
 
 namespace kvtax {
 
@@ -149,34 +143,6 @@ void HostEntries::BeforeYearChange(std::function<std::function<void(TaxReturn &)
     m_config.beforeYearChange.push_back(std::move(fn));
 }
 
-MemberDef Days(MemberDef m) {
-    return Range(std::move(m), 0, 366);
-}
-
-MemberDef Range(MemberDef m, double minValue, double maxValue) {
-    m.minValue = minValue;
-    m.maxValue = maxValue;
-    return m;
-}
-
-bool CarriesForwardWhenImported(const CTaxData_Form &form) {
-    return form.ShouldBeImported();
-}
-
-double Sum(const std::vector<const CFloatField *> &lines) {
-    double sum = 0.0;
-    for (const CFloatField *f : lines)
-        sum += f->m_dValue;
-    return sum;
-}
-
-double Amount(const FormInstance &fi, const char *key) {
-    const CField *f = fi.Field(key);
-    return f && (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT)
-               ? static_cast<const CFloatField *>(f)->m_dValue
-               : 0.0;
-}
-
 CalcStep Copy(const char *stage) {
     CalcStep s;
     s.kind = CalcStep::Copy;
@@ -215,90 +181,6 @@ CalcStep HostBound(const char *name, std::function<std::function<void(TaxReturn 
     s.feeds = std::move(feeds);
     s.bind = std::move(bind);
     return s;
-}
-
-int ReturnProvince(const TaxReturn &ret) {
-    return IsProvinceIndex(ret.province) ? ret.province : PROV_NONE;
-}
-
-CTaxData_T1 *BoundT1(TaxReturn &ret) {
-    return ret.Get<CTaxData_T1>("T1");
-}
-
-CppLines BindCppLines(TaxReturn &ret) {
-    CppLines lines;
-    if (CTaxData_T1 *t1 = BoundT1(ret)) {
-        lines.overpayment = &t1->fld_448;
-        lines.deduction = &t1->fld_222;
-        lines.payable = &t1->fld_421;
-    }
-    if (auto *s1 = ret.Get<TaxData_Sch1>("SCH1")) {
-        lines.claimed = &s1->fld_308;
-        lines.credit = &s1->fld_310;
-    }
-    return lines;
-}
-
-std::function<std::function<void(TaxReturn &)>(TaxReturn &)>
-ProvinceOfReturnInto(std::initializer_list<const char *> forms) {
-    std::vector<std::string> names(forms.begin(), forms.end());
-    return [names](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
-        std::vector<MemberSlot> provinces;
-        for (const std::string &name : names)
-            ForEachCopy(ret, name,
-                        [&](FormInstance &fi) { provinces.push_back(BindMember(fi, "m_nProvince")); });
-        if (provinces.empty())
-            return {};
-        return [provinces = std::move(provinces)](TaxReturn &r) {
-            const int province = ReturnProvince(r);
-            for (const MemberSlot &slot : provinces)
-                slot.Set(province);
-        };
-    };
-}
-
-CalcStep ProvinceOfReturn(const char *name, std::initializer_list<const char *> forms) {
-    std::vector<std::string> writes;
-    for (const char *form : forms)
-        writes.push_back(std::string(form) + ".m_nProvince");
-    return HostBound(name, ProvinceOfReturnInto(forms), {}, std::move(writes));
-}
-
-MemberSlot BindMember(FormInstance &fi, std::string_view member) {
-    const MemberDef *m = fi.def->FindMember(member);
-    if (!m)
-        throw HostError(std::string(FormFamilyName(fi.def->family)) + " " + fi.def->name +
-                        " has no settable member '" + std::string(member) + "'");
-    MemberSlot slot;
-    slot.fi = &fi;
-    slot.member = m;
-    if (m->write) {
-        CTaxData_Form &form = *fi.form;
-        if (const std::type_info *cls = fi.def->MemberClass(); m->hasOffset && cls && typeid(form) == *cls)
-            slot.at = reinterpret_cast<char *>(&form) + m->offset;
-        else if (m->address)
-            slot.at = m->address(form);
-    }
-    return slot;
-}
-
-void MemberSlot::SetChecked(double value, int index) const {
-    if (index < 0 || index >= member->count)
-        throw HostError("member " + member->name + " of " + fi->def->name + " has no element " +
-                        std::to_string(index));
-    if (!fi->userMembers.empty() && fi->IsUserMember(member->name))
-        return;
-    if (at)
-        member->write(static_cast<char *>(at) + static_cast<std::size_t>(index) * member->stride, value);
-    else
-        member->set(*fi->form, index, value);
-}
-
-double MemberSlot::Get(int index) const {
-    if (index < 0 || index >= member->count)
-        throw HostError("member " + member->name + " of " + fi->def->name + " has no element " +
-                        std::to_string(index));
-    return member->get(*fi->form, index);
 }
 
 } // namespace kvtax

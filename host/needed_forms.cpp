@@ -6,6 +6,7 @@
 // recalculation the host adds the form to a return that holds none, as a tax program does, and
 // the return then calculates, files, dumps and saves it.
 #include "cpp_facts.h"
+#include "return_lookups.h"
 #include "subsystems/subsystems.h"
 
 #include "kv_federal/core/t1/taxdata_t1.h"

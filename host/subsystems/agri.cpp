@@ -6,6 +6,8 @@
 // program records right after its own records.
 #include "subsystems/subsystems.h"
 
+#include "return_lookups.h"
+
 #include "kv_federal/agri/t1163/taxdata_t1163.h"
 #include "kv_federal/agri/t1273/taxdata_t1273.h"
 #include "kv_federal/core/t1/taxdata_t1.h"

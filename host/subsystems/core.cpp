@@ -3,6 +3,7 @@
 #include "subsystems/subsystems.h"
 
 #include "cpp_facts.h"
+#include "return_lookups.h"
 #include "typed_lines.h"
 
 #include "kv_control/checks.h"

@@ -53,6 +53,8 @@
 // carryback repeat the return's income, loss and deduction lines and Schedule 3's net capital loss.
 
 #include "cpp_facts.h"
+#include "member_policy.h"
+#include "return_lookups.h"
 #include "subsystems/slips.h"
 #include "subsystems/subsystems.h"
 #include "t1_lines.h"

@@ -14,6 +14,8 @@
 // (more reimbursements than expenses, a negative net income) is carried as 0: a deduction never
 // adds to income.
 
+#include "member_policy.h"
+#include "return_lookups.h"
 #include "subsystems/slips.h"
 #include "subsystems/subsystems.h"
 

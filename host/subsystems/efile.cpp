@@ -7,6 +7,8 @@
 #include "checks.h"
 #include "commands.h"
 #include "filing.h"
+#include "member_policy.h"
+#include "return_lookups.h"
 #include "subsystems/subsystems.h"
 
 #include "kv_control/barcode.h"

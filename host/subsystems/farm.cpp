@@ -3,6 +3,8 @@
 // summed into the T1 lines of their activity.
 #include "subsystems/subsystems.h"
 
+#include "return_lookups.h"
+
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/farm/t2042/taxdata_t2042.h"
 #include "kv_federal/farm/t2121/taxdata_t2121.h"

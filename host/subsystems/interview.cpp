@@ -6,6 +6,7 @@
 // the shared dependant list.
 #include "subsystems/subsystems.h"
 
+#include "return_lookups.h"
 #include "t1_lines.h"
 
 #include "kv_federal/core/t1/taxdata_t1.h"

@@ -12,6 +12,9 @@
 // forms' parts are added to it.
 
 #include "cpp_facts.h"
+#include "cpp_lines.h"
+#include "member_policy.h"
+#include "return_lookups.h"
 #include "subsystems/slips.h"
 #include "subsystems/subsystems.h"
 

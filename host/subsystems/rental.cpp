@@ -6,6 +6,9 @@
 // of the T1. Each partnership with a kind of activity is filed as a statement of its own.
 #include "subsystems/subsystems.h"
 
+#include "member_policy.h"
+#include "return_lookups.h"
+
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/rental/t5013/taxdata_t5013.h"
 #include "kv_federal/rental/t776/taxdata_t776.h"

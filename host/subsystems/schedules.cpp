@@ -3,7 +3,10 @@
 #include "subsystems/subsystems.h"
 
 #include "cpp_facts.h"
+#include "cpp_lines.h"
 #include "dependants.h"
+#include "member_policy.h"
+#include "return_lookups.h"
 
 #include "kv_control/year2014.h"
 

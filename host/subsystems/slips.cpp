@@ -3,6 +3,7 @@
 #include "subsystems/slips.h"
 
 #include "cpp_facts.h"
+#include "return_lookups.h"
 #include "subsystems/subsystems.h"
 
 #include "kv_federal/core/t1/taxdata_t1.h"

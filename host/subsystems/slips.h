@@ -3,7 +3,7 @@
 // the 2014 return puts them on.
 #pragma once
 
-#include "host_entries.h"
+#include "tax_return.h"
 
 #include <string>
 #include <utility>

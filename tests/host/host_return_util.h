@@ -6,9 +6,9 @@
 #include "commands.h"
 #include "description.h"
 #include "host_config.h"
-#include "host_entries.h"
 #include "netfile_capture.h"
 #include "return_file.h"
+#include "return_lookups.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,6 @@
 #include "commands.h"
 #include "description.h"
 #include "host_config.h"
-#include "host_entries.h"
 #include "host_return_util.h"
 #include "return_file.h"
 

@@ -2,7 +2,6 @@
 // objects of the class a definition creates take the short way (the class registered with the
 // definition, the member's place found then), others the cast through the class hierarchy, with the
 // same answer.
-#include "host_entries.h"
 #include "tax_return.h"
 
 #include <gtest/gtest.h>

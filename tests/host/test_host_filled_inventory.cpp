@@ -3,7 +3,6 @@
 // host's tables; those without a source yet stand, with their reasons, in an exact allow-list.
 #include "description.h"
 #include "host_config.h"
-#include "host_entries.h"
 #include "subsystems/slips.h"
 
 #include <gtest/gtest.h>

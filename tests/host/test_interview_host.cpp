@@ -5,9 +5,9 @@
 #include "dependants.h"
 #include "description.h"
 #include "host_config.h"
-#include "host_entries.h"
 #include "host_return_util.h"
 #include "return_file.h"
+#include "return_lookups.h"
 
 #include "kv_federal/core/t1/taxdata_t1.h"
 #include "kv_federal/interview/dependant/taxdata_wizdata_dependant.h"

@@ -1,6 +1,6 @@
 // Plain members resolved once for a form of a return (MemberSlot): written in place, with the user's
 // values and the element range kept as HostSetMember keeps them.
-#include "host_entries.h"
+#include "return_lookups.h"
 #include "tax_return.h"
 
 #include <gtest/gtest.h>

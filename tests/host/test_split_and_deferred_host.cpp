@@ -5,9 +5,9 @@
 #include "commands.h"
 #include "description.h"
 #include "host_config.h"
-#include "host_entries.h"
 #include "host_return_util.h"
 #include "return_file.h"
+#include "return_lookups.h"
 
 #include "kv_federal/interview/lastyearamounts/taxdata_lastyearamounts.h"
 
