@@ -223,6 +223,12 @@ bool QuebecTaxWithheldOutsideQuebec(const TaxReturn &ret, const FormInstance &sl
     const auto *s = SlipAs<S>(slip);
     return s && OutsideQuebec(ret, slip) && !IsZeroAmount((s->*QuebecTax).m_dValue);
 }
+constexpr auto T4QuebecTaxWithheldOutsideQuebec =
+    QuebecTaxWithheldOutsideQuebec<CSlipData_T4, &CSlipData_T4::box_tax_quebec>;
+constexpr auto T4aoasQuebecTaxWithheldOutsideQuebec =
+    QuebecTaxWithheldOutsideQuebec<CSlipData_T4AOAS, &CSlipData_T4AOAS::box_23>;
+constexpr auto T4eQuebecTaxWithheldOutsideQuebec =
+    QuebecTaxWithheldOutsideQuebec<CSlipData_T4E, &CSlipData_T4E::box_23>;
 // Parental insurance premiums count with the EI premiums on line 312 outside Quebec; a resident of
 // Quebec claims them on lines of their own.
 bool PpipOnLine312(const TaxReturn &ret, const FormInstance &slip) {
@@ -237,11 +243,15 @@ bool AnnuityQualifiesForPensionAmount(const TaxReturn &ret, const FormInstance &
     return AtLeast65(ret);
 }
 
-bool IsLine(const SlipLineRow &row, const char *form, const char *field) {
-    return std::strcmp(row.toForm, form) == 0 && std::strcmp(row.toField, field) == 0;
+// The row's line in a return that holds Schedule 4 or not: none where the row does not apply to such
+// a return (its `returns`).
+std::pair<std::string, std::string> RowTarget(bool schedule4, const SlipLineRow &row) {
+    const bool applies =
+        row.returns == SlipReturns::All || (row.returns == SlipReturns::WithSchedule4) == schedule4;
+    if (!applies)
+        return {"", ""};
+    return {row.toForm, row.toField};
 }
-
-constexpr SlipAmount kBox = SlipAmount::Box;
 
 } // namespace
 
@@ -258,260 +268,323 @@ double SlipExemptionCap(SlipExemption exemption) {
 }
 
 namespace {
-// The row's target in a return that holds Schedule 4 or not (SlipRowTarget).
-std::pair<std::string, std::string> RowTarget(bool schedule4, const SlipLineRow &row) {
-    if (!schedule4 || std::strcmp(row.toForm, "T1") != 0)
-        return {row.toForm, row.toField};
-    // Dividends other than eligible dividends: Schedule 4's row for other tax slips (its line 180
-    // counts into line 120 as well, so the same box's line-120 row feeds nothing more).
-    if (IsLine(row, "T1", "fld_180"))
-        return {"SCH4", "fld_noneligible_dividend_5"};
-    if (IsLine(row, "T1", "fld_120")) {
-        for (const SlipLineRow &other : SlipLineRows())
-            if (std::strcmp(other.slip, row.slip) == 0 && std::strcmp(other.box, row.box) == 0 &&
-                IsLine(other, "T1", "fld_180"))
-                return {"", ""};
-        return {"SCH4", "fld_dividend_fromT5Invisible"};
-    }
-    if (IsLine(row, "T1", "fld_121")) {
-        if (row.foreign)
-            return {"SCH4", "fld_foreginsource_fromslip"};
-        return {"SCH4", std::strcmp(row.slip, "T5") == 0 ? "fld_interest_1" : "fld_interest_otherslip"};
-    }
-    if (IsLine(row, "T1", "fld_221"))
-        return {"SCH4", "fld_carrycharge_slip"};
-    return {row.toForm, row.toField};
-}
+
+// The rows, in the order the host adds them. A box whose line Schedule 4 works out from its own
+// input lines has a row to the T1 line for a return without Schedule 4 and, just after it, its row
+// to Schedule 4's line for a return with it.
+// clang-format off
+constexpr SlipLineRow kSlipLineRows[] = {
+    // T4: employment income, contributions, premiums, deductions and tax withheld.
+    {.slip = "T4", .box = "box_14", .toForm = "T1", .toField = "fld_ws_101"},
+    {.slip = "T4", .box = "box_42", .toForm = "T1", .toField = "fld_102"},
+    {.slip = "T4", .box = "box_16", .toForm = "SCH1", .toField = "fld_308"},
+    {.slip = "T4", .box = "box_17", .toForm = "SCH1", .toField = "fld_308"},
+    {.slip = "T4", .box = "box_18", .toForm = "SCH1", .toField = "fld_312"},
+    {.slip = "T4", .box = "box_52", .toForm = "T1", .toField = "fld_206"},
+    {.slip = "T4", .box = "box_20", .toForm = "T1", .toField = "fld_ws_207_fromslip"},
+    {.slip = "T4", .box = "box_44", .toForm = "T1", .toField = "fld_ws_212fromT4"},
+    {.slip = "T4", .box = "box_39", .toForm = "T1", .toField = "fld_ws_249_from_slip"},
+    {.slip = "T4", .box = "box_41", .toForm = "T1", .toField = "fld_ws_249_from_slip"},
+    {.slip = "T4", .box = "box_46", .toForm = "SCH9", .toField = "fld_1_fromslip"},
+    {.slip = "T4", .box = "box_22", .toForm = "T1", .toField = "fld_ws_437_otherthan_quebec"},
+    // Parental insurance premiums withheld count with the EI premiums outside Quebec.
+    {.slip = "T4", .box = "box_55", .toForm = "SCH1", .toField = "fld_312", .when = PpipOnLine312},
+    {.slip = "T4", .box = "box_tax_quebec", .toForm = "T1", .toField = "fld_ws_5349", .when = OutsideQuebec},
+    {.slip = "T4", .box = "box_14", .toForm = "T1", .toField = "fld_ws_5350",
+     .when = T4QuebecTaxWithheldOutsideQuebec},
+    {.slip = "T4", .box = "box_37", .toForm = "T1", .toField = "fld_248"},
+    {.slip = "T4", .box = "box_43", .toForm = "T1", .toField = "fld_244"},
+    {.slip = "T4", .box = "box_53", .toForm = "T1212", .toField = "fld_2"},
+    {.slip = "T4", .box = "box_66", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4", .box = "box_67", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4", .box = "box_71", .toForm = "T1", .toField = "m_d5363"},
+    {.slip = "T4", .box = "box_77", .toForm = "T1", .toField = "fld_ws_229_fromslip"},
+    {.slip = "T4", .box = "box_84", .toForm = "SCH1", .toField = "fld_box84_T4"},
+    // T4A: pensions and annuities, other income, grants, benefits, pension contributions.
+    {.slip = "T4A", .box = "box_16", .toForm = "T1", .toField = "fld_115_box16_t4a"},
+    {.slip = "T4A", .box = "box_24", .toForm = "T1", .toField = "fld_ws_9907", .when = T4aAnnuityIsPension},
+    {.slip = "T4A", .box = "box_24", .toForm = "T1", .toField = "fld_ws_fromslip_130",
+     .when = T4aAnnuityIsOther},
+    {.slip = "T4A", .box = "box_133", .toForm = "T1", .toField = "fld_ws_9907", .when = T4aAnnuityIsPension},
+    {.slip = "T4A", .box = "box_133", .toForm = "T1", .toField = "fld_ws_fromslip_130",
+     .when = T4aAnnuityIsOther},
+    {.slip = "T4A", .box = "box_194", .toForm = "T1", .toField = "fld_ws_9907", .when = T4aAnnuityIsPension},
+    {.slip = "T4A", .box = "box_194", .toForm = "T1", .toField = "fld_ws_fromslip_130",
+     .when = T4aAnnuityIsOther},
+    {.slip = "T4A", .box = "box_18", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_26", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_27", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_28", .toForm = "T1", .toField = "fld_ws_fromslip_130",
+     .when = T4aOtherIncomeNotIncluded},
+    {.slip = "T4A", .box = "box_30", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_40", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_42", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_105", .toForm = "T1", .toField = "fld_ws_fromslip_130",
+     .when = ScholarshipNotFullyExempt, .exemption = SlipExemption::Scholarship},
+    {.slip = "T4A", .box = "box_105", .toForm = "T1", .toField = "fld_ws_fromslip_130",
+     .when = ScholarshipNotFullyExempt, .amount = SlipAmount::ExemptionBase,
+     .exemption = SlipExemption::Scholarship},
+    {.slip = "T4A", .box = "box_106", .toForm = "T1", .toField = "fld_ws_fromslip_130",
+     .exemption = SlipExemption::DeathBenefit},
+    {.slip = "T4A", .box = "box_106", .toForm = "T1", .toField = "fld_ws_fromslip_130",
+     .amount = SlipAmount::ExemptionBase, .exemption = SlipExemption::DeathBenefit},
+    {.slip = "T4A", .box = "box_109", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_117", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_123", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_125", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_127", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_129", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_130", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_132", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_134", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_136", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_150", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_154", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4A", .box = "box_156", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    // Other employment income (line 104, which counts for the Canada employment amount): a former
+    // employee's medical premium and group term life insurance benefits, supplementary
+    // unemployment benefit plan payments, a research grant less its expenses, and wage-loss
+    // benefits less the premiums the taxpayer paid.
+    {.slip = "T4A", .box = "box_118", .toForm = "T1", .toField = "fld_ws_104_fromslip_other"},
+    {.slip = "T4A", .box = "box_119", .toForm = "T1", .toField = "fld_ws_104_fromslip_other"},
+    {.slip = "T4A", .box = "box_152", .toForm = "T1", .toField = "fld_ws_104_fromslip_other"},
+    {.slip = "T4A", .box = "box_104", .toForm = "T1", .toField = "fld_ws_104_fromslip_other",
+     .amount = SlipAmount::LessOther, .other = "box_28_code04_researchexp"},
+    {.slip = "T4A", .box = "box_107", .toForm = "T1", .toField = "fld_ws_104_fromslip_wagelossrep",
+     .amount = SlipAmount::LessOther, .other = "box_wageloss_premium_9916"},
+    {.slip = "T4A", .box = "box_131", .toForm = "T1", .toField = "fld_125"},
+    {.slip = "T4A", .box = "box_fn_rpp", .toForm = "T1", .toField = "fld_ws_207_fromslip",
+     .when = PastServiceRppDeductible},
+    {.slip = "T4A", .box = "box_34", .toForm = "T1", .toField = "fld_206"},
+    {.slip = "T4A", .box = "box_46", .toForm = "SCH9", .toField = "fld_1_fromslip"},
+    {.slip = "T4A", .box = "box_22", .toForm = "T1", .toField = "fld_ws_437_otherthan_quebec"},
+    // T4A(OAS) and T4A(P): old age security, supplements and CPP/QPP benefits.
+    {.slip = "T4AOAS", .box = "box_18", .toForm = "T1", .toField = "fld_113"},
+    {.slip = "T4AOAS", .box = "box_20", .toForm = "T1", .toField = "fld_ws_232_5351"},
+    {.slip = "T4AOAS", .box = "box_21", .toForm = "T1", .toField = "fld_146"},
+    {.slip = "T4AOAS", .box = "box_22", .toForm = "T1", .toField = "fld_ws_437_otherthan_quebec"},
+    {.slip = "T4AOAS", .box = "box_23", .toForm = "T1", .toField = "fld_ws_5349", .when = OutsideQuebec},
+    {.slip = "T4AOAS", .box = "box_18", .toForm = "T1", .toField = "fld_ws_5350",
+     .when = T4aoasQuebecTaxWithheldOutsideQuebec},
+    {.slip = "T4AP", .box = "box_20", .toForm = "T1", .toField = "fld_114"},
+    {.slip = "T4AP", .box = "box_14", .toForm = "T1", .toField = "fld_ws_5566"},
+    {.slip = "T4AP", .box = "box_16", .toForm = "T1", .toField = "fld_152"},
+    {.slip = "T4AP", .box = "box_21", .toForm = "T1", .toField = "fld_ws_5555"},
+    {.slip = "T4AP", .box = "box_23", .toForm = "T1", .toField = "fld_ws_5540"},
+    {.slip = "T4AP", .box = "box_22", .toForm = "T1", .toField = "fld_ws_437_otherthan_quebec"},
+    // T4E: employment insurance benefits, less the tax-exempt part.
+    {.slip = "T4E", .box = "box_14", .toForm = "T1", .toField = "fld_ws_119", .amount = SlipAmount::LessOther,
+     .other = "box_18"},
+    {.slip = "T4E", .box = "box_21", .toForm = "T1", .toField = "fld_ws_from_slipT4Ebox21"},
+    {.slip = "T4E", .box = "box_22", .toForm = "T1", .toField = "fld_ws_437_otherthan_quebec"},
+    {.slip = "T4E", .box = "box_24", .toForm = "T1", .toField = "fld_ws_437_otherthan_quebec"},
+    {.slip = "T4E", .box = "box_23", .toForm = "T1", .toField = "fld_ws_5349", .when = OutsideQuebec},
+    {.slip = "T4E", .box = "box_14", .toForm = "T1", .toField = "fld_ws_5350",
+     .when = T4eQuebecTaxWithheldOutsideQuebec, .amount = SlipAmount::LessOther, .other = "box_18"},
+    {.slip = "T4E", .box = "box_30", .toForm = "T1", .toField = "fld_ws_232_5479"},
+    // T4RSP: withdrawals from a spousal plan reach line 129 through form T2205 only.
+    {.slip = "T4RSP", .box = "box_16", .toForm = "T1", .toField = "fld_ws_9908"},
+    {.slip = "T4RSP", .box = "box_16", .toForm = "SCH1", .toField = "fld_ws314_2_FromBox16T4RSP",
+     .when = AnnuityQualifiesForPensionAmount},
+    {.slip = "T4RSP", .box = "box_18", .toForm = "T1", .toField = "fld_ws_129_fromslip"},
+    {.slip = "T4RSP", .box = "box_20", .toForm = "T1", .toField = "fld_ws_129_fromslip",
+     .when = NotSpousalRrsp},
+    {.slip = "T4RSP", .box = "box_22", .toForm = "T1", .toField = "fld_ws_5344_from129",
+     .when = NotSpousalRrsp},
+    {.slip = "T4RSP", .box = "box_26", .toForm = "T1", .toField = "fld_ws_129_fromslip",
+     .when = NotSpousalRrsp},
+    {.slip = "T4RSP", .box = "box_28", .toForm = "T1", .toField = "fld_ws_129_fromslip"},
+    {.slip = "T4RSP", .box = "box_34", .toForm = "T1", .toField = "fld_ws_129_fromslip"},
+    {.slip = "T4RSP", .box = "box_20", .toForm = "T2205", .toField = "fld_1", .when = SpousalRrsp},
+    {.slip = "T4RSP", .box = "box_22", .toForm = "T2205", .toField = "fld_1", .when = SpousalRrsp},
+    {.slip = "T4RSP", .box = "box_26", .toForm = "T2205", .toField = "fld_1", .when = SpousalRrsp},
+    {.slip = "T4RSP", .box = "box_25", .toForm = "SCH7", .toField = "fld_263"},
+    {.slip = "T4RSP", .box = "box_27", .toForm = "SCH7", .toField = "fld_247"},
+    {.slip = "T4RSP", .box = "box_30", .toForm = "T1", .toField = "fld_ws_437_otherthan_quebec"},
+    // T4RIF, T4A-RCA and T4PS.
+    {.slip = "T4RIF", .box = "box_16", .toForm = "T1", .toField = "fld_ws_9907", .when = RrifIsPension},
+    {.slip = "T4RIF", .box = "box_16", .toForm = "T1", .toField = "fld_ws_fromslip_130", .when = RrifIsOther},
+    {.slip = "T4RIF", .box = "box_20", .toForm = "T1", .toField = "fld_ws_9907", .when = RrifIsPension},
+    {.slip = "T4RIF", .box = "box_20", .toForm = "T1", .toField = "fld_ws_fromslip_130", .when = RrifIsOther},
+    {.slip = "T4RIF", .box = "box_18", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4RIF", .box = "box_22", .toForm = "T1", .toField = "fld_ws_fromslip_130",
+     .amount = SlipAmount::PositivePart},
+    {.slip = "T4RIF", .box = "box_22", .toForm = "T1", .toField = "fld_ws_232_otherslips_forms",
+     .amount = SlipAmount::NegativePart},
+    {.slip = "T4RIF", .box = "box_28", .toForm = "T1", .toField = "fld_ws_437_otherthan_quebec"},
+    {.slip = "T4ARCA", .box = "box_14", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4ARCA", .box = "box_16", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4ARCA", .box = "box_18", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4ARCA", .box = "box_20", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T4ARCA", .box = "box_22", .toForm = "T1", .toField = "fld_ws_437_otherthan_quebec"},
+    {.slip = "T4PS", .box = "box_35", .toForm = "T1", .toField = "fld_ws_104_fromslip_other"},
+    {.slip = "T4PS", .box = "box_25", .toForm = "T1", .toField = "fld_120",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T4PS", .box = "box_25", .toForm = "SCH4", .toField = "fld_dividend_fromT5Invisible",
+     .returns = SlipReturns::WithSchedule4},
+    // With Schedule 4, the box's line-180 row feeds it (Schedule 4's line 180 counts into line 120).
+    {.slip = "T4PS", .box = "box_31", .toForm = "T1", .toField = "fld_120",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T4PS", .box = "box_31", .toForm = "T1", .toField = "fld_180",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T4PS", .box = "box_31", .toForm = "SCH4", .toField = "fld_noneligible_dividend_5",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T4PS", .box = "box_34", .toForm = "SCH3", .toField = "fld_174_fromslips"},
+    // Foreign non-business income is a part of box 35 (line 104) that the plan designates as
+    // foreign income for the foreign tax credit only: it reaches the credit's form, not a line of
+    // its own.
+    {.slip = "T4PS", .box = "box_37", .toForm = "T2209_2036", .toField = "fld_nbincome_fromslip"},
+    {.slip = "T4PS", .box = "box_39", .toForm = "T2209_2036", .toField = "fld_1_fromslip"},
+    {.slip = "T4PS", .box = "box_41", .toForm = "RC359", .toField = "fld_1"},
+    // T5: the taxpayer's claimed shares of interest, foreign income, royalties, annuities and
+    // dividends.
+    {.slip = "T5", .box = "m_claimedBox13", .toForm = "T1", .toField = "fld_121",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5", .box = "m_claimedBox13", .toForm = "SCH4", .toField = "fld_interest_1",
+     .returns = SlipReturns::WithSchedule4},
+    // Box 13's parts by kind, which Schedule 4 files under their own codes with its worksheet's
+    // parts of the same kind.
+    {.slip = "T5", .box = "m_claimedBox9909", .toForm = "SCH4", .toField = "m_dInterest9909"},
+    {.slip = "T5", .box = "m_claimedBox9910", .toForm = "SCH4", .toField = "m_dInterest9910"},
+    {.slip = "T5", .box = "m_claimedBox9911", .toForm = "SCH4", .toField = "m_dInterest9911"},
+    {.slip = "T5", .box = "m_claimedBox9912", .toForm = "SCH4", .toField = "m_dInterest9912"},
+    {.slip = "T5", .box = "m_claimedBox14", .toForm = "T1", .toField = "fld_121",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5", .box = "m_claimedBox14", .toForm = "SCH4", .toField = "fld_interest_1",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T5", .box = "m_claimedBox15", .toForm = "T1", .toField = "fld_121",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5", .box = "m_claimedBox15", .toForm = "SCH4", .toField = "fld_foreginsource_fromslip",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T5", .box = "m_claimedBox17", .toForm = "T1", .toField = "fld_121",
+     .returns = SlipReturns::WithoutSchedule4, .when = T5RoyaltiesFromInvestment},
+    {.slip = "T5", .box = "m_claimedBox17", .toForm = "SCH4", .toField = "fld_interest_1",
+     .returns = SlipReturns::WithSchedule4, .when = T5RoyaltiesFromInvestment},
+    {.slip = "T5", .box = "m_claimedBox17", .toForm = "T1", .toField = "fld_ws_104_fromslip_other",
+     .when = T5RoyaltiesFromOwnWork},
+    {.slip = "T5", .box = "m_claimedBox19", .toForm = "T1", .toField = "fld_ws_9907",
+     .when = T5AnnuityIsPension},
+    {.slip = "T5", .box = "m_claimedBox19", .toForm = "T1", .toField = "fld_121",
+     .returns = SlipReturns::WithoutSchedule4, .when = T5AnnuityIsInterest},
+    {.slip = "T5", .box = "m_claimedBox19", .toForm = "SCH4", .toField = "fld_interest_1",
+     .returns = SlipReturns::WithSchedule4, .when = T5AnnuityIsInterest},
+    // With Schedule 4, the box's line-180 row feeds it (Schedule 4's line 180 counts into line 120).
+    {.slip = "T5", .box = "m_claimedBox11", .toForm = "T1", .toField = "fld_120",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5", .box = "m_claimedBox25", .toForm = "T1", .toField = "fld_120",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5", .box = "m_claimedBox25", .toForm = "SCH4", .toField = "fld_dividend_fromT5Invisible",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T5", .box = "m_claimedBox11", .toForm = "T1", .toField = "fld_180",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5", .box = "m_claimedBox11", .toForm = "SCH4", .toField = "fld_noneligible_dividend_5",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T5", .box = "m_claimedBox18", .toForm = "SCH3", .toField = "fld_174_fromslips"},
+    {.slip = "T5", .box = "m_claimedBox15", .toForm = "T2209_2036", .toField = "fld_nbincome_fromslip"},
+    {.slip = "T5", .box = "m_claimedBox16", .toForm = "T2209_2036", .toField = "fld_1_fromslip"},
+    // T3: the claimed shares of pension, investment, business, other income and capital gains.
+    // Box 26 includes the qualifying pension income of box 31 and the death benefits that box 35
+    // makes eligible for the exemption.
+    {.slip = "T3", .box = "box_31_percent", .toForm = "T1", .toField = "fld_ws_115_fromOtherSlip"},
+    {.slip = "T3", .box = "box_25_percent", .toForm = "T1", .toField = "fld_121",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T3", .box = "box_25_percent", .toForm = "SCH4", .toField = "fld_foreginsource_fromslip",
+     .returns = SlipReturns::WithSchedule4},
+    // With Schedule 4, the box's line-180 row feeds it (Schedule 4's line 180 counts into line 120).
+    {.slip = "T3", .box = "box_32_percent", .toForm = "T1", .toField = "fld_120",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T3", .box = "box_50_percent", .toForm = "T1", .toField = "fld_120",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T3", .box = "box_50_percent", .toForm = "SCH4", .toField = "fld_dividend_fromT5Invisible",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T3", .box = "box_32_percent", .toForm = "T1", .toField = "fld_180",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T3", .box = "box_32_percent", .toForm = "SCH4", .toField = "fld_noneligible_dividend_5",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T3", .box = "box_22_percent", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T3", .box = "box_26_percent", .toForm = "T1", .toField = "fld_ws_fromslip_130",
+     .amount = SlipAmount::LessOther, .other = "box_31_percent", .exemption = SlipExemption::DeathBenefit},
+    {.slip = "T3", .box = "box_35_percent", .toForm = "T1", .toField = "fld_ws_fromslip_130",
+     .amount = SlipAmount::ExemptionBase, .exemption = SlipExemption::DeathBenefit},
+    {.slip = "T3", .box = "box_24_percent", .toForm = "T1", .toField = "fld_135"},
+    {.slip = "T3", .box = "box_38_percent", .toForm = "T1", .toField = "fld_456"},
+    {.slip = "T3", .box = "box_21_percent", .toForm = "SCH3", .toField = "fld_176"},
+    {.slip = "T3", .box = "box_37_percent", .toForm = "SCH3", .toField = "fld_176",
+     .amount = SlipAmount::Negated},
+    {.slip = "T3", .box = "box_21_percent", .toForm = "T936", .toField = "fld_5334"},
+    {.slip = "T3", .box = "box_30_percent", .toForm = "T936", .toField = "fld_chartA_12"},
+    {.slip = "T3", .box = "box_25_percent", .toForm = "T2209_2036", .toField = "fld_nbincome_fromslip"},
+    {.slip = "T3", .box = "box_34_percent", .toForm = "T2209_2036", .toField = "fld_1_fromslip"},
+    {.slip = "T3", .box = "box_33_percent", .toForm = "T2209_2036", .toField = "fld_4_fromslip"},
+    // T5013: a limited partner's income, investment income, capital gains, losses, carrying
+    // charges and taxes.
+    {.slip = "T5013", .box = "box_20", .toForm = "T1", .toField = "fld_141"},
+    // The T1 holds net farming income within gross farming income: a limited partner's income
+    // is its own gross.
+    {.slip = "T5013", .box = "box_20", .toForm = "T1", .toField = "fld_168",
+     .amount = SlipAmount::PositivePart},
+    {.slip = "T5013", .box = "box_21", .toForm = "T1", .toField = "fld_143"},
+    {.slip = "T5013", .box = "box_22", .toForm = "T1", .toField = "fld_partnership_4"},
+    {.slip = "T5013", .box = "box_23", .toForm = "T1", .toField = "fld_126"},
+    {.slip = "T5013", .box = "box_108", .toForm = "T1", .toField = "m_dLPLossCarryForward"},
+    {.slip = "T5013", .box = "box_109", .toForm = "T1", .toField = "fld_251_fromslip"},
+    {.slip = "T5013", .box = "box_114", .toForm = "T1", .toField = "fld_ws_fromslip_130"},
+    {.slip = "T5013", .box = "box_50", .toForm = "T1", .toField = "fld_121",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5013", .box = "box_50", .toForm = "SCH4", .toField = "fld_interest_otherslip",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T5013", .box = "box_55", .toForm = "T1", .toField = "fld_121",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5013", .box = "box_55", .toForm = "SCH4", .toField = "fld_foreginsource_fromslip",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T5013", .box = "box_57", .toForm = "T1", .toField = "fld_121",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5013", .box = "box_57", .toForm = "SCH4", .toField = "fld_interest_otherslip",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T5013", .box = "box_146", .toForm = "T1", .toField = "fld_121",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5013", .box = "box_146", .toForm = "SCH4", .toField = "fld_interest_otherslip",
+     .returns = SlipReturns::WithSchedule4},
+    // With Schedule 4, the box's line-180 row feeds it (Schedule 4's line 180 counts into line 120).
+    {.slip = "T5013", .box = "box_51_1", .toForm = "T1", .toField = "fld_120",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5013", .box = "box_52_1", .toForm = "T1", .toField = "fld_120",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5013", .box = "box_52_1", .toForm = "SCH4", .toField = "fld_dividend_fromT5Invisible",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T5013", .box = "box_51_1", .toForm = "T1", .toField = "fld_180",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5013", .box = "box_51_1", .toForm = "SCH4", .toField = "fld_noneligible_dividend_5",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T5013", .box = "box_56", .toForm = "T1", .toField = "fld_228"},
+    {.slip = "T5013", .box = "box_210", .toForm = "T1", .toField = "fld_221",
+     .returns = SlipReturns::WithoutSchedule4},
+    {.slip = "T5013", .box = "box_210", .toForm = "SCH4", .toField = "fld_carrycharge_slip",
+     .returns = SlipReturns::WithSchedule4},
+    {.slip = "T5013", .box = "box_70", .toForm = "SCH3", .toField = "fld_174_fromslips"},
+    {.slip = "T5013", .box = "box_168", .toForm = "T1", .toField = "fld_ws_437_otherthan_quebec"},
+    {.slip = "T5013", .box = "box_55", .toForm = "T2209_2036", .toField = "fld_nbincome_fromslip"},
+    {.slip = "T5013", .box = "box_171", .toForm = "T2209_2036", .toField = "fld_1_fromslip"},
+    {.slip = "T5013", .box = "box_172", .toForm = "T2209_2036", .toField = "fld_4_fromslip"},
+    // T5006: the net cost of labour-sponsored venture capital shares (the consideration less
+    // the assistance).
+    {.slip = "T5006", .box = "box_8", .toForm = "SCH1", .toField = "fld_413_fromT5006",
+     .amount = SlipAmount::LessOther, .other = "box_8_assis"},
+    {.slip = "T5006", .box = "box_10", .toForm = "SCH1", .toField = "fld_413_fromT5006",
+     .amount = SlipAmount::LessOther, .other = "box_10_assis"},
+    // T5007, RC62 and RC210: benefits, their repayment and the advance payments.
+    {.slip = "T5007", .box = "box_10", .toForm = "T1", .toField = "fld_ws_144_slip", .when = T5007Taxable},
+    {.slip = "T5007", .box = "box_11", .toForm = "T1", .toField = "fld_ws_145_slip", .when = T5007Taxable},
+    {.slip = "RC62", .box = "box_10", .toForm = "T1", .toField = "fld_UCCB_FromRC62"},
+    {.slip = "RC62", .box = "box_12", .toForm = "T1", .toField = "fld_213_rc62"},
+    {.slip = "RC210", .box = "box_10", .toForm = "SCH1", .toField = "fld_WITB_advpayment"},
+};
+// clang-format on
+
 } // namespace
 
-std::pair<std::string, std::string> SlipRowTarget(const TaxReturn &ret, const SlipLineRow &row) {
-    return RowTarget(ret.Find("SCH4") != nullptr, row);
-}
-
-const std::vector<SlipLineRow> &SlipLineRows() {
-    using A = SlipAmount;
-    using X = SlipExemption;
-    static const std::vector<SlipLineRow> rows = {
-        // T4: employment income, contributions, premiums, deductions and tax withheld.
-        {"T4", "box_14", "T1", "fld_ws_101"},
-        {"T4", "box_42", "T1", "fld_102"},
-        {"T4", "box_16", "SCH1", "fld_308"},
-        {"T4", "box_17", "SCH1", "fld_308"},
-        {"T4", "box_18", "SCH1", "fld_312"},
-        {"T4", "box_52", "T1", "fld_206"},
-        {"T4", "box_20", "T1", "fld_ws_207_fromslip"},
-        {"T4", "box_44", "T1", "fld_ws_212fromT4"},
-        {"T4", "box_39", "T1", "fld_ws_249_from_slip"},
-        {"T4", "box_41", "T1", "fld_ws_249_from_slip"},
-        {"T4", "box_46", "SCH9", "fld_1_fromslip"},
-        {"T4", "box_22", "T1", "fld_ws_437_otherthan_quebec"},
-        // Parental insurance premiums withheld count with the EI premiums outside Quebec.
-        {"T4", "box_55", "SCH1", "fld_312", PpipOnLine312},
-        {"T4", "box_tax_quebec", "T1", "fld_ws_5349", OutsideQuebec},
-        {"T4", "box_14", "T1", "fld_ws_5350",
-         QuebecTaxWithheldOutsideQuebec<CSlipData_T4, &CSlipData_T4::box_tax_quebec>},
-        {"T4", "box_37", "T1", "fld_248"},
-        {"T4", "box_43", "T1", "fld_244"},
-        {"T4", "box_53", "T1212", "fld_2"},
-        {"T4", "box_66", "T1", "fld_ws_fromslip_130"},
-        {"T4", "box_67", "T1", "fld_ws_fromslip_130"},
-        {"T4", "box_71", "T1", "m_d5363"},
-        {"T4", "box_77", "T1", "fld_ws_229_fromslip"},
-        {"T4", "box_84", "SCH1", "fld_box84_T4"},
-        // T4A: pensions and annuities, other income, grants, benefits, pension contributions.
-        {"T4A", "box_16", "T1", "fld_115_box16_t4a"},
-        {"T4A", "box_24", "T1", "fld_ws_9907", T4aAnnuityIsPension},
-        {"T4A", "box_24", "T1", "fld_ws_fromslip_130", T4aAnnuityIsOther},
-        {"T4A", "box_133", "T1", "fld_ws_9907", T4aAnnuityIsPension},
-        {"T4A", "box_133", "T1", "fld_ws_fromslip_130", T4aAnnuityIsOther},
-        {"T4A", "box_194", "T1", "fld_ws_9907", T4aAnnuityIsPension},
-        {"T4A", "box_194", "T1", "fld_ws_fromslip_130", T4aAnnuityIsOther},
-        {"T4A", "box_18", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_26", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_27", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_28", "T1", "fld_ws_fromslip_130", T4aOtherIncomeNotIncluded},
-        {"T4A", "box_30", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_40", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_42", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_105", "T1", "fld_ws_fromslip_130", ScholarshipNotFullyExempt, kBox, nullptr,
-         X::Scholarship},
-        {"T4A", "box_105", "T1", "fld_ws_fromslip_130", ScholarshipNotFullyExempt, A::ExemptionBase, nullptr,
-         X::Scholarship},
-        {"T4A", "box_106", "T1", "fld_ws_fromslip_130", nullptr, kBox, nullptr, X::DeathBenefit},
-        {"T4A", "box_106", "T1", "fld_ws_fromslip_130", nullptr, A::ExemptionBase, nullptr, X::DeathBenefit},
-        {"T4A", "box_109", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_117", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_123", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_125", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_127", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_129", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_130", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_132", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_134", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_136", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_150", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_154", "T1", "fld_ws_fromslip_130"},
-        {"T4A", "box_156", "T1", "fld_ws_fromslip_130"},
-        // Other employment income (line 104, which counts for the Canada employment amount): a former
-        // employee's medical premium and group term life insurance benefits, supplementary
-        // unemployment benefit plan payments, a research grant less its expenses, and wage-loss
-        // benefits less the premiums the taxpayer paid.
-        {"T4A", "box_118", "T1", "fld_ws_104_fromslip_other"},
-        {"T4A", "box_119", "T1", "fld_ws_104_fromslip_other"},
-        {"T4A", "box_152", "T1", "fld_ws_104_fromslip_other"},
-        {"T4A", "box_104", "T1", "fld_ws_104_fromslip_other", nullptr, A::LessOther,
-         "box_28_code04_researchexp"},
-        {"T4A", "box_107", "T1", "fld_ws_104_fromslip_wagelossrep", nullptr, A::LessOther,
-         "box_wageloss_premium_9916"},
-        {"T4A", "box_131", "T1", "fld_125"},
-        {"T4A", "box_fn_rpp", "T1", "fld_ws_207_fromslip", PastServiceRppDeductible},
-        {"T4A", "box_34", "T1", "fld_206"},
-        {"T4A", "box_46", "SCH9", "fld_1_fromslip"},
-        {"T4A", "box_22", "T1", "fld_ws_437_otherthan_quebec"},
-        // T4A(OAS) and T4A(P): old age security, supplements and CPP/QPP benefits.
-        {"T4AOAS", "box_18", "T1", "fld_113"},
-        {"T4AOAS", "box_20", "T1", "fld_ws_232_5351"},
-        {"T4AOAS", "box_21", "T1", "fld_146"},
-        {"T4AOAS", "box_22", "T1", "fld_ws_437_otherthan_quebec"},
-        {"T4AOAS", "box_23", "T1", "fld_ws_5349", OutsideQuebec},
-        {"T4AOAS", "box_18", "T1", "fld_ws_5350",
-         QuebecTaxWithheldOutsideQuebec<CSlipData_T4AOAS, &CSlipData_T4AOAS::box_23>},
-        {"T4AP", "box_20", "T1", "fld_114"},
-        {"T4AP", "box_14", "T1", "fld_ws_5566"},
-        {"T4AP", "box_16", "T1", "fld_152"},
-        {"T4AP", "box_21", "T1", "fld_ws_5555"},
-        {"T4AP", "box_23", "T1", "fld_ws_5540"},
-        {"T4AP", "box_22", "T1", "fld_ws_437_otherthan_quebec"},
-        // T4E: employment insurance benefits, less the tax-exempt part.
-        {"T4E", "box_14", "T1", "fld_ws_119", nullptr, A::LessOther, "box_18"},
-        {"T4E", "box_21", "T1", "fld_ws_from_slipT4Ebox21"},
-        {"T4E", "box_22", "T1", "fld_ws_437_otherthan_quebec"},
-        {"T4E", "box_24", "T1", "fld_ws_437_otherthan_quebec"},
-        {"T4E", "box_23", "T1", "fld_ws_5349", OutsideQuebec},
-        {"T4E", "box_14", "T1", "fld_ws_5350",
-         QuebecTaxWithheldOutsideQuebec<CSlipData_T4E, &CSlipData_T4E::box_23>, A::LessOther, "box_18"},
-        {"T4E", "box_30", "T1", "fld_ws_232_5479"},
-        // T4RSP: withdrawals from a spousal plan reach line 129 through form T2205 only.
-        {"T4RSP", "box_16", "T1", "fld_ws_9908"},
-        {"T4RSP", "box_16", "SCH1", "fld_ws314_2_FromBox16T4RSP", AnnuityQualifiesForPensionAmount},
-        {"T4RSP", "box_18", "T1", "fld_ws_129_fromslip"},
-        {"T4RSP", "box_20", "T1", "fld_ws_129_fromslip", NotSpousalRrsp},
-        {"T4RSP", "box_22", "T1", "fld_ws_5344_from129", NotSpousalRrsp},
-        {"T4RSP", "box_26", "T1", "fld_ws_129_fromslip", NotSpousalRrsp},
-        {"T4RSP", "box_28", "T1", "fld_ws_129_fromslip"},
-        {"T4RSP", "box_34", "T1", "fld_ws_129_fromslip"},
-        {"T4RSP", "box_20", "T2205", "fld_1", SpousalRrsp},
-        {"T4RSP", "box_22", "T2205", "fld_1", SpousalRrsp},
-        {"T4RSP", "box_26", "T2205", "fld_1", SpousalRrsp},
-        {"T4RSP", "box_25", "SCH7", "fld_263"},
-        {"T4RSP", "box_27", "SCH7", "fld_247"},
-        {"T4RSP", "box_30", "T1", "fld_ws_437_otherthan_quebec"},
-        // T4RIF, T4A-RCA and T4PS.
-        {"T4RIF", "box_16", "T1", "fld_ws_9907", RrifIsPension},
-        {"T4RIF", "box_16", "T1", "fld_ws_fromslip_130", RrifIsOther},
-        {"T4RIF", "box_20", "T1", "fld_ws_9907", RrifIsPension},
-        {"T4RIF", "box_20", "T1", "fld_ws_fromslip_130", RrifIsOther},
-        {"T4RIF", "box_18", "T1", "fld_ws_fromslip_130"},
-        {"T4RIF", "box_22", "T1", "fld_ws_fromslip_130", nullptr, A::PositivePart},
-        {"T4RIF", "box_22", "T1", "fld_ws_232_otherslips_forms", nullptr, A::NegativePart},
-        {"T4RIF", "box_28", "T1", "fld_ws_437_otherthan_quebec"},
-        {"T4ARCA", "box_14", "T1", "fld_ws_fromslip_130"},
-        {"T4ARCA", "box_16", "T1", "fld_ws_fromslip_130"},
-        {"T4ARCA", "box_18", "T1", "fld_ws_fromslip_130"},
-        {"T4ARCA", "box_20", "T1", "fld_ws_fromslip_130"},
-        {"T4ARCA", "box_22", "T1", "fld_ws_437_otherthan_quebec"},
-        {"T4PS", "box_35", "T1", "fld_ws_104_fromslip_other"},
-        {"T4PS", "box_25", "T1", "fld_120"},
-        {"T4PS", "box_31", "T1", "fld_120"},
-        {"T4PS", "box_31", "T1", "fld_180"},
-        {"T4PS", "box_34", "SCH3", "fld_174_fromslips"},
-        // Foreign non-business income is a part of box 35 (line 104) that the plan designates as
-        // foreign income for the foreign tax credit only: it reaches the credit's form, not a line of
-        // its own.
-        {"T4PS", "box_37", "T2209_2036", "fld_nbincome_fromslip"},
-        {"T4PS", "box_39", "T2209_2036", "fld_1_fromslip"},
-        {"T4PS", "box_41", "RC359", "fld_1"},
-        // T5: the taxpayer's claimed shares of interest, foreign income, royalties, annuities and
-        // dividends.
-        {"T5", "m_claimedBox13", "T1", "fld_121"},
-        // Box 13's parts by kind, which Schedule 4 files under their own codes with its worksheet's
-        // parts of the same kind.
-        {"T5", "m_claimedBox9909", "SCH4", "m_dInterest9909"},
-        {"T5", "m_claimedBox9910", "SCH4", "m_dInterest9910"},
-        {"T5", "m_claimedBox9911", "SCH4", "m_dInterest9911"},
-        {"T5", "m_claimedBox9912", "SCH4", "m_dInterest9912"},
-        {"T5", "m_claimedBox14", "T1", "fld_121"},
-        {"T5", "m_claimedBox15", "T1", "fld_121", nullptr, kBox, nullptr, X::None, true},
-        {"T5", "m_claimedBox17", "T1", "fld_121", T5RoyaltiesFromInvestment},
-        {"T5", "m_claimedBox17", "T1", "fld_ws_104_fromslip_other", T5RoyaltiesFromOwnWork},
-        {"T5", "m_claimedBox19", "T1", "fld_ws_9907", T5AnnuityIsPension},
-        {"T5", "m_claimedBox19", "T1", "fld_121", T5AnnuityIsInterest},
-        {"T5", "m_claimedBox11", "T1", "fld_120"},
-        {"T5", "m_claimedBox25", "T1", "fld_120"},
-        {"T5", "m_claimedBox11", "T1", "fld_180"},
-        {"T5", "m_claimedBox18", "SCH3", "fld_174_fromslips"},
-        {"T5", "m_claimedBox15", "T2209_2036", "fld_nbincome_fromslip"},
-        {"T5", "m_claimedBox16", "T2209_2036", "fld_1_fromslip"},
-        // T3: the claimed shares of pension, investment, business, other income and capital gains.
-        // Box 26 includes the qualifying pension income of box 31 and the death benefits that box 35
-        // makes eligible for the exemption.
-        {"T3", "box_31_percent", "T1", "fld_ws_115_fromOtherSlip"},
-        {"T3", "box_25_percent", "T1", "fld_121", nullptr, kBox, nullptr, X::None, true},
-        {"T3", "box_32_percent", "T1", "fld_120"},
-        {"T3", "box_50_percent", "T1", "fld_120"},
-        {"T3", "box_32_percent", "T1", "fld_180"},
-        {"T3", "box_22_percent", "T1", "fld_ws_fromslip_130"},
-        {"T3", "box_26_percent", "T1", "fld_ws_fromslip_130", nullptr, A::LessOther, "box_31_percent",
-         X::DeathBenefit},
-        {"T3", "box_35_percent", "T1", "fld_ws_fromslip_130", nullptr, A::ExemptionBase, nullptr,
-         X::DeathBenefit},
-        {"T3", "box_24_percent", "T1", "fld_135"},
-        {"T3", "box_38_percent", "T1", "fld_456"},
-        {"T3", "box_21_percent", "SCH3", "fld_176"},
-        {"T3", "box_37_percent", "SCH3", "fld_176", nullptr, A::Negated},
-        {"T3", "box_21_percent", "T936", "fld_5334"},
-        {"T3", "box_30_percent", "T936", "fld_chartA_12"},
-        {"T3", "box_25_percent", "T2209_2036", "fld_nbincome_fromslip"},
-        {"T3", "box_34_percent", "T2209_2036", "fld_1_fromslip"},
-        {"T3", "box_33_percent", "T2209_2036", "fld_4_fromslip"},
-        // T5013: a limited partner's income, investment income, capital gains, losses, carrying
-        // charges and taxes.
-        {"T5013", "box_20", "T1", "fld_141"},
-        // The T1 holds net farming income within gross farming income: a limited partner's income
-        // is its own gross.
-        {"T5013", "box_20", "T1", "fld_168", nullptr, A::PositivePart},
-        {"T5013", "box_21", "T1", "fld_143"},
-        {"T5013", "box_22", "T1", "fld_partnership_4"},
-        {"T5013", "box_23", "T1", "fld_126"},
-        {"T5013", "box_108", "T1", "m_dLPLossCarryForward"},
-        {"T5013", "box_109", "T1", "fld_251_fromslip"},
-        {"T5013", "box_114", "T1", "fld_ws_fromslip_130"},
-        {"T5013", "box_50", "T1", "fld_121"},
-        {"T5013", "box_55", "T1", "fld_121", nullptr, kBox, nullptr, X::None, true},
-        {"T5013", "box_57", "T1", "fld_121"},
-        {"T5013", "box_146", "T1", "fld_121"},
-        {"T5013", "box_51_1", "T1", "fld_120"},
-        {"T5013", "box_52_1", "T1", "fld_120"},
-        {"T5013", "box_51_1", "T1", "fld_180"},
-        {"T5013", "box_56", "T1", "fld_228"},
-        {"T5013", "box_210", "T1", "fld_221"},
-        {"T5013", "box_70", "SCH3", "fld_174_fromslips"},
-        {"T5013", "box_168", "T1", "fld_ws_437_otherthan_quebec"},
-        {"T5013", "box_55", "T2209_2036", "fld_nbincome_fromslip"},
-        {"T5013", "box_171", "T2209_2036", "fld_1_fromslip"},
-        {"T5013", "box_172", "T2209_2036", "fld_4_fromslip"},
-        // T5006: the net cost of labour-sponsored venture capital shares (the consideration less
-        // the assistance).
-        {"T5006", "box_8", "SCH1", "fld_413_fromT5006", nullptr, A::LessOther, "box_8_assis"},
-        {"T5006", "box_10", "SCH1", "fld_413_fromT5006", nullptr, A::LessOther, "box_10_assis"},
-        // T5007, RC62 and RC210: benefits, their repayment and the advance payments.
-        {"T5007", "box_10", "T1", "fld_ws_144_slip", T5007Taxable},
-        {"T5007", "box_11", "T1", "fld_ws_145_slip", T5007Taxable},
-        {"RC62", "box_10", "T1", "fld_UCCB_FromRC62"},
-        {"RC62", "box_12", "T1", "fld_213_rc62"},
-        {"RC210", "box_10", "SCH1", "fld_WITB_advpayment"},
-    };
-    return rows;
+std::span<const SlipLineRow> SlipLineRows() {
+    return kSlipLineRows;
 }
 
 const std::vector<SlipTotal> &RecomputedSlipTotals() {
@@ -813,8 +886,9 @@ std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
     auto bound = std::make_shared<BoundSlipLines>();
     std::map<std::pair<std::string, std::string>, size_t> index;
     std::vector<std::pair<std::string, std::string>> keys;
+    const bool schedule4 = ret.Find("SCH4") != nullptr;
     for (const SlipLineRow &row : SlipLineRows()) {
-        auto key = SlipRowTarget(ret, row);
+        auto key = RowTarget(schedule4, row);
         if (key.first.empty())
             continue;
         auto [it, added] = index.try_emplace(key, bound->lines.size());

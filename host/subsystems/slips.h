@@ -5,8 +5,8 @@
 
 #include "tax_return.h"
 
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kvtax {
@@ -28,6 +28,14 @@ enum class SlipAmount {
 // a cap that applies to all slips of the return together.
 enum class SlipExemption { None, DeathBenefit, Scholarship };
 
+// The returns a row applies to, by whether the return holds Schedule 4. Where it does, the slips'
+// dividends, interest, foreign income and carrying charges go into Schedule 4's own input lines
+// instead of the T1's (Schedule 4 works out lines 120, 121, 180 and 221 from them), so that
+// Schedule 4 and the T1 agree: such a box has a row to its T1 line for a return without Schedule 4
+// and a row to Schedule 4's line for a return with it. The host decides it when it binds the slip
+// lines to the return.
+enum class SlipReturns { All, WithoutSchedule4, WithSchedule4 };
+
 // One box of a slip type that feeds a line: the box's key (or, for a share the slip computes
 // without saving, its member name) and the form and field of the line: the line itself, or,
 // where the form computes the line from its parts, the part that holds the slips' amounts. A
@@ -37,26 +45,17 @@ struct SlipLineRow {
     const char *box;     // field key, or "m_..." member of the slip
     const char *toForm;  // the form of the line (its first copy where it repeats)
     const char *toField; // the line's field key or member
+    SlipReturns returns = SlipReturns::All;
     // Where the box feeds this line only in some returns (a RRIF payment is pension income at 65
     // or after a spouse's death, other income otherwise): whether it does for this slip.
     bool (*when)(const TaxReturn &, const FormInstance &) = nullptr;
     SlipAmount amount = SlipAmount::Box;
     const char *other = nullptr; // LessOther: the box taken off
     SlipExemption exemption = SlipExemption::None;
-    // The line of interest and other investment income that the box feeds is foreign income
-    // (Schedule 4 keeps it apart).
-    bool foreign = false;
 };
 
-// The target of a row in this return: where the return holds Schedule 4, the slips' dividends,
-// interest, foreign income and carrying charges go into its own input lines (it computes lines
-// 120, 121, 180 and 221 from them), so that Schedule 4 and the T1 agree; otherwise the row's own
-// line. An empty form means the row feeds nothing here (its amount already reaches Schedule 4
-// through another row).
-std::pair<std::string, std::string> SlipRowTarget(const TaxReturn &ret, const SlipLineRow &row);
-
 // The rows, in the order the host adds them.
-const std::vector<SlipLineRow> &SlipLineRows();
+std::span<const SlipLineRow> SlipLineRows();
 
 // The slip rows' exemption cap: the most the line takes off for the group, over every slip of the
 // return.

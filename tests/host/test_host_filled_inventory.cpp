@@ -54,14 +54,8 @@ std::set<Entry> HostSources() {
     for (const auto *rows : {&Config().calc.copies, &Config().calc.summaryCopies})
         for (const ExpandedCopy &c : ExpandCopyRows(Config().registry, *rows))
             sourced.insert({c.to.form, c.to.key});
-    TaxReturn withSch4 = ReadDescription(Json::parse(R"({"forms": {"SCH4": {}}})"), Config().registry);
-    TaxReturn plain = ReadDescription(Json::parse(R"({"forms": {}})"), Config().registry);
     for (const SlipLineRow &row : SlipLineRows())
-        for (TaxReturn *r : {&withSch4, &plain}) {
-            auto [form, key] = SlipRowTarget(*r, row);
-            if (!form.empty())
-                sourced.insert({form, key});
-        }
+        sourced.insert({row.toForm, row.toField});
     for (const CalcStep &step : Config().calc.plan)
         for (const std::string &w : step.writes) {
             const size_t dot = w.find('.');

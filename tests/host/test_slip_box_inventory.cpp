@@ -95,6 +95,23 @@ bool RowMatches(const SlipLineRow &row, const Entry &e) {
     return row.box == RowBox(e) && (row.amount == SlipAmount::ExemptionBase) == e.exemption;
 }
 
+// The row a Schedule 4 row stands in for in a return without Schedule 4: the T1 row of the same box
+// just before it (the inventory names the T1 lines).
+const SlipLineRow *RowOfTheInventory(const SlipLineRow &row) {
+    if (row.returns != SlipReturns::WithSchedule4)
+        return &row;
+    const SlipLineRow *before = nullptr;
+    for (const SlipLineRow &r : SlipLineRows()) {
+        if (&r == &row)
+            break;
+        before = &r;
+    }
+    if (before && before->returns == SlipReturns::WithoutSchedule4 && std::string(before->slip) == row.slip &&
+        std::string(before->box) == row.box)
+        return before;
+    return nullptr;
+}
+
 bool CopyRowTakes(const std::string &slip, const std::string &box, const std::string &form = "",
                   const std::string &field = "") {
     for (const CopyRow &row : Config().calc.copies) {
@@ -174,7 +191,8 @@ TEST(SlipBoxInventory, EachKindFitsItsField) {
     }
 }
 
-// Every line entry is a slip row of the host, and every slip row is in the inventory.
+// Every line entry is a slip row of the host, and every slip row is in the inventory (a Schedule 4
+// row by the T1 row it stands in for).
 TEST(SlipBoxInventory, TheSlipRowsAreTheInventorysLines) {
     const std::vector<Entry> entries = Inventory();
     for (const Entry &e : entries) {
@@ -187,9 +205,10 @@ TEST(SlipBoxInventory, TheSlipRowsAreTheInventorysLines) {
                            << e.field;
     }
     for (const SlipLineRow &row : SlipLineRows()) {
+        const SlipLineRow *listed = RowOfTheInventory(row);
         bool found = false;
         for (const Entry &e : entries)
-            found = found || (e.kind == "line" && RowMatches(row, e));
+            found = found || (listed && e.kind == "line" && RowMatches(*listed, e));
         EXPECT_TRUE(found) << "the slip row " << row.slip << " " << row.box << " -> " << row.toForm << " "
                            << row.toField << " is not in the inventory";
     }

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -265,6 +266,51 @@ TEST(SlipsInTheHost, WithSchedule4TheSlipsFeedItsLinesAndItAgreesWithTheReturn) 
     EXPECT_NEAR(Line(with4, "SCH4", "fld_interest_otherslip"), 0.0, 1e-6);
     EXPECT_NEAR(Line(with4, "SCH4", "fld_Line180"), Line(plain, "T1", "fld_180"), 1e-6);
     EXPECT_NEAR(Line(with4, "SCH4", "fld_dividend"), Line(plain, "T1", "fld_120"), 1e-6);
+}
+
+// Schedule 4 works out T1 lines 120, 121, 180 and 221 from its own input lines, so a box for one
+// of them has a T1 row for returns without Schedule 4 and, just after it, a Schedule 4 row for
+// returns with it that takes the same box on the same terms: the box counts once either way. The
+// one T1 row without a Schedule 4 row is the line-120 row of a box whose line-180 row feeds
+// Schedule 4 (its line 180 counts into line 120). No row reaches those T1 lines in a return with
+// Schedule 4, whose calculation would replace what the row put there.
+TEST(SlipsInTheHost, EachScheduleFourRowStandsInForTheT1RowBeforeIt) {
+    const auto str = [](const char *s) { return std::string(s ? s : ""); };
+    const std::set<std::string> schedule4Lines = {"fld_120", "fld_121", "fld_180", "fld_221"};
+    const std::span<const SlipLineRow> rows = SlipLineRows();
+    size_t pairs = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const SlipLineRow &row = rows[i];
+        SCOPED_TRACE(std::string(row.slip) + " " + row.box + " -> " + row.toForm + " " + row.toField);
+        if (str(row.toForm) == "T1" && schedule4Lines.count(row.toField)) {
+            EXPECT_EQ(row.returns, SlipReturns::WithoutSchedule4);
+        }
+        if (row.returns == SlipReturns::WithSchedule4) {
+            EXPECT_EQ(str(row.toForm), "SCH4");
+            ASSERT_GT(i, 0u);
+            const SlipLineRow &t1 = rows[i - 1];
+            EXPECT_EQ(t1.returns, SlipReturns::WithoutSchedule4);
+            EXPECT_EQ(str(t1.slip), row.slip);
+            EXPECT_EQ(str(t1.box), row.box);
+            EXPECT_EQ(t1.when, row.when);
+            EXPECT_EQ(t1.amount, row.amount);
+            EXPECT_EQ(str(t1.other), str(row.other));
+            EXPECT_EQ(t1.exemption, row.exemption);
+            ++pairs;
+        } else if (row.returns == SlipReturns::WithoutSchedule4) {
+            EXPECT_EQ(str(row.toForm), "T1");
+            EXPECT_TRUE(schedule4Lines.count(row.toField));
+            if (i + 1 < rows.size() && rows[i + 1].returns == SlipReturns::WithSchedule4)
+                continue;
+            EXPECT_EQ(str(row.toField), "fld_120");
+            bool line180 = false;
+            for (const SlipLineRow &other : rows)
+                line180 = line180 || (str(other.slip) == row.slip && str(other.box) == row.box &&
+                                      str(other.toForm) == "T1" && str(other.toField) == "fld_180");
+            EXPECT_TRUE(line180) << "a box of line 120 that reaches no line of Schedule 4";
+        }
+    }
+    EXPECT_GT(pairs, 0u);
 }
 
 TEST(SlipsInTheHost, ARrifPaymentIsPensionIncomeFrom65OrOnASpousesDeath) {
