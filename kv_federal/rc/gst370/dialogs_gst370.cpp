@@ -5,6 +5,25 @@
 namespace {
 
 // clang-format off
+// A chart's or the rebate area's amount: typed, or shown only.
+#define GST370_TYPED(id, key) KvRow(id, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, key)
+#define GST370_SHOWN(id, key) \
+    KvRow(id, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, key)
+// A line of the HST rebate: its label, then the line of the columns at 12, 13, 14 and 15 %
+// (fld_hst<rate>_<line>), shown only.
+#define GST370_HST_LINE(label, line, id12, id13, id14, id15) \
+    KvRow(65535, CTRL_STATIC, label, kKvStaticStyle), \
+    GST370_SHOWN(id12, "fld_hst12_" #line), GST370_SHOWN(id13, "fld_hst13_" #line), \
+    GST370_SHOWN(id14, "fld_hst14_" #line), GST370_SHOWN(id15, "fld_hst15_" #line),
+// A line of the property and services brought into a participating province: its label, then the
+// line of the columns A to G, at 1, 2, 3, 7, 8, 9 and 10 % (fld_pst<rate>_<line>), each typed or
+// shown as `amount` (GST370_TYPED or GST370_SHOWN) says.
+#define GST370_PST_LINE(amount, label, line, id1, id2, id3, id7, id8, id9, id10) \
+    KvRow(65535, CTRL_STATIC, label, kKvStaticStyle), \
+    amount(id1, "fld_pst1_" #line), amount(id2, "fld_pst2_" #line), amount(id3, "fld_pst3_" #line), \
+    amount(id7, "fld_pst7_" #line), amount(id8, "fld_pst8_" #line), amount(id9, "fld_pst9_" #line), \
+    amount(id10, "fld_pst10_" #line),
+
 const KV_CTRLROW kTaxFormGST370Part1Rows[] = {
     KvRow(10853, CTRL_STATIC, "Area A - Identification", kKvStaticStyle).Heading(24, kKvBlueRegularHeadings),
     KvRow(65535, CTRL_STATIC, "Last name", kKvStaticStyle),
@@ -25,42 +44,26 @@ const KV_CTRLROW kTaxFormGST370Part1Rows[] = {
     KvRow(10854, CTRL_STATIC, "Area B - Rebate Calculation", kKvStaticStyle).Heading(24, kKvBlueRegularHeadings),
     KvRow(11325, CTRL_STATIC, "GST rebate for eligible expenses on which you paid GST", kKvStaticStyle).Heading(16, kKvBlueHeadings),
     KvRow(65535, CTRL_STATIC, "Line 1: eligible expenses other than capital cost allowance (CCA) on which GST was paid: box A, the total of Chart 1", kKvStaticStyle),
-    KvRow(5224, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_1"),
+    GST370_SHOWN(5224, "fld_1"),
     KvRow(65535, CTRL_STATIC, "Line 2: eligible CCA on motor vehicles, musical instruments and aircraft on which GST was paid: box B, from Chart 1", kKvStaticStyle),
-    KvRow(5306, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_2"),
+    GST370_SHOWN(5306, "fld_2"),
     KvRow(65535, CTRL_STATIC, "Line 3 ( 6485): total eligible for the GST rebate: line 1 plus line 2", kKvStaticStyle),
-    KvRow(5308, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_6485"),
+    GST370_SHOWN(5308, "fld_6485"),
     KvRow(65535, CTRL_STATIC, "Line 4: line 3 multiplied by 5/105", kKvStaticStyle),
-    KvRow(5310, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_6485_credit"),
+    GST370_SHOWN(5310, "fld_6485_credit"),
     KvRow(11326, CTRL_STATIC, "HST rebate for eligible expenses on which you paid HST", kKvStaticStyle).Heading(16, kKvBlueHeadings),
     KvRow(65535, CTRL_STATIC, "HST@12%", kKvStaticStyle),
     KvRow(65535, CTRL_STATIC, "HST@13%", kKvStaticStyle),
     KvRow(65535, CTRL_STATIC, "HST@14%", kKvStaticStyle),
     KvRow(65535, CTRL_STATIC, "HST@15%", kKvStaticStyle),
-    KvRow(65535, CTRL_STATIC, "Line 5: eligible expenses other than CCA", kKvStaticStyle),
-    KvRow(5316, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst12_5"),
-    KvRow(5312, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst13_5"),
-    KvRow(5362, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst14_5"),
-    KvRow(5321, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst15_5"),
-    KvRow(65535, CTRL_STATIC, "Line 6: eligible CCA", kKvStaticStyle),
-    KvRow(5318, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst12_6"),
-    KvRow(5313, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst13_6"),
-    KvRow(5363, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst14_6"),
-    KvRow(5322, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst15_6"),
-    KvRow(65535, CTRL_STATIC, "Line 7: total of lines 5 and 6", kKvStaticStyle),
-    KvRow(5319, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst12_7"),
-    KvRow(5315, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst13_7"),
-    KvRow(5364, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst14_7"),
-    KvRow(5323, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst15_7"),
+    GST370_HST_LINE("Line 5: eligible expenses other than CCA", 5, 5316, 5312, 5362, 5321)
+    GST370_HST_LINE("Line 6: eligible CCA", 6, 5318, 5313, 5363, 5322)
+    GST370_HST_LINE("Line 7: total of lines 5 and 6", 7, 5319, 5315, 5364, 5323)
     KvRow(65535, CTRL_STATIC, "Line 8 (6487): total eligible for the HST rebate", kKvStaticStyle),
-    KvRow(5314, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_6487"),
-    KvRow(65535, CTRL_STATIC, "Lines 9, 10, 11, 12: line 7 of the column multiplied by 12/112, 13/113, 14/114, 15/115", kKvStaticStyle),
-    KvRow(5325, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst12_b4credit"),
-    KvRow(5327, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst13_b4credit"),
-    KvRow(5365, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst14_b4credit"),
-    KvRow(5328, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_hst15_b4credit"),
+    GST370_SHOWN(5314, "fld_6487"),
+    GST370_HST_LINE("Lines 9, 10, 11, 12: line 7 of the column multiplied by 12/112, 13/113, 14/114, 15/115", b4credit, 5325, 5327, 5365, 5328)
     KvRow(65535, CTRL_STATIC, "Line 13: HST rebate (add lines 9 to 12)", kKvStaticStyle),
-    KvRow(5317, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_6487_credit"),
+    GST370_SHOWN(5317, "fld_6487_credit"),
     KvRow(11324, CTRL_STATIC, "Rebate for property and services brought into a participating province", kKvStaticStyle).Heading(16, kKvBlueHeadings),
     KvRow(65535, CTRL_STATIC, "A - 1% HST", kKvStaticStyle),
     KvRow(65535, CTRL_STATIC, "B - 2% HST", kKvStaticStyle),
@@ -69,44 +72,16 @@ const KV_CTRLROW kTaxFormGST370Part1Rows[] = {
     KvRow(65535, CTRL_STATIC, "E - 8% HST", kKvStaticStyle),
     KvRow(65535, CTRL_STATIC, "F - 9% HST", kKvStaticStyle),
     KvRow(65535, CTRL_STATIC, "G - 10% HST", kKvStaticStyle),
-    KvRow(65535, CTRL_STATIC, "Line 14: eligible expenses other than CCA (edit pair)", kKvStaticStyle),
-    KvRow(5352, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst1_13"),
-    KvRow(5349, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst2_13"),
-    KvRow(5346, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst3_13"),
-    KvRow(5330, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst7_13"),
-    KvRow(5320, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst8_13"),
-    KvRow(5358, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst9_13"),
-    KvRow(5339, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst10_13"),
-    KvRow(65535, CTRL_STATIC, "Line 15: eligible CCA on motor vehicles and the like (edit pair)", kKvStaticStyle),
-    KvRow(5353, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst1_14"),
-    KvRow(5350, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst2_14"),
-    KvRow(5347, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst3_14"),
-    KvRow(5331, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst7_14"),
-    KvRow(5324, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst8_14"),
-    KvRow(5359, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst9_14"),
-    KvRow(5340, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_pst10_14"),
-    KvRow(65535, CTRL_STATIC, "Line 16: total eligible (amount display)", kKvStaticStyle),
-    KvRow(5354, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst1_15"),
-    KvRow(5351, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst2_15"),
-    KvRow(5348, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst3_15"),
-    KvRow(5338, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst7_15"),
-    KvRow(5326, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst8_15"),
-    KvRow(5360, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst9_15"),
-    KvRow(5341, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst10_15"),
+    GST370_PST_LINE(GST370_TYPED, "Line 14: eligible expenses other than CCA (edit pair)", 13, 5352, 5349, 5346, 5330, 5320, 5358, 5339)
+    GST370_PST_LINE(GST370_TYPED, "Line 15: eligible CCA on motor vehicles and the like (edit pair)", 14, 5353, 5350, 5347, 5331, 5324, 5359, 5340)
+    GST370_PST_LINE(GST370_SHOWN, "Line 16: total eligible (amount display)", 15, 5354, 5351, 5348, 5338, 5326, 5360, 5341)
     KvRow(65535, CTRL_STATIC, "6486: total eligible (the seven lines 16)", kKvStaticStyle),
-    KvRow(5329, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_6486"),
-    KvRow(65535, CTRL_STATIC, "Lines 17 to 23: rebate of the column (amount display)", kKvStaticStyle),
-    KvRow(5355, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst1_b4credit"),
-    KvRow(5356, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst2_b4credit"),
-    KvRow(5357, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst3_b4credit"),
-    KvRow(5343, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst7_b4credit"),
-    KvRow(5344, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst8_b4credit"),
-    KvRow(5361, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst9_b4credit"),
-    KvRow(5345, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_pst10_b4credit"),
+    GST370_SHOWN(5329, "fld_6486"),
+    GST370_PST_LINE(GST370_SHOWN, "Lines 17 to 23: rebate of the column (amount display)", b4credit, 5355, 5356, 5357, 5343, 5344, 5361, 5345)
     KvRow(65535, CTRL_STATIC, "Line 24: total of lines 17 to 23", kKvStaticStyle),
-    KvRow(5342, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_6486_credit"),
+    GST370_SHOWN(5342, "fld_6486_credit"),
     KvRow(65535, CTRL_STATIC, "Line 25: employee and partner GST/HST rebate (add lines 4, 13 and 24)", kKvStaticStyle),
-    KvRow(1113, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_457"),
+    GST370_SHOWN(1113, "fld_457"),
     KvRow(65535, CTRL_STATIC, "Enter this amount from line 25 on line 457 of your income tax return.", kKvStaticStyle),
 };
 const KV_TEMPLATE_INIT kTaxFormGST370Part1Init(231, "", 480, 300, "Tahoma", 8, kTaxFormGST370Part1Rows);
@@ -116,15 +91,13 @@ const KV_TEMPLATE_INIT kTaxFormGST370Part1Init(231, "", 480, 300, "Tahoma", 8, k
 // pre<column>_<row>post ("fld_gst_totalexp_1", "fld_totalexp_1_hst12").
 #define GST370_EXPENSE(pre, post, label, row, idTotal, idNonEligible, idEligible) \
     KvRow(65535, CTRL_STATIC, label, kKvStaticStyle), \
-    KvRow(idTotal, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, pre "totalexp_" #row post), \
-    KvRow(idNonEligible, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, pre "nonexp_" #row post), \
-    KvRow(idEligible, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, pre "exp_" #row post),
+    GST370_TYPED(idTotal, pre "totalexp_" #row post), GST370_TYPED(idNonEligible, pre "nonexp_" #row post), \
+    GST370_SHOWN(idEligible, pre "exp_" #row post),
 // A type of expense the calculation empties (the insurance rows): its three amounts are shown only.
 #define GST370_SHOWN_EXPENSE(pre, post, label, row, idTotal, idNonEligible, idEligible) \
     KvRow(65535, CTRL_STATIC, label, kKvStaticStyle), \
-    KvRow(idTotal, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, pre "totalexp_" #row post), \
-    KvRow(idNonEligible, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, pre "nonexp_" #row post), \
-    KvRow(idEligible, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, pre "exp_" #row post),
+    GST370_SHOWN(idTotal, pre "totalexp_" #row post), GST370_SHOWN(idNonEligible, pre "nonexp_" #row post), \
+    GST370_SHOWN(idEligible, pre "exp_" #row post),
 
 // The rows every expense chart shares after its heading: the column titles, each type of
 // expense and the total eligible expenses other than CCA. The GST chart and the HST charts word
@@ -158,7 +131,7 @@ const KV_TEMPLATE_INIT kTaxFormGST370Part1Init(231, "", 480, 300, "Tahoma", 8, k
     GST370_SHOWN_EXPENSE(pre, post, "Insurance and Property tax", 18_notused, 5355, 5388, 5285) \
     GST370_EXPENSE(pre, post, "Other expenses (please specify)", 19, 5357, 5390, 5286) \
     KvRow(65535, CTRL_STATIC, "Total eligible expenses other than CCA", kKvStaticStyle), \
-    KvRow(5290, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, pre "exp_sum" post),
+    GST370_SHOWN(5290, pre "exp_sum" post),
 
 // An HST chart: its heading, the shared rows and its CCA row, its fields ending in post.
 #define GST370_HST_CHART_ROWS(heading, post) \
@@ -170,9 +143,9 @@ const KV_CTRLROW kTaxFormGST370_Part2Rows[] = {
     KvRow(10856, CTRL_STATIC, "Chart 1 - Eligible expenses on which you paid GST", kKvStaticStyle).Heading(24, kKvBlueRegularHeadings),
     GST370_CHART_ROWS("fld_gst_", "", "Apprentice mechanic tools expense (employee)")
     KvRow(65535, CTRL_STATIC, "CCA on motor vehicle, musical instrument and aircraft", kKvStaticStyle),
-    KvRow(5287, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_gst_total_cca"),
-    KvRow(5288, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Float, KvBind::Edit, "fld_gst_nonexp_cca"),
-    KvRow(5289, CTRL_EDIT, "", kKvEditStyle | AFX_ES_READONLY).Bound(KvCtrl::Float, KvBind::Float, "fld_gst_cca"),
+    GST370_TYPED(5287, "fld_gst_total_cca"),
+    GST370_TYPED(5288, "fld_gst_nonexp_cca"),
+    GST370_SHOWN(5289, "fld_gst_cca"),
 };
 const KV_TEMPLATE_INIT kTaxFormGST370_Part2Init(232, "", 480, 300, "Tahoma", 8, kTaxFormGST370_Part2Rows);
 
@@ -200,6 +173,10 @@ const KV_TEMPLATE_INIT kTaxFormGST370_Part5Init(308, "", 480, 300, "Tahoma", 8, 
 #undef GST370_CHART_ROWS
 #undef GST370_SHOWN_EXPENSE
 #undef GST370_EXPENSE
+#undef GST370_PST_LINE
+#undef GST370_HST_LINE
+#undef GST370_SHOWN
+#undef GST370_TYPED
 
 // clang-format on
 
