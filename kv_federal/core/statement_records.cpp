@@ -103,10 +103,12 @@ int32_t CStatementRecords::FiledWhole(const CFloatField &field) {
 }
 
 void CStatementRecords::CoOwnerGroup(const CString &firstName, const CString &lastName,
-                                     const CFloatField &percent) {
+                                     const CFloatField &percent, const CString &partnerNumber) {
     ++m_nGroups;
     Text("FGS*P" + std::to_string(m_nGroups) + "!");
-    Text("N1*2K**50*00000000!");
+    Text("N1*2K**50*" +
+         (partnerNumber.IsEmpty() ? std::string("00000000") : FixedWidthText(RecordText(partnerNumber), 8)) +
+         "!");
     Text("IN2*02*" + (firstName.IsEmpty() ? std::string(" ") : RecordText(firstName)) + "!");
     Text("IN2*05*" + (lastName.IsEmpty() ? std::string(" ") : RecordText(lastName)) + "!");
     Text("TIA*POP*****" + Padded(FiledPercentOf(percent, 10000.0), 6) + "!");
@@ -162,7 +164,8 @@ void CStatementRecords::XmlFinalYear() {
 }
 
 void CStatementRecords::XmlPartner(const CString &firstName, const CString &lastName,
-                                   const CFloatField &percent, bool givenOnlyIfNotEmpty) {
+                                   const CFloatField &percent, bool givenOnlyIfNotEmpty,
+                                   const CString &partnerNumber) {
     XmlOpen("sfd:PartnerCoOwnerData");
     XmlOpen("sfd:PartnerName");
     if (givenOnlyIfNotEmpty)
@@ -171,6 +174,7 @@ void CStatementRecords::XmlPartner(const CString &firstName, const CString &last
         XmlTag("comm:GivenName", firstName);
     XmlTag("comm:FamilyName", lastName);
     XmlClose("sfd:PartnerName");
+    XmlTagIfNotEmpty("sfd:PartnerPIN", partnerNumber);
     XmlTagForLong("sfd:PartnerBusinessOwnershipPercent", FiledPercentOf(percent, 10000.0));
     XmlClose("sfd:PartnerCoOwnerData");
 }

@@ -83,13 +83,17 @@ public:
     // "TIA*PSB*****%04d!" with the own percentage times 100.
     void OwnPercent(double percent);
     // A co-owner or partner group, five records: "FGS*P<n>!" with n the number of groups written
-    // by this object so far, this one included; "N1*2K**50*00000000!"; "IN2*02*<first>!" and
-    // "IN2*05*<last>!" (a name that is empty is written as one blank); "TIA*POP*****%06ld!" with
-    // the percentage times 10000. The caller decides which rows have a group and passes a name it
-    // files as blank as an empty text.
+    // by this object so far, this one included; "N1*2K**50*<number>!" with the partner's
+    // identification number in exactly 8 characters (its first 8, blanks before a shorter text),
+    // or "N1*2K**50*00000000!" when the number is empty; "IN2*02*<first>!" and "IN2*05*<last>!"
+    // (a name that is empty is written as one blank); "TIA*POP*****%06ld!" with the percentage
+    // times 10000. The caller decides which rows have a group, passes a name it files as blank
+    // and a number it files as zeros as an empty text, and a business partner's name as the last
+    // name.
     // A percentage its record cannot hold is reported to the block's problem list under the
     // field's key (FiledPercentOf).
-    void CoOwnerGroup(const CString &firstName, const CString &lastName, const CFloatField &percent);
+    void CoOwnerGroup(const CString &firstName, const CString &lastName, const CFloatField &percent,
+                      const CString &partnerNumber = CString());
 
     // --- XML stream ---
     void XmlOpen(const char *tag);
@@ -109,10 +113,11 @@ public:
     // "sfd:FinalBusinessYearIndicator" with "1".
     void XmlFinalYear();
     // One "sfd:PartnerCoOwnerData": the names in "sfd:PartnerName" ("comm:GivenName" left out when
-    // givenOnlyIfNotEmpty is set and the first name is empty; "comm:FamilyName" always), then
+    // givenOnlyIfNotEmpty is set and the first name is empty; "comm:FamilyName" always), the
+    // partner's identification number in "sfd:PartnerPIN" when it is not empty, then
     // "sfd:PartnerBusinessOwnershipPercent" with "%d" of the percentage times 10000.
     void XmlPartner(const CString &firstName, const CString &lastName, const CFloatField &percent,
-                    bool givenOnlyIfNotEmpty = false);
+                    bool givenOnlyIfNotEmpty = false, const CString &partnerNumber = CString());
 
     // --- amounts of records of their own ---
     // The field's percentage times factor (100 or 10000) as filed (FiledPercent). A value that

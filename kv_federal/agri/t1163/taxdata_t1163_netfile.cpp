@@ -17,7 +17,6 @@
 namespace {
 
 using agri_records::Chars;
-using agri_records::Padded;
 using agri_records::Safe;
 
 const char *const kStatementElement = "sfd:AgriStabilityAgriInvestProgramFarmingData";
@@ -39,29 +38,14 @@ std::string Suffix(const std::string &text, size_t skip) {
     return text.substr(Prefix(text, skip).size());
 }
 
-// One partner of a program statement, as the statement's text header files it: "FGS*P<n>!", the
-// partner's identification number (zeros when it has fewer than 8 characters or is blank), the
-// name in two records (the business name in the last-name record when there is one), and the
-// share x 10000. The co-owner group of the shared toolkit files no identification number and no
-// business name, so the statement writes its own group with the toolkit's fixed records.
-void PartnerGroup(CStatementRecords &rec, int number, const CStringField &pin, const CStringField &first,
-                  const CStringField &last, const CStringField &business, const CFloatField &share) {
-    rec.Record(("FGS*P" + std::to_string(number) + "!").c_str());
-    const std::string pinText = Safe(pin.m_strValue);
-    if (Chars(pin.m_strValue.GetString()) >= 8 && !pin.IsEmptyIfRemoveBlank())
-        rec.Record(("N1*2K**50*" + FixedWidthText(Prefix(pinText, 8), 8) + "!").c_str());
-    else
-        rec.Record("N1*2K**50*00000000!");
-    if (business.IsEmptyIfRemoveBlank()) {
-        rec.Record(first.IsEmptyIfRemoveBlank() ? "IN2*02* !"
-                                                : ("IN2*02*" + Safe(first.m_strValue) + "!").c_str());
-        rec.Record(last.IsEmptyIfRemoveBlank() ? "IN2*05* !"
-                                               : ("IN2*05*" + Safe(last.m_strValue) + "!").c_str());
-    } else {
-        rec.Record("IN2*02* !");
-        rec.Record(("IN2*05*" + Safe(business.m_strValue) + "!").c_str());
-    }
-    rec.Record(("TIA*POP*****" + Padded(rec.FiledPercentOf(share, 10000.0), 6) + "!").c_str());
+// A partner row files a group when its share is at least 0.009 away from 0.
+bool HasShare(const CFloatField &share) {
+    return !(share.m_dValue > -0.009 && share.m_dValue < 0.009);
+}
+
+// A name of the text header: one that is blank files as one blank.
+CString NameOrBlank(const CStringField &name) {
+    return name.IsEmptyIfRemoveBlank() ? CString() : name.m_strValue;
 }
 
 // A telephone element: the area code (the number's first three digits) and the local number (the
@@ -97,13 +81,21 @@ void CTaxData_T1163::WriteEDIFileHeader(unsigned char, NetfileGenObjParamStru &p
     agri_records::HeaderMiddle(rec, *this);
 
     if (owner == 1) {
-        int number = 0;
+        // The PIN files when its stored text has 8 characters or more and is not blank; a partner
+        // with a business name files it in the last-name record and a blank first name.
         for (int r = 1; r <= FILED_PARTNER_ROWS; ++r) {
-            const double share = PartnerShare(r)->m_dValue;
-            if (share > -0.009 && share < 0.009)
+            if (!HasShare(*PartnerShare(r)))
                 continue;
-            PartnerGroup(rec, ++number, *PartnerPIN(r), *PartnerFirstName(r), *PartnerLastName(r),
-                         *PartnerBusinessName(r), *PartnerShare(r));
+            const CStringField &pin = *PartnerPIN(r);
+            const CString pinFiled = Chars(pin.m_strValue.GetString()) >= 8 && !pin.IsEmptyIfRemoveBlank()
+                                         ? pin.m_strValue
+                                         : CString();
+            const CStringField &business = *PartnerBusinessName(r);
+            if (business.IsEmptyIfRemoveBlank())
+                rec.CoOwnerGroup(NameOrBlank(*PartnerFirstName(r)), NameOrBlank(*PartnerLastName(r)),
+                                 *PartnerShare(r), pinFiled);
+            else
+                rec.CoOwnerGroup(CString(), business.m_strValue, *PartnerShare(r), pinFiled);
         }
     }
     rec.Record("FGS*CA!");
@@ -177,23 +169,16 @@ void CTaxData_T1163::WriteXmlFileHeader(unsigned char, NetfileGenObjParamStru &p
         rec.XmlFinalYear();
 
     if (partOwned) {
+        // A partner with a business name files it as the family name and no given name; the
+        // names and the PIN otherwise file as stored.
         for (int r = 1; r <= FILED_PARTNER_ROWS; ++r) {
-            const double share = PartnerShare(r)->m_dValue;
-            if (share > -0.009 && share < 0.009)
+            if (!HasShare(*PartnerShare(r)))
                 continue;
-            rec.XmlOpen("sfd:PartnerCoOwnerData");
-            rec.XmlOpen("sfd:PartnerName");
-            if (!PartnerBusinessName(r)->IsEmptyIfRemoveBlank()) {
-                rec.XmlTag("comm:FamilyName", PartnerBusinessName(r)->m_strValue);
-            } else {
-                rec.XmlTag("comm:GivenName", PartnerFirstName(r)->m_strValue);
-                rec.XmlTag("comm:FamilyName", PartnerLastName(r)->m_strValue);
-            }
-            rec.XmlClose("sfd:PartnerName");
-            rec.XmlTagIfNotEmpty("sfd:PartnerPIN", PartnerPIN(r)->m_strValue);
-            rec.XmlTagForLong("sfd:PartnerBusinessOwnershipPercent",
-                              rec.FiledPercentOf(*PartnerShare(r), 10000.0));
-            rec.XmlClose("sfd:PartnerCoOwnerData");
+            const CStringField &business = *PartnerBusinessName(r);
+            const bool isBusiness = !business.IsEmptyIfRemoveBlank();
+            rec.XmlPartner(isBusiness ? CString() : PartnerFirstName(r)->m_strValue,
+                           isBusiness ? business.m_strValue : PartnerLastName(r)->m_strValue,
+                           *PartnerShare(r), isBusiness, PartnerPIN(r)->m_strValue);
         }
     }
 

@@ -25,7 +25,7 @@ using agri_records::Safe;
 using T = CTaxData_T1273;
 
 constexpr double kLineThreshold = 0.009;
-constexpr size_t kFiledPartnerNumberChars = 8;
+constexpr long kFiledPartnerNumberChars = 8;
 constexpr int kDistrictNameWidth = 16;
 
 // The two-letter code of a province index, in two characters; an index outside the province
@@ -73,24 +73,16 @@ void CTaxData_T1273::WriteEDIFileHeader(NetfileGenObjParamStru &param) {
     rec.Ref("M8", fld_partnernumber.m_strValue, 9);
     agri_records::HeaderMiddle(rec, *this);
 
-    // A group for each partner row with a name, numbered without gaps. A partner number of 8 or
-    // more characters files its first 8; a shorter one files zeros.
-    int number = 0;
+    // A group for each partner row with a name, the names as stored. A partner number of 8 or more
+    // characters (the record delimiters dropped) files its first 8; a shorter one files zeros.
     for (int r = 1; r <= PARTNER_ROWS; ++r) {
         const CStringField &first = *PartnerFirstName(r);
         const CStringField &last = *PartnerLastName(r);
         if (first.IsEmpty() && last.IsEmpty())
             continue;
-        rec.Record(("FGS*P" + std::to_string(++number) + "!").c_str());
-        const CStringField &partnerNumber = *PartnerNumber(r);
-        const std::string numberText = Safe(partnerNumber.m_strValue);
-        if (Chars(numberText) >= static_cast<long>(kFiledPartnerNumberChars))
-            rec.Record(("N1*2K**50*" + FixedWidthText(numberText, kFiledPartnerNumberChars) + "!").c_str());
-        else
-            rec.Record("N1*2K**50*00000000!");
-        rec.Record(first.IsEmpty() ? "IN2*02* !" : ("IN2*02*" + Safe(first.m_strValue) + "!").c_str());
-        rec.Record(last.IsEmpty() ? "IN2*05* !" : ("IN2*05*" + Safe(last.m_strValue) + "!").c_str());
-        rec.Record(("TIA*POP*****" + Padded(rec.FiledPercentOf(*PartnerShare(r), 10000.0), 6) + "!").c_str());
+        const CString &number = PartnerNumber(r)->m_strValue;
+        rec.CoOwnerGroup(first.m_strValue, last.m_strValue, *PartnerShare(r),
+                         Chars(Safe(number)) >= kFiledPartnerNumberChars ? number : CString());
     }
     rec.Record("FGS*CA!");
 

@@ -62,65 +62,35 @@ double WorkRows(C &f, const ChartRow *rows, int n) {
     return sum;
 }
 
-// The chart rows, by the part of their field names that tells them apart, in the order their
-// eligible amounts are added into the chart's total (the GST chart's row 11 stands apart).
-const ChartRow kGstRows[] = {KV_FIELD_ROWS(&C::, fld_gst_, (totalexp, nonexp, exp), , 1, 2, 3, 4, 5, 6, 7, 8,
-                                           9, 10, tools, apprentice, 12, 13_notused, 14, 15, 16, 17,
-                                           18_notused, 19, fuel)};
+// The rows of every chart, by the part of their field names that tells them apart, in the order
+// their eligible amounts are added into the chart's total (the GST chart's row 11 stands apart).
+#define GST370_CHART_ROWS                                                                                    \
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, tools, apprentice, 12, 13_notused, 14, 15, 16, 17, 18_notused, 19, fuel
+const ChartRow kGstRows[] = {KV_FIELD_ROWS(&C::, fld_gst_, (totalexp, nonexp, exp), , GST370_CHART_ROWS)};
 const ChartRow kGstRow11 = KV_FIELD_ROWS(&C::, fld_gst_, (totalexp, nonexp, exp), , 11_notused);
 
-// An HST chart: its rows (the fields fld_<column>_<row>_<chart>), its total, its CCA row, lines 5 to
-// 7, its rebate and its rate.
-const HstChart kHstCharts[] = {
-    {{KV_FIELD_ROWS(&C::, fld_, (totalexp, nonexp, exp), _hst12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, tools,
-                    apprentice, 12, 13_notused, 14, 15, 16, 17, 18_notused, 19, fuel)},
-     &C::fld_exp_sum_hst12,
-     KV_FIELD_ROWS(&C::, fld_, (totalexp, nonexp, exp), _hst12, cca),
-     &C::fld_hst12_5,
-     &C::fld_hst12_6,
-     &C::fld_hst12_7,
-     &C::fld_hst12_b4credit,
-     12.0 / 112.0},
-    {{KV_FIELD_ROWS(&C::, fld_, (totalexp, nonexp, exp), _hst13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, tools,
-                    apprentice, 12, 13_notused, 14, 15, 16, 17, 18_notused, 19, fuel)},
-     &C::fld_exp_sum_hst13,
-     KV_FIELD_ROWS(&C::, fld_, (totalexp, nonexp, exp), _hst13, cca),
-     &C::fld_hst13_5,
-     &C::fld_hst13_6,
-     &C::fld_hst13_7,
-     &C::fld_hst13_b4credit,
-     13.0 / 113.0},
-    {{KV_FIELD_ROWS(&C::, fld_, (totalexp, nonexp, exp), _hst14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, tools,
-                    apprentice, 12, 13_notused, 14, 15, 16, 17, 18_notused, 19, fuel)},
-     &C::fld_exp_sum_hst14,
-     KV_FIELD_ROWS(&C::, fld_, (totalexp, nonexp, exp), _hst14, cca),
-     &C::fld_hst14_5,
-     &C::fld_hst14_6,
-     &C::fld_hst14_7,
-     &C::fld_hst14_b4credit,
-     14.0 / 114.0},
-    {{KV_FIELD_ROWS(&C::, fld_, (totalexp, nonexp, exp), _hst15, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, tools,
-                    apprentice, 12, 13_notused, 14, 15, 16, 17, 18_notused, 19, fuel)},
-     &C::fld_exp_sum_hst15,
-     KV_FIELD_ROWS(&C::, fld_, (totalexp, nonexp, exp), _hst15, cca),
-     &C::fld_hst15_5,
-     &C::fld_hst15_6,
-     &C::fld_hst15_7,
-     &C::fld_hst15_b4credit,
-     15.0 / 115.0},
-};
-
 // clang-format off
-// The columns A to G of the property and services brought into a participating province.
-const PstColumn kPstColumns[] = {
-    {&C::fld_pst1_13, &C::fld_pst1_14, &C::fld_pst1_15, &C::fld_pst1_b4credit, 1.0 / 101.0},
-    {&C::fld_pst2_13, &C::fld_pst2_14, &C::fld_pst2_15, &C::fld_pst2_b4credit, 2.0 / 102.0},
-    {&C::fld_pst3_13, &C::fld_pst3_14, &C::fld_pst3_15, &C::fld_pst3_b4credit, 3.0 / 103.0},
-    {&C::fld_pst7_13, &C::fld_pst7_14, &C::fld_pst7_15, &C::fld_pst7_b4credit, 7.0 / 107.0},
-    {&C::fld_pst8_13, &C::fld_pst8_14, &C::fld_pst8_15, &C::fld_pst8_b4credit, 8.0 / 108.0},
-    {&C::fld_pst9_13, &C::fld_pst9_14, &C::fld_pst9_15, &C::fld_pst9_b4credit, 9.0 / 109.0},
-    {&C::fld_pst10_13, &C::fld_pst10_14, &C::fld_pst10_15, &C::fld_pst10_b4credit, 10.0 / 110.0},
-};
+// The HST chart at a rate in percent: its rows (the fields fld_<column>_<row>_hst<rate>), its
+// total, its CCA row, lines 5 to 7, its rebate and its rate of rebate, rate / (100 + rate).
+#define GST370_HST_CHART(rate)                                                                   \
+    {{KV_FIELD_ROWS(&C::, fld_, (totalexp, nonexp, exp), _hst##rate, GST370_CHART_ROWS)},        \
+     &C::fld_exp_sum_hst##rate,                                                                  \
+     KV_FIELD_ROWS(&C::, fld_, (totalexp, nonexp, exp), _hst##rate, cca),                        \
+     &C::fld_hst##rate##_5, &C::fld_hst##rate##_6, &C::fld_hst##rate##_7,                        \
+     &C::fld_hst##rate##_b4credit,                                                               \
+     rate / (100.0 + rate)}
+const HstChart kHstCharts[] = {GST370_HST_CHART(12), GST370_HST_CHART(13), GST370_HST_CHART(14), GST370_HST_CHART(15)};
+#undef GST370_HST_CHART
+#undef GST370_CHART_ROWS
+
+// The columns A to G of the property and services brought into a participating province, by
+// their rate of HST in percent (the fields fld_pst<rate>_<line>) and rate of rebate.
+#define GST370_PST_COLUMN(rate)                                                                  \
+    {&C::fld_pst##rate##_13, &C::fld_pst##rate##_14, &C::fld_pst##rate##_15,                     \
+     &C::fld_pst##rate##_b4credit, rate / (100.0 + rate)}
+const PstColumn kPstColumns[] = {GST370_PST_COLUMN(1), GST370_PST_COLUMN(2), GST370_PST_COLUMN(3), GST370_PST_COLUMN(7),
+                                 GST370_PST_COLUMN(8), GST370_PST_COLUMN(9), GST370_PST_COLUMN(10)};
+#undef GST370_PST_COLUMN
 // clang-format on
 
 constexpr int kRowCount = 21;

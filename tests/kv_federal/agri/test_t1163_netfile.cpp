@@ -220,6 +220,40 @@ TEST(T1163Netfile, PartnershipNumberAndPartnerRows) {
     }
 }
 
+// One partner row of a partnership, each way its group can take its identification number and
+// name: the PIN's stored text decides (8 characters or more and not blank), and the record takes
+// its first 8 characters with the record delimiters dropped, blanks before a shorter result; a
+// blank business name leaves the names, a blank name files as one blank.
+TEST(T1163Netfile, APartnerGroupTakesItsPinAndNamesByTheStoredTexts) {
+    const struct {
+        const char *pin, *first, *last, *business, *group;
+    } cases[] = {
+        {"12345678", "Ann", "Lee", "", "N1*2K**50*12345678!IN2*02*Ann!IN2*05*Lee!"},
+        {"12*45678", "   ", "Roy", "  ", "N1*2K**50* 1245678!IN2*02* !IN2*05*Roy!"},
+        {"        1", "Ann", "  ", "", "N1*2K**50*        !IN2*02*Ann!IN2*05* !"},
+        {"1234567", "A*n", "L!e", "", "N1*2K**50*00000000!IN2*02*An!IN2*05*Le!"},
+        {"", "Ann", "Lee", " Co ", "N1*2K**50*00000000!IN2*02* !IN2*05* Co !"},
+    };
+    for (const auto &c : cases) {
+        S s;
+        s.fld_soleowner.m_nValue = 1;
+        s.fld_partnershare_1.m_dValue = 0.005; // below 0.009: no group
+        s.fld_partnershare_2.m_dValue = 33.3333;
+        s.fld_partner_PIN_2.m_strValue = c.pin;
+        s.fld_partner_firstname_2.m_strValue = c.first;
+        s.fld_partner_lastname_2.m_strValue = c.last;
+        s.fld_partner_businame_2.m_strValue = c.business;
+        int count = 0;
+        const std::string h = Header(s, &count);
+        // 33.3333 x 10000 = 333333.
+        EXPECT_NE(h.find(std::string("TIA*BTC**6!FGS*P1!") + c.group + "TIA*POP*****333333!FGS*CA!"),
+                  std::string::npos)
+            << c.pin << "\n"
+            << h;
+        EXPECT_EQ(count, 17 + 5) << c.pin;
+    }
+}
+
 TEST(T1163Netfile, ContactVariants) {
     {
         // Neither name: the fixed records only; a 70-character address files its first and last 30.

@@ -148,6 +148,35 @@ TEST(T1273Netfile, TextsCannotBreakTheRecords) {
     EXPECT_NE(h.find("N1*2K**50*12345678!IN2*02*xy!"), std::string::npos) << h;
 }
 
+// One partner row, each way its group can take its partner number and names: the number files
+// its first 8 characters once it has 8 or more with the record delimiters dropped, zeros
+// otherwise; the names file as stored (blanks included), an empty one as one blank.
+TEST(T1273Netfile, APartnerGroupTakesItsNumberAndNamesAsStored) {
+    const struct {
+        const char *number, *first, *last, *group;
+    } cases[] = {
+        {"123456789", "  ", "", "N1*2K**50*12345678!IN2*02*  !IN2*05* !"},
+        {"         ", "Ann", "Lee", "N1*2K**50*        !IN2*02*Ann!IN2*05*Lee!"},
+        {"1234*567", "", "Lee", "N1*2K**50*00000000!IN2*02* !IN2*05*Lee!"},
+        {"", "A*n", "L!e", "N1*2K**50*00000000!IN2*02*An!IN2*05*Le!"},
+    };
+    for (const auto &c : cases) {
+        S s;
+        s.fld_partnershare_1.m_dValue = 50.0; // no name: no group
+        s.fld_partnernumber_1.m_strValue = "87654321";
+        s.fld_partnernumber_2.m_strValue = c.number;
+        s.fld_partner_firstname_2.m_strValue = c.first;
+        s.fld_partner_lastname_2.m_strValue = c.last;
+        s.fld_partnershare_2.m_dValue = 0.0; // a named row files its group whatever its share
+        const Filed f = File(s);
+        EXPECT_NE(f.text.find(std::string("TIA*BTC**6!FGS*P1!") + c.group + "TIA*POP*****000000!FGS*CA!"),
+                  std::string::npos)
+            << c.number << "\n"
+            << f.text;
+        EXPECT_EQ(f.count, 15 + 5 + 4 + 5) << c.number;
+    }
+}
+
 TEST(T1273Netfile, LineValues) {
     const struct {
         double v;

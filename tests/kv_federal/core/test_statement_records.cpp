@@ -72,6 +72,33 @@ TEST(StatementRecords, CoOwnerGroupsAreNumberedInTheOrderWritten) {
     EXPECT_EQ(cap.count, 10);
 }
 
+// A partner's identification number, when the statement gives one, takes the group's N1 record
+// in exactly 8 characters: its first 8 with the record delimiters dropped, blanks before a shorter
+// text; none given files the 8 zeros. The XML partner carries it in "sfd:PartnerPIN".
+TEST(StatementRecords, APartnerGroupCarriesTheIdentificationNumberGiven) {
+    const struct {
+        const char *number, *n1;
+    } cases[] = {{"", "N1*2K**50*00000000!"},          {"12345678", "N1*2K**50*12345678!"},
+                 {"123456789", "N1*2K**50*12345678!"}, {"1*2!345678", "N1*2K**50*12345678!"},
+                 {"12*45678", "N1*2K**50* 1245678!"},  {"        ", "N1*2K**50*        !"}};
+    for (const auto &c : cases) {
+        NetfileCapture cap;
+        CStatementRecords rec(cap.param);
+        rec.CoOwnerGroup("Ann", "Lee", Percent(12.5), c.number);
+        EXPECT_EQ(cap.Edi(), std::string("FGS*P1!") + c.n1 + "IN2*02*Ann!IN2*05*Lee!TIA*POP*****125000!")
+            << c.number;
+        EXPECT_EQ(cap.count, 5);
+    }
+    NetfileCapture cap;
+    CStatementRecords rec(cap.param);
+    rec.XmlPartner("", "Holdings <Ltd>", Percent(12.5), true, "12345678&");
+    EXPECT_EQ(cap.Xml(), "<sfd:PartnerCoOwnerData>\n<sfd:PartnerName>\n"
+                         "<comm:FamilyName>Holdings &lt;Ltd&gt;</comm:FamilyName>\n</sfd:PartnerName>\n"
+                         "<sfd:PartnerPIN>12345678&amp;</sfd:PartnerPIN>\n"
+                         "<sfd:PartnerBusinessOwnershipPercent>125000</sfd:PartnerBusinessOwnershipPercent>\n"
+                         "</sfd:PartnerCoOwnerData>\n");
+}
+
 // A percentage or a whole number its record cannot hold is reported under the field's key, in
 // the text stream, the XML stream and with no stream open alike; one that fits is not.
 TEST(StatementRecords, ValuesTooLargeForTheirRecordsAreReportedUnderTheirKeys) {
