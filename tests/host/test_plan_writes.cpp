@@ -149,6 +149,12 @@ std::vector<std::pair<std::string, Json>> Returns() {
     Json rental = ExampleJson("rental_coowned.json");
     rental["slips"]["T5013"] = Json::array({{{"box_23", 1500}}});
     out.push_back({"rental with partnership slip", rental});
+    // A partnership's rental loss on a slip that limits the capital cost allowance of a statement.
+    out.push_back({"rental allowance limited", Json::parse(R"({"province": "ON",
+        "forms": {"T1": {"fld_DOB": "1970-05-05"},
+                  "T776": [{"fld_businessname": "A", "fld_ownership": 0, "fld_property_income_1": 12000,
+                            "fld_expense_3": 2000, "fld_a_1_1": 1, "fld_a_2_1": 100000}]},
+        "slips": {"T4": [{"box_14": 40000}], "T5013": [{"box_23": -8000}]}})")});
     return out;
 }
 
