@@ -41,8 +41,8 @@ std::vector<std::pair<std::string, Json>> Returns() {
     std::sort(names.begin(), names.end());
     for (const std::string &name : names)
         out.push_back({name, ExampleJson(name)});
-    // The plan's order check's return of many schedules: a spouse, losses carried forward, and the
-    // schedules of credits, deductions and requests filled.
+    // A return of many schedules (the one the plan's order check runs): a spouse, losses carried
+    // forward, and the schedules of credits, deductions and requests filled.
     Json d = ExampleJson("donations_and_tuition.json");
     d["forms"]["T1"]["fld_nMaritalStatus"] = 0;
     d["forms"]["T1"]["fld_DOBSpouse"] = "1946-01-01";
