@@ -66,8 +66,8 @@ struct CalcStep {
     int phase = 0; // its place in the plan (Phase)
     // Host: the fields of other forms it reads, "FORM.key" ("FORM.*" for every field).
     std::vector<std::string> reads;
-    // Host: the fields and plain members of other forms it fills, "FORM.key" or "FORM.m_member"
-    // (the inputs the derivation gives those forms, not the lines of a form it calculates).
+    // Host: every field and plain member it fills, "FORM.key" or "FORM.m_member": the inputs the
+    // derivation gives forms, and the lines of the form calculations it calls.
     std::vector<std::string> writes;
     // Host: the lines among the writes that the derivation adds its part into (fed lines, FedLines).
     std::vector<std::string> feeds;

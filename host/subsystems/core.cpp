@@ -125,6 +125,63 @@ void CopySummaryPhone(const CTaxData_T1 &general, CTaxData_T1KS &ks) {
 
 } // namespace
 
+std::vector<std::string> T1TotalIncomeWrites() {
+    std::vector<std::string> writes;
+    for (const char *key :
+         {// The page-1 answers it clears once they no longer apply.
+          "fld_TPEmail", "fld_AddrCareOf", "fld_Addr", "fld_iTaxProv", "fld_SinNumOfSpouse",
+          "fld_FirstNameOfSpouse", "fld_LastNameOfSpouse", "fld_SpouseIncomeLine236", "fld_SpouseUUCB",
+          "fld_SpouseUCCBRepayment", "fld_SpouseDOEntry", "fld_BankruptDate", "fld_PostBankruptNetIncome",
+          "fld_m_bRefundTransfer", "fld_nElectoral", "fld_iCitizenBCNisga", "fld_iThchoPart",
+          "fld_iFirstNation", "fld_iCitizenSelfGov",
+          // The worksheets of lines 144, 145, 117 and 122, and the lines it limits and adds up.
+          "fld_ws_144_other", "fld_ws_144_total", "fld_144", "fld_ws_145_other", "fld_ws_145_total",
+          "fld_145", "fld_147", "fld_UUCB", "fld_185", "fld_122", "fld_128", "fld_156", "fld_141", "fld_150",
+          "fld_150_1"})
+        writes.push_back(std::string("T1.") + key);
+    return writes;
+}
+
+std::vector<std::string> T1WorksheetWrites(int line) {
+    std::vector<const char *> keys;
+    switch (line) {
+    case 104:
+        keys = {"fld_ws_104_other", "fld_ws_104_total", "fld_104"};
+        break;
+    case 115:
+        keys = {"fld_ws_ussec", "fld_ws_115_total", "fld_15percentUSSecurity", "fld_115"};
+        break;
+    case 129:
+        keys = {"fld_ws_5508", "fld_ws_5511", "fld_129"};
+        break;
+    case 130:
+        keys = {"fld_ws_other_130", "fld_ws_other_130_6810", "fld_ws_other_130_6811", "fld_ws_130_total",
+                "fld_130"};
+        break;
+    case 213:
+        keys = {"fld_213"};
+        break;
+    case 217:
+        keys = {"fld_228", "fld_217"};
+        break;
+    case 232:
+        keys = {"fld_ws_232_5351",  "fld_ws_232_5351_other",
+                "fld_ws_232_5479",  "fld_ws_232_5479_other",
+                "fld_ws_232_other", "fld_ws_232_5359",
+                "fld_ws_232_6765",  "fld_ws_232_5337",
+                "fld_ws_232_6808",  "fld_ws_232_6836",
+                "fld_ws_232_6782",  "fld_ws_232_6784",
+                "fld_ws_232_6786",  "fld_232"};
+        break;
+    default:
+        throw HostError("the T1 has no worksheet of line " + std::to_string(line) + " that the host calls");
+    }
+    std::vector<std::string> writes;
+    for (const char *key : keys)
+        writes.push_back(std::string("T1.") + key);
+    return writes;
+}
+
 void RegisterCore(HostEntries &e) {
     e.Subsystem("core");
     FormDef t1 = MakeForm<CTaxData_T1>(FORMTYPE_T1, true);

@@ -640,6 +640,35 @@ std::vector<std::string> OverpaymentWrites(std::initializer_list<const char *> l
                                        "T2204.fld_ws_5033",           "T2204.fld_part2_1",
                                        "T2204.m_dPPIPPremiums",       "T2204.fld_part2_PremiumDeducted1",
                                        "T2204.m_dEIInsurableEarnings"};
+    // The form's own calculation (mockCPPMonthIfNeeded, Calculate01).
+    for (const char *key : {"fld_CPT30_Month",
+                            "fld_CPT30_Month2",
+                            "fld_SectionB_BasicExempt",
+                            "fld_SectionB_CPPEarning",
+                            "fld_SectionB_Contribution",
+                            "fld_SectionB_EarningSubject",
+                            "fld_SectionB_Overpayment",
+                            "fld_SectionB_QPPEarning",
+                            "fld_SectionB_RequiredContribution",
+                            "fld_SectionB_TotalEarning",
+                            "fld_iCPT30Filed",
+                            "fld_months",
+                            "fld_part1_1",
+                            "fld_part1_2",
+                            "fld_part1_3",
+                            "fld_part1_4",
+                            "fld_part1_5",
+                            "fld_part1_6",
+                            "fld_part2_11",
+                            "fld_part2_12",
+                            "fld_part2_7",
+                            "fld_part2_8",
+                            "fld_part2_PremiumDeducted",
+                            "fld_part2_RequiredPremium",
+                            "fld_part2_TotalEarning",
+                            "fld_part2_TotalPremium",
+                            "fld_special"})
+        writes.push_back(std::string("T2204.") + key);
     writes.insert(writes.end(), lines.begin(), lines.end());
     return writes;
 }
@@ -684,6 +713,46 @@ std::function<void(TaxReturn &)> BindDeferredBenefitsIntoIncome(TaxReturn &ret) 
         t1->fld_101.m_dValue += added;
         t1->CalculateTotalIncome(false);
     };
+}
+
+// What the pension split fills: the pensioner's line A and each side's tax deducted, the form's four
+// steps, Schedule 1's line-314 worksheet (worked out for line A) and this return's lines.
+std::vector<std::string> PensionSplitWrites() {
+    std::vector<std::string> writes = {"T1032.m_nTaxpayerAge",        "T1032.m_nSpouseAge",
+                                       "T1032.m_dPensionTaxDeducted", "T1032.fld_6802",
+                                       "T1.fld_PensionSplitInc",      "T1.fld_PensionSplitDeduction",
+                                       "T1.fld_ws437_T1032"};
+    // CalculateMaxSplitInc, CalculatePensionInc, CalculateIncomeTax, CalculateIncomeTaxAfterAdjustment.
+    for (const char *key : {"fld_6803",
+                            "fld_6804",
+                            "fld_6805",
+                            "fld_ElectedSplitAmt",
+                            "fld_ElectedSplitAmt_1",
+                            "fld_F",
+                            "fld_FullSplitPension",
+                            "fld_G",
+                            "fld_H",
+                            "fld_IneligiblePensionIncome",
+                            "fld_J",
+                            "fld_K",
+                            "fld_L",
+                            "fld_Line437Pensionee",
+                            "fld_Line437Pensioner",
+                            "fld_LineB",
+                            "fld_LineC",
+                            "fld_LineC_2",
+                            "fld_LineD",
+                            "fld_MaxK",
+                            "fld_MaxSplitPension",
+                            "fld_TaxPensionee",
+                            "fld_TaxPensioner",
+                            "fld_after_6806"})
+        writes.push_back(std::string("T1032.") + key);
+    // CalculateLine314ByWorkSheet, from line 115 as its line 1; then the split's part of the pension amount.
+    for (const char *key :
+         {"m_ws314Line1", "fld_ws314_2", "fld_ws314_5", "fld_ws314_8", "fld_314", "fld_ws314_T1032"})
+        writes.push_back(std::string("SCH1.") + key);
+    return writes;
 }
 
 void AddPensionSplitCppEiAndOptions(HostEntries &e) {
@@ -752,22 +821,24 @@ void AddPensionSplitCppEiAndOptions(HostEntries &e) {
     e.Step(Phase::Income,
            HostBound("deferred-benefits-cleared", BindClearAddedEmploymentIncome, {}, {"T1.fld_101"}));
     e.Step(Phase::Income, Call("T1212", "Calculate01", &CTaxData_T1212::Calculate01));
+    std::vector<std::string> deferredWrites = {"T1.fld_ws_249_from_T1212", "T1.fld_101"};
+    for (const std::string &w : T1TotalIncomeWrites())
+        deferredWrites.push_back(w);
     e.Step(Phase::TotalIncome, HostBound("deferred-benefits-income", BindDeferredBenefitsIntoIncome,
-                                         {"T1212.fld_4"}, {"T1.fld_ws_249_from_T1212", "T1.fld_101"}));
+                                         {"T1212.fld_4"}, std::move(deferredWrites)));
     // Line 4 of the split-income form (the total split income) is deducted on line 232; the form's
     // first part reads only its own lines, so it runs before the T1's net income.
     e.Step(Phase::Deductions,
            Call("T1206", "CalculateFederalLine06", &CTaxData_T1206::CalculateFederalLine06));
     e.Step(Phase::Deductions, Copy("split-income-deduction"));
-    e.Step(Phase::Income,
-           HostBound("pension-split", BindPensionSplit,
-                     {"T1.fld_ws_437_otherthan_quebec", "T1.fld_DOB", "T1.fld_DOBSpouse", "T1.fld_115",
-                      "SCH1.fld_ws314_2", "SCH1.fld_ws314_4", "SCH1.fld_ws314_2_Other",
-                      "SCH1.fld_ws314_2_FromBox16T4RSP"},
-                     {"T1032.m_nTaxpayerAge", "T1032.m_nSpouseAge", "T1032.m_dPensionTaxDeducted",
-                      "T1032.fld_TaxPensioner", "T1032.fld_TaxPensionee", "T1032.fld_6802",
-                      "T1.fld_PensionSplitInc", "T1.fld_PensionSplitDeduction", "T1.fld_ws437_T1032",
-                      "SCH1.fld_ws314_T1032"}));
+    e.Step(Phase::Income, HostBound("pension-split", BindPensionSplit,
+                                    {"T1.fld_ws_437_otherthan_quebec", "T1.fld_DOB", "T1.fld_DOBSpouse",
+                                     "T1.fld_115", "SCH1.fld_ws314_2", "SCH1.fld_ws314_4",
+                                     "SCH1.fld_ws314_2_Other", "SCH1.fld_ws314_2_FromBox16T4RSP"},
+                                    PensionSplitWrites()));
+    // Line A reads the chart's line 2 (the foreign pension income deducted on line 256), which the
+    // credits' copy rows fill later in the run: the plan repeats until it settles.
+    e.Feedback("SCH1", "fld_ws314_2", {"T1032"});
     // Schedule 1's CPP and EI credits after Schedule 8 and RC381 have worked out theirs, before the
     // deductions that read line 308; the overpayments once Schedule 13's premiums are in.
     e.Step(Phase::Deductions, HostBound("cpp-ei-credits", BindCppEiCredits, OverpaymentReads(),
@@ -881,15 +952,56 @@ void AddOverseasClergyAndInvestmentCredits(HostEntries &e) {
              Copy("clergy-residence-deduction"),
          })
         e.Step(Phase::Deductions, s);
-    e.Step(Phase::Credits, HostBound("investment-tax-credit-parts", BindInvestmentTaxCreditParts));
+    // Parts A to C (CalculateToLineC) fill only the form's own lines.
+    std::vector<std::string> partsWrites;
+    for (const char *key :
+         {"fld_406",    "fld_6712_a", "fld_6713a",         "fld_6714_a", "fld_6715_a",     "fld_6717",
+          "fld_6717_a", "fld_6718",   "fld_6718_a",        "fld_6719",   "fld_6719_a",     "fld_6723_a",
+          "fld_6726a",  "fld_6730",   "fld_ChildCare_amt", "fld_LineE",  "fld_PartCLine3", "fld_PartCLine7",
+          "fld_a",      "fld_c",      "fld_col_2",         "fld_col_3",  "fld_col_5"})
+        partsWrites.push_back(std::string("T2038.") + key);
+    e.Step(Phase::Credits, HostBound("investment-tax-credit-parts", BindInvestmentTaxCreditParts, {},
+                                     std::move(partsWrites)));
+    // The claim: the form's lines D to the end (CalculateToLineD, CalculateToEnd), and Schedule 1's
+    // net federal tax worked out again (CalculateField417, CalculateFedTax).
+    std::vector<std::string> claimWrites = {
+        "T2038.fld_d1", "T2038.fld_d2",    "T2038.fld_d4", "T2038.fld_Line59FromT691",
+        "SCH1.fld_406", "SCH1.fld_412",    "SCH1.fld_16",  "SCH1.fld_17",
+        "SCH1.fld_410", "SCH1.fld_fedtax", "T1.fld_420"};
+    for (const char *key : {"fld_6720",
+                            "fld_6721",
+                            "fld_6722",
+                            "fld_ITC_Avail_Carryback",
+                            "fld_ITC_Avail_Carryback_1",
+                            "fld_ITC_Avail_Carryback_2",
+                            "fld_ITC_Avail_Refund",
+                            "fld_ITC_Avail_Refund_1",
+                            "fld_ITC_Avail_Refund_2",
+                            "fld_ITC_Avail_Refund_3",
+                            "fld_ITC_Avail_Refund_4",
+                            "fld_ITC_Avail_Refund_5",
+                            "fld_ITC_Avail_Refund_6",
+                            "fld_ITC_claim",
+                            "fld_ITC_claim_AMT",
+                            "fld_ITC_refund",
+                            "fld_ITC_refund_1",
+                            "fld_after_F405S1",
+                            "fld_allowable_claim",
+                            "fld_allowable_claim_AMT",
+                            "fld_col_6",
+                            "fld_col_7",
+                            "fld_col_8",
+                            "fld_col_9",
+                            "fld_d3",
+                            "fld_totalcarryback"})
+        claimWrites.push_back(std::string("T2038.") + key);
     for (CalcStep s : {
              Copy("overseas-employment-inputs"),
              Call("T626", "Calculate01", &TaxData_T626_New::Calculate01),
              Copy("overseas-employment-credit"),
              HostBound("investment-tax-credit-claim", BindInvestmentTaxCreditClaim,
                        {"SCH1.fld_406", "SCH1.fld_410", "SCH1.fld_414", "T691.fld_59", "T691.fld_6791"},
-                       {"T2038.fld_d1", "T2038.fld_d2", "T2038.fld_d4", "T2038.fld_Line59FromT691",
-                        "SCH1.fld_406", "SCH1.fld_412", "SCH1.fld_17", "T1.fld_420"}),
+                       claimWrites),
              Copy("investment-tax-credit-back"),
          })
         e.Step(Phase::FederalTax, s);

@@ -239,9 +239,14 @@ void AddOtherDeductions(HostEntries &e) {
          })
         e.Step(Phase::Facts, s);
     // Lines 129, 115 and 130 after the slips have filled them.
-    e.Step(Phase::Facts,
-           HostBound("spousal-plan-income", BindSpousalPlanIncome, {"T2205.fld_9", "T2205.fld_20"}, {},
-                     {"T1.fld_129_fromT2205", "T1.fld_ws_115_T2205", "T1.fld_ws_130_T2205"}));
+    // Each part through its worksheet, which works out its line again.
+    std::vector<std::string> spousalWrites;
+    for (int line : {129, 115, 130})
+        for (const std::string &w : T1WorksheetWrites(line))
+            spousalWrites.push_back(w);
+    e.Step(Phase::Facts, HostBound("spousal-plan-income", BindSpousalPlanIncome,
+                                   {"T2205.fld_9", "T2205.fld_20"}, std::move(spousalWrites),
+                                   {"T1.fld_129_fromT2205", "T1.fld_ws_115_T2205", "T1.fld_ws_130_T2205"}));
 
     // The deductions of net income, from total income.
     for (CalcStep s : {
@@ -252,8 +257,8 @@ void AddOtherDeductions(HostEntries &e) {
              Call("T746", "Calculate01", &CTaxData_T746::Calculate01),
              HostBound("deduction-lines", BindDeductionLines, {"T778.fld_25", "T929.fld_11"}, {},
                        {"T1.fld_214", "T1.fld_215"}),
-             HostBound("rrsp-refund-deduction", BindRrspRefundDeduction, {"T746.fld_line11"}, {},
-                       {"T1.fld_ws_232_otherslips_forms"}),
+             HostBound("rrsp-refund-deduction", BindRrspRefundDeduction, {"T746.fld_line11"},
+                       T1WorksheetWrites(232), {"T1.fld_ws_232_otherslips_forms"}),
          })
         e.Step(Phase::Deductions, s);
     // The northern residents deduction comes after net income (line 236), which limits it; line 255

@@ -231,7 +231,7 @@ void RegisterEfile(HostEntries &e) {
         {"t183-amounts", "T1", "fld_485", "T183", "fld_485"},
     });
 
-    e.Step(Phase::Facts, HostBound("t1013-software-code", BindSoftwareCode));
+    e.Step(Phase::Facts, HostBound("t1013-software-code", BindSoftwareCode, {}, {"T1013.m_strSoftwareCode"}));
     e.Step(Phase::Facts, Call("T1013", "Calculate", &TaxData_T1013New::Calculate));
     e.Step(Phase::Facts, Call("T1135", "Calculate01", &TaxData_T1135New::Calculate01));
     // The declared amounts once the return's balance is known.

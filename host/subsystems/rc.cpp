@@ -113,6 +113,90 @@ std::vector<std::string> RC381Reads() {
     return reads;
 }
 
+// What the RC381 step fills: the facts and T4 lines it gives the form, the form's own calculation
+// (mockCPPQPPMonthIfNeeded, Calculate01) and the lines it hands the return.
+std::vector<std::string> RC381Writes() {
+    std::vector<std::string> writes = {"RC381.m_nProvince",
+                                       "RC381.m_nCPPMonths",
+                                       "RC381.m_nQPPMonths",
+                                       "RC381.m_nAge",
+                                       "RC381.m_dSelfEmpEarnings",
+                                       "RC381.m_bAskCPT30",
+                                       "RC381.m_bAllow372",
+                                       "RC381.m_bAllow374",
+                                       "RC381.fld_5549",
+                                       "RC381.fld_5548",
+                                       "RC381.fld_CPPPaid",
+                                       "RC381.fld_QPPPaid",
+                                       "RC381.fld_HasPlacementAgencyIncome",
+                                       "RC381.m_nSelfEmpMonths"};
+    for (const char *key : {"fld_372",
+                            "fld_373",
+                            "fld_374",
+                            "fld_399",
+                            "fld_A",
+                            "fld_ActualCPPPay",
+                            "fld_ActualQPPPay",
+                            "fld_B",
+                            "fld_BasicCPPExempt",
+                            "fld_BasicExmp",
+                            "fld_BasicExmpQpp",
+                            "fld_CPPIncExmp",
+                            "fld_CPPIncPart",
+                            "fld_CPPPayable",
+                            "fld_CPPRate",
+                            "fld_CPT30_Month",
+                            "fld_CPT30_Month2",
+                            "fld_Line11",
+                            "fld_Line12",
+                            "fld_Line19",
+                            "fld_Line20",
+                            "fld_Line21",
+                            "fld_Line22",
+                            "fld_Line24",
+                            "fld_Line25",
+                            "fld_Line29",
+                            "fld_Line30",
+                            "fld_Line32",
+                            "fld_Line33",
+                            "fld_MaxCppInc",
+                            "fld_MaxCppInc_2",
+                            "fld_MaxQppInc",
+                            "fld_NetCPPInc",
+                            "fld_NetQPPInc",
+                            "fld_PensionSelfInc",
+                            "fld_QPPPayable",
+                            "fld_TotalPaid",
+                            "fld_TotalPayble",
+                            "fld_TotalPensionInc",
+                            "fld_iCPT30Filed",
+                            "fld_overwrite_A",
+                            "fld_overwrite_B",
+                            "fld_part1_35",
+                            "fld_part3_10",
+                            "fld_part3_15",
+                            "fld_part3_16",
+                            "fld_part3_17",
+                            "fld_part3_20",
+                            "fld_part3_21",
+                            "fld_part3_22",
+                            "fld_part3_23",
+                            "fld_part3_24",
+                            "fld_part3_24minus27",
+                            "fld_part3_25",
+                            "fld_part3_25minus26",
+                            "fld_part3_26",
+                            "fld_part3_27",
+                            "fld_part3_28",
+                            "fld_part3_29",
+                            "fld_part3_4",
+                            "fld_part3_9"})
+        writes.push_back(std::string("RC381.") + key);
+    for (const char *line : {"SCH1.fld_308", "T1.fld_448", "T1.fld_222", "SCH1.fld_310", "T1.fld_421"})
+        writes.push_back(line);
+    return writes;
+}
+
 // GST370 line 25 is line 457 of the return. The form leaves a negative rebate as it computes it (a
 // non-eligible capital cost allowance above the total); a refundable credit is never negative, so
 // the line takes 0 for it, as a negative deduction is carried as 0.
@@ -167,12 +251,7 @@ void AddRebateCppAndElection(HostEntries &e) {
     e.Step(Phase::TotalIncome, Call("CPT20", "Calculate", &TaxData_CPT20_New::Calculate));
     e.Step(Phase::TotalIncome, Copy("cpt20-election"));
     e.Step(Phase::Deductions,
-           HostBound("rc381-contributions", BindRC381Contributions, RC381Reads(),
-                     {"RC381.m_nProvince", "RC381.m_nCPPMonths", "RC381.m_nQPPMonths", "RC381.m_nAge",
-                      "RC381.m_dSelfEmpEarnings", "RC381.m_bAskCPT30", "RC381.m_bAllow372",
-                      "RC381.m_bAllow374", "RC381.fld_5549", "RC381.fld_5548", "RC381.fld_CPPPaid",
-                      "RC381.fld_QPPPaid", "RC381.fld_HasPlacementAgencyIncome", "SCH1.fld_308", "T1.fld_448",
-                      "T1.fld_222", "SCH1.fld_310", "T1.fld_421"}));
+           HostBound("rc381-contributions", BindRC381Contributions, RC381Reads(), RC381Writes()));
     // The rebate is a refundable credit, in place before the balance.
     e.Step(Phase::Benefits, Call("GST370", "Calculate01", &CTaxData_GST370::Calculate01));
     e.Step(Phase::Benefits,
@@ -393,8 +472,11 @@ void AddPlansReliefAndSpecialTaxes(HostEntries &e) {
                      {"T1172.fld_14", "T1172.fld_16", "T1172.fld_part_c", "RC310.fld_6519", "RC359.fld_10"},
                      {}, {"SCH1.fld_418"}));
     e.Step(Phase::Balance, Copy("discounting-client"));
+    // The refund or balance, then the statement's own calculation (Calculate01).
     e.Step(Phase::Balance, HostBound("discounted-refund", BindDiscountedRefund, {"T1.fld_484", "T1.fld_485"},
-                                     {"RC71.fld_6505_orig"}));
+                                     {"RC71.fld_6505_orig", "RC71.fld_085part", "RC71.fld_095part",
+                                      "RC71.fld_6505", "RC71.fld_6507", "RC71.fld_b", "RC71.fld_d",
+                                      "RC71.fld_e", "RC71.fld_f", "RC71.fld_year"}));
 }
 
 } // namespace

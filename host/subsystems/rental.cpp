@@ -134,6 +134,31 @@ std::function<void(TaxReturn &)> BindRentalCCALimits(TaxReturn &ret) {
     };
 }
 
+// What the statement's own calculation (Calculate01) fills, which the limits run again: area A's
+// columns 5 to 10 and its total, the rental portions of areas B to E and their totals, the co-owners'
+// names, percentages and net incomes, the personal portions, and the statement's lines.
+std::vector<std::string> RentalStatementWrites() {
+    std::vector<std::string> writes = {"T776.m_dCCALimit"};
+    auto add = [&](const std::string &key) { writes.push_back("T776." + key); };
+    for (int row = 1; row <= 11; ++row)
+        for (int column = 5; column <= 10; ++column)
+            add("fld_a_" + std::to_string(column) + "_" + std::to_string(row));
+    for (const char *area : {"b", "c", "d", "e"})
+        for (int row = 1; row <= 5; ++row)
+            add(std::string("fld_") + area + "_5_" + std::to_string(row));
+    for (int row = 1; row <= 4; ++row)
+        for (const char *column : {"fld_coowner_name_", "fld_coowner_percent_", "fld_coowner_netincome_"})
+            add(column + std::to_string(row));
+    for (int line = 1; line <= 14; ++line)
+        add("fld_personalexp_" + std::to_string(line));
+    for (const char *key : {"fld_a_9_12", "fld_ownership_percent", "fld_property_rent",
+                            "fld_property_total_income", "fld_pportion_percent", "fld_expense_14", "fld_b",
+                            "fld_9369", "fld_c", "fld_9945", "fld_subtotal_1", "fld_9947", "fld_subtotal_2",
+                            "fld_subtotal_3", "fld_9936", "fld_d", "fld_yourshare_d", "fld_9943", "fld_9946"})
+        add(key);
+    return writes;
+}
+
 // Each partnership with a kind of activity is a statement of its own; the form's WriteNetfile files
 // nothing.
 void FilePartnerships(CTaxData_Form &form, unsigned char mode, NetfileGenObjParamStru &param) {
@@ -160,8 +185,9 @@ void RegisterRental(HostEntries &e) {
     e.Step(Phase::Facts, ProvinceOfReturn("partnership-facts", {"T5013"}));
     e.Step(Phase::Income, Call("T776", "Calculate01", &CTaxData_T776::Calculate01));
     e.Step(Phase::Income, Call("T5013", "Calculate01", &CTaxData_T5013::Calculate01));
-    e.Step(Phase::Income, HostBound("rental-cca-limits", BindRentalCCALimits,
-                                    {"T776.*", "T5013.m_dRentalNet", "T5013.box_23"}, {"T776.m_dCCALimit"}));
+    e.Step(Phase::Income,
+           HostBound("rental-cca-limits", BindRentalCCALimits,
+                     {"T776.*", "T5013.m_dRentalNet", "T5013.box_23"}, RentalStatementWrites()));
     e.Step(Phase::Income,
            HostBound("rental-income", BindRentalIncome, {"T776.*", "T5013.*"},
                      {"T1.fld_partnership_specify_1"}, {"T1.fld_126", "T1.fld_160", "T1.fld_partnership_1"}));

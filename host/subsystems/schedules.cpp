@@ -335,6 +335,60 @@ std::function<void(TaxReturn &)> BindCppContributions(TaxReturn &ret) {
     };
 }
 
+// What the Schedule 8 step fills: the facts it gives the form, the form's own calculation
+// (mockCPPQPPMonthIfNeeded, Calculate01) and the lines it hands the return.
+std::vector<std::string> Schedule8Writes() {
+    std::vector<std::string> writes = {"SCH8_14.m_nProvince", "SCH8_14.m_nEligibleMonths",
+                                       "SCH8_14.m_bCPT30Applies", "SCH8_14.m_bStopAllowed",
+                                       "SCH8_14.m_bRevokeAllowed"};
+    for (const char *key : {"fld_373",
+                            "fld_399",
+                            "fld_A",
+                            "fld_ActualCPPPay",
+                            "fld_BasicCPPExempt",
+                            "fld_BasicExmp",
+                            "fld_CPPPayable",
+                            "fld_CPT30_Month",
+                            "fld_CPT30_Month2",
+                            "fld_MaxCppInc",
+                            "fld_MaxCppInc_2",
+                            "fld_NetCPPInc",
+                            "fld_Part4_373",
+                            "fld_Part4_Line3",
+                            "fld_Part4_Line4",
+                            "fld_Part4_Line5",
+                            "fld_Part4_Line7",
+                            "fld_Part4_Line8",
+                            "fld_Part4_PensionSelfInc",
+                            "fld_PensionSelfInc",
+                            "fld_TotalPensionInc",
+                            "fld_iCPT30Filed",
+                            "fld_overwrite_A",
+                            "fld_part1_35",
+                            "fld_part3_10",
+                            "fld_part3_20",
+                            "fld_part3_21",
+                            "fld_part3_22",
+                            "fld_part3_23",
+                            "fld_part3_24",
+                            "fld_part3_24minus27",
+                            "fld_part3_25",
+                            "fld_part3_25minus26",
+                            "fld_part3_26",
+                            "fld_part3_27",
+                            "fld_part3_28",
+                            "fld_part3_29",
+                            "fld_part3_4",
+                            "fld_part3_6",
+                            "fld_part3_7",
+                            "fld_part3_8",
+                            "fld_part3_9"})
+        writes.push_back(std::string("SCH8_14.") + key);
+    for (const char *line : {"SCH1.fld_308", "T1.fld_448", "T1.fld_222", "SCH1.fld_310", "T1.fld_421"})
+        writes.push_back(line);
+    return writes;
+}
+
 // Schedule 6 line 5: the taxpayer's self-employment income, the lines 135 to 143 that are income (a loss
 // does not reduce working income).
 std::function<void(TaxReturn &)> BindWitbSelfEmployment(TaxReturn &ret) {
@@ -919,7 +973,9 @@ void RegisterSchedules(HostEntries &e) {
         "T1.fld_nMaritalStatus", "T1.fld_m_bMarritalChange", "T1.fld_DOB",       "T1.fld_DOBSpouse",
         "T1.fld_DOEntry",        "T1.fld_DODepart",          "T1.fld_bBankrupt", "T1.fld_SpouseIncomeLine236",
     };
-    std::vector<std::string> schedule1Facts = t1Facts;
+    // Schedule 1's facts read the same but the spouse's income (which Schedule 2's age amount reads),
+    // and the date of death.
+    std::vector<std::string> schedule1Facts(t1Facts.begin(), t1Facts.end() - 1);
     schedule1Facts.push_back("T1.fld_DOD");
     e.Step(Phase::Facts,
            HostBound("schedule1-facts", BindFacts, schedule1Facts,
@@ -956,9 +1012,7 @@ void RegisterSchedules(HostEntries &e) {
                         "SCH8_14.m_nEmploymentCount1", "SCH13.m_dTotalSelfEmploymentIncome"}),
              HostBound("cpp-contributions", BindCppContributions,
                        {"T1.fld_DOB", "T1.fld_DOD", "T1.fld_ws_5555", "T1.fld_ws_5540", "T1.fld_ws_5566"},
-                       {"SCH8_14.m_nProvince", "SCH8_14.m_nEligibleMonths", "SCH8_14.m_bCPT30Applies",
-                        "SCH8_14.m_bStopAllowed", "SCH8_14.m_bRevokeAllowed", "SCH1.fld_308", "T1.fld_448",
-                        "T1.fld_222", "SCH1.fld_310", "T1.fld_421"}),
+                       Schedule8Writes()),
              Copy("deductions"),
              Call("SCH7", "Calculate01", &TaxData_Sch7::Calculate01),
              Copy("deductions-back"),

@@ -1066,17 +1066,32 @@ void RegisterSlips(HostEntries &e) {
     reads.push_back("T2205.fld_18");
     // Besides the lines of the rows: whether the exempt income of line 5363 is filed, from the slips'
     // amount of it.
-    // The lines the rows add into, with or without Schedule 4 in the return: fed lines of the plan.
-    std::vector<std::string> feeds;
+    // The lines the rows add into, with or without Schedule 4 in the return: fed lines of the plan;
+    // the members the rows set; and the lines of the T1 worksheets the step works out again.
+    std::vector<std::string> feeds, afterStatements, writes = {"T1.m_bFile5363", "SCH3.m_bFile176IfZero"};
+    auto addOnce = [](std::vector<std::string> &list, const std::string &name) {
+        if (std::find(list.begin(), list.end(), name) == list.end())
+            list.push_back(name);
+    };
     for (const SlipLineRow &row : SlipLineRows())
         for (bool schedule4 : {false, true}) {
             const auto [form, key] = RowTarget(schedule4, row);
-            if (!form.empty() && key.rfind("m_", 0) != 0 &&
-                std::find(feeds.begin(), feeds.end(), form + "." + key) == feeds.end())
-                feeds.push_back(form + "." + key);
+            if (form.empty())
+                continue;
+            addOnce(key.rfind("m_", 0) == 0 ? writes : feeds, form + "." + key);
+            // The T1 lines a statement fills, which the later step joins.
+            if (form == "T1")
+                for (const StatementLine &s : StatementLines())
+                    if (key == s.line)
+                        addOnce(afterStatements, form + "." + key);
         }
-    e.Step(Phase::Facts, HostBound("slip-lines", BindSlipLines, reads, {"T1.m_bFile5363"}, feeds));
-    e.Step(Phase::TotalIncome, HostBound("slip-lines-after-statements", BindSlipLinesAfterStatements, reads));
+    for (int line : {104, 115, 129, 130, 213, 217})
+        for (const std::string &w : T1WorksheetWrites(line))
+            addOnce(writes, w);
+    e.Step(Phase::Facts, HostBound("slip-lines", BindSlipLines, reads, writes, feeds));
+    // The later step works out total income again.
+    e.Step(Phase::TotalIncome, HostBound("slip-lines-after-statements", BindSlipLinesAfterStatements, reads,
+                                         T1TotalIncomeWrites(), afterStatements));
 
     e.OnValidate(TypedTotalMessages);
 }

@@ -43,6 +43,11 @@ void RegisterDeductions(HostEntries &entries);
 void RegisterAgri(HostEntries &entries);
 // Representative, e-file and foreign-property forms (efile.cpp): T1013, T183, T1153 and T1135.
 void RegisterEfile(HostEntries &entries);
+// The fields ("T1.key") the T1's own calculations fill, for the declared writes of the host steps
+// that call them (core.cpp): its total income (CalculateTotalIncome) and the worksheet of one of
+// its lines (104, 115, 129, 130, 213, 217 or 232).
+std::vector<std::string> T1TotalIncomeWrites();
+std::vector<std::string> T1WorksheetWrites(int line);
 // The forms the return's amounts need (needed_forms.cpp, beside this folder): added before each
 // recalculation to a return that holds none; registered after every subsystem.
 void RegisterNeededForms(HostEntries &entries);

@@ -103,10 +103,11 @@ TEST(HostFilledInventory, EveryInputTheHostFillsHasASourceOrStandsInTheAllowList
 
 // Plain members a derivation reaches in the form object itself, which the form's table of settable
 // members leaves out: the T1's province (a description gives it once, for the whole return), the
-// T778's earned income (a working field of its worksheet) and Schedule 1's disability-transfer
-// objects (the data of the line-318 worksheet, filled from the dependant list, never saved).
-const std::set<std::string> kMembersOutsideTheTables = {"T1.m_eProvince", "T778.m_fldActualEarnedIncome",
-                                                        "SCH1.m_disabilityTransfer"};
+// T778's earned income (a working field of its worksheet), Schedule 1's disability-transfer
+// objects (the data of the line-318 worksheet, filled from the dependant list, never saved) and the
+// T1013's software code (the host's own, which its barcode and document carry).
+const std::set<std::string> kMembersOutsideTheTables = {
+    "T1.m_eProvince", "T778.m_fldActualEarnedIncome", "SCH1.m_disabilityTransfer", "T1013.m_strSoftwareCode"};
 
 // A declared write names a field or a settable member of a form the host builds, so that a typing
 // slip in a declaration cannot pass for a source.

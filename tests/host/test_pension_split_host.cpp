@@ -194,3 +194,18 @@ TEST(PensionSplitHost, LineOFromTheSlipsOrTheDescription) {
     EXPECT_DOUBLE_EQ(Line(typed, "T1", "fld_437"), 350.0);
     EXPECT_FALSE(ElectionAsks(typed));
 }
+
+// Line A leaves out the foreign pension income deducted on line 256 (line 2 of the chart for line
+// 314), which the return's later lines give in the same calculation: the calculation repeats until
+// line A has it. Line 115: the T4A's 24,000 and 3,000 of foreign pension, all of it deducted under a
+// tax treaty; line A is 27,000 - 3,000 = 24,000.
+TEST(PensionSplitHost, LineALeavesOutTheForeignPensionDeducted) {
+    Json d = ExampleJson("pension_split.json");
+    d["forms"]["T1"]["fld_ws_otherpension"] = 3000;
+    d["forms"]["T1"]["fld_ws_foreignpension_256"] = 3000;
+    TaxReturn r = FromDescription(d);
+    EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_115"), 27000.0);
+    EXPECT_DOUBLE_EQ(Line(r, "SCH1", "fld_ws314_2"), 3000.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1032", "fld_6802"), 24000.0);
+    ExpectSteady(r);
+}
