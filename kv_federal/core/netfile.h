@@ -83,7 +83,8 @@ public:
         Iterator(const NetfileFieldMap *map, Line *lines, size_t at) : m_map(map), m_lines(lines), m_at(at) {}
         // An iterator converts to a const_iterator.
         template <class Other, class = std::enable_if_t<std::is_convertible_v<Other *, Line *>>>
-        Iterator(const Iterator<Other> &other) : m_map(other.m_map), m_lines(other.m_lines), m_at(other.m_at) {}
+        Iterator(const Iterator<Other> &other)
+            : m_map(other.m_map), m_lines(other.m_lines), m_at(other.m_at) {}
 
         reference operator*() const { return m_lines[m_map->PlaceAt(m_at)]; }
         pointer operator->() const { return &**this; }
@@ -166,7 +167,9 @@ public:
     }
 
 private:
-    static bool IsDirect(int32_t code) { return static_cast<uint32_t>(code) < static_cast<uint32_t>(kDirectCodes); }
+    static bool IsDirect(int32_t code) {
+        return static_cast<uint32_t>(code) < static_cast<uint32_t>(kDirectCodes);
+    }
     static constexpr size_t kWords = (kDirectCodes + 63) / 64;
     // Which line codes are held, and the place in m_lines of each one held (read only where its
     // bit is set: the rest is never filled in).
