@@ -205,6 +205,25 @@ NetfileFieldMap &NetfileFieldMap::operator=(const NetfileFieldMap &other) {
     return *this;
 }
 
+NetfileFieldMap::NetfileFieldMap(NetfileFieldMap &&other) noexcept
+    : m_lines(std::move(other.m_lines)), m_index(std::move(other.m_index)),
+      m_others(std::move(other.m_others)), m_negative(std::exchange(other.m_negative, 0)) {
+    other.m_lines.clear();
+    other.m_others.clear();
+}
+
+NetfileFieldMap &NetfileFieldMap::operator=(NetfileFieldMap &&other) noexcept {
+    if (this != &other) {
+        m_lines = std::move(other.m_lines);
+        m_index = std::move(other.m_index);
+        m_others = std::move(other.m_others);
+        m_negative = std::exchange(other.m_negative, 0);
+        other.m_lines.clear();
+        other.m_others.clear();
+    }
+    return *this;
+}
+
 void NetfileFieldMap::MakeIndex() {
     // The places are left as they are: each is written when its code's bit is set.
     m_index.reset(new Index);

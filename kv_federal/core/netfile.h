@@ -124,9 +124,10 @@ public:
 
     NetfileFieldMap() = default;
     NetfileFieldMap(const NetfileFieldMap &other);
-    NetfileFieldMap(NetfileFieldMap &&other) noexcept = default;
+    // A map moved from is left empty.
+    NetfileFieldMap(NetfileFieldMap &&other) noexcept;
     NetfileFieldMap &operator=(const NetfileFieldMap &other);
-    NetfileFieldMap &operator=(NetfileFieldMap &&other) noexcept = default;
+    NetfileFieldMap &operator=(NetfileFieldMap &&other) noexcept;
     ~NetfileFieldMap() = default;
 
     iterator begin() { return {this, m_lines.data(), First()}; }

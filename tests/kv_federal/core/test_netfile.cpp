@@ -404,6 +404,19 @@ TEST(NetfileFieldMapOrder, HoldsWhatAnOrderedMapHoldsInEveryFilingOrder) {
             EXPECT_EQ(copy.at(code).dValue, expected.at(code));
         copy[4321].dValue = -1.0;
         EXPECT_EQ(map.count(4321), expected.count(4321));
+        // A map moved from is empty and takes entries again; the one moved to holds them all.
+        NetfileFieldMap moved = std::move(copy);
+        EXPECT_TRUE(copy.empty());
+        EXPECT_EQ(copy.begin(), copy.end());
+        copy[-9].dValue = 9.0;
+        EXPECT_EQ(copy.size(), 1u);
+        EXPECT_EQ(copy.begin()->first, -9);
+        EXPECT_EQ(moved.size(), expected.size() + (expected.count(4321) ? 0 : 1));
+        for (int32_t code : order)
+            EXPECT_EQ(moved.at(code).dValue, expected.at(code));
+        copy = std::move(moved);
+        EXPECT_TRUE(moved.empty());
+        EXPECT_EQ(copy.size(), expected.size() + (expected.count(4321) ? 0 : 1));
         for (int32_t code : order) {
             EXPECT_EQ(map.count(code), 1u);
             EXPECT_EQ(map.at(code).dValue, expected.at(code));
