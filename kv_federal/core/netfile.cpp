@@ -7,6 +7,7 @@
 #include "kv_control/amounts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -183,26 +184,131 @@ inline size_t FirstNotBelow(const uint64_t *keys, size_t n, uint64_t want) {
 }
 } // namespace
 
-void NetfileFieldMap::clear() {
-    m_lines.clear();
-    m_order.clear();
+NetfileFieldMap::NetfileFieldMap(const NetfileFieldMap &other)
+    : m_lines(other.m_lines), m_others(other.m_others), m_negative(other.m_negative) {
+    if (other.m_index) {
+        MakeIndex();
+        // The places of the codes held, from the entries (the index holds nothing else).
+        for (size_t i = 0; i < m_lines.size(); ++i) {
+            const int32_t code = m_lines[i].first;
+            if (IsDirect(code)) {
+                m_index->present[static_cast<uint32_t>(code) >> 6] |= uint64_t{1} << (code & 63);
+                m_index->place[code] = static_cast<uint32_t>(i);
+            }
+        }
+    }
 }
 
-const uint64_t *NetfileFieldMap::LowerBound(int32_t code) const {
-    return m_order.data() + FirstNotBelow(m_order.data(), m_order.size(), CodeKey(code));
+NetfileFieldMap &NetfileFieldMap::operator=(const NetfileFieldMap &other) {
+    if (this != &other)
+        *this = NetfileFieldMap(other);
+    return *this;
+}
+
+NetfileFieldMap::NetfileFieldMap(NetfileFieldMap &&other) noexcept
+    : m_lines(std::move(other.m_lines)), m_index(std::move(other.m_index)),
+      m_others(std::move(other.m_others)), m_negative(std::exchange(other.m_negative, 0)) {
+    other.m_lines.clear();
+    other.m_others.clear();
+}
+
+NetfileFieldMap &NetfileFieldMap::operator=(NetfileFieldMap &&other) noexcept {
+    if (this != &other) {
+        m_lines = std::move(other.m_lines);
+        m_index = std::move(other.m_index);
+        m_others = std::move(other.m_others);
+        m_negative = std::exchange(other.m_negative, 0);
+        other.m_lines.clear();
+        other.m_others.clear();
+    }
+    return *this;
+}
+
+void NetfileFieldMap::MakeIndex() {
+    // The places are left as they are: each is written when its code's bit is set.
+    m_index.reset(new Index);
+    std::memset(m_index->present, 0, sizeof m_index->present);
+    if (m_lines.capacity() < kInitialRoom)
+        m_lines.reserve(kInitialRoom);
+}
+
+void NetfileFieldMap::clear() {
+    m_lines.clear();
+    m_others.clear();
+    m_negative = 0;
+    if (m_index)
+        std::memset(m_index->present, 0, sizeof m_index->present);
+}
+
+size_t NetfileFieldMap::LowerBound(int32_t code) const {
+    return FirstNotBelow(m_others.data(), m_others.size(), CodeKey(code));
+}
+
+int32_t NetfileFieldMap::DirectFrom(int32_t code) const {
+    if (!m_index || code >= kDirectCodes)
+        return kDirectCodes;
+    size_t w = static_cast<uint32_t>(code) >> 6;
+    uint64_t bits = m_index->present[w] & (~uint64_t{0} << (code & 63));
+    while (bits == 0) {
+        if (++w == kWords)
+            return kDirectCodes;
+        bits = m_index->present[w];
+    }
+    return static_cast<int32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
+}
+
+int32_t NetfileFieldMap::DirectBelow(int32_t code) const {
+    if (!m_index || code <= 0)
+        return -1;
+    // The bits of the codes below code, from the word of code - 1 down.
+    const int32_t last = code - 1;
+    size_t w = static_cast<uint32_t>(last) >> 6;
+    uint64_t bits = m_index->present[w] & (~uint64_t{0} >> (63 - (last & 63)));
+    while (bits == 0) {
+        if (w == 0)
+            return -1;
+        bits = m_index->present[--w];
+    }
+    return static_cast<int32_t>(w * 64 + 63 - static_cast<size_t>(std::countl_zero(bits)));
+}
+
+size_t NetfileFieldMap::First() const {
+    return m_negative > 0 ? 0 : static_cast<size_t>(DirectFrom(0));
+}
+
+size_t NetfileFieldMap::Next(size_t at) const {
+    if (at + 1 < m_negative)
+        return at + 1;
+    if (at < m_negative + kDirectCodes) // the last key below 0, or a line code
+        return m_negative + static_cast<size_t>(DirectFrom(static_cast<int32_t>(at + 1 - m_negative)));
+    return at + 1;
+}
+
+size_t NetfileFieldMap::Previous(size_t at) const {
+    if (at > m_negative + kDirectCodes)
+        return at - 1;
+    if (at >= m_negative) { // a line code, or the first key above the line codes (or the end)
+        const int32_t code = DirectBelow(static_cast<int32_t>(at - m_negative));
+        return code >= 0 ? m_negative + static_cast<size_t>(code) : m_negative - 1;
+    }
+    return at - 1; // the key before, below 0 (never before the first)
 }
 
 NetfileFieldMap::const_iterator NetfileFieldMap::find(int32_t code) const {
-    const uint64_t *at = LowerBound(code);
-    const uint64_t *const last = m_order.data() + m_order.size();
-    if (at != last && (*at >> 32) != (CodeKey(code) >> 32))
-        at = last;
-    return {at, m_lines.data()};
+    if (IsDirect(code)) {
+        if (m_index && (m_index->present[static_cast<uint32_t>(code) >> 6] >> (code & 63) & 1) != 0)
+            return {this, m_lines.data(), m_negative + static_cast<size_t>(code)};
+        return end();
+    }
+    const size_t at = LowerBound(code);
+    if (at == m_others.size() || (m_others[at] >> 32) != (CodeKey(code) >> 32))
+        return end();
+    return {this, m_lines.data(), code < 0 ? at : at + kDirectCodes};
 }
 
 NetfileFieldMap::iterator NetfileFieldMap::find(int32_t code) {
     const const_iterator it = std::as_const(*this).find(code);
-    return {it.m_at, m_lines.data()};
+    return {this, m_lines.data(), it.m_at};
 }
 
 NetfileFieldMap::mapped_type &NetfileFieldMap::at(int32_t code) {
@@ -217,25 +323,24 @@ const NetfileFieldMap::mapped_type &NetfileFieldMap::at(int32_t code) const {
 }
 
 std::pair<NetfileFieldMap::value_type *, bool> NetfileFieldMap::Place(int32_t code) {
-    const uint64_t want = CodeKey(code);
-    const size_t n = m_order.size();
-    size_t place = n;
-    // A key below want holds a code below code (its lower half is only a place): a code above every
-    // code held, the common case, goes on at the end without a search.
-    if (n == 0 || m_order[n - 1] >= want) {
-        if (m_order.capacity() == 0) {
-            m_lines.reserve(kInitialRoom);
-            m_order.reserve(kInitialRoom);
-        }
-        place = FirstNotBelow(m_order.data(), n, want);
-        if (place != n && (m_order[place] >> 32) == (want >> 32))
-            return {&m_lines[KeyPlace(m_order[place])], false};
-    }
-    m_order.push_back(want | n);
-    if (place != n) {
-        uint64_t *const at = m_order.data() + place;
-        std::memmove(at + 1, at, (n - place) * sizeof(uint64_t));
-        *at = want | n;
+    const size_t n = m_lines.size();
+    if (IsDirect(code)) {
+        if (!m_index)
+            MakeIndex();
+        uint64_t &word = m_index->present[static_cast<uint32_t>(code) >> 6];
+        const uint64_t bit = uint64_t{1} << (code & 63);
+        if (word & bit)
+            return {&m_lines[m_index->place[code]], false};
+        word |= bit;
+        m_index->place[code] = static_cast<uint32_t>(n);
+    } else {
+        const uint64_t want = CodeKey(code);
+        const size_t place = FirstNotBelow(m_others.data(), m_others.size(), want);
+        if (place != m_others.size() && (m_others[place] >> 32) == (want >> 32))
+            return {&m_lines[KeyPlace(m_others[place])], false};
+        m_others.insert(m_others.begin() + static_cast<std::ptrdiff_t>(place), want | n);
+        if (code < 0)
+            ++m_negative;
     }
     value_type &line = m_lines.emplace_back();
     line.first = code;
@@ -251,11 +356,6 @@ std::pair<NetfileFieldMap::iterator, bool> NetfileFieldMap::emplace(int32_t code
     if (placed.second)
         placed.first->second = entry;
     return {find(code), placed.second};
-}
-
-NetfileFieldMap::mapped_type *NetfileFieldMap::NewEntry(int32_t code) {
-    const std::pair<value_type *, bool> placed = Place(code);
-    return placed.second ? &placed.first->second : nullptr;
 }
 
 double NudgeAwayFromZero(double x) {

@@ -45,12 +45,13 @@ struct STRUCT_NETFILE_TIA_FIELD_TYPE {
 // operator[], insert and emplace (which keep an entry already held), iteration in code order, size,
 // empty and clear.
 //
-// The entries are held in one array in the order they were placed, and their order by code in a
-// second array of one 64-bit key per entry (the code above, the entry's place below). A key above
-// every key held goes on at the end; any other is placed by a binary search and a move of the keys
-// above it, eight bytes each, while the entries themselves never move (until the array grows), so
-// that a line is placed cheaply in whatever order a form files its codes. A map is dropped with two
-// frees. A pointer, reference or iterator into the map holds until the next entry is placed.
+// The entries are held in one array in the order they were placed. A line code of the returns'
+// records (0 to kDirectCodes - 1) is found through an index of its own: a bit per code that says
+// whether the code is held, and the place of each code held, so that a line is placed and found
+// without a search in whatever order a form files its codes, and the map is walked in code order
+// by the bits. Any other code (negative, or above the line codes) has its order kept in a second
+// array of one 64-bit key per entry (the code above, the entry's place below), placed by a binary
+// search. A pointer, reference or iterator into the map holds until the next entry is placed.
 class NetfileFieldMap {
 public:
     using key_type = int32_t;
@@ -63,7 +64,13 @@ public:
         STRUCT_NETFILE_TIA_FIELD_TYPE second;
     };
 
-    // Walks the entries in ascending order of their codes.
+    // The codes found through the index: every line code of the records.
+    static constexpr int32_t kDirectCodes = 10000;
+
+    // Walks the entries in ascending order of their codes. A position counts the other codes
+    // below 0 first (their place in the keys), then the line codes (kNegative + code), then the
+    // other codes above the line codes (their place in the keys + kDirectCodes); the end is the
+    // position past the last key.
     template <class Line> class Iterator {
     public:
         using iterator_category = std::bidirectional_iterator_tag;
@@ -73,29 +80,30 @@ public:
         using reference = Line &;
 
         Iterator() = default;
-        Iterator(const uint64_t *at, Line *lines) : m_at(at), m_lines(lines) {}
+        Iterator(const NetfileFieldMap *map, Line *lines, size_t at) : m_map(map), m_lines(lines), m_at(at) {}
         // An iterator converts to a const_iterator.
         template <class Other, class = std::enable_if_t<std::is_convertible_v<Other *, Line *>>>
-        Iterator(const Iterator<Other> &other) : m_at(other.m_at), m_lines(other.m_lines) {}
+        Iterator(const Iterator<Other> &other)
+            : m_map(other.m_map), m_lines(other.m_lines), m_at(other.m_at) {}
 
-        reference operator*() const { return m_lines[static_cast<uint32_t>(*m_at)]; }
+        reference operator*() const { return m_lines[m_map->PlaceAt(m_at)]; }
         pointer operator->() const { return &**this; }
         Iterator &operator++() {
-            ++m_at;
+            m_at = m_map->Next(m_at);
             return *this;
         }
         Iterator operator++(int) {
             Iterator was = *this;
-            ++m_at;
+            ++*this;
             return was;
         }
         Iterator &operator--() {
-            --m_at;
+            m_at = m_map->Previous(m_at);
             return *this;
         }
         Iterator operator--(int) {
             Iterator was = *this;
-            --m_at;
+            --*this;
             return was;
         }
         friend bool operator==(const Iterator &a, const Iterator &b) { return a.m_at == b.m_at; }
@@ -104,8 +112,9 @@ public:
     private:
         template <class> friend class Iterator;
         friend class NetfileFieldMap;
-        const uint64_t *m_at = nullptr;
+        const NetfileFieldMap *m_map = nullptr;
         Line *m_lines = nullptr;
+        size_t m_at = 0;
     };
     using iterator = Iterator<value_type>;
     using const_iterator = Iterator<const value_type>;
@@ -113,10 +122,18 @@ public:
     // The room made at the first entry: a return files a hundred lines or more.
     static constexpr size_t kInitialRoom = 128;
 
-    iterator begin() { return {m_order.data(), m_lines.data()}; }
-    iterator end() { return {m_order.data() + m_order.size(), m_lines.data()}; }
-    const_iterator begin() const { return {m_order.data(), m_lines.data()}; }
-    const_iterator end() const { return {m_order.data() + m_order.size(), m_lines.data()}; }
+    NetfileFieldMap() = default;
+    NetfileFieldMap(const NetfileFieldMap &other);
+    // A map moved from is left empty.
+    NetfileFieldMap(NetfileFieldMap &&other) noexcept;
+    NetfileFieldMap &operator=(const NetfileFieldMap &other);
+    NetfileFieldMap &operator=(NetfileFieldMap &&other) noexcept;
+    ~NetfileFieldMap() = default;
+
+    iterator begin() { return {this, m_lines.data(), First()}; }
+    iterator end() { return {this, m_lines.data(), End()}; }
+    const_iterator begin() const { return {this, m_lines.data(), First()}; }
+    const_iterator end() const { return {this, m_lines.data(), End()}; }
     size_t size() const { return m_lines.size(); }
     bool empty() const { return m_lines.empty(); }
     void clear();
@@ -134,16 +151,58 @@ public:
     std::pair<iterator, bool> insert(const value_type &line) { return emplace(line.first, line.second); }
 
     // A new default entry for code, to be filled in; null when code has an entry (which stays).
-    mapped_type *NewEntry(int32_t code);
+    mapped_type *NewEntry(int32_t code) {
+        if (IsDirect(code) && m_index) {
+            uint64_t &word = m_index->present[static_cast<uint32_t>(code) >> 6];
+            const uint64_t bit = uint64_t{1} << (static_cast<uint32_t>(code) & 63);
+            if (word & bit)
+                return nullptr;
+            word |= bit;
+            m_index->place[code] = static_cast<uint32_t>(m_lines.size());
+            value_type &line = m_lines.emplace_back();
+            line.first = code;
+            return &line.second;
+        }
+        const std::pair<value_type *, bool> placed = Place(code);
+        return placed.second ? &placed.first->second : nullptr;
+    }
 
 private:
-    // The place in m_order of the first key whose code is code or above.
-    const uint64_t *LowerBound(int32_t code) const;
+    static bool IsDirect(int32_t code) {
+        return static_cast<uint32_t>(code) < static_cast<uint32_t>(kDirectCodes);
+    }
+    static constexpr size_t kWords = (kDirectCodes + 63) / 64;
+    // Which line codes are held, and the place in m_lines of each one held (read only where its
+    // bit is set: the rest is never filled in).
+    struct Index {
+        uint64_t present[kWords];
+        uint32_t place[kDirectCodes];
+    };
+    // The index, made empty at the first line code, with the first room of the entries.
+    void MakeIndex();
     // The entry of code and true when it is placed now; the entry held and false otherwise.
     std::pair<value_type *, bool> Place(int32_t code);
+    // The place in m_others of the first key whose code is code or above.
+    size_t LowerBound(int32_t code) const;
+    // The first line code held at or above code, or kDirectCodes; the last one below code, or -1.
+    int32_t DirectFrom(int32_t code) const;
+    int32_t DirectBelow(int32_t code) const;
+    // Positions (see Iterator): the first, the end, the one after and before a position, and the
+    // place in m_lines of the entry at a position.
+    size_t First() const;
+    size_t End() const { return m_others.size() + kDirectCodes; }
+    size_t Next(size_t at) const;
+    size_t Previous(size_t at) const;
+    size_t PlaceAt(size_t at) const {
+        if (at >= m_negative && at < m_negative + kDirectCodes)
+            return m_index->place[at - m_negative];
+        return static_cast<uint32_t>(m_others[at < m_negative ? at : at - kDirectCodes]);
+    }
 
     std::vector<value_type> m_lines; // in the order they were placed
-    std::vector<uint64_t> m_order;   // ascending; see the class comment
+    std::unique_ptr<Index> m_index;  // of the line codes; null until the first is placed
+    std::vector<uint64_t> m_others;  // the other codes' keys, ascending; see the class comment
+    size_t m_negative = 0;           // the keys among them of codes below 0
 };
 
 // A line the record writer (or a document's writer) could not file as it stands. A filing or

@@ -335,10 +335,42 @@ template <typename T> T &ValueAt(std::uintptr_t base, std::uint32_t offset) {
     return *reinterpret_cast<T *>(base + offset);
 }
 
-// Records up to this size are put together on the stack and appended to the archive in one
-// piece, as growing the archive's buffer by a size first fills the new bytes with zeros; a
-// larger record is written in the archive's buffer, in room taken from it at once.
-constexpr size_t kStagedRecordBytes = 4096;
+// Copies the values of a run of one fixed-size stored form between the form and the record,
+// four at a time (a form's record is mostly long runs of amounts), then one by one.
+template <typename Stored, typename Member>
+void StoreRun(std::uintptr_t base, const std::uint32_t *&value, const std::uint32_t *end, BYTE *&p) {
+    for (; end - value >= 4; value += 4) {
+        const Stored a = static_cast<Stored>(ValueAt<const Member>(base, value[0]));
+        const Stored b = static_cast<Stored>(ValueAt<const Member>(base, value[1]));
+        const Stored c = static_cast<Stored>(ValueAt<const Member>(base, value[2]));
+        const Stored d = static_cast<Stored>(ValueAt<const Member>(base, value[3]));
+        std::memcpy(p, &a, sizeof a);
+        std::memcpy(p + sizeof a, &b, sizeof b);
+        std::memcpy(p + 2 * sizeof a, &c, sizeof c);
+        std::memcpy(p + 3 * sizeof a, &d, sizeof d);
+        p += 4 * sizeof a;
+    }
+    for (; value != end; ++value)
+        PutRaw(p, static_cast<Stored>(ValueAt<const Member>(base, *value)));
+}
+
+template <typename Stored, typename Member>
+void LoadRun(std::uintptr_t base, const std::uint32_t *&value, const std::uint32_t *end, const BYTE *&p) {
+    for (; end - value >= 4; value += 4) {
+        Stored a, b, c, d;
+        std::memcpy(&a, p, sizeof a);
+        std::memcpy(&b, p + sizeof a, sizeof b);
+        std::memcpy(&c, p + 2 * sizeof a, sizeof c);
+        std::memcpy(&d, p + 3 * sizeof a, sizeof d);
+        ValueAt<Member>(base, value[0]) = a;
+        ValueAt<Member>(base, value[1]) = b;
+        ValueAt<Member>(base, value[2]) = c;
+        ValueAt<Member>(base, value[3]) = d;
+        p += 4 * sizeof a;
+    }
+    for (; value != end; ++value)
+        ValueAt<Member>(base, *value) = GetRaw<Stored>(p);
+}
 
 // Stores the record of a form that follows its class's layout, in place: the record's size is
 // known from its texts' before anything is written, and each run of values is copied in by its
@@ -353,20 +385,16 @@ bool StoreInPlace(const StorageLayout::VersionList &list, const CTaxData_Form &f
             return false;
         size += n;
     }
-    BYTE staged[kStagedRecordBytes]; // every byte up to the record's size is written below
-    BYTE *const start = size <= sizeof staged ? staged : ar.Extend(size);
-    BYTE *p = start;
+    BYTE *p = ar.Extend(size); // every byte of it is written below
     const std::uint32_t *value = list.values.data();
     for (const StorageLayout::VersionList::Run &run : list.runs) {
         const std::uint32_t *const end = value + run.count;
         switch (run.kind) {
         case StoredAs::Amount:
-            for (; value != end; ++value)
-                PutRaw(p, ValueAt<const double>(base, *value));
+            StoreRun<double, double>(base, value, end, p);
             break;
         case StoredAs::Integer:
-            for (; value != end; ++value)
-                PutRaw(p, static_cast<int32_t>(ValueAt<const int>(base, *value)));
+            StoreRun<int32_t, int>(base, value, end, p);
             break;
         case StoredAs::Text:
             for (; value != end; ++value) {
@@ -388,8 +416,6 @@ bool StoreInPlace(const StorageLayout::VersionList &list, const CTaxData_Form &f
             break;
         }
     }
-    if (start == staged)
-        ar.Write(staged, size);
     return true;
 }
 
@@ -412,12 +438,10 @@ bool LoadInPlace(const StorageLayout::VersionList &list, CTaxData_Form &form, CA
         const std::uint32_t *const end = value + run.count;
         switch (run.kind) {
         case StoredAs::Amount:
-            for (; value != end; ++value)
-                ValueAt<double>(base, *value) = GetRaw<double>(p);
+            LoadRun<double, double>(base, value, end, p);
             break;
         case StoredAs::Integer:
-            for (; value != end; ++value)
-                ValueAt<int>(base, *value) = GetRaw<int32_t>(p);
+            LoadRun<int32_t, int>(base, value, end, p);
             break;
         case StoredAs::Text:
             for (; value != end; ++value) {

@@ -342,7 +342,8 @@ TEST(NetfileRecords, EarlierMapEntryStaysCounterGrows) {
 
 // The map holds what an ordered map keeping the first entry of each code holds, in the same order,
 // whatever the order in which the codes are filed: ascending, descending, interleaved, repeated,
-// negative, and past the map's first room.
+// negative, around the line codes' bounds (0 and 9999 against -1 and 10000, and codes only outside
+// them), and past the map's first room; walked forward and back, and in a copy.
 TEST(NetfileFieldMapOrder, HoldsWhatAnOrderedMapHoldsInEveryFilingOrder) {
     std::vector<std::vector<int32_t>> orders = {
         {},
@@ -350,6 +351,9 @@ TEST(NetfileFieldMapOrder, HoldsWhatAnOrderedMapHoldsInEveryFilingOrder) {
         {101, 5347, 5363, 102, 103, 9916, 113, 114, 5555, 5540, 102, 101, 266, 9906, 487},
         {900, 800, 700, 600, 500, 400, 300, 200, 100, 0, -5, 900, 100},
         {7, 7, 7, 3, 3, 11, 11, -2147483647 - 1, 2147483647, 0},
+        {10000, 9999, 0, -1, 63, 64, 10001, 9998, -1, 10000, -3, 127, 128, 0, 9999},
+        {-7, 12000, -2, 10000, -7},
+        {9999, 64, 63, 0, 9999},
     };
     std::vector<int32_t> large;
     for (int32_t i = 0; i < 3 * static_cast<int32_t>(NetfileFieldMap::kInitialRoom); ++i)
@@ -377,6 +381,42 @@ TEST(NetfileFieldMapOrder, HoldsWhatAnOrderedMapHoldsInEveryFilingOrder) {
             EXPECT_EQ(entry.dValue, want->second);
             ++want;
         }
+        // Backward from the end, as a bidirectional iterator goes.
+        auto back = expected.rbegin();
+        for (auto it = map.end(); it != map.begin();) {
+            --it;
+            ASSERT_NE(back, expected.rend());
+            EXPECT_EQ(it->first, back->first);
+            EXPECT_EQ(it->second.dValue, back->second);
+            ++back;
+        }
+        EXPECT_EQ(back, expected.rend());
+        // A copy holds the same entries in the same order, and finds each; the copied-from map
+        // stays as it was when the copy takes an entry of its own.
+        NetfileFieldMap copy = map;
+        std::vector<std::pair<int32_t, double>> held, copied;
+        for (const auto &[code, entry] : map)
+            held.emplace_back(code, entry.dValue);
+        for (const auto &[code, entry] : copy)
+            copied.emplace_back(code, entry.dValue);
+        EXPECT_EQ(copied, held);
+        for (int32_t code : order)
+            EXPECT_EQ(copy.at(code).dValue, expected.at(code));
+        copy[4321].dValue = -1.0;
+        EXPECT_EQ(map.count(4321), expected.count(4321));
+        // A map moved from is empty and takes entries again; the one moved to holds them all.
+        NetfileFieldMap moved = std::move(copy);
+        EXPECT_TRUE(copy.empty());
+        EXPECT_EQ(copy.begin(), copy.end());
+        copy[-9].dValue = 9.0;
+        EXPECT_EQ(copy.size(), 1u);
+        EXPECT_EQ(copy.begin()->first, -9);
+        EXPECT_EQ(moved.size(), expected.size() + (expected.count(4321) ? 0 : 1));
+        for (int32_t code : order)
+            EXPECT_EQ(moved.at(code).dValue, expected.at(code));
+        copy = std::move(moved);
+        EXPECT_TRUE(moved.empty());
+        EXPECT_EQ(copy.size(), expected.size() + (expected.count(4321) ? 0 : 1));
         for (int32_t code : order) {
             EXPECT_EQ(map.count(code), 1u);
             EXPECT_EQ(map.at(code).dValue, expected.at(code));

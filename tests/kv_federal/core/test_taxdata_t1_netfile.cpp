@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -370,6 +372,66 @@ TEST(T1NetfileWhole, NewcomerInQuebecWithSpouse) {
     EXPECT_DOUBLE_EQ(cap.map.at(438).dValue, 1200.55);
     EXPECT_EQ(cap.map.count(5349), 0u);
     EXPECT_EQ(cap.map.count(5350), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// Every amount of the T1 set, each line a different value (as the filing benchmark has it), with
+// the host's lines filed too: every record the writer files for such a return, in order, as the
+// fixture has them. The XML lines, the counter and the map follow from the records.
+TEST(T1NetfileWhole, EveryAmountSetFilesTheSameRecords) {
+    const char *const kRecords[] = {
+#include "t1_full_filing.inc"
+    };
+    _DependantInfoStruct deps;
+    CTaxData_T1 t1;
+    t1.SetDepInfo(&deps);
+    double v = 100.0;
+    for (CField *f : t1.GetFields())
+        if (f->GetKind() == FIELDKIND_FLOAT)
+            static_cast<CFloatField *>(f)->m_dValue = (v += 7.25);
+    t1.m_bFile5363 = true;
+    t1.m_d5363 = 5363.99;
+    t1.m_d5569 = 5569.5;
+    t1.m_d5345 = 5345.25;
+    t1.m_d5507 = 5507.75;
+    t1.m_dLPLossCarryForward = 5354.0;
+    t1.m_bFile9900 = true;
+    t1.m_d9900 = 9900.1;
+    t1.m_d9901 = 9901.9;
+
+    NetfileCapture cap;
+    t1.WriteNetfile(0, cap.param);
+    std::string edi, xml;
+    std::vector<int32_t> codes;
+    for (const char *record : kRecords) {
+        edi += record;
+        // "TIA*<code>*<value>!" or "TIA*<code>**<value>!"
+        const std::string r = record;
+        const size_t codeEnd = r.find('*', 4);
+        const std::string code = r.substr(4, codeEnd - 4);
+        const size_t valueAt = r.find_first_not_of('*', codeEnd);
+        xml += NetfileXmlLine(code, r.substr(valueAt, r.size() - 1 - valueAt));
+        codes.push_back(std::stoi(code));
+    }
+    const std::string text = cap.Edi();
+    std::string filed;
+    for (char c : text) // one record a line, to show a difference
+        filed += c == '!' ? std::string("!\n") : std::string(1, c);
+    std::string want;
+    for (const char *record : kRecords)
+        want += std::string(record) + "\n";
+    EXPECT_EQ(filed, want);
+    EXPECT_EQ(cap.Edi(), edi);
+    EXPECT_EQ(cap.Xml(), xml);
+    EXPECT_EQ(cap.count, static_cast<int32_t>(std::size(kRecords)));
+    std::sort(codes.begin(), codes.end());
+    std::vector<int32_t> mapped;
+    for (const auto &line : cap.map)
+        mapped.push_back(line.first);
+    EXPECT_EQ(mapped, codes);
 }
 
 } // namespace
