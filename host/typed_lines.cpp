@@ -16,7 +16,7 @@ Json TypedPartsOf(const FormInstance &fi) {
         return nullptr;
     Json parts = Json::object();
     for (const auto &[key, line] : fi.typedLines)
-        parts[key] = fi.TypedPartNow(key, line);
+        parts[std::string(key)] = fi.TypedPartNow(key, line);
     return parts;
 }
 
@@ -36,7 +36,7 @@ void ReadTypedParts(FormInstance &fi, const Json &parts, const std::string &wher
             throw HostError(where + " " + key + ": " + value.dump() + " is out of range");
         if (f->m_bNonNegative && typed < 0.0)
             throw HostError(where + " " + key + ": the typed part may not be negative, got " + value.dump());
-        fi.typedLines[key] = {typed, static_cast<const CFloatField *>(f)->m_dValue};
+        fi.typedLines.Set(*f, {typed, static_cast<const CFloatField *>(f)->m_dValue});
     }
     fi.typedLinesTaken = true;
 }
