@@ -395,7 +395,7 @@ void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &pl
             const std::string_view key = given->m_strName.view();
             // A line whose typed part the description gave (typed_lines) is no given value either.
             if (fi.typedLines.empty() || !fi.typedLines.count(key))
-                fi.givenValues.emplace(std::string(key), given->m_dValue);
+                fi.givenValues.push_back({key, given->m_dValue});
         };
         const RecipeTypedLines::Range at = typed.givenAt[i];
         const CTaxData_Form &form = *fi.form;

@@ -27,9 +27,11 @@ CField *FormInstance::Field(std::string_view key) const {
     return it == m_index.end() ? nullptr : it->second;
 }
 
-double FormInstance::TypedEntry(const std::string &key, double current) {
+double FormInstance::TypedEntry(std::string_view key, double current) {
     // After the first time the entry is held: nothing is built to find it.
-    return typedEntries.try_emplace(key, current).first->second;
+    if (const auto it = typedEntries.find(key); it != typedEntries.end())
+        return it->second;
+    return typedEntries.emplace(std::string(key), current).first->second;
 }
 
 double FormInstance::TypedPartNow(std::string_view key, const TypedLine &line) const {

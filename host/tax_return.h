@@ -142,9 +142,9 @@ public:
     // An entry of the user that the form's calculation limits in place (the amount typed on a
     // line the calculation caps): the value it held the first time the host asks, kept for every
     // later run, so that a limit of an early run cannot lose it.
-    double TypedEntry(const std::string &key, double current);
+    double TypedEntry(std::string_view key, double current);
 
-    std::map<std::string, double> typedEntries;
+    std::map<std::string, double, std::less<>> typedEntries;
 
     // The lines of this form that slips, other forms or the host's steps feed (FedLines,
     // calculation.h), each with its typed part.
@@ -160,10 +160,16 @@ public:
     double TypedPartNow(std::string_view key, const TypedLine &line) const;
     // The amounts a description gave the form that are no typed part of a line (every amount that
     // differs from its field's default, the fed lines and the lines whose entry holds their typed part
-    // left out), by key, as they were given: taken with the typed parts, once, for a form read from a
-    // description (a form of a return file holds results of the calculations). A value the calculation
-    // then changes is named in the checks (GivenValueMessages, typed_lines.h).
-    std::map<std::string, double, std::less<>> givenValues;
+    // left out), each by its field's own key, as they were given, in the order of the form's fields
+    // (a key registered twice holds the value of its first field): taken with the typed parts, once,
+    // for a form read from a description (a form of a return file holds results of the
+    // calculations). A value the calculation then changes is named in the checks
+    // (GivenValueMessages, typed_lines.h).
+    struct GivenValue {
+        std::string_view key;
+        double value;
+    };
+    std::vector<GivenValue> givenValues;
     bool givenValuesTaken = false;
 
     // Forgets the typed parts: the next binding takes them from the form's values.

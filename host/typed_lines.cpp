@@ -3,6 +3,7 @@
 
 #include "form_registry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -65,8 +66,15 @@ std::string FieldName(const CField &f) {
 } // namespace
 
 void GivenValueMessages(TaxReturn &ret, CStringList &messages) {
-    for (const auto &fi : ret.Forms())
-        for (const auto &[key, given] : fi->givenValues) {
+    for (const auto &fi : ret.Forms()) {
+        // By key, each key once (its first value).
+        std::vector<FormInstance::GivenValue> byKey = fi->givenValues;
+        std::stable_sort(byKey.begin(), byKey.end(),
+                         [](const auto &a, const auto &b) { return a.key < b.key; });
+        byKey.erase(std::unique(byKey.begin(), byKey.end(),
+                                [](const auto &a, const auto &b) { return a.key == b.key; }),
+                    byKey.end());
+        for (const auto &[key, given] : byKey) {
             const auto *f = dynamic_cast<const CFloatField *>(fi->Field(key));
             if (!f || std::fabs(f->m_dValue - given) < 0.005)
                 continue;
@@ -85,6 +93,7 @@ void GivenValueMessages(TaxReturn &ret, CStringList &messages) {
                          : "It is worked out from the return's other amounts: give those instead.";
             messages.push_back(CString(text));
         }
+    }
 }
 
 Json DumpTypedLines(const TaxReturn &ret) {
