@@ -92,15 +92,22 @@ int FieldPosition(const FormInstance &fi, const CField *field) {
     return static_cast<int>(std::find(fields.begin(), fields.end(), field) - fields.begin());
 }
 
+// One of the form's fields as the end of a copy.
+RecipeEnd FieldEnd(const TaxReturn &ret, const FormInstance &fi, const CField &field) {
+    RecipeEnd r;
+    r.form = PositionOf(ret, &fi);
+    r.field = FieldPosition(fi, &field);
+    r.fieldKind = field.GetKind();
+    return r;
+}
+
 RecipeEnd EndByName(const TaxReturn &ret, FormInstance &fi, const std::string &name, const CopyRow &row) {
     Endpoint e = Resolve(fi, name, row);
+    if (e.field)
+        return FieldEnd(ret, fi, *e.field);
     RecipeEnd r;
     r.form = PositionOf(ret, &fi);
     r.member = e.member;
-    if (e.field) {
-        r.field = FieldPosition(fi, e.field);
-        r.fieldKind = e.field->GetKind();
-    }
     return r;
 }
 
@@ -137,14 +144,15 @@ void BindRowByName(TaxReturn &ret, const CopyRow &row, OpList &out, const FedLin
         return;
     if (std::strchr(row.from, '*')) {
         const PatternKeys keys(row);
+        // A pattern pairs fields: a key that starts as a member's does ("m_") still names a field.
         for (FormInstance *dst : targets)
             ForEachPatternPair(keys, *sources.front(), *dst,
-                               [&](CField &f, CField &, const std::string &key, const std::string &target) {
+                               [&](CField &f, CField &t, const std::string &, const std::string &) {
                                    RecipeCopy c;
                                    c.kind = KindOfField(f);
                                    c.op = row.op;
-                                   c.target = EndByName(ret, *dst, target, row);
-                                   c.source = EndByName(ret, *sources.front(), key, row);
+                                   c.target = FieldEnd(ret, *dst, t);
+                                   c.source = FieldEnd(ret, *sources.front(), f);
                                    out.Copy(c);
                                });
         return;
