@@ -73,14 +73,18 @@ void BindCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, const Rec
     b.moreCount = c.moreCount;
 }
 
-// The work of a bound derivation for the return into the binding's works: the one made with the
-// recipe, or the step's for this return. False for a derivation without work.
-bool BindWork(TaxReturn &ret, const CalcStep &step, uint32_t made, std::vector<HostFn> &works,
-              BoundPlan &plan) {
-    if (made < works.size() && works[made])
-        plan.works.push_back(std::move(works[made]));
-    else if (HostFn work = step.bind(ret))
+// The work of a bound derivation for the return into the binding's works: a typed-parts step's by
+// the recipe's positions, the one made with the recipe, or the step's for this return. False for a
+// derivation without work.
+bool BindWork(TaxReturn &ret, const Calculation &calc, const Recipe &recipe, uint32_t step, uint32_t made,
+              std::vector<HostFn> &works, BoundPlan &plan) {
+    // The recipe's steps are positions in the plan it was made from.
+    if (HostFn work; recipe.steps == calc.plan.data() && TypedPartsWork(recipe.typed, step, plan, work))
         plan.works.push_back(std::move(work));
+    else if (made < works.size() && works[made])
+        plan.works.push_back(std::move(works[made]));
+    else if (HostFn bound = calc.plan[step].bind(ret))
+        plan.works.push_back(std::move(bound));
     else
         return false;
     return true;
@@ -151,7 +155,7 @@ size_t MakeItems(TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
             break;
         case BoundOp::HostWork:
             // A derivation without work in the return has no piece of work.
-            if (BindWork(ret, steps[r.step], r.index, made, plan)) {
+            if (BindWork(ret, calc, recipe, r.step, r.index, made, plan)) {
                 out->kind = BoundItem::Host;
                 out->host = &plan.works.back();
                 ++out;
@@ -192,7 +196,7 @@ size_t ItemsFromTemplate(TaxReturn &ret, const Calculation &calc, const Recipe &
         BoundItem &item = out[o.item];
         if (r.kind == BoundOp::Copy) {
             BindCopy(forms, recipe.copies[r.index], plan, item.copy, item);
-        } else if (BindWork(ret, calc.plan[r.step], r.index, made, plan)) {
+        } else if (BindWork(ret, calc, recipe, r.step, r.index, made, plan)) {
             item.kind = BoundItem::Host;
             item.host = &plan.works.back();
         }
@@ -204,9 +208,8 @@ size_t ItemsFromTemplate(TaxReturn &ret, const Calculation &calc, const Recipe &
 
 const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
     auto plan = std::make_unique<BoundPlan>();
-    BindTypedLines(ret, calc, *plan);
     std::vector<HostFn> made;
-    std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made);
+    std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made, *plan);
     const auto &forms = ret.Forms();
     plan->calculation = &calc;
     plan->generation = ret.Generation();

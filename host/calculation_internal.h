@@ -214,6 +214,15 @@ struct FormsKeyLess {
     }
 };
 
+// The plan's fed lines (FedLines) by name, as the plan names them (a field that a form lacks among
+// them too), less the lines whose typed part an entry holds: the list, and the same as a set by form
+// and key.
+using FedLineSet = std::set<std::pair<std::string, std::string>>;
+struct FedLineInfo {
+    std::vector<FieldRef> names;
+    FedLineSet set;
+};
+
 } // namespace kvtax::calc_internal
 
 namespace kvtax {
@@ -230,11 +239,12 @@ struct Calculation::Compiled::Store {
     std::mutex mutex;
     std::map<std::vector<uint32_t>, std::shared_ptr<const void>, calc_internal::FormsKeyLess>
         byForms; // guarded by mutex
-    // The fed lines by name (FedLineNames), made by the first return bound and made again only if
-    // the plan or the copy table has changed size since: every binding of a return takes them.
+    // The fed lines by name (FedLinesOf), made by the first return bound and made again only if the
+    // plan, the copy table or the lines with entries have changed size since: every recipe takes them.
     std::mutex fedLinesMutex;
-    std::shared_ptr<const std::vector<FieldRef>> fedLines; // guarded by fedLinesMutex
-    size_t fedLinesPlanSize = 0, fedLinesCopiesSize = 0;   // guarded by fedLinesMutex
+    std::shared_ptr<const calc_internal::FedLineInfo> fedLines; // guarded by fedLinesMutex
+    size_t fedLinesPlanSize = 0, fedLinesCopiesSize = 0,        // guarded by fedLinesMutex
+        fedLinesEntriesSize = 0;
 };
 
 } // namespace kvtax
@@ -354,6 +364,45 @@ struct RecipeFeedback {
     bool number; // a float or percent amount; otherwise an integer or flag
 };
 
+// The fed lines of a recipe's forms and what a binding does with their typed parts, by positions
+// (calculation_typed.cpp): made once for the recipe, so that binding a return of its forms looks no
+// form, field or line up by name.
+struct RecipeTypedLines {
+    // The fed lines by name the recipe was made from: a recipe made from others is not used.
+    std::shared_ptr<const FedLineInfo> fed;
+    // A line whose entry holds its typed part (Calculation::typedLineEntries), on one form: the
+    // positions of the line and the entry in the form's field list.
+    struct Entry {
+        uint32_t form, line, entry;
+    };
+    std::vector<Entry> entries;
+    // A fed line of one form: its field, and its place among the binding's fed lines
+    // (BoundPlan::fedLines). In the order of the forms, each form's lines in the order of their keys.
+    struct Line {
+        uint32_t form, field, slot;
+    };
+    std::vector<Line> lines;
+    uint32_t slots = 0;
+    // The typed-parts steps (TypedPartsBind) bound by position: for each step of the plan, the
+    // position of its range of slots in `ranges`, or kBoundByName for a step bound by its own bind
+    // (any other step, and a typed-parts step whose lines are not all fed lines of its own).
+    static constexpr uint32_t kBoundByName = UINT32_MAX;
+    struct Range {
+        uint32_t begin, end;
+    };
+    std::vector<uint32_t> rangeOf;
+    std::vector<Range> ranges;
+    // The amount fields of each form (by its position) that can hold a value given on it (not a fed
+    // line, not a line whose entry holds its part): givenFields[givenAt[i].begin, givenAt[i].end),
+    // in the order they lie in the form object. givenPlaces holds the places of their values in a
+    // form object of the class givenClass[i] (nullptr: none), where each default lies
+    // givenDefaultAt bytes after its value.
+    std::vector<Range> givenAt;
+    std::vector<const std::type_info *> givenClass;
+    std::vector<uint32_t> givenFields, givenPlaces;
+    std::ptrdiff_t givenDefaultAt = 0;
+};
+
 struct Recipe {
     std::vector<BoundOp> ops;
     std::vector<BoundOp> summaryOps; // Copy and Pattern only
@@ -415,17 +464,22 @@ struct Recipe {
     const CalcStep *steps = nullptr;
     // The compiled plan whose rows the patterns point at (nullptr: the rows were resolved by name).
     std::shared_ptr<const CompiledPlan> plan;
+    RecipeTypedLines typed;
 };
 
 // Whether a compiled pattern row runs between the two forms by the places of their values: their
 // objects are of the classes the row was split on.
 bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInstance &target);
 
+struct BoundPlan;
+
 // The recipe for the return's forms: the calculation's own when it has one for them. `works`
 // receives the works of the bound derivations, by their positions (HostWork ops' begin), when the
-// recipe is made for this return (empty when it is the calculation's from an earlier return).
+// recipe is made for this return (empty when it is the calculation's from an earlier return). The
+// return's fed lines are bound into `plan` (BindTypedLines) before any derivation is bound.
 std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
-                                        std::vector<std::function<void(TaxReturn &)>> &works);
+                                        std::vector<std::function<void(TaxReturn &)>> &works,
+                                        BoundPlan &plan);
 
 // ---- The plan bound to a return (calculation_bind.cpp) ----
 
@@ -545,14 +599,28 @@ inline const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
 
 // ---- Fed lines and their typed parts (calculation_typed.cpp) ----
 
-// The plan's fed lines (FedLines) by form and key, as a set.
-using FedLineSet = std::set<std::pair<std::string, std::string>>;
-FedLineSet FedLineSetOf(const FormRegistry &registry, const Calculation &calc);
-// Binds the return's fed lines into the plan, taking the typed parts of the forms whose parts are
-// not known yet from their values (and giving a line's typed amount to its entry first). Runs
-// before the plan's steps are bound: the steps that bring the lines back to their typed parts
-// (PlaceTypedPartSteps) find them.
-void BindTypedLines(TaxReturn &ret, const Calculation &calc, BoundPlan &plan);
+// The fed lines by name for a return: kept with what the calculation compiles for a return of its
+// registry (they follow from the plan, the copy table and the lines with entries alone), made for a
+// return of another registry.
+std::shared_ptr<const FedLineInfo> FedLinesOf(const TaxReturn &ret, const Calculation &calc);
+// The bind of a typed-parts step (PlaceTypedPartSteps): the lines the step brings back to their
+// typed parts, and their binding by name. A recipe binds such a step by the positions of its lines
+// instead (RecipeTypedLines::rangeOf).
+struct TypedPartsBind {
+    std::vector<FieldRef> lines;
+    std::function<void(TaxReturn &)> operator()(TaxReturn &ret) const;
+};
+// The fed lines of the return's forms, for a recipe made on the return.
+RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
+                                  std::shared_ptr<const FedLineInfo> fed);
+// Binds the return's fed lines into the plan by the recipe, taking the typed parts of the forms whose
+// parts are not known yet from their values (and giving a line's typed amount to its entry first),
+// and the values given on a form read from a description (FormInstance::givenValues). Runs before
+// the plan's steps are bound: the steps that bring the lines back to their typed parts find them.
+void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &plan);
+// The work of the typed-parts step `step` of the plan bound by the recipe's positions into `work`;
+// false when the step is bound by its own bind, or brings no line of the return back.
+bool TypedPartsWork(const RecipeTypedLines &typed, size_t step, const BoundPlan &plan, HostFn &work);
 // Before the runs of a recalculation: a fed line that holds another value than the last run left
 // there was typed anew, and that value is its typed part.
 void TakeTypedEdits(const BoundPlan &plan);

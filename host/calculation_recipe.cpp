@@ -92,15 +92,22 @@ int FieldPosition(const FormInstance &fi, const CField *field) {
     return static_cast<int>(std::find(fields.begin(), fields.end(), field) - fields.begin());
 }
 
+// One of the form's fields as the end of a copy.
+RecipeEnd FieldEnd(const TaxReturn &ret, const FormInstance &fi, const CField &field) {
+    RecipeEnd r;
+    r.form = PositionOf(ret, &fi);
+    r.field = FieldPosition(fi, &field);
+    r.fieldKind = field.GetKind();
+    return r;
+}
+
 RecipeEnd EndByName(const TaxReturn &ret, FormInstance &fi, const std::string &name, const CopyRow &row) {
     Endpoint e = Resolve(fi, name, row);
+    if (e.field)
+        return FieldEnd(ret, fi, *e.field);
     RecipeEnd r;
     r.form = PositionOf(ret, &fi);
     r.member = e.member;
-    if (e.field) {
-        r.field = FieldPosition(fi, e.field);
-        r.fieldKind = e.field->GetKind();
-    }
     return r;
 }
 
@@ -137,14 +144,15 @@ void BindRowByName(TaxReturn &ret, const CopyRow &row, OpList &out, const FedLin
         return;
     if (std::strchr(row.from, '*')) {
         const PatternKeys keys(row);
+        // A pattern pairs fields: a key that starts as a member's does ("m_") still names a field.
         for (FormInstance *dst : targets)
             ForEachPatternPair(keys, *sources.front(), *dst,
-                               [&](CField &f, CField &, const std::string &key, const std::string &target) {
+                               [&](CField &f, CField &t, const std::string &, const std::string &) {
                                    RecipeCopy c;
                                    c.kind = KindOfField(f);
                                    c.op = row.op;
-                                   c.target = EndByName(ret, *dst, target, row);
-                                   c.source = EndByName(ret, *sources.front(), key, row);
+                                   c.target = FieldEnd(ret, *dst, t);
+                                   c.source = FieldEnd(ret, *sources.front(), f);
                                    out.Copy(c);
                                });
         return;
@@ -334,10 +342,14 @@ void AddTypedOperation(const CalcStep &step, size_t at, Recipe &recipe) {
 // the position of its op in the recipe.
 std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &forms,
                                          const std::shared_ptr<const CompiledPlan> &plan,
-                                         std::vector<std::function<void(TaxReturn &)>> &works) {
+                                         std::vector<std::function<void(TaxReturn &)>> &works,
+                                         std::shared_ptr<const FedLineInfo> fedLines, BoundPlan &bound) {
     const CompiledPlan *compiled = plan.get();
-    const FedLineSet fed = FedLineSetOf(ret.Registry(), calc);
     auto recipe = std::make_shared<Recipe>();
+    recipe->typed = TypedLinesRecipe(ret, calc, std::move(fedLines));
+    // The derivations bound below find the return's fed lines with their typed parts.
+    BindTypedLines(ret, recipe->typed, bound);
+    const FedLineSet &fed = recipe->typed.fed->set;
     recipe->ops.reserve(calc.plan.size() / 2);
     recipe->typedOperationOf.assign(calc.plan.size(), kNoTypedOperation);
     for (size_t i = 0; i < calc.plan.size(); ++i) {
@@ -381,6 +393,16 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
             if (step.host) {
                 op.kind = BoundOp::HostCall;
                 op.end = 1;
+            } else if (const uint32_t range = recipe->typed.rangeOf[i];
+                       range != RecipeTypedLines::kBoundByName) {
+                // A typed-parts step bound by the positions of its lines: its work is made by each
+                // binding (TypedPartsWork).
+                if (const RecipeTypedLines::Range r = recipe->typed.ranges[range]; r.begin != r.end) {
+                    op.kind = BoundOp::HostWork;
+                    op.begin = static_cast<uint32_t>(recipe->works++);
+                    op.end = op.begin + 1;
+                    works.resize(recipe->works);
+                }
             } else if (step.bind) {
                 // A derivation without work in the return has none in any return of its forms.
                 if (std::function<void(TaxReturn &)> work = step.bind(ret)) {
@@ -447,13 +469,15 @@ bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInsta
 // receives the works of the bound derivations, by their positions (HostWork ops' begin), when the
 // recipe is made for this return (empty when it is the calculation's from an earlier return).
 std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
-                                        std::vector<std::function<void(TaxReturn &)>> &works) {
+                                        std::vector<std::function<void(TaxReturn &)>> &works,
+                                        BoundPlan &bound) {
+    std::shared_ptr<const FedLineInfo> fed = FedLinesOf(ret, calc);
     if (calc.compiledFor != &ret.Registry())
-        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works);
+        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, std::move(fed), bound);
     const std::shared_ptr<const CompiledPlan> &compiled = CompiledPlanOf(calc);
     const CompiledPlan &plan = *compiled;
     if (!plan.SizesMatch(calc))
-        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works);
+        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, std::move(fed), bound);
     // The key is built on the stack (on the heap only for a return of very many forms) and copied
     // only when a recipe is kept.
     const auto &forms = ret.Forms();
@@ -465,20 +489,31 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
         positions[i] = static_cast<uint32_t>(forms[i]->registryIndex);
     const FormsKey key{positions, forms.size()};
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
+    std::shared_ptr<const Recipe> found;
     {
         std::lock_guard<std::mutex> lock(store.mutex);
         auto it = store.byForms.find(key);
         if (it != store.byForms.end())
-            return std::static_pointer_cast<const Recipe>(it->second);
+            found = std::static_pointer_cast<const Recipe>(it->second);
+    }
+    // A recipe made from other fed lines (the lines with entries changed since) is made again.
+    if (found && found->typed.fed == fed) {
+        BindTypedLines(ret, found->typed, bound);
+        return found;
     }
     // Each step is looked at only when a recipe is made: the recipes kept were made from steps
     // that matched, and a plan changed in place is compiled again (which drops them).
     if (!plan.StepsMatch(calc))
-        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works);
-    std::shared_ptr<const Recipe> recipe = MakeRecipe(ret, calc, FormsByDef(ret), compiled, works);
+        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, std::move(fed), bound);
+    std::shared_ptr<const Recipe> recipe =
+        MakeRecipe(ret, calc, FormsByDef(ret), compiled, works, fed, bound);
     std::lock_guard<std::mutex> lock(store.mutex);
-    if (store.byForms.size() < kMaxRecipes)
+    if (auto it = store.byForms.find(key); it != store.byForms.end()) {
+        if (std::static_pointer_cast<const Recipe>(it->second)->typed.fed != fed)
+            it->second = recipe;
+    } else if (store.byForms.size() < kMaxRecipes) {
         store.byForms.emplace(std::vector<uint32_t>(key.data, key.data + key.size), recipe);
+    }
     return recipe;
 }
 

@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -88,27 +90,7 @@ CalcStep TypedPartsStep(std::vector<FieldRef> lines) {
     std::vector<std::string> writes;
     for (const FieldRef &l : lines)
         writes.push_back(l.form + "." + l.key);
-    auto bind = [lines = std::move(lines)](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
-        struct Line {
-            double *value;
-            const double *typed;
-        };
-        std::vector<Line> bound;
-        for (const FieldRef &l : lines)
-            for (FormInstance *fi : calc_internal::FormsNamed(ret, l.form.c_str())) {
-                CField *f = fi->Field(l.key);
-                auto state = fi->typedLines.find(l.key);
-                if (f && IsAmountKind(f->GetKind()) && state != fi->typedLines.end())
-                    bound.push_back({&static_cast<CFloatField *>(f)->m_dValue, &state->second.typed});
-            }
-        if (bound.empty())
-            return {};
-        return [bound = std::move(bound)](TaxReturn &) {
-            for (const Line &l : bound)
-                *l.value = *l.typed;
-        };
-    };
-    return HostBound("typed-parts", std::move(bind), {}, std::move(writes));
+    return HostBound("typed-parts", calc_internal::TypedPartsBind{std::move(lines)}, {}, std::move(writes));
 }
 
 } // namespace
@@ -160,86 +142,295 @@ std::vector<FieldRef> FedLines(const FormRegistry &registry, const Calculation &
 
 namespace kvtax::calc_internal {
 
-FedLineSet FedLineSetOf(const FormRegistry &registry, const Calculation &calc) {
-    FedLineSet out;
-    for (const FieldRef &r : FedLineNames(registry, calc))
-        out.emplace(r.form, r.key);
-    return out;
+namespace {
+
+CFloatField *AmountField(const std::vector<CField *> &fields, uint32_t at) {
+    return static_cast<CFloatField *>(fields[at]);
 }
 
-// The fed lines by name for a return of the calculation's registry, kept with what the calculation
-// compiles (they follow from the plan and the copy table alone); for a return of another registry,
-// made for it.
-std::shared_ptr<const std::vector<FieldRef>> FedLineNamesFor(const TaxReturn &ret, const Calculation &calc) {
+// The position of a field in the form's field list, when it is an amount field; -1 otherwise.
+int AmountFieldAt(const FormInstance &fi, std::string_view key) {
+    const CField *f = fi.Field(key);
+    if (!f || !IsAmountKind(f->GetKind()))
+        return -1;
+    const auto &fields = fi.form->GetFields();
+    if (fi.def->IndexesFields())
+        return fi.def->FieldIndex(key);
+    return static_cast<int>(std::find(fields.begin(), fields.end(), f) - fields.begin());
+}
+
+uint32_t PositionOf(const TaxReturn &ret, const FormInstance *fi) {
+    const auto &forms = ret.Forms();
+    for (size_t i = 0; i < forms.size(); ++i)
+        if (forms[i].get() == fi)
+            return static_cast<uint32_t>(i);
+    return UINT32_MAX; // never: the forms are the return's own
+}
+
+} // namespace
+
+std::function<void(TaxReturn &)> TypedPartsBind::operator()(TaxReturn &ret) const {
+    struct Line {
+        double *value;
+        const double *typed;
+    };
+    std::vector<Line> bound;
+    for (const FieldRef &l : lines)
+        for (FormInstance *fi : FormsNamed(ret, l.form.c_str())) {
+            CField *f = fi->Field(l.key);
+            auto state = fi->typedLines.find(l.key);
+            if (f && IsAmountKind(f->GetKind()) && state != fi->typedLines.end())
+                bound.push_back({&static_cast<CFloatField *>(f)->m_dValue, &state->second.typed});
+        }
+    if (bound.empty())
+        return {};
+    return [bound = std::move(bound)](TaxReturn &) {
+        for (const Line &l : bound)
+            *l.value = *l.typed;
+    };
+}
+
+std::shared_ptr<const FedLineInfo> FedLinesOf(const TaxReturn &ret, const Calculation &calc) {
+    auto make = [&] {
+        auto info = std::make_shared<FedLineInfo>();
+        info->names = FedLineNames(ret.Registry(), calc);
+        for (const FieldRef &r : info->names)
+            info->set.emplace(r.form, r.key);
+        return std::shared_ptr<const FedLineInfo>(std::move(info));
+    };
     if (calc.compiledFor != &ret.Registry())
-        return std::make_shared<const std::vector<FieldRef>>(FedLineNames(ret.Registry(), calc));
+        return make();
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
     std::lock_guard<std::mutex> lock(store.fedLinesMutex);
     if (!store.fedLines || store.fedLinesPlanSize != calc.plan.size() ||
-        store.fedLinesCopiesSize != calc.copies.size()) {
-        store.fedLines = std::make_shared<const std::vector<FieldRef>>(FedLineNames(ret.Registry(), calc));
+        store.fedLinesCopiesSize != calc.copies.size() ||
+        store.fedLinesEntriesSize != calc.typedLineEntries.size()) {
+        store.fedLines = make();
         store.fedLinesPlanSize = calc.plan.size();
         store.fedLinesCopiesSize = calc.copies.size();
+        store.fedLinesEntriesSize = calc.typedLineEntries.size();
     }
     return store.fedLines;
 }
 
-void BindTypedLines(TaxReturn &ret, const Calculation &calc, BoundPlan &plan) {
-    plan.fedLines.clear();
-    auto amount = [](FormInstance &fi, const std::string &key) -> CFloatField * {
-        CField *f = fi.Field(key);
-        return f && IsAmountKind(f->GetKind()) ? static_cast<CFloatField *>(f) : nullptr;
-    };
-    // A line typed while its entry is 0 gives the entry its amount, once: before the form's typed
-    // parts are taken, so that the entry's own typed part (where it is fed too) holds it.
+RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
+                                  std::shared_ptr<const FedLineInfo> fed) {
+    RecipeTypedLines out;
+    const auto &forms = ret.Forms();
     for (const TypedLineEntry &e : calc.typedLineEntries) {
         if (e.line == e.entry)
             continue;
         for (FormInstance *fi : FormsNamed(ret, e.form.c_str())) {
-            CFloatField *line = amount(*fi, e.line), *entry = amount(*fi, e.entry);
-            if (!line || !entry)
-                continue;
-            if (!fi->typedLinesTaken && amounts::IsZeroAmount(entry->m_dValue) &&
-                !amounts::IsZeroAmount(line->m_dValue))
-                entry->m_dValue = line->m_dValue;
+            const int line = AmountFieldAt(*fi, e.line), entry = AmountFieldAt(*fi, e.entry);
+            if (line >= 0 && entry >= 0)
+                out.entries.push_back(
+                    {PositionOf(ret, fi), static_cast<uint32_t>(line), static_cast<uint32_t>(entry)});
         }
     }
-    const std::shared_ptr<const std::vector<FieldRef>> fedLines = FedLineNamesFor(ret, calc);
-    for (const FieldRef &r : *fedLines)
-        for (FormInstance *fi : FormsNamed(ret, r.form.c_str())) {
-            CFloatField *line = amount(*fi, r.key);
-            if (!line)
-                continue;
-            auto [it, added] = fi->typedLines.try_emplace(r.key);
-            if (added) {
-                it->second.typed = fi->typedLinesTaken ? 0.0 : line->m_dValue;
-                it->second.last = line->m_dValue;
-            }
-            plan.fedLines.push_back({&line->m_dValue, &it->second});
+    // Each fed line on each of the return's copies of its form, by the line's name.
+    struct Found {
+        uint32_t form, field;
+        uint32_t slot = UINT32_MAX;
+    };
+    std::vector<Found> found;
+    std::map<std::pair<std::string_view, std::string_view>, std::pair<size_t, size_t>> byName;
+    for (const FieldRef &r : fed->names) {
+        const size_t first = found.size();
+        for (FormInstance *fi : FormsNamed(ret, r.form.c_str()))
+            if (const int field = AmountFieldAt(*fi, r.key); field >= 0)
+                found.push_back({PositionOf(ret, fi), static_cast<uint32_t>(field)});
+        byName.emplace(std::pair<std::string_view, std::string_view>(r.form, r.key),
+                       std::pair(first, found.size()));
+    }
+    // The lines of each typed-parts step take the slots in the plan's order, so that each step's lie
+    // together; the lines no such step brings back follow.
+    out.rangeOf.assign(calc.plan.size(), RecipeTypedLines::kBoundByName);
+    uint32_t slots = 0;
+    for (size_t i = 0; i < calc.plan.size(); ++i) {
+        const CalcStep &step = calc.plan[i];
+        const TypedPartsBind *parts =
+            step.kind == CalcStep::Host ? step.bind.target<TypedPartsBind>() : nullptr;
+        if (!parts)
+            continue;
+        // A step is bound by position when each of its lines is a fed line that no earlier step
+        // brings back; otherwise by its lines' names.
+        std::vector<std::pair<size_t, size_t>> own;
+        std::set<std::pair<std::string_view, std::string_view>> named;
+        bool ownLines = true;
+        for (const FieldRef &l : parts->lines) {
+            const auto it = byName.find({l.form, l.key});
+            ownLines = it != byName.end() && named.insert(it->first).second;
+            if (!ownLines)
+                break;
+            for (size_t k = it->second.first; k < it->second.second; ++k)
+                ownLines = ownLines && found[k].slot == UINT32_MAX;
+            if (!ownLines)
+                break;
+            own.push_back(it->second);
         }
-    // The other amounts given on a form read from a description, to tell which the calculation
-    // changes.
-    std::set<std::pair<std::string, std::string>> entryLines;
+        if (!ownLines)
+            continue;
+        const uint32_t begin = slots;
+        for (const auto &[first, last] : own)
+            for (size_t k = first; k < last; ++k)
+                found[k].slot = slots++;
+        out.rangeOf[i] = static_cast<uint32_t>(out.ranges.size());
+        out.ranges.push_back({begin, slots});
+    }
+    for (Found &f : found)
+        if (f.slot == UINT32_MAX)
+            f.slot = slots++;
+    out.slots = slots;
+    // By form, each form's lines in the order of their keys: a form that holds none takes them in
+    // that order, each after the last.
+    for (const Found &f : found)
+        out.lines.push_back({f.form, f.field, f.slot});
+    std::sort(out.lines.begin(), out.lines.end(),
+              [&](const RecipeTypedLines::Line &a, const RecipeTypedLines::Line &b) {
+                  if (a.form != b.form)
+                      return a.form < b.form;
+                  const auto &fields = forms[a.form]->form->GetFields();
+                  return fields[a.field]->m_strName.view() < fields[b.field]->m_strName.view();
+              });
+    // The amounts a value given on a form can be in: each form's once for all its copies.
+    std::set<std::pair<std::string_view, std::string_view>> entryLines;
     for (const TypedLineEntry &e : calc.typedLineEntries)
         entryLines.emplace(e.form, e.line);
-    for (auto &fi : ret.Forms()) {
-        fi->typedLinesTaken = true;
-        if (fi->givenValuesTaken)
+    out.givenAt.assign(forms.size(), {0, 0});
+    out.givenClass.assign(forms.size(), nullptr);
+    {
+        const CFloatField probe;
+        out.givenDefaultAt = reinterpret_cast<const char *>(&probe.m_dDefault) -
+                             reinterpret_cast<const char *>(&probe.m_dValue);
+    }
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const FormInstance &fi = *forms[i];
+        if (fi.def->family != FormFamily::Form)
             continue;
-        fi->givenValuesTaken = true;
-        if (fi->def->family != FormFamily::Form)
+        if (i > 0 && forms[i - 1]->def == fi.def) {
+            out.givenAt[i] = out.givenAt[i - 1];
+            out.givenClass[i] = out.givenClass[i - 1];
             continue;
-        for (const CField *f : fi->form->GetFields()) {
-            if (!IsAmountKind(f->GetKind()))
+        }
+        const auto begin = static_cast<uint32_t>(out.givenFields.size());
+        const auto &fields = fi.form->GetFields();
+        std::set<std::string_view> keys;
+        bool twice = false;
+        for (size_t k = 0; k < fields.size(); ++k) {
+            if (!IsAmountKind(fields[k]->GetKind()))
                 continue;
-            const auto *given = static_cast<const CFloatField *>(f);
-            const std::string key = f->m_strName.str();
-            if (given->m_dValue == given->m_dDefault || fi->typedLines.count(key) ||
-                entryLines.count({fi->def->name, key}))
+            const std::pair<std::string_view, std::string_view> name(fi.def->name,
+                                                                     fields[k]->m_strName.view());
+            if (entryLines.count(name) || byName.count(name))
                 continue;
-            fi->givenValues.emplace(key, given->m_dValue);
+            twice = twice || !keys.insert(name.second).second;
+            out.givenFields.push_back(static_cast<uint32_t>(k));
+        }
+        // In the order the fields lie in the form object, so that a binding reads the object from
+        // start to end; a form with a key registered twice keeps the order of its fields, where the
+        // first of the key is the value given.
+        if (!twice)
+            std::sort(out.givenFields.begin() + begin, out.givenFields.end(), [&](uint32_t a, uint32_t b) {
+                return std::less<const CField *>()(fields[a], fields[b]);
+            });
+        out.givenAt[i] = {begin, static_cast<uint32_t>(out.givenFields.size())};
+        // The places hold for the form object's class when every value lies within the object.
+        bool within = true;
+        for (size_t k = begin; k < out.givenFields.size(); ++k) {
+            uint32_t place = 0;
+            within =
+                within && ValuePlace(*fi.form, &AmountField(fields, out.givenFields[k])->m_dValue, place);
+            out.givenPlaces.push_back(place);
+        }
+        const CTaxData_Form &form = *fi.form;
+        out.givenClass[i] = within ? &typeid(form) : nullptr;
+    }
+    out.fed = std::move(fed);
+    return out;
+}
+
+void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &plan) {
+    const auto &forms = ret.Forms();
+    // A line typed while its entry is 0 gives the entry its amount, once: before the form's typed
+    // parts are taken, so that the entry's own typed part (where it is fed too) holds it.
+    for (const RecipeTypedLines::Entry &e : typed.entries) {
+        FormInstance &fi = *forms[e.form];
+        if (fi.typedLinesTaken)
+            continue;
+        const auto &fields = fi.form->GetFields();
+        CFloatField *line = AmountField(fields, e.line), *entry = AmountField(fields, e.entry);
+        if (amounts::IsZeroAmount(entry->m_dValue) && !amounts::IsZeroAmount(line->m_dValue))
+            entry->m_dValue = line->m_dValue;
+    }
+    plan.fedLines.resize(typed.slots);
+    for (size_t i = 0; i < typed.lines.size();) {
+        FormInstance &fi = *forms[typed.lines[i].form];
+        size_t end = i + 1;
+        while (end < typed.lines.size() && typed.lines[end].form == typed.lines[i].form)
+            ++end;
+        // A form that holds no line yet takes its lines in the recipe's order, that of their keys.
+        const bool none = fi.typedLines.empty();
+        fi.typedLines.Reserve(end - i);
+        const auto &fields = fi.form->GetFields();
+        for (; i < end; ++i) {
+            const RecipeTypedLines::Line &l = typed.lines[i];
+            CFloatField *line = AmountField(fields, l.field);
+            const TypedLine part{fi.typedLinesTaken ? 0.0 : line->m_dValue, line->m_dValue};
+            TypedLine *state =
+                none ? fi.typedLines.AddLast(*line, part) : fi.typedLines.Add(*line, part).first;
+            plan.fedLines[l.slot] = {&line->m_dValue, state};
         }
     }
+    // The other amounts given on a form read from a description, to tell which the calculation
+    // changes.
+    for (size_t i = 0; i < forms.size(); ++i) {
+        FormInstance &fi = *forms[i];
+        fi.typedLinesTaken = true;
+        if (fi.givenValuesTaken)
+            continue;
+        fi.givenValuesTaken = true;
+        const auto &fields = fi.form->GetFields();
+        auto take = [&](uint32_t k) {
+            const CFloatField *given = AmountField(fields, typed.givenFields[k]);
+            const std::string_view key = given->m_strName.view();
+            // A line whose typed part the description gave (typed_lines) is no given value either.
+            if (fi.typedLines.empty() || !fi.typedLines.count(key))
+                fi.givenValues.push_back({key, given->m_dValue});
+        };
+        const RecipeTypedLines::Range at = typed.givenAt[i];
+        const CTaxData_Form &form = *fi.form;
+        if (typed.givenClass[i] && typeid(form) == *typed.givenClass[i]) {
+            // Each value and its default by their places: every amount of the form is read, so they
+            // are read straight from the object.
+            const char *base = reinterpret_cast<const char *>(&form);
+            for (uint32_t k = at.begin; k < at.end; ++k) {
+                const char *value = base + typed.givenPlaces[k];
+                if (*reinterpret_cast<const double *>(value) !=
+                    *reinterpret_cast<const double *>(value + typed.givenDefaultAt))
+                    take(k);
+            }
+            continue;
+        }
+        for (uint32_t k = at.begin; k < at.end; ++k) {
+            const CFloatField *given = AmountField(fields, typed.givenFields[k]);
+            if (given->m_dValue != given->m_dDefault)
+                take(k);
+        }
+    }
+}
+
+bool TypedPartsWork(const RecipeTypedLines &typed, size_t step, const BoundPlan &plan, HostFn &work) {
+    if (step >= typed.rangeOf.size() || typed.rangeOf[step] == RecipeTypedLines::kBoundByName)
+        return false;
+    const RecipeTypedLines::Range r = typed.ranges[typed.rangeOf[step]];
+    if (r.begin == r.end)
+        return false;
+    // Two pointers: the work is held within the function, without a block of its own.
+    work = [first = plan.fedLines.data() + r.begin, last = plan.fedLines.data() + r.end](TaxReturn &) {
+        for (const BoundFedLine *l = first; l != last; ++l)
+            *l->value = l->state->typed;
+    };
+    return true;
 }
 
 void TakeTypedEdits(const BoundPlan &plan) {

@@ -44,7 +44,7 @@ void StoreTypedLines(const TaxReturn &ret, CArchive &ar) {
         ar << static_cast<uint32_t>(i);
         ar << static_cast<uint32_t>(fi.typedLines.size());
         for (const auto &[key, line] : fi.typedLines) {
-            ar << CString(key);
+            ar << CString(std::string(key));
             ar << fi.TypedPartNow(key, line);
         }
     }
@@ -80,10 +80,9 @@ void LoadTypedLines(TaxReturn &ret, const std::vector<FormInstance *> &order, CA
             if (!std::isfinite(typed) || std::fabs(typed) > kMaxStoredAmount)
                 throw HostError("the file holds a value no return can hold: the typed part of " + fi.Label() +
                                 " " + key.str() + " is out of range");
-            if (!fi.typedLines.try_emplace(key.str(), FormInstance::TypedLine{typed, 0.0}).second)
+            if (!fi.typedLines.Add(*f, {typed, static_cast<CFloatField *>(f)->m_dValue}).second)
                 throw HostError("the file is corrupted: the typed part of " + fi.Label() + " " + key.str() +
                                 " is given twice");
-            fi.typedLines[key.str()].last = static_cast<CFloatField *>(f)->m_dValue;
         }
     }
 }
@@ -676,7 +675,7 @@ void TakeTypedPartsOfOlderFile(TaxReturn &ret, const Calculation &calc) {
             const double cents = std::round(typed * 100.0) / 100.0;
             if (std::fabs(typed - cents) < 1e-6)
                 typed = cents;
-            fi.typedLines[key] = {amounts::IsZeroAmount(typed) ? 0.0 : typed, total->m_dValue};
+            fi.typedLines.Set(*total, {amounts::IsZeroAmount(typed) ? 0.0 : typed, total->m_dValue});
         }
     }
 }

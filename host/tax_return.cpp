@@ -13,7 +13,7 @@ std::string FormInstance::Label() const {
     return s;
 }
 
-CField *FormInstance::Field(const std::string &key) const {
+CField *FormInstance::Field(std::string_view key) const {
     // The form's class fixes its field list: the registry's index of the class serves every object.
     if (def->IndexesFields()) {
         const int i = def->FieldIndex(key);
@@ -23,18 +23,69 @@ CField *FormInstance::Field(const std::string &key) const {
     if (m_index.empty())
         for (CField *f : form->GetFields())
             m_index.emplace(f->m_strName.str(), f);
-    auto it = m_index.find(key);
+    auto it = m_index.find(std::string(key));
     return it == m_index.end() ? nullptr : it->second;
 }
 
-double FormInstance::TypedEntry(const std::string &key, double current) {
+double FormInstance::TypedEntry(std::string_view key, double current) {
     // After the first time the entry is held: nothing is built to find it.
-    return typedEntries.try_emplace(key, current).first->second;
+    if (const auto it = typedEntries.find(key); it != typedEntries.end())
+        return it->second;
+    return typedEntries.emplace(std::string(key), current).first->second;
 }
 
-double FormInstance::TypedPartNow(const std::string &key, const TypedLine &line) const {
+double FormInstance::TypedPartNow(std::string_view key, const TypedLine &line) const {
     const auto *f = dynamic_cast<const CFloatField *>(Field(key));
     return f && f->m_dValue != line.last ? f->m_dValue : line.typed;
+}
+
+namespace {
+bool KeyBefore(const TypedLineMap::Entry *e, std::string_view key) {
+    return e->first < key;
+}
+} // namespace
+
+TypedLineMap::const_iterator TypedLineMap::find(std::string_view key) const {
+    const auto at = std::lower_bound(m_sorted.begin(), m_sorted.end(), key, KeyBefore);
+    return at != m_sorted.end() && (*at)->first == key ? const_iterator(&*at) : end();
+}
+
+void TypedLineMap::Reserve(size_t n) {
+    m_sorted.reserve(m_sorted.size() + n);
+    if (m_room >= n)
+        return;
+    // The rest of the last block stays unused: its entries never move.
+    std::unique_ptr<Entry[]> &block = m_first ? m_more.emplace_back() : m_first;
+    block.reset(new Entry[n]);
+    m_next = block.get();
+    m_room = n;
+}
+
+std::pair<TypedLine *, bool> TypedLineMap::Add(const CField &field, const TypedLine &part) {
+    const std::string_view key = field.m_strName.view();
+    size_t at = m_sorted.size();
+    if (!m_sorted.empty() && !(m_sorted.back()->first < key)) {
+        at = static_cast<size_t>(std::lower_bound(m_sorted.begin(), m_sorted.end(), key, KeyBefore) -
+                                 m_sorted.begin());
+        if (m_sorted[at]->first == key)
+            return {&m_sorted[at]->second, false};
+    }
+    if (m_room == 0)
+        Reserve(std::max<size_t>(8, m_sorted.size()));
+    Entry *e = m_next++;
+    --m_room;
+    e->first = key;
+    e->second = part;
+    m_sorted.insert(m_sorted.begin() + static_cast<std::ptrdiff_t>(at), e);
+    return {&e->second, true};
+}
+
+void TypedLineMap::clear() {
+    m_sorted.clear();
+    m_first.reset();
+    m_more.clear();
+    m_next = nullptr;
+    m_room = 0;
 }
 
 TaxReturn::TaxReturn(const FormRegistry &registry)

@@ -29,6 +29,80 @@ template <class F> F *FormAs(CTaxData_Form *form) {
 }
 } // namespace detail
 
+// The part the filer typed in one of a form's fed lines (FedLines, calculation.h), which every run of
+// the plan starts the line from before the feeders add theirs, and the value the line held when the
+// last run ended, so that a value put there since (a page, a test, a year change) is taken as the new
+// typed part.
+struct TypedLine {
+    double typed = 0.0;
+    double last = 0.0;
+};
+
+// The typed parts of one form's fed lines, by the lines' keys, in the keys' order. Each line is one of
+// the form's amount fields and is named by the field's own key, which lives as long as the form
+// object: adding a line builds no name. A part once added stays where it is until the lines are
+// cleared, so that a binding of the plan may point at it.
+class TypedLineMap {
+public:
+    struct Entry {
+        std::string_view first; // the line's key
+        TypedLine second;
+    };
+    class const_iterator {
+    public:
+        explicit const_iterator(Entry *const *at) : m_at(at) {}
+        const Entry &operator*() const { return **m_at; }
+        const Entry *operator->() const { return *m_at; }
+        const_iterator &operator++() {
+            ++m_at;
+            return *this;
+        }
+        bool operator==(const const_iterator &o) const { return m_at == o.m_at; }
+
+    private:
+        Entry *const *m_at;
+    };
+
+    TypedLineMap() = default;
+    TypedLineMap(const TypedLineMap &) = delete;
+    TypedLineMap &operator=(const TypedLineMap &) = delete;
+    TypedLineMap(TypedLineMap &&) noexcept = default;
+    TypedLineMap &operator=(TypedLineMap &&) noexcept = default;
+
+    const_iterator begin() const { return const_iterator(m_sorted.data()); }
+    const_iterator end() const { return const_iterator(m_sorted.data() + m_sorted.size()); }
+    size_t size() const { return m_sorted.size(); }
+    bool empty() const { return m_sorted.empty(); }
+    const_iterator find(std::string_view key) const;
+    size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
+    // Room for `n` more lines, so that adding them takes no further block.
+    void Reserve(size_t n);
+    // Adds the line `field` (an amount field of the form) with `part`, unless the map holds it; the
+    // part held and whether it was added. A line added after every line held costs one compare.
+    std::pair<TypedLine *, bool> Add(const CField &field, const TypedLine &part);
+    // Adds the line, or sets the part it holds.
+    void Set(const CField &field, const TypedLine &part) { *Add(field, part).first = part; }
+    // Adds a line whose key comes after every key held (the caller knows), with room for it
+    // reserved: nothing is compared.
+    TypedLine *AddLast(const CField &field, const TypedLine &part) {
+        Entry *e = m_next++;
+        --m_room;
+        e->first = field.m_strName.view();
+        e->second = part;
+        m_sorted.push_back(e);
+        return &e->second;
+    }
+    void clear();
+
+private:
+    // The entries, in blocks that never move (most maps take one); m_sorted orders them by key.
+    std::unique_ptr<Entry[]> m_first;
+    std::vector<std::unique_ptr<Entry[]>> m_more;
+    Entry *m_next = nullptr; // the free entries of the last block
+    size_t m_room = 0;
+    std::vector<Entry *> m_sorted;
+};
+
 struct FormInstance {
     const FormDef *def = nullptr;
     int registryIndex = 0; // position of the def in the registry: the order of the return
@@ -64,23 +138,18 @@ public:
     bool IsUserMember(std::string_view name) const { return userMembers.find(name) != userMembers.end(); }
     // The registered field with this key, or nullptr. The form's field list is fixed at
     // construction, so the index is built once.
-    CField *Field(const std::string &key) const;
+    CField *Field(std::string_view key) const;
     // An entry of the user that the form's calculation limits in place (the amount typed on a
     // line the calculation caps): the value it held the first time the host asks, kept for every
     // later run, so that a limit of an early run cannot lose it.
-    double TypedEntry(const std::string &key, double current);
+    double TypedEntry(std::string_view key, double current);
 
-    std::map<std::string, double> typedEntries;
+    std::map<std::string, double, std::less<>> typedEntries;
 
     // The lines of this form that slips, other forms or the host's steps feed (FedLines,
-    // calculation.h), by key: the part the filer typed there, which every run of the plan starts the
-    // line from before the feeders add theirs, and the value the line held when the last run ended,
-    // so that a value put there since (a page, a test, a year change) is taken as the new typed part.
-    struct TypedLine {
-        double typed = 0.0;
-        double last = 0.0;
-    };
-    std::map<std::string, TypedLine, std::less<>> typedLines;
+    // calculation.h), each with its typed part.
+    using TypedLine = kvtax::TypedLine;
+    TypedLineMap typedLines;
     // Whether the typed parts of the form's fed lines are known: taken from the form's values the first
     // time the plan is bound to it, or from the return file. A fed line of a form whose parts are known
     // and that has no entry in typedLines has no typed part.
@@ -88,13 +157,19 @@ public:
 
     // The typed part of the fed line `key` as the next calculation takes it: a value put in the line
     // since the last calculation ended (TakeTypedEdits), otherwise the part kept.
-    double TypedPartNow(const std::string &key, const TypedLine &line) const;
+    double TypedPartNow(std::string_view key, const TypedLine &line) const;
     // The amounts a description gave the form that are no typed part of a line (every amount that
     // differs from its field's default, the fed lines and the lines whose entry holds their typed part
-    // left out), by key, as they were given: taken with the typed parts, once, for a form read from a
-    // description (a form of a return file holds results of the calculations). A value the calculation
-    // then changes is named in the checks (GivenValueMessages, typed_lines.h).
-    std::map<std::string, double, std::less<>> givenValues;
+    // left out), each by its field's own key, as they were given, in the order of the form's fields
+    // (a key registered twice holds the value of its first field): taken with the typed parts, once,
+    // for a form read from a description (a form of a return file holds results of the
+    // calculations). A value the calculation then changes is named in the checks
+    // (GivenValueMessages, typed_lines.h).
+    struct GivenValue {
+        std::string_view key;
+        double value;
+    };
+    std::vector<GivenValue> givenValues;
     bool givenValuesTaken = false;
 
     // Forgets the typed parts: the next binding takes them from the form's values.

@@ -3,6 +3,7 @@
 
 #include "form_registry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -16,7 +17,7 @@ Json TypedPartsOf(const FormInstance &fi) {
         return nullptr;
     Json parts = Json::object();
     for (const auto &[key, line] : fi.typedLines)
-        parts[key] = fi.TypedPartNow(key, line);
+        parts[std::string(key)] = fi.TypedPartNow(key, line);
     return parts;
 }
 
@@ -36,7 +37,7 @@ void ReadTypedParts(FormInstance &fi, const Json &parts, const std::string &wher
             throw HostError(where + " " + key + ": " + value.dump() + " is out of range");
         if (f->m_bNonNegative && typed < 0.0)
             throw HostError(where + " " + key + ": the typed part may not be negative, got " + value.dump());
-        fi.typedLines[key] = {typed, static_cast<const CFloatField *>(f)->m_dValue};
+        fi.typedLines.Set(*f, {typed, static_cast<const CFloatField *>(f)->m_dValue});
     }
     fi.typedLinesTaken = true;
 }
@@ -65,8 +66,15 @@ std::string FieldName(const CField &f) {
 } // namespace
 
 void GivenValueMessages(TaxReturn &ret, CStringList &messages) {
-    for (const auto &fi : ret.Forms())
-        for (const auto &[key, given] : fi->givenValues) {
+    for (const auto &fi : ret.Forms()) {
+        // By key, each key once (its first value).
+        std::vector<FormInstance::GivenValue> byKey = fi->givenValues;
+        std::stable_sort(byKey.begin(), byKey.end(),
+                         [](const auto &a, const auto &b) { return a.key < b.key; });
+        byKey.erase(std::unique(byKey.begin(), byKey.end(),
+                                [](const auto &a, const auto &b) { return a.key == b.key; }),
+                    byKey.end());
+        for (const auto &[key, given] : byKey) {
             const auto *f = dynamic_cast<const CFloatField *>(fi->Field(key));
             if (!f || std::fabs(f->m_dValue - given) < 0.005)
                 continue;
@@ -85,6 +93,7 @@ void GivenValueMessages(TaxReturn &ret, CStringList &messages) {
                          : "It is worked out from the return's other amounts: give those instead.";
             messages.push_back(CString(text));
         }
+    }
 }
 
 Json DumpTypedLines(const TaxReturn &ret) {

@@ -225,6 +225,117 @@ TEST(FedLines, AnOlderFileKeepsTheTypedLines) {
     EXPECT_EQ(Amounts(older), Amounts(r));
 }
 
+// The typed parts of each form of a return, by form label, as "key=part" in the order of the keys.
+std::vector<std::string> TypedParts(const TaxReturn &r) {
+    std::vector<std::string> out;
+    for (const auto &fi : r.Forms())
+        for (const auto &[key, line] : fi->typedLines) {
+            char part[64];
+            std::snprintf(part, sizeof part, "=%.2f", line.typed);
+            out.push_back(fi->Label() + " " + std::string(key) + part);
+        }
+    return out;
+}
+
+// The values given on each form, by form label, as "key=value".
+std::vector<std::string> GivenValues(const TaxReturn &r) {
+    std::vector<std::string> out;
+    for (const auto &fi : r.Forms())
+        for (const auto &[key, value] : fi->givenValues) {
+            char given[64];
+            std::snprintf(given, sizeof given, "=%.2f", value);
+            out.push_back(fi->Label() + " " + std::string(key) + given);
+        }
+    return out;
+}
+
+// Returns of one set of forms share how their fed lines are bound, each with its own typed parts: a
+// line typed beside the slip, the same line left to the slip, and the first again with its typed part
+// given apart (typed_lines, as a dump gives it), in either order.
+TEST(FedLines, ReturnsOfOneSetOfFormsKeepTheirOwnTypedParts) {
+    const Json typed = WithT1(Json::parse(R"({"forms": {"T1": {"fld_206": 300}},
+                                              "slips": {"T4": [{"box_52": 900}]}})"));
+    const Json slipOnly = WithT1(Json::parse(R"({"slips": {"T4": [{"box_52": 900}]}})"));
+    Json apart = typed;
+    apart["forms"]["T1"]["fld_206"] = 1200;
+    apart["typed_lines"]["T1"]["fld_206"] = 300;
+    for (bool slipFirst : {true, false}) {
+        // A copy of the calculation makes its recipes anew: the first return of the set makes it.
+        Calculation calc = Config().calc;
+        // 300 typed + 900 from the slip; the slip's 900 alone.
+        std::vector<std::pair<const Json *, double>> order = {{&typed, 1200.0}, {&apart, 1200.0}};
+        order.insert(slipFirst ? order.begin() : order.end(), {&slipOnly, 900.0});
+        std::map<const Json *, TaxReturn> returns;
+        for (const auto &[d, line] : order) {
+            TaxReturn r = ReadDescription(*d, Config().registry, Config().onNewReturn);
+            Recalculate(r, calc);
+            EXPECT_NEAR(Line(r, "T1", "fld_206"), line, 0.005) << slipFirst << " " << d->dump();
+            returns.emplace(d, std::move(r));
+        }
+        for (const auto &[d, line] : order) {
+            Recalculate(returns.at(d), calc);
+            EXPECT_NEAR(Line(returns.at(d), "T1", "fld_206"), line, 0.005) << slipFirst << " " << d->dump();
+        }
+        EXPECT_EQ(TypedParts(returns.at(&apart)), TypedParts(returns.at(&typed)));
+        EXPECT_EQ(Amounts(returns.at(&apart)), Amounts(returns.at(&typed)));
+    }
+}
+
+// A form added to a calculated return is bound with the others: its lines take their typed parts
+// from what it holds, and the lines of the forms bound before keep theirs.
+TEST(FedLines, AFormAddedAfterACalculationTakesItsTypedPartsAndKeepsTheOthers) {
+    TaxReturn r = FromDescription(WithT1(Json::parse(R"({"forms": {"T1": {"fld_206": 300}},
+                                                         "slips": {"T4": [{"box_52": 900}]}})")));
+    ASSERT_NEAR(Line(r, "T1", "fld_206"), 1200.0, 0.005);
+    AddForm(r, "SCH9", Json::parse(R"({"fld_1_fromslip": 50})"));
+    FormInstance &slip = r.Add(*Config().registry.FindSlip("T4"));
+    dynamic_cast<CFloatField &>(*slip.Field("box_52")).m_dValue = 100;
+    dynamic_cast<CFloatField &>(*slip.Field("box_46")).m_dValue = 200;
+    Recalculate(r, Config().calc);
+    // 300 typed + 900 and 100 from the slips; 50 typed + the second slip's 200 of donations.
+    EXPECT_NEAR(Line(r, "T1", "fld_206"), 1300.0, 0.005);
+    EXPECT_NEAR(Line(r, "SCH9", "fld_1_fromslip"), 250.0, 0.005);
+    Recalculate(r, Config().calc);
+    EXPECT_NEAR(Line(r, "T1", "fld_206"), 1300.0, 0.005);
+    EXPECT_NEAR(Line(r, "SCH9", "fld_1_fromslip"), 250.0, 0.005);
+    // The same return read whole.
+    TaxReturn whole = FromDescription(WithT1(Json::parse(R"({"forms": {"T1": {"fld_206": 300},
+                                                                      "SCH9": {"fld_1_fromslip": 50}},
+                                                             "slips": {"T4": [{"box_52": 900},
+                                                                              {"box_52": 100, "box_46": 200}]}})")));
+    EXPECT_EQ(TypedParts(r), TypedParts(whole));
+    EXPECT_EQ(GivenValues(r), GivenValues(whole));
+}
+
+// A calculation bound by its rows' names (not compiled for the registry), and one whose plan brings
+// the lines back to their typed parts twice (the later steps bound by their lines' names), give every
+// return what the compiled calculation gives: amounts, typed parts and given values.
+TEST(FedLines, EveryWayOfBindingTheTypedPartsGivesTheSameReturn) {
+    Calculation byName = Config().calc;
+    byName.compiledFor = nullptr;
+    Calculation twice = Config().calc;
+    PlaceTypedPartSteps(Config().registry, twice);
+    CompileCopyRowsOnUse(Config().registry, twice);
+    ASSERT_GT(twice.plan.size(), Config().calc.plan.size());
+    std::vector<Json> returns;
+    for (const char *name :
+         {"from_slips.json", "rc_forms_2.json", "rental_coowned.json", "several_credits.json"})
+        returns.push_back(ExampleJson(name));
+    returns.push_back(
+        WithT1(Json::parse(R"({"forms": {"T1": {"fld_206": 300, "fld_212": 777, "fld_428": 1000}},
+                                             "slips": {"T4": [{"box_52": 900, "box_14": 40000}]}})")));
+    for (const Json &d : returns) {
+        TaxReturn compiled = FromDescription(d);
+        for (const Calculation *calc : {&byName, &twice}) {
+            TaxReturn r = ReadDescription(d, Config().registry, Config().onNewReturn);
+            Recalculate(r, *calc);
+            EXPECT_EQ(Amounts(r), Amounts(compiled)) << d.dump();
+            EXPECT_EQ(TypedParts(r), TypedParts(compiled)) << d.dump();
+            EXPECT_EQ(GivenValues(r), GivenValues(compiled)) << d.dump();
+        }
+    }
+}
+
 // The record of the typed parts refuses what no return holds.
 TEST(FedLines, TypedPartsOfADescriptionKeepTheRules) {
     const struct {
