@@ -104,6 +104,15 @@ RecipeEnd EndByName(const TaxReturn &ret, FormInstance &fi, const std::string &n
     return r;
 }
 
+// A field a pattern pairs, whatever its key (a field's key may begin as a member's name does).
+RecipeEnd FieldEnd(const TaxReturn &ret, FormInstance &fi, const CField &field) {
+    RecipeEnd r;
+    r.form = PositionOf(ret, &fi);
+    r.field = FieldPosition(fi, &field);
+    r.fieldKind = field.GetKind();
+    return r;
+}
+
 // Adds a copy of a row that is not a pattern into `target`, from source(0); a number adds up
 // source(1) to source(sources - 1) as well.
 template <class Source>
@@ -139,12 +148,12 @@ void BindRowByName(TaxReturn &ret, const CopyRow &row, OpList &out, const FedLin
         const PatternKeys keys(row);
         for (FormInstance *dst : targets)
             ForEachPatternPair(keys, *sources.front(), *dst,
-                               [&](CField &f, CField &, const std::string &key, const std::string &target) {
+                               [&](CField &f, CField &t, const std::string &, const std::string &) {
                                    RecipeCopy c;
                                    c.kind = KindOfField(f);
                                    c.op = row.op;
-                                   c.target = EndByName(ret, *dst, target, row);
-                                   c.source = EndByName(ret, *sources.front(), key, row);
+                                   c.target = FieldEnd(ret, *dst, t);
+                                   c.source = FieldEnd(ret, *sources.front(), f);
                                    out.Copy(c);
                                });
         return;
