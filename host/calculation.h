@@ -144,6 +144,17 @@ struct TypedLineEntry {
     std::string entry;
 };
 
+// A form a return needs once `needed` says so (HostEntries::NeedsForm): added before a
+// recalculation binds the plan, to a return that holds none. `reads` names every value the question
+// reads: "FORM.key" ("FORM.*" for every field of the form; a slip as "slip:T4.box_46", an interview
+// form by its name) and "province" for the return's province. Of one set of forms, the question is
+// asked again only once one of those values differs from what it was when it was last asked.
+struct NeededForm {
+    std::string form;
+    std::function<bool(const TaxReturn &)> needed;
+    std::vector<std::string> reads;
+};
+
 struct Calculation {
     std::vector<CopyRow> copies;
     // The lines whose typed part their worksheet's own entry holds.
@@ -155,10 +166,13 @@ struct Calculation {
     std::vector<std::function<void(TaxReturn &)>> afterSummary;
     // The amounts a step reads before a later phase of the same run writes them.
     std::vector<FeedbackRef> feedback;
-    // Work on the return before each recalculation binds the plan to it: adds the forms that the
-    // return's amounts need and that it does not hold yet (a Schedule 9 for the donations on a
-    // slip), so that the plan binds to them and the return files and saves them.
+    // Work on the return before each recalculation binds the plan to it, run every time.
     std::vector<std::function<void(TaxReturn &)>> beforeBind;
+    // The forms the return's amounts need and that it does not hold yet (a Schedule 9 for the
+    // donations on a slip), added after beforeBind so that the plan binds to them and the return
+    // files and saves them. Each question is asked again only once the return's forms or a value it
+    // reads has changed since it was last asked (calculation_run.cpp).
+    std::vector<NeededForm> neededForms;
     // The registry whose returns take the compiled plan (CompileCopyRows, CompileCopyRowsOnUse);
     // a return of another registry, or a calculation changed since it was compiled, has its rows
     // resolved by name when it is bound. Who changes the plan, rows or feedback afterwards compiles
@@ -208,7 +222,8 @@ void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
 // Runs the copy rows of one stage.
 void RunCopyStage(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::string &stage);
 // Runs the plan once. The copy rows and calls are bound to the return's objects at the first run
-// and again only after a form is added (calc.beforeBind may add the forms the return needs first).
+// and again only after a form is added (calc.beforeBind and calc.neededForms may add the forms the
+// return needs first).
 void RunPlanOnce(TaxReturn &ret, const Calculation &calc);
 // Runs the plan until the feedback amounts stop changing (at most calc.maxRuns times), then
 // collects the summary; returns the number of runs.

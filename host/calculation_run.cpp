@@ -4,6 +4,7 @@
 
 #include "return_file.h"
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -331,6 +332,180 @@ bool FeedbackChanged(const BoundPlan &bound, double *values) {
     return changed;
 }
 
+// ---- The forms a return needs (Calculation::neededForms) ----
+
+// Adds the form to the return when the question says it needs it; true when it did.
+bool AddIfNeeded(TaxReturn &ret, const NeededForm &q) {
+    if (ret.Find(q.form) || !q.needed(ret))
+        return false;
+    const FormDef *def = ret.Registry().FindForm(q.form);
+    if (!def)
+        return false;
+    ret.Add(*def);
+    return true;
+}
+
+// Finds in the return's forms the values the questions read, as they are now.
+void MakeWatch(TaxReturn &ret, const Calculation &calc, NeededFormsWatch &w) {
+    w.made = calc.neededForms.data();
+    w.count = calc.neededForms.size();
+    w.questions.resize(w.count);
+    const auto size = [](const auto &v) { return static_cast<uint32_t>(v.size()); };
+    for (size_t i = 0; i < w.count; ++i) {
+        const NeededForm &q = calc.neededForms[i];
+        NeededFormsWatch::Question &wq = w.questions[i];
+        wq.amounts = size(w.amounts);
+        wq.wholes = size(w.wholes);
+        wq.dates = size(w.dates);
+        // A form the return holds stays (forms are only added), and one the registry lacks is never
+        // added: the question has nothing more to say on these forms.
+        const FormDef *target = ret.Registry().FindForm(q.form);
+        wq.settled = !target || !ret.FindAll(target).empty();
+        const auto watch = [&](const CField &f) {
+            switch (f.GetKind()) {
+            case FIELDKIND_FLOAT:
+            case FIELDKIND_PERCENT:
+                w.amounts.push_back(&static_cast<const CFloatField &>(f).m_dValue);
+                break;
+            case FIELDKIND_INT:
+            case FIELDKIND_BOOL:
+                w.wholes.push_back(&static_cast<const CIntField &>(f).m_nValue);
+                break;
+            case FIELDKIND_DATE:
+                w.dates.push_back(&static_cast<const CDateField &>(f).m_dtValue);
+                break;
+            default:
+                wq.everyRun = true; // a text is not watched
+                break;
+            }
+        };
+        for (const std::string &read : wq.settled ? std::vector<std::string>() : q.reads) {
+            if (read == "province") {
+                wq.province = true;
+                continue;
+            }
+            const size_t dot = read.rfind('.');
+            const FormDef *def =
+                dot == std::string::npos ? nullptr : ResolveDef(ret.Registry(), read.substr(0, dot).c_str());
+            if (!def) {
+                wq.everyRun = true; // not a value of a form: nothing to watch it by
+                continue;
+            }
+            const std::string key = read.substr(dot + 1);
+            for (FormInstance *fi : ret.FindAll(def)) {
+                if (key == "*") {
+                    for (const CField *f : fi->form->GetFields())
+                        watch(*f);
+                } else if (const CField *f = fi->Field(key)) {
+                    watch(*f);
+                }
+            }
+        }
+        wq.amountsEnd = size(w.amounts);
+        wq.wholesEnd = size(w.wholes);
+        wq.datesEnd = size(w.dates);
+        // A question that reads no value of these forms gives the same answer until they change.
+        if (!wq.everyRun && !wq.province && wq.amounts == wq.amountsEnd && wq.wholes == wq.wholesEnd &&
+            wq.dates == wq.datesEnd)
+            wq.settled = true;
+        w.everyRun |= !wq.settled && wq.everyRun;
+        w.province |= !wq.settled && wq.province;
+    }
+    w.amountsLast.resize(w.amounts.size());
+    w.wholesLast.resize(w.wholes.size());
+    w.datesLast.resize(w.dates.size());
+}
+
+// Takes what the values of the question hold now.
+void TakeWatched(const TaxReturn &ret, NeededFormsWatch &w, NeededFormsWatch::Question &q) {
+    for (uint32_t i = q.amounts; i < q.amountsEnd; ++i)
+        w.amountsLast[i] = std::bit_cast<uint64_t>(*w.amounts[i]);
+    for (uint32_t i = q.wholes; i < q.wholesEnd; ++i)
+        w.wholesLast[i] = *w.wholes[i];
+    for (uint32_t i = q.dates; i < q.datesEnd; ++i)
+        w.datesLast[i] = *w.dates[i];
+    q.lastProvince = ret.province;
+    w.lastProvince = ret.province;
+}
+
+// Whether any watched value differs from what it held when its question was last asked, or a question
+// is asked at every run: one pass over them all, as an unchanged return has none.
+bool AnyWatchedChanged(const TaxReturn &ret, const NeededFormsWatch &w) {
+    if (w.everyRun)
+        return true;
+    bool changed = w.province && ret.province != w.lastProvince;
+    for (size_t i = 0; i < w.amounts.size(); ++i)
+        changed |= std::bit_cast<uint64_t>(*w.amounts[i]) != w.amountsLast[i];
+    for (size_t i = 0; i < w.wholes.size(); ++i)
+        changed |= *w.wholes[i] != w.wholesLast[i];
+    for (size_t i = 0; i < w.dates.size(); ++i)
+        changed |=
+            w.dates[i]->m_dt != w.datesLast[i].m_dt || w.dates[i]->GetStatus() != w.datesLast[i].GetStatus();
+    return changed;
+}
+
+// Whether a value the question reads differs from what it held when the question was last asked.
+bool WatchedChanged(const TaxReturn &ret, const NeededFormsWatch &w, const NeededFormsWatch::Question &q) {
+    if (q.everyRun || (q.province && ret.province != q.lastProvince))
+        return true;
+    for (uint32_t i = q.amounts; i < q.amountsEnd; ++i)
+        if (std::bit_cast<uint64_t>(*w.amounts[i]) != w.amountsLast[i])
+            return true;
+    for (uint32_t i = q.wholes; i < q.wholesEnd; ++i)
+        if (*w.wholes[i] != w.wholesLast[i])
+            return true;
+    for (uint32_t i = q.dates; i < q.datesEnd; ++i)
+        if (w.dates[i]->m_dt != w.datesLast[i].m_dt || w.dates[i]->GetStatus() != w.datesLast[i].GetStatus())
+            return true;
+    return false;
+}
+
+// Runs calc.beforeBind and adds the forms the return needs, then binds the plan. A question is asked
+// as it would be at every recalculation, but only once the return's forms changed or one of the values
+// it reads differs from what it held when it was last asked: the same forms and values give the same
+// answer, so that a recalculation of an unchanged return asks none.
+const BoundPlan &BindNeededForms(TaxReturn &ret, const Calculation &calc) {
+    for (const auto &fn : calc.beforeBind)
+        fn(ret);
+    if (calc.neededForms.empty())
+        return Bind(ret, calc);
+    BoundPlan *current = CurrentBinding(ret, calc);
+    if (current && current->neededForms.made == calc.neededForms.data() &&
+        current->neededForms.count == calc.neededForms.size()) {
+        NeededFormsWatch &w = current->neededForms;
+        if (!AnyWatchedChanged(ret, w))
+            return *current;
+        for (size_t i = 0; i < w.count; ++i) {
+            NeededFormsWatch::Question &q = w.questions[i];
+            if (q.settled || !WatchedChanged(ret, w, q))
+                continue;
+            if (AddIfNeeded(ret, calc.neededForms[i])) {
+                // The later questions see the form added, as they would at every recalculation; the
+                // binding and its watch are made afresh for the new forms.
+                for (size_t j = i + 1; j < w.count; ++j)
+                    AddIfNeeded(ret, calc.neededForms[j]);
+                return Bind(ret, calc);
+            }
+            TakeWatched(ret, w, q);
+        }
+        return *current;
+    }
+    // Every question asked on these forms, its values taken as they are when it is asked.
+    NeededFormsWatch w;
+    MakeWatch(ret, calc, w);
+    const unsigned generation = ret.Generation();
+    for (size_t i = 0; i < w.count; ++i) {
+        TakeWatched(ret, w, w.questions[i]);
+        AddIfNeeded(ret, calc.neededForms[i]);
+    }
+    const BoundPlan &bound = Bind(ret, calc);
+    // A form added: the watch found the values of the forms before it, and the next recalculation
+    // asks again on the new forms.
+    if (ret.Generation() == generation && ret.binding.get() == &bound)
+        static_cast<BoundPlan &>(*ret.binding).neededForms = std::move(w);
+    return bound;
+}
+
 } // namespace
 
 void RunItems(TaxReturn &ret, const BoundPlan &bound, const BoundArray<BoundItem> &items) {
@@ -400,9 +575,7 @@ void RunStep(TaxReturn &ret, const Calculation &calc, const CalcStep &step) {
 }
 
 void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
-    for (const auto &fn : calc.beforeBind)
-        fn(ret);
-    const BoundPlan &bound = Bind(ret, calc);
+    const BoundPlan &bound = BindNeededForms(ret, calc);
     TakeTypedEdits(bound);
     RunBoundPlan(ret, bound);
     KeepLastValues(bound);
@@ -410,9 +583,7 @@ void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
 
 int Recalculate(TaxReturn &ret, const Calculation &calc) {
     TakeTypedPartsOfOlderFile(ret, calc);
-    for (const auto &fn : calc.beforeBind)
-        fn(ret);
-    const BoundPlan &bound = Bind(ret, calc);
+    const BoundPlan &bound = BindNeededForms(ret, calc);
     TakeTypedEdits(bound);
     int runs = 0;
     // A plan that names no feedback amounts is settled when no registered field changes.

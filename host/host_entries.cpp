@@ -55,14 +55,9 @@ void HostEntries::Feedback(const char *form, const char *key, std::initializer_l
     m_config.calc.feedback.push_back(std::move(f));
 }
 
-void HostEntries::NeedsForm(const char *form, std::function<bool(const TaxReturn &)> needed) {
-    m_config.calc.beforeBind.push_back(
-        [name = std::string(form), needed = std::move(needed)](TaxReturn &ret) {
-            if (ret.Find(name) || !needed(ret))
-                return;
-            if (const FormDef *def = ret.Registry().FindForm(name))
-                ret.Add(*def);
-        });
+void HostEntries::NeedsForm(const char *form, std::function<bool(const TaxReturn &)> needed,
+                            std::vector<std::string> reads) {
+    m_config.calc.neededForms.push_back({form, std::move(needed), std::move(reads)});
 }
 
 void HostEntries::AfterSummary(std::function<void(TaxReturn &)> fn) {

@@ -83,8 +83,10 @@ public:
     // can only feed back in a return that holds one of them (empty: in every return).
     void Feedback(const char *form, const char *key, std::initializer_list<const char *> through = {});
     // A form the return needs once `needed` says so (from the amounts the return holds): before
-    // each recalculation, the host adds the form to a return that holds none.
-    void NeedsForm(const char *form, std::function<bool(const TaxReturn &)> needed);
+    // each recalculation, the host adds the form to a return that holds none. `reads`: every value
+    // the question reads (NeededForm::reads), so that it is asked again only once one has changed.
+    void NeedsForm(const char *form, std::function<bool(const TaxReturn &)> needed,
+                   std::vector<std::string> reads);
     // Work on the return summary once the plan has settled (after its rows are copied).
     void AfterSummary(std::function<void(TaxReturn &)> fn);
     // The printed summary lines, in order.
