@@ -164,6 +164,10 @@ struct Calculation {
     // work that completes it. Nothing in the plan reads the summary.
     std::vector<CopyRow> summaryCopies;
     std::vector<std::function<void(TaxReturn &)>> afterSummary;
+    // Work that completes the summary after afterSummary, bound to the return as a derivation of the
+    // plan is (CalcStep::bind): each is asked once for each set of forms for the work of a collection on
+    // them (none when it has nothing to do there), which then looks nothing up by name.
+    std::vector<std::function<std::function<void(TaxReturn &)>(TaxReturn &)>> afterSummaryBound;
     // The amounts a step reads before a later phase of the same run writes them.
     std::vector<FeedbackRef> feedback;
     // Work on the return before each recalculation binds the plan to it, run every time.

@@ -554,6 +554,11 @@ struct BoundPlan : TaxReturn::Binding {
     const CalcStep *planSteps = nullptr; // the steps the items' calls point into
     // The forms the return needs, as last asked on these forms (empty until a recalculation asks).
     NeededFormsWatch neededForms;
+    // The works of calc.afterSummaryBound on these forms, made when the summary is first collected on
+    // them (summaryWorksFor: the list they were made from).
+    mutable std::vector<HostFn> summaryWorks;
+    mutable const void *summaryWorksFor = nullptr;
+    mutable size_t summaryWorksCount = 0;
 };
 
 // Binds the return to the plan afresh; kept out of line, as a recalculation mostly finds its binding

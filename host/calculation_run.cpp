@@ -4,6 +4,7 @@
 
 #include "return_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -192,6 +193,17 @@ void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
     }
 }
 
+// Whether a text holds no more characters than the maximum (FitsText): a text of more bytes than
+// that, each of them a character of its own (below 0x80), does not, which needs no count of its
+// characters.
+inline bool TextFits(const std::string &text, int maxChars) {
+    if (maxChars <= 0 || text.size() <= static_cast<size_t>(maxChars))
+        return true;
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    return FitsText(text, maxChars);
+}
+
 // Copies a text into a text field: a text longer than the target's maximum is not the same line,
 // so the target keeps its value rather than hold more than its form allows.
 inline void CopyText(const CStringField &from, CStringField &to) {
@@ -202,7 +214,7 @@ inline void CopyText(const CStringField &from, CStringField &to) {
     if (held.size() == text.size() &&
         std::char_traits<char>::compare(held.data(), text.data(), text.size()) == 0)
         return;
-    if (FitsText(text, to.m_nMaxLength))
+    if (TextFits(text, to.m_nMaxLength))
         held = text;
 }
 

@@ -64,6 +64,10 @@ void HostEntries::AfterSummary(std::function<void(TaxReturn &)> fn) {
     m_config.calc.afterSummary.push_back(std::move(fn));
 }
 
+void HostEntries::AfterSummaryBound(std::function<std::function<void(TaxReturn &)>(TaxReturn &)> bind) {
+    m_config.calc.afterSummaryBound.push_back(std::move(bind));
+}
+
 void HostEntries::SummaryLine(HostConfig::Line line) {
     m_config.summary.push_back(std::move(line));
 }

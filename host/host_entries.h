@@ -89,6 +89,9 @@ public:
                    std::vector<std::string> reads);
     // Work on the return summary once the plan has settled (after its rows are copied).
     void AfterSummary(std::function<void(TaxReturn &)> fn);
+    // The same, bound to each set of forms (Calculation::afterSummaryBound): `bind` resolves what the
+    // work uses and returns the work (none when it has nothing to do on the return's forms).
+    void AfterSummaryBound(std::function<std::function<void(TaxReturn &)>(TaxReturn &)> bind);
     // The printed summary lines, in order.
     void SummaryLine(HostConfig::Line line);
 
