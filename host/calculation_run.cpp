@@ -204,18 +204,22 @@ inline bool TextFits(const std::string &text, int maxChars) {
     return FitsText(text, maxChars);
 }
 
-// Copies a text into a text field: a text longer than the target's maximum is not the same line,
-// so the target keeps its value rather than hold more than its form allows.
+// Puts a text into a text field that holds another: one longer than the target's maximum is not the
+// same line, so the target keeps its value rather than hold more than its form allows.
+[[gnu::noinline]] void AssignText(const std::string &text, CStringField &to) {
+    if (TextFits(text, to.m_nMaxLength))
+        to.m_strValue.str() = text;
+}
+
+// Copies a text into a text field. A target that already holds the text (a return calculated
+// before) is left as it is: the lengths first, the bytes only when they agree.
 inline void CopyText(const CStringField &from, CStringField &to) {
     const std::string &text = from.m_strValue.str();
-    std::string &held = to.m_strValue.str();
-    // A target that already holds the text (a return calculated before) is left as it is: the
-    // lengths first, the bytes only when they agree.
-    if (held.size() == text.size() &&
-        std::char_traits<char>::compare(held.data(), text.data(), text.size()) == 0)
+    const std::string &held = to.m_strValue.str();
+    const size_t size = text.size();
+    if (held.size() == size && (size == 0 || std::memcmp(held.data(), text.data(), size) == 0))
         return;
-    if (TextFits(text, to.m_nMaxLength))
-        held = text;
+    AssignText(text, to);
 }
 
 void CopyText(const CField *from, CField *to) {

@@ -93,10 +93,10 @@ void SetCut(CStringField &to, std::initializer_list<std::string_view> parts) {
     std::string &held = to.m_strValue.str();
     const bool whole = to.m_nMaxLength <= 0 || size <= static_cast<size_t>(to.m_nMaxLength);
     if (whole && held.size() == size) {
-        size_t at = 0;
+        const char *at = held.data();
         bool same = true;
         for (std::string_view part : parts) {
-            same = same && held.compare(at, part.size(), part) == 0;
+            same = same && std::char_traits<char>::compare(at, part.data(), part.size()) == 0;
             at += part.size();
         }
         if (same)
