@@ -146,9 +146,10 @@ struct TypedLineEntry {
 
 // A form a return needs once `needed` says so (HostEntries::NeedsForm): added before a
 // recalculation binds the plan, to a return that holds none. `reads` names every value the question
-// reads: "FORM.key" ("FORM.*" for every field of the form; a slip as "slip:T4.box_46", an interview
-// form by its name) and "province" for the return's province. Of one set of forms, the question is
-// asked again only once one of those values differs from what it was when it was last asked.
+// reads: "FORM.key" ("FORM.*" for every field of the form but its texts; a slip as "slip:T4.box_46", an
+// interview form by its name) and "province" for the return's province. Of one set of forms, the
+// question is asked again only once one of those values differs from what it was when it was last
+// asked (one that names a text, at every recalculation).
 struct NeededForm {
     std::string form;
     std::function<bool(const TaxReturn &)> needed;

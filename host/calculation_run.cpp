@@ -377,7 +377,7 @@ void MakeWatch(TaxReturn &ret, const Calculation &calc, NeededFormsWatch &w) {
         // added: the question has nothing more to say on these forms.
         const FormDef *target = ret.Registry().FindForm(q.form);
         wq.settled = !target || !ret.FindAll(target).empty();
-        const auto watch = [&](const CField &f) {
+        const auto watch = [&](const CField &f, bool named) {
             switch (f.GetKind()) {
             case FIELDKIND_FLOAT:
             case FIELDKIND_PERCENT:
@@ -391,7 +391,9 @@ void MakeWatch(TaxReturn &ret, const Calculation &calc, NeededFormsWatch &w) {
                 w.dates.push_back(&static_cast<const CDateField &>(f).m_dtValue);
                 break;
             default:
-                wq.everyRun = true; // a text is not watched
+                // A text is not watched: a question that names one is asked at every run ("*" names
+                // the other fields).
+                wq.everyRun |= named;
                 break;
             }
         };
@@ -411,9 +413,9 @@ void MakeWatch(TaxReturn &ret, const Calculation &calc, NeededFormsWatch &w) {
             for (FormInstance *fi : ret.FindAll(def)) {
                 if (key == "*") {
                     for (const CField *f : fi->form->GetFields())
-                        watch(*f);
+                        watch(*f, false);
                 } else if (const CField *f = fi->Field(key)) {
-                    watch(*f);
+                    watch(*f, true);
                 }
             }
         }

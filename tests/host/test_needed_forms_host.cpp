@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,36 @@ TEST(NeededFormsHost, AskingOnlyWhatChangedGivesWhatAskingEveryRunGives) {
     }
 }
 
+// A calculated return recalculated unchanged asks no question again (its values are the same as when
+// each was last asked, texts of slips included); a box typed anew asks the questions that read it.
+TEST(NeededFormsHost, AnUnchangedReturnAsksNothingAgain) {
+    Calculation calc = Config().calc;
+    auto asked = std::make_shared<int>(0);
+    for (NeededForm &q : calc.neededForms)
+        q.needed = [asked, needed = q.needed](const TaxReturn &ret) {
+            ++*asked;
+            return needed(ret);
+        };
+    TaxReturn r =
+        ReadDescription(Json::parse(R"({"province": "ON", "forms": {"T1": {"fld_DOB": "1975-01-01"}},
+        "slips": {"T4": [{"box_name": "Works", "box_14": 38000, "box_16": 1707.75, "box_18": 714.40}],
+                  "T5": [{"box_name": "Bank", "box_13": 640}]},
+        "interview": {"GENERAL": {"fld_language": 0}, "LASTYEARAMOUNTS": {"fld_RRSP_limit": 8640}}})"),
+                        Config().registry, Config().onNewReturn);
+    Recalculate(r, calc);
+    Recalculate(r, calc);
+    const int before = *asked;
+    Recalculate(r, calc);
+    RunPlanOnce(r, calc);
+    EXPECT_EQ(*asked, before);
+    Set(r, "T4", FormFamily::Slip, "box_46", 0.5);
+    Set(r, "T4", FormFamily::Slip, "box_46", 0);
+    Set(r, "T5", FormFamily::Slip, "box_18", 10);
+    Recalculate(r, calc);
+    EXPECT_GT(*asked, before);
+    EXPECT_TRUE(Holds(r, "SCH3"));
+}
+
 // Whether the question names the field among what it reads.
 bool Declared(const FormRegistry &registry, const NeededForm &q, const FormInstance &fi, const CField &f) {
     for (const std::string &read : q.reads) {
@@ -204,16 +235,17 @@ bool Declared(const FormRegistry &registry, const NeededForm &q, const FormInsta
             continue;
         const FormDef *def = calc_internal::ResolveDef(registry, read.substr(0, dot).c_str());
         const std::string key = read.substr(dot + 1);
-        if (def == fi.def && (key == "*" || key == f.m_strName.str()))
+        // "*" names every field but the texts.
+        if (def == fi.def && ((key == "*" && f.GetKind() != FIELDKIND_STRING) || key == f.m_strName.str()))
             return true;
     }
     return false;
 }
 
-// Every value a question reads is among its reads: changing any other value of the return's forms, or
-// the province where it reads none, never changes its answer (otherwise a return would keep a stale
-// answer). The returns hold every slip and interview form the questions read, with amounts near what
-// turns the answers.
+// Every value a question reads is among its reads: changing any other value of the return's forms (a
+// text too, which "*" does not name), or the province where it reads none, never changes its answer
+// (otherwise a return would keep a stale answer). The returns hold every slip and interview form the
+// questions read, with amounts near what turns the answers.
 TEST(NeededFormsHost, EveryQuestionNamesWhatItReads) {
     const char *returns[] = {
         R"({"province": "ON", "forms": {"T1": {"fld_DOB": "1975-01-01"},
@@ -280,6 +312,16 @@ TEST(NeededFormsHost, EveryQuestionNamesWhatItReads) {
                         const COleDateTime held = v;
                         for (const COleDateTime &d : {COleDateTime(1944, 5, 1), COleDateTime(2014, 6, 30)}) {
                             v = d;
+                            unchanged(what);
+                        }
+                        v = held;
+                        break;
+                    }
+                    case FIELDKIND_STRING: {
+                        CString &v = static_cast<CStringField *>(f)->m_strValue;
+                        const CString held = v;
+                        for (const char *text : {"", "X"}) {
+                            v = text;
                             unchanged(what);
                         }
                         v = held;
