@@ -154,6 +154,13 @@ struct NeededForm {
     std::string form;
     std::function<bool(const TaxReturn &)> needed;
     std::vector<std::string> reads;
+    // The reads resolved against `resolvedFor` (ResolveNeededForms): the form and key of each (no form
+    // for the province or a form the registry lacks), and the definition of `form`. A return of another
+    // registry has them resolved by name.
+    const FormRegistry *resolvedFor = nullptr;
+    std::vector<const FormDef *> readForms;
+    std::vector<std::string> readKeys;
+    const FormDef *formDef = nullptr;
 };
 
 struct Calculation {
@@ -223,6 +230,10 @@ std::vector<FieldRef> FedLines(const FormRegistry &registry, const Calculation &
 // the plan's list of subsystems by step, kept in step.
 void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
                          std::vector<std::string> *subsystems = nullptr);
+
+// Resolves the reads of every question of calc.neededForms against the registry, so that a return of it
+// finds their forms by definition.
+void ResolveNeededForms(const FormRegistry &registry, Calculation &calc);
 
 // Runs the copy rows of one stage.
 void RunCopyStage(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::string &stage);

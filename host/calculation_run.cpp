@@ -373,10 +373,12 @@ void MakeWatch(TaxReturn &ret, const Calculation &calc, NeededFormsWatch &w) {
         wq.amounts = size(w.amounts);
         wq.wholes = size(w.wholes);
         wq.dates = size(w.dates);
+        const bool resolved = q.resolvedFor == &ret.Registry();
         // A form the return holds stays (forms are only added), and one the registry lacks is never
         // added: the question has nothing more to say on these forms.
-        const FormDef *target = ret.Registry().FindForm(q.form);
-        wq.settled = !target || !ret.FindAll(target).empty();
+        const FormDef *target = resolved ? q.formDef : ret.Registry().FindForm(q.form);
+        wq.settled = !target || std::any_of(ret.Forms().begin(), ret.Forms().end(),
+                                            [target](const auto &fi) { return fi->def == target; });
         const auto watch = [&](const CField &f, bool named) {
             switch (f.GetKind()) {
             case FIELDKIND_FLOAT:
@@ -397,24 +399,35 @@ void MakeWatch(TaxReturn &ret, const Calculation &calc, NeededFormsWatch &w) {
                 break;
             }
         };
-        for (const std::string &read : wq.settled ? std::vector<std::string>() : q.reads) {
+        for (size_t r = 0; !wq.settled && r < q.reads.size(); ++r) {
+            const std::string &read = q.reads[r];
             if (read == "province") {
                 wq.province = true;
                 continue;
             }
-            const size_t dot = read.rfind('.');
-            const FormDef *def =
-                dot == std::string::npos ? nullptr : ResolveDef(ret.Registry(), read.substr(0, dot).c_str());
+            const FormDef *def = nullptr;
+            std::string byName;
+            const std::string *key = &byName;
+            if (resolved) {
+                def = q.readForms[r];
+                key = &q.readKeys[r];
+            } else if (const size_t dot = read.rfind('.'); dot != std::string::npos) {
+                def = ResolveDef(ret.Registry(), read.substr(0, dot).c_str());
+                byName = read.substr(dot + 1);
+            }
             if (!def) {
                 wq.everyRun = true; // not a value of a form: nothing to watch it by
                 continue;
             }
-            const std::string key = read.substr(dot + 1);
-            for (FormInstance *fi : ret.FindAll(def)) {
-                if (key == "*") {
+            const bool every = *key == "*";
+            for (const auto &form : ret.Forms()) {
+                const FormInstance *fi = form.get();
+                if (fi->def != def)
+                    continue;
+                if (every) {
                     for (const CField *f : fi->form->GetFields())
                         watch(*f, false);
-                } else if (const CField *f = fi->Field(key)) {
+                } else if (const CField *f = fi->Field(*key)) {
                     watch(*f, true);
                 }
             }
@@ -566,6 +579,22 @@ void RunItems(TaxReturn &ret, const BoundPlan &bound, const BoundArray<BoundItem
 namespace kvtax {
 
 using namespace calc_internal;
+
+void ResolveNeededForms(const FormRegistry &registry, Calculation &calc) {
+    for (NeededForm &q : calc.neededForms) {
+        q.resolvedFor = &registry;
+        q.formDef = registry.FindForm(q.form);
+        q.readForms.assign(q.reads.size(), nullptr);
+        q.readKeys.assign(q.reads.size(), std::string());
+        for (size_t r = 0; r < q.reads.size(); ++r) {
+            const size_t dot = q.reads[r].rfind('.');
+            if (q.reads[r] == "province" || dot == std::string::npos)
+                continue;
+            q.readForms[r] = ResolveDef(registry, q.reads[r].substr(0, dot).c_str());
+            q.readKeys[r] = q.reads[r].substr(dot + 1);
+        }
+    }
+}
 
 void RunCopyStage(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::string &stage) {
     for (const CopyRow &row : rows)

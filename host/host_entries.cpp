@@ -57,7 +57,11 @@ void HostEntries::Feedback(const char *form, const char *key, std::initializer_l
 
 void HostEntries::NeedsForm(const char *form, std::function<bool(const TaxReturn &)> needed,
                             std::vector<std::string> reads) {
-    m_config.calc.neededForms.push_back({form, std::move(needed), std::move(reads)});
+    NeededForm q;
+    q.form = form;
+    q.needed = std::move(needed);
+    q.reads = std::move(reads);
+    m_config.calc.neededForms.push_back(std::move(q));
 }
 
 void HostEntries::AfterSummary(std::function<void(TaxReturn &)> fn) {
@@ -111,6 +115,7 @@ void HostEntries::Finish() {
     PlaceTypedPartSteps(m_config.registry, m_config.calc, &m_planSubsystems);
     // The plan is compiled as returns need it: a start resolves none of its rows.
     CompileCopyRowsOnUse(m_config.registry, m_config.calc);
+    ResolveNeededForms(m_config.registry, m_config.calc);
 
     if (!m_onNewReturn.empty())
         m_config.onNewReturn = [onNew = std::move(m_onNewReturn)](TaxReturn &ret) {
