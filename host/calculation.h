@@ -144,6 +144,25 @@ struct TypedLineEntry {
     std::string entry;
 };
 
+// A form a return needs once `needed` says so (HostEntries::NeedsForm): added before a
+// recalculation binds the plan, to a return that holds none. `reads` names every value the question
+// reads: "FORM.key" ("FORM.*" for every field of the form but its texts; a slip as "slip:T4.box_46", an
+// interview form by its name) and "province" for the return's province. Of one set of forms, the
+// question is asked again only once one of those values differs from what it was when it was last
+// asked (one that names a text, at every recalculation).
+struct NeededForm {
+    std::string form;
+    std::function<bool(const TaxReturn &)> needed;
+    std::vector<std::string> reads;
+    // The reads resolved against `resolvedFor` (ResolveNeededForms): the form and key of each (no form
+    // for the province or a form the registry lacks), and the definition of `form`. A return of another
+    // registry has them resolved by name.
+    const FormRegistry *resolvedFor = nullptr;
+    std::vector<const FormDef *> readForms;
+    std::vector<std::string> readKeys;
+    const FormDef *formDef = nullptr;
+};
+
 struct Calculation {
     std::vector<CopyRow> copies;
     // The lines whose typed part their worksheet's own entry holds.
@@ -153,12 +172,19 @@ struct Calculation {
     // work that completes it. Nothing in the plan reads the summary.
     std::vector<CopyRow> summaryCopies;
     std::vector<std::function<void(TaxReturn &)>> afterSummary;
+    // Work that completes the summary after afterSummary, bound to the return as a derivation of the
+    // plan is (CalcStep::bind): each is asked once for each set of forms for the work of a collection on
+    // them (none when it has nothing to do there), which then looks nothing up by name.
+    std::vector<std::function<std::function<void(TaxReturn &)>(TaxReturn &)>> afterSummaryBound;
     // The amounts a step reads before a later phase of the same run writes them.
     std::vector<FeedbackRef> feedback;
-    // Work on the return before each recalculation binds the plan to it: adds the forms that the
-    // return's amounts need and that it does not hold yet (a Schedule 9 for the donations on a
-    // slip), so that the plan binds to them and the return files and saves them.
+    // Work on the return before each recalculation binds the plan to it, run every time.
     std::vector<std::function<void(TaxReturn &)>> beforeBind;
+    // The forms the return's amounts need and that it does not hold yet (a Schedule 9 for the
+    // donations on a slip), added after beforeBind so that the plan binds to them and the return
+    // files and saves them. Each question is asked again only once the return's forms or a value it
+    // reads has changed since it was last asked (calculation_run.cpp).
+    std::vector<NeededForm> neededForms;
     // The registry whose returns take the compiled plan (CompileCopyRows, CompileCopyRowsOnUse);
     // a return of another registry, or a calculation changed since it was compiled, has its rows
     // resolved by name when it is bound. Who changes the plan, rows or feedback afterwards compiles
@@ -205,10 +231,15 @@ std::vector<FieldRef> FedLines(const FormRegistry &registry, const Calculation &
 void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
                          std::vector<std::string> *subsystems = nullptr);
 
+// Resolves the reads of every question of calc.neededForms against the registry, so that a return of it
+// finds their forms by definition.
+void ResolveNeededForms(const FormRegistry &registry, Calculation &calc);
+
 // Runs the copy rows of one stage.
 void RunCopyStage(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::string &stage);
 // Runs the plan once. The copy rows and calls are bound to the return's objects at the first run
-// and again only after a form is added (calc.beforeBind may add the forms the return needs first).
+// and again only after a form is added (calc.beforeBind and calc.neededForms may add the forms the
+// return needs first).
 void RunPlanOnce(TaxReturn &ret, const Calculation &calc);
 // Runs the plan until the feedback amounts stop changing (at most calc.maxRuns times), then
 // collects the summary; returns the number of runs.

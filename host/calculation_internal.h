@@ -558,6 +558,34 @@ struct BoundFedLine {
     FormInstance::TypedLine *state;
 };
 
+// The questions of calc.neededForms as they were last asked on a return's forms: the values each
+// reads (NeededForm::reads) found in the return's forms, and what they held then (calculation_run.cpp).
+struct NeededFormsWatch {
+    // The questions the watch was made for (a calculation whose questions changed since makes another).
+    const NeededForm *made = nullptr;
+    size_t count = 0;
+    struct Question {
+        uint32_t amounts = 0, amountsEnd = 0; // positions in amounts
+        uint32_t wholes = 0, wholesEnd = 0;   // in wholes
+        uint32_t dates = 0, datesEnd = 0;     // in dates
+        bool settled = false;  // the return holds the form, or the registry has none: never asked again
+        bool everyRun = false; // it reads a value that is not watched (a text): asked at every run
+        bool province = false; // it reads the return's province
+        int lastProvince = 0;
+    };
+    std::vector<Question> questions;
+    // Of the questions not settled: whether one is asked at every run, or reads the province (and the
+    // province when it was last asked).
+    bool everyRun = false, province = false;
+    int lastProvince = 0;
+    std::vector<const double *> amounts;
+    std::vector<uint64_t> amountsLast; // the bits of each amount, so that a NaN is the same NaN
+    std::vector<const int *> wholes;
+    std::vector<int> wholesLast;
+    std::vector<const COleDateTime *> dates;
+    std::vector<COleDateTime> datesLast;
+};
+
 struct BoundPlan : TaxReturn::Binding {
     // The recipe the binding was made from.
     std::shared_ptr<const Recipe> recipe;
@@ -578,22 +606,37 @@ struct BoundPlan : TaxReturn::Binding {
     // What the binding was made for: a plan, rows or feedback list changed since is bound again.
     size_t steps = 0, rows = 0, feedbackCount = 0;
     const CalcStep *planSteps = nullptr; // the steps the items' calls point into
+    // The forms the return needs, as last asked on these forms (empty until a recalculation asks).
+    NeededFormsWatch neededForms;
+    // The works of calc.afterSummaryBound on these forms, made when the summary is first collected on
+    // them (summaryWorksFor: the list they were made from).
+    mutable std::vector<HostFn> summaryWorks;
+    mutable const void *summaryWorksFor = nullptr;
+    mutable size_t summaryWorksCount = 0;
 };
 
 // Binds the return to the plan afresh; kept out of line, as a recalculation mostly finds its binding
 // current.
 const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc);
 
-// The return's binding to the plan: the one it holds while it is the plan's and the return's forms
-// have not changed, otherwise a new one.
-inline const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
+// The binding the return holds while it is the plan's and the return's forms have not changed, or
+// nullptr.
+inline BoundPlan *CurrentBinding(TaxReturn &ret, const Calculation &calc) {
     if (ret.binding && ret.binding->calculation == &calc && ret.binding->generation == ret.Generation()) {
-        const auto &bound = static_cast<const BoundPlan &>(*ret.binding);
+        auto &bound = static_cast<BoundPlan &>(*ret.binding);
         // A plan changed since (a test's) keeps no stale binding.
         if (bound.steps == calc.plan.size() && bound.rows == calc.copies.size() + calc.summaryCopies.size() &&
             bound.feedbackCount == calc.feedback.size() && bound.planSteps == calc.plan.data())
-            return bound;
+            return &bound;
     }
+    return nullptr;
+}
+
+// The return's binding to the plan: the one it holds while it is the plan's and the return's forms
+// have not changed, otherwise a new one.
+inline const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
+    if (const BoundPlan *bound = CurrentBinding(ret, calc))
+        return *bound;
     return BindAnew(ret, calc);
 }
 

@@ -111,6 +111,15 @@ RecipeEnd EndByName(const TaxReturn &ret, FormInstance &fi, const std::string &n
     return r;
 }
 
+// A field a pattern pairs, whatever its key (a field's key may begin as a member's name does).
+RecipeEnd FieldEnd(const TaxReturn &ret, FormInstance &fi, const CField &field) {
+    RecipeEnd r;
+    r.form = PositionOf(ret, &fi);
+    r.field = FieldPosition(fi, &field);
+    r.fieldKind = field.GetKind();
+    return r;
+}
+
 // Adds a copy of a row that is not a pattern into `target`, from source(0); a number adds up
 // source(1) to source(sources - 1) as well.
 template <class Source>

@@ -4,6 +4,8 @@
 
 #include "return_file.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -191,18 +193,33 @@ void WriteNumber(const BoundEnd &e, double v, CopyRow::Op op) {
     }
 }
 
-// Copies a text into a text field: a text longer than the target's maximum is not the same line,
-// so the target keeps its value rather than hold more than its form allows.
+// Whether a text holds no more characters than the maximum (FitsText): a text of more bytes than
+// that, each of them a character of its own (below 0x80), does not, which needs no count of its
+// characters.
+inline bool TextFits(const std::string &text, int maxChars) {
+    if (maxChars <= 0 || text.size() <= static_cast<size_t>(maxChars))
+        return true;
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    return FitsText(text, maxChars);
+}
+
+// Puts a text into a text field that holds another: one longer than the target's maximum is not the
+// same line, so the target keeps its value rather than hold more than its form allows.
+[[gnu::noinline]] void AssignText(const std::string &text, CStringField &to) {
+    if (TextFits(text, to.m_nMaxLength))
+        to.m_strValue.str() = text;
+}
+
+// Copies a text into a text field. A target that already holds the text (a return calculated
+// before) is left as it is: the lengths first, the bytes only when they agree.
 inline void CopyText(const CStringField &from, CStringField &to) {
     const std::string &text = from.m_strValue.str();
-    std::string &held = to.m_strValue.str();
-    // A target that already holds the text (a return calculated before) is left as it is: the
-    // lengths first, the bytes only when they agree.
-    if (held.size() == text.size() &&
-        std::char_traits<char>::compare(held.data(), text.data(), text.size()) == 0)
+    const std::string &held = to.m_strValue.str();
+    const size_t size = text.size();
+    if (held.size() == size && (size == 0 || std::memcmp(held.data(), text.data(), size) == 0))
         return;
-    if (FitsText(text, to.m_nMaxLength))
-        held = text;
+    AssignText(text, to);
 }
 
 void CopyText(const CField *from, CField *to) {
@@ -331,6 +348,195 @@ bool FeedbackChanged(const BoundPlan &bound, double *values) {
     return changed;
 }
 
+// ---- The forms a return needs (Calculation::neededForms) ----
+
+// Adds the form to the return when the question says it needs it; true when it did.
+bool AddIfNeeded(TaxReturn &ret, const NeededForm &q) {
+    if (ret.Find(q.form) || !q.needed(ret))
+        return false;
+    const FormDef *def = ret.Registry().FindForm(q.form);
+    if (!def)
+        return false;
+    ret.Add(*def);
+    return true;
+}
+
+// Finds in the return's forms the values the questions read, as they are now.
+void MakeWatch(TaxReturn &ret, const Calculation &calc, NeededFormsWatch &w) {
+    w.made = calc.neededForms.data();
+    w.count = calc.neededForms.size();
+    w.questions.resize(w.count);
+    const auto size = [](const auto &v) { return static_cast<uint32_t>(v.size()); };
+    for (size_t i = 0; i < w.count; ++i) {
+        const NeededForm &q = calc.neededForms[i];
+        NeededFormsWatch::Question &wq = w.questions[i];
+        wq.amounts = size(w.amounts);
+        wq.wholes = size(w.wholes);
+        wq.dates = size(w.dates);
+        const bool resolved = q.resolvedFor == &ret.Registry();
+        // A form the return holds stays (forms are only added), and one the registry lacks is never
+        // added: the question has nothing more to say on these forms.
+        const FormDef *target = resolved ? q.formDef : ret.Registry().FindForm(q.form);
+        wq.settled = !target || std::any_of(ret.Forms().begin(), ret.Forms().end(),
+                                            [target](const auto &fi) { return fi->def == target; });
+        const auto watch = [&](const CField &f, bool named) {
+            switch (f.GetKind()) {
+            case FIELDKIND_FLOAT:
+            case FIELDKIND_PERCENT:
+                w.amounts.push_back(&static_cast<const CFloatField &>(f).m_dValue);
+                break;
+            case FIELDKIND_INT:
+            case FIELDKIND_BOOL:
+                w.wholes.push_back(&static_cast<const CIntField &>(f).m_nValue);
+                break;
+            case FIELDKIND_DATE:
+                w.dates.push_back(&static_cast<const CDateField &>(f).m_dtValue);
+                break;
+            default:
+                // A text is not watched: a question that names one is asked at every run ("*" names
+                // the other fields).
+                wq.everyRun |= named;
+                break;
+            }
+        };
+        for (size_t r = 0; !wq.settled && r < q.reads.size(); ++r) {
+            const std::string &read = q.reads[r];
+            if (read == "province") {
+                wq.province = true;
+                continue;
+            }
+            const FormDef *def = nullptr;
+            std::string byName;
+            const std::string *key = &byName;
+            if (resolved) {
+                def = q.readForms[r];
+                key = &q.readKeys[r];
+            } else if (const size_t dot = read.rfind('.'); dot != std::string::npos) {
+                def = ResolveDef(ret.Registry(), read.substr(0, dot).c_str());
+                byName = read.substr(dot + 1);
+            }
+            if (!def) {
+                wq.everyRun = true; // not a value of a form: nothing to watch it by
+                continue;
+            }
+            const bool every = *key == "*";
+            for (const auto &form : ret.Forms()) {
+                const FormInstance *fi = form.get();
+                if (fi->def != def)
+                    continue;
+                if (every) {
+                    for (const CField *f : fi->form->GetFields())
+                        watch(*f, false);
+                } else if (const CField *f = fi->Field(*key)) {
+                    watch(*f, true);
+                }
+            }
+        }
+        wq.amountsEnd = size(w.amounts);
+        wq.wholesEnd = size(w.wholes);
+        wq.datesEnd = size(w.dates);
+        // A question that reads no value of these forms gives the same answer until they change.
+        if (!wq.everyRun && !wq.province && wq.amounts == wq.amountsEnd && wq.wholes == wq.wholesEnd &&
+            wq.dates == wq.datesEnd)
+            wq.settled = true;
+        w.everyRun |= !wq.settled && wq.everyRun;
+        w.province |= !wq.settled && wq.province;
+    }
+    w.amountsLast.resize(w.amounts.size());
+    w.wholesLast.resize(w.wholes.size());
+    w.datesLast.resize(w.dates.size());
+}
+
+// Takes what the values of the question hold now.
+void TakeWatched(const TaxReturn &ret, NeededFormsWatch &w, NeededFormsWatch::Question &q) {
+    for (uint32_t i = q.amounts; i < q.amountsEnd; ++i)
+        w.amountsLast[i] = std::bit_cast<uint64_t>(*w.amounts[i]);
+    for (uint32_t i = q.wholes; i < q.wholesEnd; ++i)
+        w.wholesLast[i] = *w.wholes[i];
+    for (uint32_t i = q.dates; i < q.datesEnd; ++i)
+        w.datesLast[i] = *w.dates[i];
+    q.lastProvince = ret.province;
+    w.lastProvince = ret.province;
+}
+
+// Whether any watched value differs from what it held when its question was last asked, or a question
+// is asked at every run: one pass over them all, as an unchanged return has none.
+bool AnyWatchedChanged(const TaxReturn &ret, const NeededFormsWatch &w) {
+    if (w.everyRun)
+        return true;
+    bool changed = w.province && ret.province != w.lastProvince;
+    for (size_t i = 0; i < w.amounts.size(); ++i)
+        changed |= std::bit_cast<uint64_t>(*w.amounts[i]) != w.amountsLast[i];
+    for (size_t i = 0; i < w.wholes.size(); ++i)
+        changed |= *w.wholes[i] != w.wholesLast[i];
+    for (size_t i = 0; i < w.dates.size(); ++i)
+        changed |=
+            w.dates[i]->m_dt != w.datesLast[i].m_dt || w.dates[i]->GetStatus() != w.datesLast[i].GetStatus();
+    return changed;
+}
+
+// Whether a value the question reads differs from what it held when the question was last asked.
+bool WatchedChanged(const TaxReturn &ret, const NeededFormsWatch &w, const NeededFormsWatch::Question &q) {
+    if (q.everyRun || (q.province && ret.province != q.lastProvince))
+        return true;
+    for (uint32_t i = q.amounts; i < q.amountsEnd; ++i)
+        if (std::bit_cast<uint64_t>(*w.amounts[i]) != w.amountsLast[i])
+            return true;
+    for (uint32_t i = q.wholes; i < q.wholesEnd; ++i)
+        if (*w.wholes[i] != w.wholesLast[i])
+            return true;
+    for (uint32_t i = q.dates; i < q.datesEnd; ++i)
+        if (w.dates[i]->m_dt != w.datesLast[i].m_dt || w.dates[i]->GetStatus() != w.datesLast[i].GetStatus())
+            return true;
+    return false;
+}
+
+// Runs calc.beforeBind and adds the forms the return needs, then binds the plan. A question is asked
+// as it would be at every recalculation, but only once the return's forms changed or one of the values
+// it reads differs from what it held when it was last asked: the same forms and values give the same
+// answer, so that a recalculation of an unchanged return asks none.
+const BoundPlan &BindNeededForms(TaxReturn &ret, const Calculation &calc) {
+    for (const auto &fn : calc.beforeBind)
+        fn(ret);
+    if (calc.neededForms.empty())
+        return Bind(ret, calc);
+    BoundPlan *current = CurrentBinding(ret, calc);
+    if (current && current->neededForms.made == calc.neededForms.data() &&
+        current->neededForms.count == calc.neededForms.size()) {
+        NeededFormsWatch &w = current->neededForms;
+        if (!AnyWatchedChanged(ret, w))
+            return *current;
+        for (size_t i = 0; i < w.count; ++i) {
+            NeededFormsWatch::Question &q = w.questions[i];
+            if (q.settled || !WatchedChanged(ret, w, q))
+                continue;
+            if (AddIfNeeded(ret, calc.neededForms[i])) {
+                // The later questions see the form added, as they would at every recalculation; the
+                // binding and its watch are made afresh for the new forms.
+                for (size_t j = i + 1; j < w.count; ++j)
+                    AddIfNeeded(ret, calc.neededForms[j]);
+                return Bind(ret, calc);
+            }
+            TakeWatched(ret, w, q);
+        }
+        return *current;
+    }
+    // Every question asked on these forms, its values taken as they are when it is asked.
+    NeededFormsWatch w;
+    MakeWatch(ret, calc, w);
+    const unsigned generation = ret.Generation();
+    for (size_t i = 0; i < w.count; ++i) {
+        TakeWatched(ret, w, w.questions[i]);
+        AddIfNeeded(ret, calc.neededForms[i]);
+    }
+    const BoundPlan &bound = Bind(ret, calc);
+    // A form added: the watch found the values of the forms before it, and the next recalculation
+    // asks again on the new forms.
+    if (ret.Generation() == generation && ret.binding.get() == &bound)
+        static_cast<BoundPlan &>(*ret.binding).neededForms = std::move(w);
+    return bound;
+}
+
 } // namespace
 
 void RunItems(TaxReturn &ret, const BoundPlan &bound, const BoundArray<BoundItem> &items) {
@@ -374,6 +580,22 @@ namespace kvtax {
 
 using namespace calc_internal;
 
+void ResolveNeededForms(const FormRegistry &registry, Calculation &calc) {
+    for (NeededForm &q : calc.neededForms) {
+        q.resolvedFor = &registry;
+        q.formDef = registry.FindForm(q.form);
+        q.readForms.assign(q.reads.size(), nullptr);
+        q.readKeys.assign(q.reads.size(), std::string());
+        for (size_t r = 0; r < q.reads.size(); ++r) {
+            const size_t dot = q.reads[r].rfind('.');
+            if (q.reads[r] == "province" || dot == std::string::npos)
+                continue;
+            q.readForms[r] = ResolveDef(registry, q.reads[r].substr(0, dot).c_str());
+            q.readKeys[r] = q.reads[r].substr(dot + 1);
+        }
+    }
+}
+
 void RunCopyStage(TaxReturn &ret, const std::vector<CopyRow> &rows, const std::string &stage) {
     for (const CopyRow &row : rows)
         if (stage == row.stage)
@@ -400,9 +622,7 @@ void RunStep(TaxReturn &ret, const Calculation &calc, const CalcStep &step) {
 }
 
 void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
-    for (const auto &fn : calc.beforeBind)
-        fn(ret);
-    const BoundPlan &bound = Bind(ret, calc);
+    const BoundPlan &bound = BindNeededForms(ret, calc);
     TakeTypedEdits(bound);
     RunBoundPlan(ret, bound);
     KeepLastValues(bound);
@@ -410,9 +630,7 @@ void RunPlanOnce(TaxReturn &ret, const Calculation &calc) {
 
 int Recalculate(TaxReturn &ret, const Calculation &calc) {
     TakeTypedPartsOfOlderFile(ret, calc);
-    for (const auto &fn : calc.beforeBind)
-        fn(ret);
-    const BoundPlan &bound = Bind(ret, calc);
+    const BoundPlan &bound = BindNeededForms(ret, calc);
     TakeTypedEdits(bound);
     int runs = 0;
     // A plan that names no feedback amounts is settled when no registered field changes.

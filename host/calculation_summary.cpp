@@ -87,6 +87,17 @@ void CollectBoundSummary(TaxReturn &ret, const Calculation &calc, const BoundPla
     RunItems(ret, bound, bound.summaryItems);
     for (const auto &fn : calc.afterSummary)
         fn(ret);
+    if (bound.summaryWorksFor != calc.afterSummaryBound.data() ||
+        bound.summaryWorksCount != calc.afterSummaryBound.size()) {
+        bound.summaryWorks.clear();
+        for (const auto &bind : calc.afterSummaryBound)
+            if (HostFn work = bind(ret))
+                bound.summaryWorks.push_back(std::move(work));
+        bound.summaryWorksFor = calc.afterSummaryBound.data();
+        bound.summaryWorksCount = calc.afterSummaryBound.size();
+    }
+    for (const HostFn &work : bound.summaryWorks)
+        work(ret);
 }
 
 } // namespace kvtax::calc_internal

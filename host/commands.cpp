@@ -641,17 +641,16 @@ std::vector<std::string> RollOver(TaxReturn &ret, const HostConfig *config) {
     for (const auto &fi : ret.Forms())
         if (carries.count(fi.get()))
             carried.push_back(fi->Label());
-    // The slips go last, once nothing refers to them; the plan bound to this year's forms goes with
-    // them and is bound again at the next calculation.
+    // The slips go last, once nothing refers to them. The plan bound to this year's forms goes too (it
+    // points at the slips and at the typed parts forgotten above) and is bound again at the next
+    // calculation.
     auto &forms = ret.Forms();
     const auto slips =
         std::remove_if(forms.begin(), forms.end(), [](const std::unique_ptr<FormInstance> &fi) {
             return fi->def->family == FormFamily::Slip;
         });
-    if (slips != forms.end()) {
-        forms.erase(slips, forms.end());
-        ret.binding.reset();
-    }
+    forms.erase(slips, forms.end());
+    ret.binding.reset();
     return carried;
 }
 

@@ -49,18 +49,21 @@ void HostEntries::Feedback(const char *form, const char *key, std::initializer_l
     m_config.calc.feedback.push_back(std::move(f));
 }
 
-void HostEntries::NeedsForm(const char *form, std::function<bool(const TaxReturn &)> needed) {
-    m_config.calc.beforeBind.push_back(
-        [name = std::string(form), needed = std::move(needed)](TaxReturn &ret) {
-            if (ret.Find(name) || !needed(ret))
-                return;
-            if (const FormDef *def = ret.Registry().FindForm(name))
-                ret.Add(*def);
-        });
+void HostEntries::NeedsForm(const char *form, std::function<bool(const TaxReturn &)> needed,
+                            std::vector<std::string> reads) {
+    NeededForm q;
+    q.form = form;
+    q.needed = std::move(needed);
+    q.reads = std::move(reads);
+    m_config.calc.neededForms.push_back(std::move(q));
 }
 
 void HostEntries::AfterSummary(std::function<void(TaxReturn &)> fn) {
     m_config.calc.afterSummary.push_back(std::move(fn));
+}
+
+void HostEntries::AfterSummaryBound(std::function<std::function<void(TaxReturn &)>(TaxReturn &)> bind) {
+    m_config.calc.afterSummaryBound.push_back(std::move(bind));
 }
 
 void HostEntries::SummaryLine(HostConfig::Line line) {
@@ -106,6 +109,7 @@ void HostEntries::Finish() {
     PlaceTypedPartSteps(m_config.registry, m_config.calc, &m_planSubsystems);
     // The plan is compiled as returns need it: a start resolves none of its rows.
     CompileCopyRowsOnUse(m_config.registry, m_config.calc);
+    ResolveNeededForms(m_config.registry, m_config.calc);
 
     if (!m_onNewReturn.empty())
         m_config.onNewReturn = [onNew = std::move(m_onNewReturn)](TaxReturn &ret) {

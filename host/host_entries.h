@@ -79,10 +79,15 @@ public:
     // can only feed back in a return that holds one of them (empty: in every return).
     void Feedback(const char *form, const char *key, std::initializer_list<const char *> through = {});
     // A form the return needs once `needed` says so (from the amounts the return holds): before
-    // each recalculation, the host adds the form to a return that holds none.
-    void NeedsForm(const char *form, std::function<bool(const TaxReturn &)> needed);
+    // each recalculation, the host adds the form to a return that holds none. `reads`: every value
+    // the question reads (NeededForm::reads), so that it is asked again only once one has changed.
+    void NeedsForm(const char *form, std::function<bool(const TaxReturn &)> needed,
+                   std::vector<std::string> reads);
     // Work on the return summary once the plan has settled (after its rows are copied).
     void AfterSummary(std::function<void(TaxReturn &)> fn);
+    // The same, bound to each set of forms (Calculation::afterSummaryBound): `bind` resolves what the
+    // work uses and returns the work (none when it has nothing to do on the return's forms).
+    void AfterSummaryBound(std::function<std::function<void(TaxReturn &)>(TaxReturn &)> bind);
     // The printed summary lines, in order.
     void SummaryLine(HostConfig::Line line);
 

@@ -18,6 +18,9 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace kvtax {
 
@@ -28,7 +31,7 @@ double Box(const FormInstance &slip, const char *key) {
 }
 
 // Whether a slip of the type holds an amount in one of the boxes.
-bool AnySlipHolds(const TaxReturn &ret, const char *slip, std::initializer_list<const char *> boxes) {
+bool AnySlipHolds(const TaxReturn &ret, const char *slip, std::span<const char *const> boxes) {
     for (const auto &fi : ret.Forms()) {
         if (fi->def->family != FormFamily::Slip || !IsNamed(fi->def->name, slip))
             continue;
@@ -38,12 +41,15 @@ bool AnySlipHolds(const TaxReturn &ret, const char *slip, std::initializer_list<
     }
     return false;
 }
+bool AnySlipHolds(const TaxReturn &ret, const char *slip, std::initializer_list<const char *> boxes) {
+    return AnySlipHolds(ret, slip, std::span<const char *const>(boxes.begin(), boxes.size()));
+}
 
 const FormInstance *Interview(const TaxReturn &ret, const char *name) {
     return ret.Find(name, 0, FormFamily::Interview);
 }
 
-bool InterviewHolds(const TaxReturn &ret, const char *name, std::initializer_list<const char *> keys) {
+bool InterviewHolds(const TaxReturn &ret, const char *name, std::span<const char *const> keys) {
     const FormInstance *fi = Interview(ret, name);
     if (!fi)
         return false;
@@ -134,35 +140,69 @@ bool SpousalRrspWithdrawal(const TaxReturn &ret) {
     return false;
 }
 
+// Amounts of slips or of an interview form: a form is needed once one of them is not 0.
+struct Held {
+    FormFamily family; // Slip: the boxes of every slip of the name; Interview: the interview form's fields
+    const char *name;
+    std::vector<const char *> keys;
+};
+
+// Registers a form needed once one of the amounts is held, with the values the question reads.
+void NeedsFormHolding(HostEntries &e, const char *form, std::vector<Held> held) {
+    std::vector<std::string> reads;
+    for (const Held &h : held)
+        for (const char *key : h.keys)
+            reads.push_back((h.family == FormFamily::Slip ? std::string("slip:") : std::string()) + h.name +
+                            "." + key);
+    e.NeedsForm(
+        form,
+        [held = std::move(held)](const TaxReturn &ret) {
+            for (const Held &h : held)
+                if (h.family == FormFamily::Slip ? AnySlipHolds(ret, h.name, h.keys)
+                                                 : InterviewHolds(ret, h.name, h.keys))
+                    return true;
+            return false;
+        },
+        std::move(reads));
+}
+
 } // namespace
 
 void RegisterNeededForms(HostEntries &e) {
     e.Subsystem("needed-forms");
-    e.NeedsForm("SCH9", [](const TaxReturn &ret) {
-        return AnySlipHolds(ret, "T4", {"box_46"}) || AnySlipHolds(ret, "T4A", {"box_46"}) ||
-               InterviewHolds(ret, "GENERAL", {"fld_otherdonation", "fld_342"});
-    });
-    e.NeedsForm("SCH3", [](const TaxReturn &ret) {
-        return AnySlipHolds(ret, "T5", {"box_18"}) || AnySlipHolds(ret, "T3", {"box_21", "box_37"}) ||
-               AnySlipHolds(ret, "T5013", {"box_70"}) || AnySlipHolds(ret, "T4PS", {"box_34"});
-    });
-    e.NeedsForm("T1212", [](const TaxReturn &ret) { return AnySlipHolds(ret, "T4", {"box_53"}); });
-    e.NeedsForm(FormTypeName(FORMTYPE_T2209_2036), [](const TaxReturn &ret) {
-        return AnySlipHolds(ret, "T5", {"box_16"}) || AnySlipHolds(ret, "T3", {"box_33", "box_34"}) ||
-               AnySlipHolds(ret, "T4PS", {"box_39"}) || AnySlipHolds(ret, "T5013", {"box_171", "box_172"});
-    });
+    constexpr FormFamily slip = FormFamily::Slip, interview = FormFamily::Interview;
+    NeedsFormHolding(e, "SCH9",
+                     {{slip, "T4", {"box_46"}},
+                      {slip, "T4A", {"box_46"}},
+                      {interview, "GENERAL", {"fld_otherdonation", "fld_342"}}});
+    NeedsFormHolding(e, "SCH3",
+                     {{slip, "T5", {"box_18"}},
+                      {slip, "T3", {"box_21", "box_37"}},
+                      {slip, "T5013", {"box_70"}},
+                      {slip, "T4PS", {"box_34"}}});
+    NeedsFormHolding(e, "T1212", {{slip, "T4", {"box_53"}}});
+    NeedsFormHolding(e, FormTypeName(FORMTYPE_T2209_2036),
+                     {{slip, "T5", {"box_16"}},
+                      {slip, "T3", {"box_33", "box_34"}},
+                      {slip, "T4PS", {"box_39"}},
+                      {slip, "T5013", {"box_171", "box_172"}}});
     // Schedule 7: the plans' withdrawals, and the contributions, deduction limit and unused
     // contributions of the interview (the last-year amounts as their form itself tells).
-    e.NeedsForm("SCH7", [](const TaxReturn &ret) {
-        return AnySlipHolds(ret, "T4RSP", {"box_25", "box_27"}) ||
-               InterviewHolds(
-                   ret, "RRSPCONTRIB",
-                   {"fld_2", "fld_spouse_2", "fld_3", "fld_spouse_3", "fld_RRSP_limit", "fld_RRSP_Unused"}) ||
-               InterviewHolds(ret, "LASTYEARAMOUNTS", {"fld_RRSP_limit", "fld_RRSP_Unused"});
-    });
-    e.NeedsForm("T2205", SpousalRrspWithdrawal);
-    e.NeedsForm("SCH8_14", SelfEmployed);
-    e.NeedsForm("T2204", WithheldBeyondTheYear);
+    NeedsFormHolding(
+        e, "SCH7",
+        {{slip, "T4RSP", {"box_25", "box_27"}},
+         {interview,
+          "RRSPCONTRIB",
+          {"fld_2", "fld_spouse_2", "fld_3", "fld_spouse_3", "fld_RRSP_limit", "fld_RRSP_Unused"}},
+         {interview, "LASTYEARAMOUNTS", {"fld_RRSP_limit", "fld_RRSP_Unused"}}});
+    e.NeedsForm(
+        "T2205", SpousalRrspWithdrawal,
+        {"slip:T4RSP.box_bSpouseRRSP", "slip:T4RSP.box_20", "slip:T4RSP.box_22", "slip:T4RSP.box_26"});
+    // The statements' presence is the return's forms, which the question is asked again on.
+    e.NeedsForm("SCH8_14", SelfEmployed, {"province"});
+    // The T4 slips as their calculation leaves them: every box of theirs.
+    e.NeedsForm("T2204", WithheldBeyondTheYear,
+                {"slip:T4.*", "slip:T4AP.box_21", "T1.fld_DOB", "T1.fld_DOD"});
 }
 
 } // namespace kvtax

@@ -94,10 +94,10 @@ void SetCut(CStringField &to, std::initializer_list<std::string_view> parts) {
     std::string &held = to.m_strValue.str();
     const bool whole = to.m_nMaxLength <= 0 || size <= static_cast<size_t>(to.m_nMaxLength);
     if (whole && held.size() == size) {
-        size_t at = 0;
+        const char *at = held.data();
         bool same = true;
         for (std::string_view part : parts) {
-            same = same && held.compare(at, part.size(), part) == 0;
+            same = same && std::char_traits<char>::compare(at, part.data(), part.size()) == 0;
             at += part.size();
         }
         if (same)
@@ -114,13 +114,36 @@ void SetCut(CStringField &to, std::initializer_list<std::string_view> parts) {
 // the T1 keeps the number as it is written ("(613)-5550100"), which is longer than the summary's
 // field and so never copied as it stands. A number not entered (the T1's "(000)-0000000"), or one
 // with more digits than the field holds, leaves it empty.
-void CopySummaryPhone(const CTaxData_T1 &general, CTaxData_T1KS &ks) {
+// `last` keeps the T1's number the digits were last worked out from and those digits: a number that did
+// not change is not worked out again.
+struct SummaryPhone {
+    std::string number, digits;
+    bool made = false;
+};
+void CopySummaryPhone(const CTaxData_T1 &general, CTaxData_T1KS &ks, SummaryPhone &last) {
     const CString &phone = general.fld_Phone.m_strValue;
-    CString digits;
-    if (ChkPhoneStrHasSomething(phone))
-        digits = GetRawPhoneStr(phone, true);
-    const bool fits = ks.fld_Phone.m_nMaxLength <= 0 || digits.GetLength() <= ks.fld_Phone.m_nMaxLength;
-    ks.fld_Phone.m_strValue = fits ? digits : CString();
+    if (!last.made || last.number != phone.str()) {
+        CString digits;
+        if (ChkPhoneStrHasSomething(phone))
+            digits = GetRawPhoneStr(phone, true);
+        const bool fits = ks.fld_Phone.m_nMaxLength <= 0 || digits.GetLength() <= ks.fld_Phone.m_nMaxLength;
+        last.number = phone.str();
+        last.digits = fits ? digits.str() : std::string();
+        last.made = true;
+    }
+    std::string &held = ks.fld_Phone.m_strValue.str();
+    if (held != last.digits)
+        held = last.digits;
+}
+
+// The return's summary records, found once for each set of forms.
+std::vector<CTaxData_T1KS *> SummaryRecords(TaxReturn &ret) {
+    std::vector<CTaxData_T1KS *> out;
+    ForEachCopy(ret, "T1KS", [&](FormInstance &fi) {
+        if (auto *ks = fi.As<CTaxData_T1KS>())
+            out.push_back(ks);
+    });
+    return out;
 }
 
 } // namespace
@@ -248,40 +271,39 @@ void RegisterCore(HostEntries &e) {
     });
     // The full name and the care-of line, which the summary holds in fewer characters than the T1
     // can give them: cut to what the summary holds rather than left out.
-    e.AfterSummary([](TaxReturn &ret) {
+    e.AfterSummaryBound([](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
         const CTaxData_T1 *general = ret.Get<CTaxData_T1>("T1");
-        if (!general)
-            return;
-        ForEachCopy(ret, "T1KS", [general](FormInstance &fi) {
-            auto *ks = fi.As<CTaxData_T1KS>();
-            if (!ks)
-                return;
-            // The T1's full name (ConstructFullName): the first name, a space, the last name.
-            SetCut(ks->FullName,
-                   {general->fld_FirstName.m_strValue.str(), " ", general->fld_LastName.m_strValue.str()});
-            SetCut(ks->Careof, {general->fld_AddrCareOf.m_strValue.str()});
-        });
+        std::vector<CTaxData_T1KS *> records = SummaryRecords(ret);
+        if (!general || records.empty())
+            return {};
+        return [general, records = std::move(records)](TaxReturn &) {
+            for (CTaxData_T1KS *ks : records) {
+                // The T1's full name (ConstructFullName): the first name, a space, the last name.
+                SetCut(ks->FullName, {general->fld_FirstName.m_strValue.str(), " ",
+                                      general->fld_LastName.m_strValue.str()});
+                SetCut(ks->Careof, {general->fld_AddrCareOf.m_strValue.str()});
+            }
+        };
     });
-    e.AfterSummary([](TaxReturn &ret) {
+    e.AfterSummaryBound([](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
         const CTaxData_T1 *general = ret.Get<CTaxData_T1>("T1");
-        if (!general)
-            return;
-        ForEachCopy(ret, "T1KS", [general](FormInstance &fi) {
-            if (auto *ks = fi.As<CTaxData_T1KS>())
-                CopySummaryPhone(*general, *ks);
-        });
+        std::vector<CTaxData_T1KS *> records = SummaryRecords(ret);
+        if (!general || records.empty())
+            return {};
+        std::vector<SummaryPhone> last(records.size());
+        return [general, records = std::move(records), last = std::move(last)](TaxReturn &) mutable {
+            for (size_t i = 0; i < records.size(); ++i)
+                CopySummaryPhone(*general, *records[i], last[i]);
+        };
     });
-    e.AfterSummary([](TaxReturn &ret) {
-        const auto calculate = [](FormInstance &fi) {
-            if (auto *ks = fi.As<CTaxData_T1KS>())
+    e.AfterSummaryBound([](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
+        std::vector<CTaxData_T1KS *> records = SummaryRecords(ret);
+        if (records.empty())
+            return {};
+        return [records = std::move(records)](TaxReturn &) {
+            for (CTaxData_T1KS *ks : records)
                 ks->Calculate01();
         };
-        // The summary record is the last form of a return and has one copy: found from the end.
-        FormInstance *ks = ret.FindFromEnd("T1KS");
-        if (ks && !ks->def->Repeats())
-            calculate(*ks);
-        else if (ks)
-            ForEachCopy(ret, "T1KS", calculate);
     });
 
     e.SummaryLine({"Total income (line 150)", "T1", "fld_150", ""});

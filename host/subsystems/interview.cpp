@@ -317,10 +317,12 @@ void RegisterInterview(HostEntries &e) {
                       "SCH7.fld_2", "SCH7.fld_spouse_2", "SCH7.fld_3", "SCH7.fld_spouse_3", "SCH7.fld_10",
                       "SCH7.fld_1", "SCH11.fld_1"}));
     // Last year's unused tuition amounts are claimed on Schedule 11, which a return holding them gets.
-    e.NeedsForm("SCH11", [](const TaxReturn &ret) {
-        const FormInstance *lya = ret.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview);
-        return lya && !IsZeroAmount(Amount(*lya, "fld_TuitionUnusedAmtFed"));
-    });
+    e.NeedsForm("SCH11",
+                [](const TaxReturn &ret) {
+                    const FormInstance *lya = ret.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview);
+                    return lya && !IsZeroAmount(Amount(*lya, "fld_TuitionUnusedAmtFed"));
+                },
+                {"LASTYEARAMOUNTS.fld_TuitionUnusedAmtFed"});
     e.OnValidate(RrspLimitMessages);
 
     e.BeforeYearChange(FillNextYearAmounts);

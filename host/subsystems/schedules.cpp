@@ -474,16 +474,17 @@ std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
     };
 }
 
-void ProvincialSummary(TaxReturn &ret) {
+std::function<void(TaxReturn &)> BindProvincialSummary(TaxReturn &ret) {
     // The summary record is the last form of a return.
     FormInstance *ksi = ret.FindFromEnd("T1KS");
     auto *ks = ksi ? ksi->As<CTaxData_T1KS>() : nullptr;
     if (!ks)
-        return;
-    CProvincialTaxManager &m = ret.Provincial();
-    m.UpdateT1KS(ks);
-    // The T1 is the first form of a return: found inline from the front.
-    m.CalcBenefit(ret.Get<CTaxData_T1>("T1"), ks);
+        return {};
+    return [ks, t1 = ret.Get<CTaxData_T1>("T1")](TaxReturn &r) {
+        CProvincialTaxManager &m = r.Provincial();
+        m.UpdateT1KS(ks);
+        m.CalcBenefit(t1, ks);
+    };
 }
 
 // Schedule 11's income limit (line 11) and the other credits it comes after (line 12). The limit is taxable
@@ -1065,7 +1066,7 @@ void RegisterSchedules(HostEntries &e) {
                                       {"SCH6.fld_selfemp_inc"}));
     e.Step(Phase::Benefits, Call("SCH6", "Calculate01", &TaxData_Sch6::Calculate01));
     e.Step(Phase::Benefits, Copy("benefit-back"));
-    e.AfterSummary(ProvincialSummary);
+    e.AfterSummaryBound(BindProvincialSummary);
 
     e.OnNewReturn([](TaxReturn &ret) {
         ret.Provincial().SetTaxReturnDefaultValues(ret.Get<CTaxData_T1>("T1"), ret.Get<TaxData_Sch1>("SCH1"),

@@ -370,6 +370,27 @@ TEST(YearChangeHost, TheFormsYearTextsMoveOnToNextYear) {
 }
 
 // A return whose only carry would be its slips carries nothing, and says so.
+// A return without slips rolled over in place and calculated again: its lines' typed parts are taken
+// anew from what next year's return holds (the year change forgets this year's), so that an amount
+// typed on next year's line is that line's.
+TEST(YearChangeHost, AReturnRolledOverInPlaceTakesItsTypedPartsAnew) {
+    TaxReturn r = ReadDescription(Json::parse(R"({"province": "ON",
+        "forms": {"T1": {"fld_DOB": "1975-04-02", "fld_101": 50000, "fld_121": 300}}})"),
+                                  Config().registry, Config().onNewReturn);
+    Recalculate(r, Config().calc);
+    RollOver(r, &Config());
+    FormInstance &t1 = FormOf(r, "T1");
+    Type(t1, "fld_101", 42000);
+    Type(t1, "fld_121", 700);
+    Recalculate(r, Config().calc);
+    EXPECT_TRUE(t1.typedLinesTaken);
+    const auto part = t1.typedLines.find("fld_121");
+    ASSERT_NE(part, t1.typedLines.end());
+    EXPECT_DOUBLE_EQ(part->second.typed, 700.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_121"), 700.0);
+    EXPECT_DOUBLE_EQ(Line(r, "T1", "fld_150"), 42700.0);
+}
+
 TEST(YearChangeHost, SlipsAloneCarryNothing) {
     TaxReturn r = ReadDescription(ParseJsonFile(std::string(KV_SOURCE_DIR) + "/examples/from_slips.json"),
                                   Config().registry, Config().onNewReturn);
