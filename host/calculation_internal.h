@@ -672,6 +672,11 @@ void KeepLastValues(const BoundPlan &plan);
 
 // ---- Running the plan (calculation_run.cpp) ----
 
+// Runs calc.beforeBind and adds the forms the return needs (calc.neededForms, asked again only once
+// the return's forms or a value a question reads has changed), then binds the plan: what each run
+// does before it walks the binding.
+const BoundPlan &BindNeededForms(TaxReturn &ret, const Calculation &calc);
+
 // Runs a list of the binding's items in order.
 void RunItems(TaxReturn &ret, const BoundPlan &bound, const BoundArray<BoundItem> &items);
 

@@ -491,6 +491,8 @@ bool WatchedChanged(const TaxReturn &ret, const NeededFormsWatch &w, const Neede
     return false;
 }
 
+} // namespace
+
 // Runs calc.beforeBind and adds the forms the return needs, then binds the plan. A question is asked
 // as it would be at every recalculation, but only once the return's forms changed or one of the values
 // it reads differs from what it held when it was last asked: the same forms and values give the same
@@ -536,8 +538,6 @@ const BoundPlan &BindNeededForms(TaxReturn &ret, const Calculation &calc) {
         static_cast<BoundPlan &>(*ret.binding).neededForms = std::move(w);
     return bound;
 }
-
-} // namespace
 
 void RunItems(TaxReturn &ret, const BoundPlan &bound, const BoundArray<BoundItem> &items) {
     for (const BoundItem &item : items) {

@@ -2,6 +2,7 @@
 // year, ...): each question is asked again only once the return's forms or a value it reads has
 // changed, and then adds its form exactly as asking at every recalculation does.
 #include "calculation_internal.h"
+#include "host_entries.h"
 #include "host_return_util.h"
 
 #include <gtest/gtest.h>

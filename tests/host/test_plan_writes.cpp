@@ -273,9 +273,7 @@ std::string StepLabel(const CalcStep &step, size_t index) {
 // The return as read, made ready for its first run as RunPlanOnce makes it: the forms its amounts
 // need added, the typed parts of its fed lines taken, the user's members written into its forms.
 void Prepare(TaxReturn &r) {
-    for (const auto &fn : Config().calc.beforeBind)
-        fn(r);
-    calc_internal::TakeTypedEdits(calc_internal::Bind(r, Config().calc));
+    calc_internal::TakeTypedEdits(calc_internal::BindNeededForms(r, Config().calc));
     for (auto &fi : r.Forms())
         ApplyUserMembers(*fi);
 }
