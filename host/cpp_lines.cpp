@@ -20,4 +20,15 @@ CppLines BindCppLines(TaxReturn &ret) {
     return lines;
 }
 
+std::vector<std::string> CppFormWrites(const std::string &form, std::initializer_list<const char *> members,
+                                       std::initializer_list<const char *> keys) {
+    std::vector<std::string> writes;
+    for (std::initializer_list<const char *> names : {members, keys})
+        for (const char *name : names)
+            writes.push_back(form + "." + name);
+    for (const char *line : {"SCH1.fld_308", "T1.fld_448", "T1.fld_222", "SCH1.fld_310", "T1.fld_421"})
+        writes.push_back(line);
+    return writes;
+}
+
 } // namespace kvtax

@@ -4,7 +4,10 @@
 
 #include "return_lookups.h"
 
+#include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace kvtax {
 
@@ -17,6 +20,10 @@ struct CppLines {
 };
 // The lines of the return's T1 and Schedule 1.
 CppLines BindCppLines(TaxReturn &ret);
+// What a step that works out a CPP contributions form writes: the form's `members` and the fields
+// of its own calculation (`keys`), each named "FORM.key", then the lines it hands the return.
+std::vector<std::string> CppFormWrites(const std::string &form, std::initializer_list<const char *> members,
+                                       std::initializer_list<const char *> keys);
 
 // Works out the CPP form and gives its amounts to the lines. The deduction, the credit and the
 // contributions payable start from the lines' own values, which the form keeps when it has none of

@@ -285,49 +285,34 @@ TEST(NeededFormsHost, EveryQuestionNamesWhatItReads) {
                     if (Declared(registry, q, *fi, *f))
                         continue;
                     const std::string what = fi->Label() + "." + f->m_strName.str();
+                    // Each value in turn, then the value held again.
+                    const auto tryEach = [&](auto &v, const auto &values) {
+                        const auto held = v;
+                        for (const auto &x : values) {
+                            v = x;
+                            unchanged(what);
+                        }
+                        v = held;
+                    };
                     switch (f->GetKind()) {
                     case FIELDKIND_FLOAT:
-                    case FIELDKIND_PERCENT: {
-                        double &v = static_cast<CFloatField *>(f)->m_dValue;
-                        const double held = v;
-                        for (double d : {0.0, 1.0, -1.0, 1e6}) {
-                            v = d;
-                            unchanged(what);
-                        }
-                        v = held;
+                    case FIELDKIND_PERCENT:
+                        tryEach(static_cast<CFloatField *>(f)->m_dValue,
+                                std::vector<double>{0.0, 1.0, -1.0, 1e6});
                         break;
-                    }
                     case FIELDKIND_INT:
-                    case FIELDKIND_BOOL: {
-                        int &v = static_cast<CIntField *>(f)->m_nValue;
-                        const int held = v;
-                        for (int n : {0, 1, 12, -1}) {
-                            v = n;
-                            unchanged(what);
-                        }
-                        v = held;
+                    case FIELDKIND_BOOL:
+                        tryEach(static_cast<CIntField *>(f)->m_nValue, std::vector<int>{0, 1, 12, -1});
                         break;
-                    }
-                    case FIELDKIND_DATE: {
-                        COleDateTime &v = static_cast<CDateField *>(f)->m_dtValue;
-                        const COleDateTime held = v;
-                        for (const COleDateTime &d : {COleDateTime(1944, 5, 1), COleDateTime(2014, 6, 30)}) {
-                            v = d;
-                            unchanged(what);
-                        }
-                        v = held;
+                    case FIELDKIND_DATE:
+                        tryEach(
+                            static_cast<CDateField *>(f)->m_dtValue,
+                            std::vector<COleDateTime>{COleDateTime(1944, 5, 1), COleDateTime(2014, 6, 30)});
                         break;
-                    }
-                    case FIELDKIND_STRING: {
-                        CString &v = static_cast<CStringField *>(f)->m_strValue;
-                        const CString held = v;
-                        for (const char *text : {"", "X"}) {
-                            v = text;
-                            unchanged(what);
-                        }
-                        v = held;
+                    case FIELDKIND_STRING:
+                        tryEach(static_cast<CStringField *>(f)->m_strValue,
+                                std::vector<const char *>{"", "X"});
                         break;
-                    }
                     default:
                         break;
                     }

@@ -41,48 +41,7 @@ std::vector<std::pair<std::string, Json>> Returns() {
     std::sort(names.begin(), names.end());
     for (const std::string &name : names)
         out.push_back({name, ExampleJson(name)});
-    // A return of many schedules (the one the plan's order check runs): a spouse, losses carried
-    // forward, and the schedules of credits, deductions and requests filled.
-    Json d = ExampleJson("donations_and_tuition.json");
-    d["forms"]["T1"]["fld_nMaritalStatus"] = 0;
-    d["forms"]["T1"]["fld_DOBSpouse"] = "1946-01-01";
-    d["forms"]["T1"]["fld_SpouseIncomeLine236"] = 4000;
-    d["forms"]["T1"]["fld_127"] = 4000;
-    d["forms"]["T1"]["fld_NetCapitalLoss_LYA"] = 3000;
-    d["forms"]["T1"]["fld_135"] = 12000;
-    d["forms"]["SCH4"]["fld_interest_1"] = 1000;
-    d["forms"]["SCH4"]["fld_charge_2"] = 400;
-    d["forms"]["SCH5"]["fld_303_apply"] = 1;
-    d["forms"]["SCH2"]["fld_355"] = 2000;
-    d["forms"]["SCH2"]["fld_tax_inc"] = 12000;
-    d["forms"]["SCH6"]["fld_381"] = 1;
-    d["forms"]["SCH6"]["fld_382"] = 0;
-    d["forms"]["SCH6"]["fld_391"] = 0;
-    d["forms"]["SCH8_14"]["fld_5549"] = 60000;
-    d["forms"]["SCH8_14"]["fld_CPPPaid"] = 2425.50;
-    d["forms"]["SCH13"]["fld_5478"] = 40000;
-    d["forms"]["SCH1A"]["fld_TaxInc_spouse"] = 4000;
-    d["forms"]["SCH1A"]["fld_NonRefCredit_spouse"] = 1670.70;
-    d["forms"]["SCH1A"]["fld_separate90"] = 1;
-    d["forms"]["SCH1A"]["fld_prison90"] = 1;
-    d["forms"]["SCH1A"]["fld_child18"] = 0;
-    d["forms"]["SCH12"]["fld_Amount_1"] = 6000;
-    d["forms"]["SCH10"]["fld_6"] = 1000;
-    d["forms"]["T778"]["fld_idxDep1"] = 1;
-    d["forms"]["T778"]["fld_kid1_exp"] = 3000;
-    d["forms"]["T746"]["fld_line2"] = 2000;
-    d["forms"]["T746"]["fld_line6"] = 500;
-    d["forms"]["T929"]["fld_amount1"] = 800;
-    d["forms"]["T929"]["fld_4"] = 20000;
-    d["forms"]["T2222"]["fld_ZoneA_Days"] = 200;
-    d["forms"]["T2205"]["fld_1"] = 400;
-    d["forms"]["T2205"]["fld_10"] = 100;
-    d["forms"]["T2017"]["fld_6680"] = 700;
-    d["forms"]["T5004"]["fld_amount_1"] = 150;
-    d["forms"]["T1DD"] = Json::object();
-    d["forms"]["T1ADJ"] = Json::object();
-    d["medical_expenses"]["taxpayer"]["other"] = 3000;
-    out.push_back({"many schedules", d});
+    out.push_back({"many schedules", ManySchedulesReturn()});
 
     // The special relief election revising the capital gains of a Schedule 3 with a foreclosure.
     Json relief = ExampleJson("rc_forms_2.json");
