@@ -692,17 +692,6 @@ const std::vector<StatementLine> &StatementLines() {
     return lines;
 }
 
-bool StatementFillsLine(const TaxReturn &ret, const std::string &form, const std::string &key) {
-    if (form != "T1")
-        return false;
-    for (const StatementLine &s : StatementLines())
-        if (key == s.line)
-            for (const char *statement : s.statements)
-                if (ret.Find(statement))
-                    return true;
-    return false;
-}
-
 // The slip-lines step bound to one return: every line a slip box feeds, with its boxes resolved to
 // the return's slip objects, in the order the rows first name the line, so that a run adds the same
 // amounts in the same order as FillLinesFromSlips and looks nothing up by name.
@@ -875,6 +864,109 @@ const CField *AmountBox(const FormInstance &fi, const char *box) {
     return f && (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT) ? f : nullptr;
 }
 
+// What binding the slip lines takes from the rows alone, for a return with Schedule 4 or without it,
+// worked out once: the lines the rows name, in the order they first name them; each row's line; and
+// the rows of each slip type, so that a return finds the copies of each type once.
+struct SlipLinePlan {
+    // The lines the host keeps apart from the others.
+    enum class Role { None, Line5344, Line129Slips, LineAnnuities, Line130Slips, Line176, T2205Line1 };
+    struct Target {
+        const char *form;
+        const char *field;
+        size_t form_index; // into forms
+        bool member;       // a "m_..." member of the form, not a field
+        bool t1;
+        // The statements that fill the line (a T1 line only).
+        std::vector<const StatementLine *> statements;
+        Role role = Role::None;
+    };
+    struct Row {
+        const SlipLineRow *row;
+        size_t target;
+        size_t group;
+        size_t slot; // the row's place among its group's rows
+    };
+    struct Group {
+        const char *slip;
+        std::vector<size_t> rows; // into rows, in table order
+    };
+    std::vector<Target> targets;
+    std::vector<const char *> forms; // the forms of the lines, each once
+    std::vector<Row> rows;           // the rows that apply, in table order
+    std::vector<Group> groups;       // in the order the rows first name the slip type
+};
+
+SlipLinePlan MakeSlipLinePlan(bool schedule4) {
+    SlipLinePlan plan;
+    std::map<std::pair<std::string, std::string>, size_t> targets;
+    std::map<std::string, size_t> forms, groups;
+    for (const SlipLineRow &row : SlipLineRows()) {
+        if (RowTarget(schedule4, row).first.empty())
+            continue;
+        auto [t, addedTarget] = targets.try_emplace(
+            std::pair<std::string, std::string>(row.toForm, row.toField), plan.targets.size());
+        if (addedTarget) {
+            auto [f, addedForm] = forms.try_emplace(row.toForm, plan.forms.size());
+            if (addedForm)
+                plan.forms.push_back(row.toForm);
+            SlipLinePlan::Target target{row.toForm, row.toField, f->second, false, false, {}};
+            const std::string form = row.toForm, key = row.toField;
+            target.member = key.rfind("m_", 0) == 0;
+            target.t1 = form == "T1";
+            if (target.t1)
+                for (const StatementLine &s : StatementLines())
+                    if (key == s.line)
+                        target.statements.push_back(&s);
+            using Role = SlipLinePlan::Role;
+            if (form == "SCH3" && key == "fld_176")
+                target.role = Role::Line176;
+            else if (form == "T2205" && key == "fld_1")
+                target.role = Role::T2205Line1;
+            else if (target.t1 && key == "fld_ws_5344_from129")
+                target.role = Role::Line5344;
+            else if (target.t1 && key == "fld_ws_129_fromslip")
+                target.role = Role::Line129Slips;
+            else if (target.t1 && key == "fld_ws_9907")
+                target.role = Role::LineAnnuities;
+            else if (target.t1 && key == "fld_ws_fromslip_130")
+                target.role = Role::Line130Slips;
+            plan.targets.push_back(std::move(target));
+        }
+        auto [g, addedGroup] = groups.try_emplace(row.slip, plan.groups.size());
+        if (addedGroup)
+            plan.groups.push_back({row.slip, {}});
+        SlipLinePlan::Group &group = plan.groups[g->second];
+        plan.rows.push_back({&row, t->second, g->second, group.rows.size()});
+        group.rows.push_back(plan.rows.size() - 1);
+    }
+    return plan;
+}
+
+const SlipLinePlan &SlipLinePlanFor(bool schedule4) {
+    static const std::array<SlipLinePlan, 2> plans = {MakeSlipLinePlan(false), MakeSlipLinePlan(true)};
+    return plans[schedule4 ? 1 : 0];
+}
+
+// A slip box resolved for the slips of one definition: the box's and the other box's places in the
+// definition's field list, or its member.
+struct ResolvedBox {
+    int field = -1;
+    int other = -1;
+    const MemberDef *member = nullptr;
+};
+
+const CField *AmountBoxAt(const FormInstance &fi, int index) {
+    if (index < 0)
+        return nullptr;
+    const auto &fields = fi.form->GetFields();
+    const CField *f = static_cast<size_t>(index) < fields.size() ? fields[index] : nullptr;
+    return f && (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT) ? f : nullptr;
+}
+
+bool IsMemberBox(const char *box) {
+    return box[0] == 'm' && box[1] == '_';
+}
+
 // The return's slip lines: the bound step of one return and, apart, the lines that join a line a
 // statement fills (bound again by the later step, from the same rows).
 std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
@@ -883,80 +975,152 @@ std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
         anySlip = anySlip || fi->def->family == FormFamily::Slip;
     if (!anySlip)
         return nullptr; // no slip in the return: every line keeps what was typed
-    auto bound = std::make_shared<BoundSlipLines>();
-    std::map<std::pair<std::string, std::string>, size_t> index;
-    std::vector<std::pair<std::string, std::string>> keys;
-    const bool schedule4 = ret.Find("SCH4") != nullptr;
-    for (const SlipLineRow &row : SlipLineRows()) {
-        auto key = RowTarget(schedule4, row);
-        if (key.first.empty())
+    const SlipLinePlan &plan = SlipLinePlanFor(ret.Find("SCH4") != nullptr);
+
+    // The copies of each slip type, in the return's order, and the boxes of the rows resolved for the
+    // definition of the type's first copy.
+    struct GroupCopies {
+        std::vector<FormInstance *> copies;
+        const FormDef *def = nullptr;
+        bool indexed = false;
+        std::vector<ResolvedBox> boxes; // by the row's slot
+    };
+    std::vector<GroupCopies> copies(plan.groups.size());
+    const FormDef *lastDef = nullptr;
+    size_t lastGroup = 0;
+    bool lastKnown = false;
+    for (const auto &fi : ret.Forms()) {
+        if (fi->def->family != FormFamily::Slip)
             continue;
-        auto [it, added] = index.try_emplace(key, bound->lines.size());
-        if (added) {
-            bound->lines.emplace_back();
-            keys.push_back(key);
+        if (fi->def != lastDef) {
+            lastDef = fi->def;
+            lastKnown = false;
+            for (size_t g = 0; g < plan.groups.size(); ++g)
+                if (IsNamed(fi->def->name, plan.groups[g].slip)) {
+                    lastGroup = g;
+                    lastKnown = true;
+                    break;
+                }
         }
-        BoundSlipLines::Line &line = bound->lines[it->second];
-        for (FormInstance *slip : ret.FindAll(row.slip, FormFamily::Slip)) {
-            line.fed = true;
+        if (lastKnown)
+            copies[lastGroup].copies.push_back(fi.get());
+    }
+    for (size_t g = 0; g < plan.groups.size(); ++g) {
+        GroupCopies &c = copies[g];
+        if (c.copies.empty())
+            continue;
+        c.def = c.copies.front()->def;
+        c.indexed = c.def->IndexesFields();
+        c.boxes.resize(plan.groups[g].rows.size());
+        for (size_t slot = 0; slot < c.boxes.size(); ++slot) {
+            const SlipLineRow &row = *plan.rows[plan.groups[g].rows[slot]].row;
+            ResolvedBox &b = c.boxes[slot];
+            if (IsMemberBox(row.box))
+                b.member = c.def->FindMember(row.box);
+            else if (c.indexed)
+                b.field = c.def->FieldIndex(row.box);
+            if (c.indexed && row.other)
+                b.other = c.def->FieldIndex(row.other);
+        }
+    }
+
+    auto bound = std::make_shared<BoundSlipLines>();
+    bound->lines.resize(plan.targets.size());
+    for (const SlipLinePlan::Row &r : plan.rows) {
+        const GroupCopies &c = copies[r.group];
+        if (c.copies.empty())
+            continue;
+        BoundSlipLines::Line &line = bound->lines[r.target];
+        line.fed = true;
+        const SlipLineRow &row = *r.row;
+        const bool member = IsMemberBox(row.box);
+        const ResolvedBox &resolved = c.boxes[r.slot];
+        for (FormInstance *slip : c.copies) {
             BoundSlipLines::Box b{&row, slip, nullptr, nullptr, nullptr};
-            if (row.box[0] == 'm' && row.box[1] == '_')
-                b.member = slip->def->FindMember(row.box);
-            else
-                b.field = static_cast<const CFloatField *>(AmountBox(*slip, row.box));
-            b.other = static_cast<const CFloatField *>(AmountBox(*slip, row.other));
+            if (slip->def == c.def && c.indexed) {
+                b.member = resolved.member;
+                if (!member)
+                    b.field = static_cast<const CFloatField *>(AmountBoxAt(*slip, resolved.field));
+                b.other = static_cast<const CFloatField *>(AmountBoxAt(*slip, resolved.other));
+            } else {
+                if (member)
+                    b.member = slip->def->FindMember(row.box);
+                else
+                    b.field = static_cast<const CFloatField *>(AmountBox(*slip, row.box));
+                b.other = static_cast<const CFloatField *>(AmountBox(*slip, row.other));
+            }
             line.boxes.push_back(b);
         }
     }
+
     bound->t1Instance = ret.Find("T1");
     bound->t1 = bound->t1Instance ? bound->t1Instance->As<CTaxData_T1>() : nullptr;
+    std::vector<FormInstance *> forms(plan.forms.size(), nullptr);
+    std::vector<bool> formsFound(plan.forms.size(), false);
     bool anyFed = false;
-    std::vector<const T1Worksheet *> sheets;
+    std::vector<const CField *> t1Targets; // the T1 fields the fed lines fill
     for (size_t i = 0; i < bound->lines.size(); ++i) {
         BoundSlipLines::Line &line = bound->lines[i];
         if (!line.fed)
             continue;
-        FormInstance *target = ret.Find(keys[i].first);
+        const SlipLinePlan::Target &t = plan.targets[i];
+        if (!formsFound[t.form_index]) {
+            forms[t.form_index] = ret.Find(t.form);
+            formsFound[t.form_index] = true;
+        }
+        FormInstance *target = forms[t.form_index];
         if (!target) {
             line.fed = false; // the return has no such form: the amount waits for it
             continue;
         }
         anyFed = true;
-        line.afterStatements = StatementFillsLine(ret, keys[i].first, keys[i].second);
-        if (keys[i].second.rfind("m_", 0) == 0) {
-            line.member = BindMember(*target, keys[i].second);
+        for (const StatementLine *s : t.statements)
+            for (const char *statement : s->statements)
+                line.afterStatements = line.afterStatements || ret.Find(statement) != nullptr;
+        if (t.member) {
+            line.member = BindMember(*target, t.field);
             line.hasMember = true;
-        } else if (auto *f = dynamic_cast<CFloatField *>(target->Field(keys[i].second))) {
+        } else if (auto *f = dynamic_cast<CFloatField *>(target->Field(t.field))) {
             line.target = f;
         }
-        if (bound->t1 && keys[i].first == "T1" && line.target)
-            for (const T1Worksheet &w : T1Worksheets())
-                for (T1Amount k : w.inputs)
-                    if (&(bound->t1->*k) == line.target &&
-                        std::find(sheets.begin(), sheets.end(), &w) == sheets.end())
-                        sheets.push_back(&w);
-        const std::string &k = keys[i].second;
-        if (keys[i].first == "SCH3" && k == "fld_176" && target->def->FindMember("m_bFile176IfZero")) {
-            bound->line176 = &line;
-            bound->file176 = BindMember(*target, "m_bFile176IfZero");
-        }
-        if (keys[i].first == "T1") {
-            if (k == "fld_ws_5344_from129")
-                bound->line5344 = &line;
-            else if (k == "fld_ws_129_fromslip")
-                bound->line129Slips = &line;
-            else if (k == "fld_ws_9907")
-                bound->lineAnnuities = &line;
-            else if (k == "fld_ws_fromslip_130")
-                bound->line130Slips = &line;
+        if (bound->t1 && t.t1 && line.target)
+            t1Targets.push_back(line.target);
+        using Role = SlipLinePlan::Role;
+        switch (t.role) {
+        case Role::Line176:
+            if (target->def->FindMember("m_bFile176IfZero")) {
+                bound->line176 = &line;
+                bound->file176 = BindMember(*target, "m_bFile176IfZero");
+            }
+            break;
+        case Role::Line5344:
+            bound->line5344 = &line;
+            break;
+        case Role::Line129Slips:
+            bound->line129Slips = &line;
+            break;
+        case Role::LineAnnuities:
+            bound->lineAnnuities = &line;
+            break;
+        case Role::Line130Slips:
+            bound->line130Slips = &line;
+            break;
+        case Role::T2205Line1:
+        case Role::None:
+            break;
         }
     }
     if (!anyFed)
         return nullptr; // no slip in the return: every line keeps what was typed
-    // The worksheets in their own order, so that each line is worked out after the parts it adds.
-    for (const T1Worksheet &w : T1Worksheets())
-        if (std::find(sheets.begin(), sheets.end(), &w) != sheets.end())
-            bound->worksheets.push_back(&w);
+    // The worksheets that a fed line fills a part of, in their own order, so that each line is worked
+    // out after the parts it adds.
+    if (!t1Targets.empty())
+        for (const T1Worksheet &w : T1Worksheets())
+            for (T1Amount k : w.inputs)
+                if (std::find(t1Targets.begin(), t1Targets.end(), &(bound->t1->*k)) != t1Targets.end()) {
+                    bound->worksheets.push_back(&w);
+                    break;
+                }
     bound->t2205 = ret.Get<CTaxData_T2205>("T2205");
     bound->rrsps = ret.FindAll("T4RSP", FormFamily::Slip);
     bound->rrifs = ret.FindAll("T4RIF", FormFamily::Slip);
@@ -966,7 +1130,7 @@ std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
     // stays as typed.
     if (!bound->anySpousalRrsp)
         for (size_t i = 0; i < bound->lines.size(); ++i)
-            if (keys[i].first == "T2205" && keys[i].second == "fld_1")
+            if (plan.targets[i].role == SlipLinePlan::Role::T2205Line1)
                 bound->lines[i].fed = false;
     return bound;
 }
