@@ -101,14 +101,17 @@ std::vector<FieldRef> FedLineNames(const FormRegistry &registry, const Calculati
 std::unordered_map<LineName, size_t, LineNameHash> FirstFeeders(const FormRegistry &registry,
                                                                 const Calculation &calc) {
     FormsByName defs(registry);
-    std::unordered_map<std::string_view, std::vector<const CopyRow *>> rowsOfStage;
-    for (const CopyRow &row : calc.copies)
-        rowsOfStage[row.stage].push_back(&row);
     std::unordered_map<LineName, size_t, LineNameHash> first;
+    first.reserve(calc.copies.size());
     auto feeds = [&](std::string_view form, std::string_view key, size_t step) {
-        if (const FormDef *def = defs.Form(form))
-            first.emplace(LineName(def->name, key), step);
+        if (const FormDef *def = defs.Form(form)) {
+            const auto [at, added] = first.try_emplace(LineName(def->name, key), step);
+            if (!added && step < at->second)
+                at->second = step;
+        }
     };
+    // Each stage by its first copy step: a later step of the same stage feeds nothing first.
+    std::unordered_map<std::string_view, size_t> stageAt;
     for (size_t i = 0; i < calc.plan.size(); ++i) {
         const CalcStep &step = calc.plan[i];
         if (step.kind == CalcStep::Host) {
@@ -118,15 +121,12 @@ std::unordered_map<LineName, size_t, LineNameHash> FirstFeeders(const FormRegist
                     feeds(std::string_view(w).substr(0, dot), std::string_view(w).substr(dot + 1), i);
             }
         } else if (step.kind == CalcStep::Copy) {
-            // A later step of the same stage feeds nothing first.
-            const auto rows = rowsOfStage.find(step.name);
-            if (rows == rowsOfStage.end())
-                continue;
-            for (const CopyRow *row : rows->second)
-                feeds(row->toForm, row->to, i);
-            rowsOfStage.erase(rows);
+            stageAt.try_emplace(step.name, i);
         }
     }
+    for (const CopyRow &row : calc.copies)
+        if (const auto at = stageAt.find(row.stage); at != stageAt.end())
+            feeds(row.toForm, row.to, at->second);
     return first;
 }
 
