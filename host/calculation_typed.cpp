@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace kvtax {
@@ -22,28 +25,63 @@ bool IsAmountKind(int kind) {
     return kind == FIELDKIND_FLOAT || kind == FIELDKIND_PERCENT;
 }
 
+// A line by its form's registered name and its key.
+using LineName = std::pair<std::string_view, std::string_view>;
+
+struct LineNameHash {
+    size_t operator()(const LineName &n) const {
+        const size_t a = std::hash<std::string_view>()(n.first), b = std::hash<std::string_view>()(n.second);
+        return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
+    }
+};
+
+// The forms of the registry by the names the plan gives them, each looked up once.
+class FormsByName {
+public:
+    explicit FormsByName(const FormRegistry &registry) : m_registry(registry) {}
+    // The form named so (FormRegistry::FindForm), or nullptr.
+    const FormDef *Form(std::string_view name) {
+        auto [it, added] = m_forms.try_emplace(name, nullptr);
+        if (added)
+            it->second = m_registry.FindForm(std::string(name));
+        return it->second;
+    }
+    // The form, slip or interview a row names (calc_internal::ResolveDef), or nullptr.
+    const FormDef *Row(const char *name) {
+        auto [it, added] = m_rows.try_emplace(name, nullptr);
+        if (added)
+            it->second = calc_internal::ResolveDef(m_registry, name);
+        return it->second;
+    }
+
+private:
+    const FormRegistry &m_registry;
+    std::unordered_map<std::string_view, const FormDef *> m_forms, m_rows;
+};
+
 // The fed lines by name, as the plan names them (a field that a form lacks among them too), less the
 // lines whose typed part an entry holds.
 std::vector<FieldRef> FedLineNames(const FormRegistry &registry, const Calculation &calc) {
-    std::set<std::pair<std::string, std::string>> seen, entries;
+    FormsByName defs(registry);
+    std::unordered_set<LineName, LineNameHash> seen, entries;
     for (const TypedLineEntry &e : calc.typedLineEntries)
         if (e.line != e.entry)
             entries.emplace(e.form, e.line);
     std::vector<FieldRef> out;
-    auto add = [&](const std::string &form, const std::string &key) {
-        if (key.empty() || key.rfind("m_", 0) == 0 || key.find('*') != std::string::npos)
+    auto add = [&](std::string_view form, std::string_view key) {
+        if (key.empty() || key.substr(0, 2) == "m_" || key.find('*') != std::string_view::npos)
             return;
-        const FormDef *def = registry.FindForm(form);
+        const FormDef *def = defs.Form(form);
         if (!def || entries.count({def->name, key}) || !seen.emplace(def->name, key).second)
             return;
-        out.push_back({def->name, key});
+        out.push_back({def->name, std::string(key)});
     };
     for (const CopyRow &row : calc.copies) {
         // A row that sets its target copies a line of another form, which the target holds as it is
         // (a value given there is a given value the calculation writes).
         if (row.op != CopyRow::Add || std::strchr(row.from, '*'))
             continue;
-        const FormDef *from = calc_internal::ResolveDef(registry, row.fromForm);
+        const FormDef *from = defs.Row(row.fromForm);
         if (!from || from->family == FormFamily::Interview)
             continue;
         add(row.toForm, row.to);
@@ -53,36 +91,43 @@ std::vector<FieldRef> FedLineNames(const FormRegistry &registry, const Calculati
             for (const std::string &w : step.feeds) {
                 const size_t dot = w.find('.');
                 if (dot != std::string::npos)
-                    add(w.substr(0, dot), w.substr(dot + 1));
+                    add(std::string_view(w).substr(0, dot), std::string_view(w).substr(dot + 1));
             }
     return out;
 }
 
-// Whether the step feeds the line: a host step that declares it among its feeds, or a copy step
-// whose stage has a row that adds into it.
-bool Feeds(const FormRegistry &registry, const Calculation &calc, const CalcStep &step,
-           const FieldRef &line) {
-    if (step.kind == CalcStep::Host) {
-        for (const std::string &w : step.feeds) {
-            const size_t dot = w.find('.');
-            if (dot == std::string::npos || w.compare(dot + 1, std::string::npos, line.key) != 0)
-                continue;
-            const FormDef *def = registry.FindForm(w.substr(0, dot));
-            if (def && def->name == line.form)
-                return true;
+// The position in the plan of the step that feeds each line first: a host step that declares the line
+// among its feeds, or a copy step whose stage has a row that adds into it (a row that sets it too).
+std::unordered_map<LineName, size_t, LineNameHash> FirstFeeders(const FormRegistry &registry,
+                                                                const Calculation &calc) {
+    FormsByName defs(registry);
+    std::unordered_map<LineName, size_t, LineNameHash> first;
+    first.reserve(calc.copies.size());
+    auto feeds = [&](std::string_view form, std::string_view key, size_t step) {
+        if (const FormDef *def = defs.Form(form)) {
+            const auto [at, added] = first.try_emplace(LineName(def->name, key), step);
+            if (!added && step < at->second)
+                at->second = step;
         }
-        return false;
+    };
+    // Each stage by its first copy step: a later step of the same stage feeds nothing first.
+    std::unordered_map<std::string_view, size_t> stageAt;
+    for (size_t i = 0; i < calc.plan.size(); ++i) {
+        const CalcStep &step = calc.plan[i];
+        if (step.kind == CalcStep::Host) {
+            for (const std::string &w : step.feeds) {
+                const size_t dot = w.find('.');
+                if (dot != std::string::npos)
+                    feeds(std::string_view(w).substr(0, dot), std::string_view(w).substr(dot + 1), i);
+            }
+        } else if (step.kind == CalcStep::Copy) {
+            stageAt.try_emplace(step.name, i);
+        }
     }
-    if (step.kind != CalcStep::Copy)
-        return false;
-    for (const CopyRow &row : calc.copies) {
-        if (step.name != row.stage || line.key != row.to)
-            continue;
-        const FormDef *def = registry.FindForm(row.toForm);
-        if (def && def->name == line.form)
-            return true;
-    }
-    return false;
+    for (const CopyRow &row : calc.copies)
+        if (const auto at = stageAt.find(row.stage); at != stageAt.end())
+            feeds(row.toForm, row.to, at->second);
+    return first;
 }
 
 // The step that brings the lines back to their typed parts, at each run, before their first feeder.
@@ -100,12 +145,12 @@ void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
     const std::vector<FieldRef> lines = FedLineNames(registry, calc);
     // Each line by the step that feeds it first.
     std::vector<std::vector<FieldRef>> before(calc.plan.size() + 1);
-    for (const FieldRef &line : lines)
-        for (size_t i = 0; i < calc.plan.size(); ++i)
-            if (Feeds(registry, calc, calc.plan[i], line)) {
-                before[i].push_back(line);
-                break;
-            }
+    {
+        const auto first = FirstFeeders(registry, calc);
+        for (const FieldRef &line : lines)
+            if (const auto at = first.find(LineName(line.form, line.key)); at != first.end())
+                before[at->second].push_back(line);
+    }
     std::vector<CalcStep> plan;
     std::vector<std::string> names;
     plan.reserve(calc.plan.size() + lines.size());
