@@ -359,18 +359,28 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         }
         const auto begin = static_cast<uint32_t>(out.givenFields.size());
         const auto &fields = fi.form->GetFields();
-        std::set<std::string_view> keys;
-        bool twice = false;
+        // The form's fed lines and entry lines, by key, sorted: the fields that hold no given value.
+        std::vector<std::string_view> held;
+        const std::string_view formName = fi.def->name;
+        for (auto it = byName.lower_bound({formName, std::string_view()});
+             it != byName.end() && it->first.first == formName; ++it)
+            held.push_back(it->first.second);
+        for (auto it = entryLines.lower_bound({formName, std::string_view()});
+             it != entryLines.end() && it->first == formName; ++it)
+            held.push_back(it->second);
+        std::sort(held.begin(), held.end());
+        std::vector<std::string_view> keys;
         for (size_t k = 0; k < fields.size(); ++k) {
             if (!IsAmountKind(fields[k]->GetKind()))
                 continue;
-            const std::pair<std::string_view, std::string_view> name(fi.def->name,
-                                                                     fields[k]->m_strName.view());
-            if (entryLines.count(name) || byName.count(name))
+            const std::string_view key = fields[k]->m_strName.view();
+            if (std::binary_search(held.begin(), held.end(), key))
                 continue;
-            twice = twice || !keys.insert(name.second).second;
+            keys.push_back(key);
             out.givenFields.push_back(static_cast<uint32_t>(k));
         }
+        std::sort(keys.begin(), keys.end());
+        const bool twice = std::adjacent_find(keys.begin(), keys.end()) != keys.end();
         // In the order the fields lie in the form object, so that a binding reads the object from
         // start to end; a form with a key registered twice keeps the order of its fields, where the
         // first of the key is the value given.
