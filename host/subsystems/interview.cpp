@@ -61,19 +61,25 @@ NextYearAmounts CarriedAmounts(TaxReturn &ret) {
     return n;
 }
 
+// The next year's last-year amounts: the return's own, or (when `carriesAny`) one added to it;
+// nullptr when it holds none and nothing is carried, or its registry has no such form.
+TaxData_LastYearAmounts *NextYearsAmounts(TaxReturn &next, bool carriesAny) {
+    FormInstance *fi = next.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview);
+    if (!fi && !carriesAny)
+        return nullptr;
+    if (!fi) {
+        const FormDef *def = next.Registry().Find(FormFamily::Interview, "LASTYEARAMOUNTS");
+        if (!def)
+            return nullptr;
+        fi = &next.Add(*def);
+    }
+    return dynamic_cast<TaxData_LastYearAmounts *>(fi->form.get());
+}
+
 std::function<void(TaxReturn &)> FillNextYearAmounts(TaxReturn &ret) {
     const NextYearAmounts n = CarriedAmounts(ret);
     return [n](TaxReturn &next) {
-        FormInstance *fi = next.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview);
-        if (!fi && !n.any)
-            return;
-        if (!fi) {
-            const FormDef *def = next.Registry().Find(FormFamily::Interview, "LASTYEARAMOUNTS");
-            if (!def)
-                return;
-            fi = &next.Add(*def);
-        }
-        auto *lya = dynamic_cast<TaxData_LastYearAmounts *>(fi->form.get());
+        TaxData_LastYearAmounts *lya = NextYearsAmounts(next, n.any);
         if (!lya)
             return;
         lya->fld_RRSP_Unused = n.rrspUnused;
@@ -150,16 +156,7 @@ std::function<void(TaxReturn &)> CarryNonCapitalLoss(TaxReturn &ret) {
     carried += t1a ? std::max(0.0, t1a->fld_g1.m_dValue) + std::max(0.0, t1a->fld_j1.m_dValue)
                    : YearNonCapitalLoss(*t1);
     return [carried](TaxReturn &next) {
-        FormInstance *fi = next.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview);
-        if (!fi && IsZeroAmount(carried))
-            return;
-        if (!fi) {
-            const FormDef *def = next.Registry().Find(FormFamily::Interview, "LASTYEARAMOUNTS");
-            if (!def)
-                return;
-            fi = &next.Add(*def);
-        }
-        if (auto *lya = fi->As<TaxData_LastYearAmounts>())
+        if (TaxData_LastYearAmounts *lya = NextYearsAmounts(next, !IsZeroAmount(carried)))
             lya->fld_NonCapitalLoss = carried;
     };
 }
