@@ -216,11 +216,13 @@ struct FormsKeyLess {
 
 // The plan's fed lines (FedLines) by name, as the plan names them (a field that a form lacks among
 // them too), less the lines whose typed part an entry holds: the list, and the same as a set by form
-// and key.
+// and key. Beside each name, the host steps that write the line (those that feed it among them, the
+// typed-parts steps left out), by their positions in the plan.
 using FedLineSet = std::set<std::pair<std::string, std::string>>;
 struct FedLineInfo {
     std::vector<FieldRef> names;
     FedLineSet set;
+    std::vector<std::vector<uint32_t>> writers; // parallel to names
 };
 
 } // namespace kvtax::calc_internal
@@ -392,6 +394,14 @@ struct RecipeTypedLines {
     };
     std::vector<uint32_t> rangeOf;
     std::vector<Range> ranges;
+    // The position in fed->names of each slot's line.
+    std::vector<uint32_t> nameOf;
+    // The slots of the lines that something in a return of these forms writes (a host step with work
+    // in it, a copy between its forms), in order: only those are brought back to their typed parts at
+    // each run. Every other fed line holds what the filer typed and nothing else, as a line nothing
+    // feeds (MarkLiveFedLines). liveRanges holds each of `ranges` as positions in `live`.
+    std::vector<uint32_t> live;
+    std::vector<Range> liveRanges;
     // The amount fields of each form (by its position) that can hold a value given on it (not a fed
     // line, not a line whose entry holds its part): givenFields[givenAt[i].begin, givenAt[i].end),
     // in the order they lie in the form object. givenPlaces holds the places of their values in a
@@ -601,8 +611,10 @@ struct BoundPlan : TaxReturn::Binding {
     // all: a derivation that breaks the rule of HostBound), where the items point; never grown
     // beyond what is reserved, so that they stay where they are.
     std::vector<HostFn> works;
-    // The return's fed lines, each with its typed part (calculation_typed.cpp).
+    // The return's fed lines, each with its typed part, by slot (calculation_typed.cpp); and those
+    // something in the return writes (RecipeTypedLines::live), which each recalculation goes over.
     std::vector<BoundFedLine> fedLines;
+    std::vector<BoundFedLine> liveLines;
     // What the binding was made for: a plan, rows or feedback list changed since is bound again.
     size_t steps = 0, rows = 0, feedbackCount = 0;
     const CalcStep *planSteps = nullptr; // the steps the items' calls point into
@@ -661,6 +673,15 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
 // and the values given on a form read from a description (FormInstance::givenValues). Runs before
 // the plan's steps are bound: the steps that bring the lines back to their typed parts find them.
 void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &plan);
+// Which of the recipe's fed lines something in a return of its forms writes (RecipeTypedLines::live),
+// once its ops are made; a typed-parts step bound by the positions of its lines that brings none of
+// those back loses its op.
+void MarkLiveFedLines(const Calculation &calc, Recipe &recipe);
+// Takes the binding's live lines (BoundPlan::liveLines) from its fed lines: every line when
+// `everyLine` (a recipe made from another plan, whose typed-parts steps bind by name). A line nothing
+// writes is brought back to its typed part once, here, and holds it: a value typed there since is
+// that part.
+void BindLiveLines(const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan);
 // The work of the typed-parts step `step` of the plan bound by the recipe's positions into `work`;
 // false when the step is bound by its own bind, or brings no line of the return back.
 bool TypedPartsWork(const RecipeTypedLines &typed, size_t step, const BoundPlan &plan, HostFn &work);

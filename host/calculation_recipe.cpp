@@ -442,6 +442,7 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
     }
     MergeSummaryPatterns(*recipe);
     FeedbackRecipe(ret, calc, forms, compiled, *recipe);
+    MarkLiveFedLines(calc, *recipe);
     for (RecipeCopy &c : recipe->copies) {
         c.plain =
             c.kind == ValueKind::Number && c.moreCount == 0 && IsAmountEnd(c.source) && IsAmountEnd(c.target);

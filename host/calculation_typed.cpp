@@ -130,6 +130,35 @@ std::unordered_map<LineName, size_t, LineNameHash> FirstFeeders(const FormRegist
     return first;
 }
 
+// The host steps that write each line of `names` (FedLineNames), parallel to them: every host step
+// whose writes or feeds name it, but the typed-parts steps.
+std::vector<std::vector<uint32_t>> FedLineWriters(const FormRegistry &registry, const Calculation &calc,
+                                                  const std::vector<FieldRef> &names) {
+    std::unordered_map<LineName, uint32_t, LineNameHash> at;
+    for (size_t i = 0; i < names.size(); ++i)
+        at.emplace(LineName(names[i].form, names[i].key), static_cast<uint32_t>(i));
+    std::vector<std::vector<uint32_t>> writers(names.size());
+    FormsByName defs(registry);
+    for (size_t i = 0; i < calc.plan.size(); ++i) {
+        const CalcStep &step = calc.plan[i];
+        if (step.kind != CalcStep::Host || step.bind.target<calc_internal::TypedPartsBind>())
+            continue;
+        for (const auto *list : {&step.writes, &step.feeds})
+            for (const std::string &w : *list) {
+                const size_t dot = w.find('.');
+                if (dot == std::string::npos)
+                    continue;
+                const FormDef *def = defs.Form(std::string_view(w).substr(0, dot));
+                if (!def)
+                    continue;
+                const auto line = at.find(LineName(def->name, std::string_view(w).substr(dot + 1)));
+                if (line != at.end() && (writers[line->second].empty() || writers[line->second].back() != i))
+                    writers[line->second].push_back(static_cast<uint32_t>(i));
+            }
+    }
+    return writers;
+}
+
 // The step that brings the lines back to their typed parts, at each run, before their first feeder.
 CalcStep TypedPartsStep(std::vector<FieldRef> lines) {
     std::vector<std::string> writes;
@@ -241,6 +270,7 @@ std::shared_ptr<const FedLineInfo> FedLinesOf(const TaxReturn &ret, const Calcul
         info->names = FedLineNames(ret.Registry(), calc);
         for (const FieldRef &r : info->names)
             info->set.emplace(r.form, r.key);
+        info->writers = FedLineWriters(ret.Registry(), calc, info->names);
         return std::shared_ptr<const FedLineInfo>(std::move(info));
     };
     if (calc.compiledFor != &ret.Registry())
@@ -274,16 +304,18 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
     }
     // Each fed line on each of the return's copies of its form, by the line's name.
     struct Found {
-        uint32_t form, field;
+        uint32_t form, field, name;
         uint32_t slot = UINT32_MAX;
     };
     std::vector<Found> found;
     std::map<std::pair<std::string_view, std::string_view>, std::pair<size_t, size_t>> byName;
-    for (const FieldRef &r : fed->names) {
+    for (size_t n = 0; n < fed->names.size(); ++n) {
+        const FieldRef &r = fed->names[n];
         const size_t first = found.size();
         for (FormInstance *fi : FormsNamed(ret, r.form.c_str()))
             if (const int field = AmountFieldAt(*fi, r.key); field >= 0)
-                found.push_back({PositionOf(ret, fi), static_cast<uint32_t>(field)});
+                found.push_back(
+                    {PositionOf(ret, fi), static_cast<uint32_t>(field), static_cast<uint32_t>(n)});
         byName.emplace(std::pair<std::string_view, std::string_view>(r.form, r.key),
                        std::pair(first, found.size()));
     }
@@ -326,6 +358,9 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         if (f.slot == UINT32_MAX)
             f.slot = slots++;
     out.slots = slots;
+    out.nameOf.resize(slots);
+    for (const Found &f : found)
+        out.nameOf[f.slot] = f.name;
     // By form, each form's lines in the order of their keys: a form that holds none takes them in
     // that order, each after the last.
     for (const Found &f : found)
@@ -474,14 +509,92 @@ void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &pl
     }
 }
 
+void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {
+    RecipeTypedLines &typed = recipe.typed;
+    typed.live.clear();
+    typed.liveRanges.clear();
+    // A typed-parts step bound by its lines' names brings back whatever lines it names: every line is
+    // then taken at each run, as that step finds it.
+    bool everyLine = recipe.steps != nullptr && recipe.steps != calc.plan.data();
+    for (size_t i = 0; i < calc.plan.size() && !everyLine; ++i)
+        everyLine = typed.rangeOf[i] == RecipeTypedLines::kBoundByName &&
+                    calc.plan[i].kind == CalcStep::Host && calc.plan[i].bind.target<TypedPartsBind>();
+    std::vector<bool> live(typed.slots, everyLine);
+    if (!everyLine) {
+        // The host steps with work in a return of these forms.
+        std::vector<bool> working(calc.plan.size(), false);
+        for (const BoundOp &op : recipe.ops)
+            if (op.kind == BoundOp::HostCall || op.kind == BoundOp::HostWork)
+                working[op.step] = true;
+        // The fields the recipe's copies write, by form position and field position.
+        std::set<std::pair<uint32_t, int>> copied;
+        for (const RecipeCopy &c : recipe.copies)
+            if (!c.target.member)
+                copied.emplace(c.target.form, c.target.field);
+        for (const RecipePattern &p : recipe.patterns)
+            for (const CompiledRow::Pair &pair : p.row->pairs)
+                copied.emplace(p.target, pair.to);
+        const std::vector<std::vector<uint32_t>> &writers = typed.fed->writers;
+        for (const RecipeTypedLines::Line &l : typed.lines) {
+            bool written = copied.count({l.form, static_cast<int>(l.field)}) != 0;
+            const uint32_t name = typed.nameOf[l.slot];
+            for (size_t k = 0; !written && name < writers.size() && k < writers[name].size(); ++k)
+                written = working[writers[name][k]];
+            live[l.slot] = written;
+        }
+    }
+    for (uint32_t slot = 0; slot < typed.slots; ++slot)
+        if (live[slot])
+            typed.live.push_back(slot);
+    const auto liveAt = [&](uint32_t slot) {
+        return static_cast<uint32_t>(std::lower_bound(typed.live.begin(), typed.live.end(), slot) -
+                                     typed.live.begin());
+    };
+    for (const RecipeTypedLines::Range &r : typed.ranges)
+        typed.liveRanges.push_back({liveAt(r.begin), liveAt(r.end)});
+    // A typed-parts step that brings back no live line has nothing to do.
+    std::erase_if(recipe.ops, [&](const BoundOp &op) {
+        if (op.kind != BoundOp::HostWork || op.step >= typed.rangeOf.size() ||
+            typed.rangeOf[op.step] == RecipeTypedLines::kBoundByName)
+            return false;
+        const RecipeTypedLines::Range r = typed.liveRanges[typed.rangeOf[op.step]];
+        return r.begin == r.end;
+    });
+}
+
+void BindLiveLines(const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan) {
+    if (everyLine) {
+        plan.liveLines = plan.fedLines;
+        return;
+    }
+    plan.liveLines.clear();
+    plan.liveLines.reserve(typed.live.size());
+    size_t next = 0;
+    for (uint32_t slot = 0; slot < plan.fedLines.size(); ++slot) {
+        const BoundFedLine &l = plan.fedLines[slot];
+        if (next < typed.live.size() && typed.live[next] == slot) {
+            plan.liveLines.push_back(l);
+            ++next;
+            continue;
+        }
+        // Nothing writes the line: it holds its typed part, a value typed since it was last left
+        // being that part.
+        TypedLine &state = *l.state;
+        if (*l.value != state.last)
+            state.typed = *l.value;
+        *l.value = state.typed;
+        state.last = state.typed;
+    }
+}
+
 bool TypedPartsWork(const RecipeTypedLines &typed, size_t step, const BoundPlan &plan, HostFn &work) {
     if (step >= typed.rangeOf.size() || typed.rangeOf[step] == RecipeTypedLines::kBoundByName)
         return false;
-    const RecipeTypedLines::Range r = typed.ranges[typed.rangeOf[step]];
+    const RecipeTypedLines::Range r = typed.liveRanges[typed.rangeOf[step]];
     if (r.begin == r.end)
         return false;
     // Two pointers: the work is held within the function, without a block of its own.
-    work = [first = plan.fedLines.data() + r.begin, last = plan.fedLines.data() + r.end](TaxReturn &) {
+    work = [first = plan.liveLines.data() + r.begin, last = plan.liveLines.data() + r.end](TaxReturn &) {
         for (const BoundFedLine *l = first; l != last; ++l)
             *l->value = l->state->typed;
     };
@@ -489,13 +602,13 @@ bool TypedPartsWork(const RecipeTypedLines &typed, size_t step, const BoundPlan 
 }
 
 void TakeTypedEdits(const BoundPlan &plan) {
-    for (const BoundFedLine &l : plan.fedLines)
+    for (const BoundFedLine &l : plan.liveLines)
         if (*l.value != l.state->last)
             l.state->typed = *l.value;
 }
 
 void KeepLastValues(const BoundPlan &plan) {
-    for (const BoundFedLine &l : plan.fedLines)
+    for (const BoundFedLine &l : plan.liveLines)
         l.state->last = *l.value;
 }
 

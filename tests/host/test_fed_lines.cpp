@@ -307,6 +307,48 @@ TEST(FedLines, AFormAddedAfterACalculationTakesItsTypedPartsAndKeepsTheOthers) {
     EXPECT_EQ(GivenValues(r), GivenValues(whole));
 }
 
+// A fed line that nothing in the return feeds is the filer's alone: a value typed there between two
+// calculations is its typed part, through a save and a load, and stays that part beside a slip added
+// later; a value typed on it once the slip feeds it is the new part beside the slip.
+TEST(FedLines, ALineNothingFeedsTakesEveryEditAndLaterFeeders) {
+    TaxReturn r = FromDescription(WithT1(Json::parse(R"({"forms": {"T1": {"fld_206": 300}}})")));
+    ASSERT_NEAR(Line(r, "T1", "fld_206"), 300.0, 0.005);
+    auto type = [](TaxReturn &ret, double amount) {
+        dynamic_cast<CFloatField &>(*ret.Find("T1")->Field("fld_206")).m_dValue = amount;
+    };
+    type(r, 500);
+    Recalculate(r, Config().calc);
+    Recalculate(r, Config().calc);
+    EXPECT_NEAR(Line(r, "T1", "fld_206"), 500.0, 0.005);
+    // Typed again, then a form added that does not feed the line: the return is bound anew.
+    type(r, 520);
+    AddForm(r, "SCH9", Json::parse(R"({"fld_1_fromslip": 50})"));
+    Recalculate(r, Config().calc);
+    EXPECT_NEAR(Line(r, "T1", "fld_206"), 520.0, 0.005);
+    // Typed again and saved before any calculation: the file keeps what was typed last.
+    type(r, 450);
+    TaxReturn loaded = LoadReturn(StoreReturn(r), Config().registry);
+    Recalculate(loaded, Config().calc);
+    EXPECT_NEAR(Line(loaded, "T1", "fld_206"), 450.0, 0.005);
+    EXPECT_EQ(TypedParts(loaded),
+              TypedParts(FromDescription(WithT1(
+                  Json::parse(R"({"forms": {"T1": {"fld_206": 450}, "SCH9": {"fld_1_fromslip": 50}}})")))));
+    // A T4 added: 450 typed + box 52 of 900.
+    FormInstance &slip = loaded.Add(*Config().registry.FindSlip("T4"));
+    dynamic_cast<CFloatField &>(*slip.Field("box_52")).m_dValue = 900;
+    Recalculate(loaded, Config().calc);
+    Recalculate(loaded, Config().calc);
+    EXPECT_NEAR(Line(loaded, "T1", "fld_206"), 1350.0, 0.005);
+    EXPECT_EQ(
+        TypedParts(loaded),
+        TypedParts(FromDescription(WithT1(Json::parse(
+            R"({"forms": {"T1": {"fld_206": 450}, "SCH9": {"fld_1_fromslip": 50}}, "slips": {"T4": [{"box_52": 900}]}})")))));
+    // 700 typed over the total: the filer's part is now 700, beside the slip's 900.
+    type(loaded, 700);
+    Recalculate(loaded, Config().calc);
+    EXPECT_NEAR(Line(loaded, "T1", "fld_206"), 1600.0, 0.005);
+}
+
 // A calculation bound by its rows' names (not compiled for the registry), and one whose plan brings
 // the lines back to their typed parts twice (the later steps bound by their lines' names), give every
 // return what the compiled calculation gives: amounts, typed parts and given values.

@@ -242,9 +242,11 @@ TaxReturn Fresh(const Json &d) {
     return r;
 }
 
-// What each host step changed, by step, over every return.
+// What each host step changed, by step, over every return; and what each form's own calculation (a
+// Call step) changed.
 struct Observed {
     std::map<size_t, std::map<std::string, std::string>> changed; // step -> name -> where first seen
+    std::map<size_t, std::map<std::string, std::string>> calls;   // the same, of the Call steps
 };
 
 // Runs the plan's steps by name once on the return, noting what each host step changes.
@@ -252,7 +254,7 @@ void RunObserved(TaxReturn &r, const std::string &label, const std::string &pass
     const Calculation &calc = Config().calc;
     for (size_t i = 0; i < calc.plan.size(); ++i) {
         const CalcStep &step = calc.plan[i];
-        if (step.kind != CalcStep::Host) {
+        if (step.kind == CalcStep::Copy) {
             RunStep(r, calc, step);
             continue;
         }
@@ -260,10 +262,10 @@ void RunObserved(TaxReturn &r, const std::string &label, const std::string &pass
         RunStep(r, calc, step);
         const std::vector<Value> after = Values(r);
         ASSERT_EQ(after.size(), before.values.size()) << StepLabel(step, i) << " changed the return's forms";
+        auto &changed = step.kind == CalcStep::Host ? seen.changed : seen.calls;
         for (size_t k = 0; k < after.size(); ++k)
             if (!(after[k] == before.values[k]))
-                seen.changed[i].try_emplace(before.names[k],
-                                            label + " (" + pass + ", " + before.labels[k] + ")");
+                changed[i].try_emplace(before.names[k], label + " (" + pass + ", " + before.labels[k] + ")");
     }
 }
 
@@ -296,6 +298,23 @@ TEST(PlanWrites, EveryFieldOrMemberAStepChangesIsAmongItsDeclaredWrites) {
             if (!declared.count(name))
                 faults += "  " + StepLabel(step, i) + " writes " + name + " undeclared: " + where + "\n";
     }
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
+// A form's own calculation leaves the fed lines alone: what a line holds beside its typed part comes
+// from its feeders only, so that a binding may leave a line that nothing in the return feeds as the
+// filer typed it.
+TEST(PlanWrites, NoFormsOwnCalculationWritesAFedLine) {
+    const Calculation &calc = Config().calc;
+    std::set<std::string> fed;
+    for (const FieldRef &l : FedLines(Config().registry, calc))
+        fed.insert(l.form + "." + l.key);
+    std::string faults;
+    for (const auto &[i, names] : ObservedWrites().calls)
+        for (const auto &[name, where] : names)
+            if (fed.count(name))
+                faults +=
+                    "  " + StepLabel(calc.plan[i], i) + " writes the fed line " + name + ": " + where + "\n";
     EXPECT_TRUE(faults.empty()) << faults;
 }
 
