@@ -144,6 +144,28 @@ private:
 // The member of the form (throws HostError when the form has no such member).
 MemberSlot BindMember(FormInstance &fi, std::string_view member);
 
+// An entry of the user that a form's calculation limits in place (FormInstance::TypedEntry), as a bound
+// derivation takes it at each run. The form keeps the value the entry held the first time it is asked,
+// and only the year change forgets it, which drops the binding: a work asks the form once and keeps the
+// answer.
+class TypedEntryOnce {
+public:
+    TypedEntryOnce(FormInstance &fi, const char *key) : m_fi(&fi), m_key(key) {}
+    double operator()(double current) {
+        if (!m_asked) {
+            m_value = m_fi->TypedEntry(m_key, current);
+            m_asked = true;
+        }
+        return m_value;
+    }
+
+private:
+    FormInstance *m_fi;
+    const char *m_key;
+    double m_value = 0.0;
+    bool m_asked = false;
+};
+
 // Whether the host may set the form's plain member `name`: the user did not set it (HostSetMember's
 // rule). `userSet` is !fi.userMembers.empty(), which a derivation setting several members of one form
 // asks once. Always inline: the test of `userSet` then settles most calls before the name is looked at.

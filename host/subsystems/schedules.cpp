@@ -537,30 +537,31 @@ std::function<void(TaxReturn &)> BindTuitionLimits(TaxReturn &ret) {
     for (const CreditBeforeTuition &credit : kCreditsBeforeTuition)
         credits.push_back(&(s1->*credit.line));
     struct Sch11 {
-        FormInstance *fi;
+        TypedEntryOnce typedTransfer;
         CFloatField *transfer, *limit, *others;
     };
     std::vector<Sch11> s11s;
     ForEachCopy(ret, "SCH11", [&](FormInstance &s11) {
+        const TypedEntryOnce typed(s11, "fld_transferamt");
         if (auto *form = s11.As<TaxData_Sch11>())
-            s11s.push_back({&s11, &form->fld_transferamt, &form->fld_7, &form->fld_8});
+            s11s.push_back({typed, &form->fld_transferamt, &form->fld_7, &form->fld_8});
         else
-            s11s.push_back({&s11, dynamic_cast<CFloatField *>(s11.Field("fld_transferamt")),
+            s11s.push_back({typed, dynamic_cast<CFloatField *>(s11.Field("fld_transferamt")),
                             dynamic_cast<CFloatField *>(s11.Field("fld_7")),
                             dynamic_cast<CFloatField *>(s11.Field("fld_8"))});
     });
     if (s11s.empty())
         return {};
     return [taxableIncome = &t1->fld_260, baseTax = &s1->fld_after_basetax, credits = std::move(credits),
-            s11s = std::move(s11s), transferKey = std::string("fld_transferamt")](TaxReturn &) {
+            s11s = std::move(s11s)](TaxReturn &) mutable {
         const double taxable = taxableIncome->m_dValue;
         const double limit = taxable <= kFirstBracketTop ? taxable : baseTax->m_dValue / kLowestRate;
         double others = 0.0;
         for (const CFloatField *f : credits)
             others += f->m_dValue;
-        for (const Sch11 &s : s11s) {
+        for (Sch11 &s : s11s) {
             if (s.transfer)
-                s.transfer->m_dValue = s.fi->TypedEntry(transferKey, s.transfer->m_dValue);
+                s.transfer->m_dValue = s.typedTransfer(s.transfer->m_dValue);
             if (s.limit)
                 s.limit->m_dValue = limit;
             if (s.others)
@@ -629,11 +630,12 @@ std::function<void(TaxReturn &)> BindDisabilityTransfer(TaxReturn &ret) {
     FormInstance *s1i = FindFormOf<TaxData_Sch1>(ret, "SCH1");
     if (!s1i)
         return {};
-    return [s1i,
-            t778 = static_cast<const TaxData_T778New *>(ret.Get<TaxData_T778New>("T778"))](TaxReturn &r) {
+    return [s1i, typed318 = TypedEntryOnce(*s1i, "fld_318"),
+            t778 = static_cast<const TaxData_T778New *>(ret.Get<TaxData_T778New>("T778"))](
+               TaxReturn &r) mutable {
         auto &s1 = static_cast<TaxData_Sch1 &>(*s1i->form);
         // The line as the description typed it, which the checks compare with what the dependants give.
-        s1i->TypedEntry("fld_318", s1.fld_318.m_dValue);
+        typed318(s1.fld_318.m_dValue);
         const _DependantInfoStruct &list = r.Dependants();
         const std::vector<int> positions = TransferringDependants(list);
         for (size_t k = 0; k < std::size(s1.m_disabilityTransfer); ++k) {
@@ -707,21 +709,24 @@ std::function<void(TaxReturn &)> BindFamilyCaregiverBoxes(TaxReturn &ret) {
     FormInstance *s5i = FindFormOf<TaxData_Sch5>(ret, "SCH5");
     if (!s5i)
         return {};
-    return [s5i](TaxReturn &r) {
+    static constexpr const char *kBoxes[] = {"fld_bF315FamCaregiverAmt_1", "fld_bF315FamCaregiverAmt_2",
+                                             "fld_bF315FamCaregiverAmt_3", "fld_bF315FamCaregiverAmt_4"};
+    static_assert(std::size(kBoxes) == std::tuple_size_v<std::decay_t<decltype(Sch5CaregiverSlots())>>);
+    return [s5i, typed305 = TypedEntryOnce(*s5i, "fld_bF305FamCaregiverAmt"),
+            typed315 = std::array<TypedEntryOnce, std::size(kBoxes)>{
+                TypedEntryOnce(*s5i, kBoxes[0]), TypedEntryOnce(*s5i, kBoxes[1]),
+                TypedEntryOnce(*s5i, kBoxes[2]), TypedEntryOnce(*s5i, kBoxes[3])}](TaxReturn &r) mutable {
         auto &s5 = static_cast<TaxData_Sch5 &>(*s5i->form);
         const _DependantInfoStruct &list = r.Dependants();
-        auto tick = [&](const char *key, const CIntField &chosen, CBoolField &box) {
-            const bool typed = s5i->TypedEntry(key, box.m_nValue) != 0.0;
+        auto tick = [&](TypedEntryOnce &typedBox, const CIntField &chosen, CBoolField &box) {
+            const bool typed = typedBox(box.m_nValue) != 0.0;
             const _OneDependantInfoStru *d = list.GetByPosition(chosen.m_nValue);
             box.m_nValue = typed || (d && d->IsInfirmOrDisabled() && !CaregiverAmountOnLine367(*d)) ? 1 : 0;
         };
-        tick("fld_bF305FamCaregiverAmt", s5.fld_idxDep, s5.fld_bF305FamCaregiverAmt);
-        static constexpr const char *kBoxes[] = {"fld_bF315FamCaregiverAmt_1", "fld_bF315FamCaregiverAmt_2",
-                                                 "fld_bF315FamCaregiverAmt_3", "fld_bF315FamCaregiverAmt_4"};
-        static_assert(std::size(kBoxes) == std::tuple_size_v<std::decay_t<decltype(Sch5CaregiverSlots())>>);
+        tick(typed305, s5.fld_idxDep, s5.fld_bF305FamCaregiverAmt);
         for (size_t k = 0; k < std::size(kBoxes); ++k) {
             const Sch5CaregiverSlot &slot = Sch5CaregiverSlots()[k];
-            tick(kBoxes[k], s5.*slot.idx, s5.*slot.famCaregiver);
+            tick(typed315[k], s5.*slot.idx, s5.*slot.famCaregiver);
         }
     };
 }

@@ -102,7 +102,11 @@ template <class S> CalcStep RecalcKeepingTypedTotal(const char *slip, const char
         auto *p = detail::FormAs<S>(fi.form.get());
         if (!p)
             return;
-        if (const auto *f = dynamic_cast<const CFloatField *>(fi.Field(total))) {
+        // The total the slip kept at an earlier run needs no look-up of its field.
+        if (const auto kept = fi.typedEntries.find(total); kept != fi.typedEntries.end()) {
+            if (t)
+                TakeTotalGivenAlone(fi, *t, kept->second);
+        } else if (const auto *f = dynamic_cast<const CFloatField *>(fi.Field(total))) {
             const double typed = fi.TypedEntry(total, f->m_dValue);
             if (t)
                 TakeTotalGivenAlone(fi, *t, typed);
