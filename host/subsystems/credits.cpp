@@ -498,18 +498,28 @@ void SetOverpaymentMember(const OverpaymentForm &o, std::string_view name, T &me
 
 // The form's inputs from the return's facts and the T4 slips (a return without T4 slips keeps the
 // amounts its description gives the form), then both parts.
-// The part of a Schedule 1 line the filer typed beside the slips (0 for a line or form with none).
-double TypedLinePart(const FormInstance *fi, const char *key) {
-    if (!fi)
-        return 0.0;
-    const auto it = fi->typedLines.find(key);
-    return it == fi->typedLines.end() ? 0.0 : it->second.typed;
-}
+// The typed parts of Schedule 1's lines 308 and 312, the parts the filer typed beside the slips, found
+// once when the step is bound (the parts of a bound return's fed lines stay where they are).
+struct TypedCreditParts {
+    const TypedLine *cpp = nullptr, *ei = nullptr;
+    explicit TypedCreditParts(const FormInstance *sch1) {
+        if (!sch1)
+            return;
+        const auto find = [&](const char *key) {
+            const auto it = sch1->typedLines.find(key);
+            return it == sch1->typedLines.end() ? nullptr : &it->second;
+        };
+        cpp = find("fld_308");
+        ei = find("fld_312");
+    }
+    // The part (0 for a line with none).
+    static double Of(const TypedLine *part) { return part ? part->typed : 0.0; }
+};
 
 // The CPP contributions and EI premiums typed on lines 308 and 312 beside the slips (a slip the filer
 // did not enter) are deducted as the slips' are: the form works out what the year requires of them all.
 void CalculateOverpaymentForm(const OverpaymentForm &o, const TaxReturn &r, const CTaxData_T1 *t1,
-                              const T4Slips &slips, const FormInstance *sch1) {
+                              const T4Slips &slips, const TypedCreditParts &typed) {
     TaxData_T2204_New &f = *o.form;
     // The copy rows fill a form of the return with Schedule 13's premiums (line 5); the host's own
     // form takes them here.
@@ -523,10 +533,10 @@ void CalculateOverpaymentForm(const OverpaymentForm &o, const TaxReturn &r, cons
     if (slips.Any()) {
         const T4Totals t = slips.Totals();
         f.fld_ws_5554 = t.pensionable;
-        f.fld_ws_5034 = t.cppDeducted + TypedLinePart(sch1, "fld_308");
+        f.fld_ws_5034 = t.cppDeducted + TypedCreditParts::Of(typed.cpp);
         f.fld_ws_5033 = t.qppDeducted;
         f.fld_part2_1 = t.insurable;
-        f.fld_part2_PremiumDeducted1 = t.eiDeducted + t.ppipDeducted + TypedLinePart(sch1, "fld_312");
+        f.fld_part2_PremiumDeducted1 = t.eiDeducted + t.ppipDeducted + TypedCreditParts::Of(typed.ei);
         SetOverpaymentMember(o, "m_dPPIPPremiums", f.m_dPPIPPremiums, t.ppipDeducted);
     }
     SetOverpaymentMember(o, "m_dEIInsurableEarnings", f.m_dEIInsurableEarnings, f.fld_part2_1.m_dValue);
@@ -565,13 +575,14 @@ std::function<void(TaxReturn &)> BindOverpaymentStep(TaxReturn &ret, bool withSc
     std::vector<OverpaymentForm> forms = OverpaymentForms(ret, slips, withSch13);
     if (forms.empty())
         return {};
-    return [t1 = BoundT1(ret), forms = std::move(forms), slips = std::move(slips),
-            lines = BindOverpaymentLines(ret), sch1 = ret.Find("SCH1"), fill](TaxReturn &r) {
-        for (const OverpaymentForm &o : forms) {
-            CalculateOverpaymentForm(o, r, t1, slips, sch1);
-            fill(o, lines);
-        }
-    };
+    return
+        [t1 = BoundT1(ret), forms = std::move(forms), slips = std::move(slips),
+         lines = BindOverpaymentLines(ret), typed = TypedCreditParts(ret.Find("SCH1")), fill](TaxReturn &r) {
+            for (const OverpaymentForm &o : forms) {
+                CalculateOverpaymentForm(o, r, t1, slips, typed);
+                fill(o, lines);
+            }
+        };
 }
 
 // The premiums deducted that line 312 credits: outside Quebec the EI premiums with the parental

@@ -145,7 +145,7 @@ SlipKind SlipKeepingTypedTotal(const char *name, ENUMTYPE_SLIP type, const char 
 
 const CTaxData_T1 *ReturnT1(const TaxReturn &ret) {
     const FormInstance *t1 = ret.Find("T1");
-    return t1 ? dynamic_cast<const CTaxData_T1 *>(t1->form.get()) : nullptr;
+    return t1 ? t1->As<CTaxData_T1>() : nullptr;
 }
 
 bool AtLeast65(const TaxReturn &ret) {
@@ -154,7 +154,7 @@ bool AtLeast65(const TaxReturn &ret) {
 }
 
 template <class S> const S *SlipAs(const FormInstance &slip) {
-    return dynamic_cast<const S *>(slip.form.get());
+    return slip.As<S>();
 }
 
 // A RRIF payment is pension income (line 115) from the year the taxpayer turns 65, or when it was
