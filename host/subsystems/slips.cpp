@@ -710,11 +710,13 @@ struct BoundSlipLines {
     struct Line {
         std::vector<Box> boxes;
         bool fed = false;
+        bool exemptions = false;      // a box of the line is part of an exemption (or its base)
         bool afterStatements = false; // joins a line a statement fills, after the statement
         CFloatField *target = nullptr;
         MemberSlot member; // a member of the T1 instead of a field
         bool hasMember = false;
-        double total = 0.0; // this run's total
+        bool files5363 = false; // the member is m_d5363, which decides whether the T1 files line 5363
+        double total = 0.0;     // this run's total
     };
     std::vector<Line> lines;
     CTaxData_T1 *t1 = nullptr;
@@ -727,8 +729,13 @@ struct BoundSlipLines {
     std::vector<FormInstance *> rrsps, rrifs;
     Line *line5344 = nullptr, *line129Slips = nullptr, *lineAnnuities = nullptr, *line130Slips = nullptr;
 
-    static double AmountOf(const Box &b) {
-        const double v = b.member ? b.member->get(*b.slip->form, 0) : b.field ? b.field->m_dValue : 0.0;
+    // What the box holds.
+    static double ValueOf(const Box &b) {
+        return b.member ? b.member->get(*b.slip->form, 0) : b.field ? b.field->m_dValue : 0.0;
+    }
+    // The box's amount for its line, from what it holds.
+    static double AmountOf(const Box &b) { return AmountOf(b, ValueOf(b)); }
+    static double AmountOf(const Box &b, double v) {
         switch (b.row->amount) {
         case SlipAmount::Box:
             return v;
@@ -755,9 +762,18 @@ struct BoundSlipLines {
         };
         std::array<Group, 3> groups{};
         for (const Box &b : line.boxes) {
+            const double held = ValueOf(b);
+            // A box that holds 0 adds nothing to the line, nor to its exemption, whatever its condition
+            // (one taken off another box may: that one is looked at).
+            if (held == 0.0 && b.row->amount != SlipAmount::LessOther)
+                continue;
             if (b.row->when && !b.row->when(ret, *b.slip))
                 continue;
-            const double v = AmountOf(b);
+            const double v = AmountOf(b, held);
+            if (!line.exemptions) {
+                total += v;
+                continue;
+            }
             Group &g = groups[static_cast<size_t>(b.row->exemption)];
             if (b.row->amount == SlipAmount::ExemptionBase) {
                 g.base += v;
@@ -766,10 +782,11 @@ struct BoundSlipLines {
             total += v;
             g.amounts += v;
         }
-        for (SlipExemption e : {SlipExemption::DeathBenefit, SlipExemption::Scholarship}) {
-            const Group &g = groups[static_cast<size_t>(e)];
-            total -= std::max(0.0, std::min({SlipExemptionCap(e), g.base, g.amounts}));
-        }
+        if (line.exemptions)
+            for (SlipExemption e : {SlipExemption::DeathBenefit, SlipExemption::Scholarship}) {
+                const Group &g = groups[static_cast<size_t>(e)];
+                total -= std::max(0.0, std::min({SlipExemptionCap(e), g.base, g.amounts}));
+            }
         line.total = total;
     }
 
@@ -823,7 +840,7 @@ struct BoundSlipLines {
     void Write(const Line &line) const {
         if (line.hasMember) {
             line.member.Set(line.total);
-            if (t1Instance && line.member.member->name == "m_d5363")
+            if (line.files5363)
                 BindFile5363(line.total);
         } else if (line.target) {
             // A fed line: each run starts it from its typed part, to which the slips add theirs.
@@ -1037,6 +1054,8 @@ std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
         BoundSlipLines::Line &line = bound->lines[r.target];
         line.fed = true;
         const SlipLineRow &row = *r.row;
+        line.exemptions = line.exemptions || row.exemption != SlipExemption::None ||
+                          row.amount == SlipAmount::ExemptionBase;
         const bool member = IsMemberBox(row.box);
         const ResolvedBox &resolved = c.boxes[r.slot];
         for (FormInstance *slip : c.copies) {
@@ -1084,6 +1103,7 @@ std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
         if (t.member) {
             line.member = BindMember(*target, t.field);
             line.hasMember = true;
+            line.files5363 = bound->t1Instance && line.member.member->name == "m_d5363";
         } else if (auto *f = dynamic_cast<CFloatField *>(target->Field(t.field))) {
             line.target = f;
         }
@@ -1160,9 +1180,8 @@ std::function<void(TaxReturn &)> BindSlipLinesAfterStatements(TaxReturn &ret) {
         return {};
     return [lines = std::move(lines), t1 = bound->t1](TaxReturn &r) mutable {
         for (BoundSlipLines::Line &line : lines) {
-            BoundSlipLines::Line copy = line;
-            BoundSlipLines::Total(r, copy);
-            line.target->m_dValue += copy.total;
+            BoundSlipLines::Total(r, line);
+            line.target->m_dValue += line.total;
         }
         t1->CalculateTotalIncome(false);
     };
