@@ -222,7 +222,11 @@ struct Calculation {
 // lines whose typed part a worksheet entry holds (typedLineEntries). The rule of every fed line: the amount
 // a description types there is the filer's own part, and the line is that part and what the slips and
 // forms give. Each run of the plan starts the line from its typed part (FormInstance::typedLines), and
-// every feeder adds to it (a copy row that sets a fed line adds into it as well).
+// every feeder adds to it (a copy row that sets a fed line adds into it as well). A line that nothing in
+// a return of its forms writes (no host step with work there declares it, no copy between its forms
+// sets it; a form's own calculation writes no fed line) holds its typed part alone: a binding brings it
+// back to that part once and leaves it to the filer, so that a recalculation goes over the lines that
+// something feeds only.
 std::vector<FieldRef> FedLines(const FormRegistry &registry, const Calculation &calc);
 // Puts into the plan, right before the step that feeds each fed line first, a host step
 // ("typed-parts") that brings the line back to its typed part at each run: a step that reads the
