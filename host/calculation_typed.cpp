@@ -139,6 +139,10 @@ std::vector<std::vector<uint32_t>> FedLineWriters(const FormRegistry &registry, 
         at.emplace(LineName(names[i].form, names[i].key), static_cast<uint32_t>(i));
     std::vector<std::vector<uint32_t>> writers(names.size());
     FormsByName defs(registry);
+    // A step names most of its writes on one form, one after another: the form is looked up again
+    // only when the name changes.
+    std::string_view lastForm;
+    const FormDef *lastDef = nullptr;
     for (size_t i = 0; i < calc.plan.size(); ++i) {
         const CalcStep &step = calc.plan[i];
         if (step.kind != CalcStep::Host || step.bind.target<calc_internal::TypedPartsBind>())
@@ -148,7 +152,12 @@ std::vector<std::vector<uint32_t>> FedLineWriters(const FormRegistry &registry, 
                 const size_t dot = w.find('.');
                 if (dot == std::string::npos)
                     continue;
-                const FormDef *def = defs.Form(std::string_view(w).substr(0, dot));
+                const std::string_view form = std::string_view(w).substr(0, dot);
+                if (!lastDef || form != lastForm) {
+                    lastForm = form;
+                    lastDef = defs.Form(form);
+                }
+                const FormDef *def = lastDef;
                 if (!def)
                     continue;
                 const auto line = at.find(LineName(def->name, std::string_view(w).substr(dot + 1)));
