@@ -215,11 +215,31 @@ CalcStep TypedPartsStep(std::vector<FieldRef> lines) {
     return HostBound("typed-parts", calc_internal::TypedPartsBind{std::move(lines)}, {}, std::move(writes));
 }
 
+// The fed lines as every recipe takes them (FedLinesOf): the list and the same as a set.
+std::shared_ptr<const calc_internal::FedLineInfo> MakeFedLineInfo(std::vector<FieldRef> names) {
+    auto info = std::make_shared<calc_internal::FedLineInfo>();
+    info->names = std::move(names);
+    for (const FieldRef &r : info->names)
+        info->set.emplace(r.form, r.key);
+    return info;
+}
+
+// Keeps the fed lines for the calculation's returns, as FedLinesOf would make them for its plan as it
+// stands: a start that placed the typed-parts steps finds them once, not again for the first return.
+void KeepFedLines(const Calculation &calc, std::vector<FieldRef> names) {
+    Calculation::Compiled::Store &store = *calc.compiled.m_store;
+    std::lock_guard<std::mutex> lock(store.fedLinesMutex);
+    store.fedLines = MakeFedLineInfo(std::move(names));
+    store.fedLinesPlanSize = calc.plan.size();
+    store.fedLinesCopiesSize = calc.copies.size();
+    store.fedLinesEntriesSize = calc.typedLineEntries.size();
+}
+
 } // namespace
 
 void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
                          std::vector<std::string> *subsystems) {
-    const std::vector<FieldRef> lines = FedLineNames(registry, calc);
+    std::vector<FieldRef> lines = FedLineNames(registry, calc);
     // Each line by the step that feeds it first.
     std::vector<std::vector<FieldRef>> before(calc.plan.size() + 1);
     {
@@ -246,6 +266,9 @@ void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
     calc.plan = std::move(plan);
     if (subsystems)
         *subsystems = std::move(names);
+    // The steps placed feed no line: the plan's fed lines are the ones found above.
+    if (calc.compiledFor == &registry)
+        KeepFedLines(calc, std::move(lines));
 }
 
 std::vector<FieldRef> FedLines(const FormRegistry &registry, const Calculation &calc) {
@@ -313,13 +336,7 @@ std::function<void(TaxReturn &)> TypedPartsBind::operator()(TaxReturn &ret) cons
 }
 
 std::shared_ptr<const FedLineInfo> FedLinesOf(const TaxReturn &ret, const Calculation &calc) {
-    auto make = [&] {
-        auto info = std::make_shared<FedLineInfo>();
-        info->names = FedLineNames(ret.Registry(), calc);
-        for (const FieldRef &r : info->names)
-            info->set.emplace(r.form, r.key);
-        return std::shared_ptr<const FedLineInfo>(std::move(info));
-    };
+    auto make = [&] { return MakeFedLineInfo(FedLineNames(ret.Registry(), calc)); };
     if (calc.compiledFor != &ret.Registry())
         return make();
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
