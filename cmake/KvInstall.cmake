@@ -79,8 +79,6 @@ install(TARGETS ${kv_install_targets} EXPORT kv_federalTargets
 # The program the .xls reader starts to parse each workbook; the library finds it here from lib/ and bin/.
 install(TARGETS kv_xls_reader RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR})
 if(TARGET kvtax)
-  file(RELATIVE_PATH kv_bin_to_lib /p/${CMAKE_INSTALL_BINDIR} /p/${CMAKE_INSTALL_LIBDIR})
-  set_target_properties(kvtax PROPERTIES INSTALL_RPATH "$ORIGIN/${kv_bin_to_lib}")
   install(TARGETS kvtax RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # The templates of the documents kvtax t1013 and t1135 write (--templates PREFIX/share/kv_federal/templates).
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/host/templates/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kv_federal/templates)

@@ -177,16 +177,16 @@ CompiledRow CompileRow(const FormRegistry &registry, int from, int to, const Cop
     c.to = toDef;
     c.fromIndex = from;
     c.toIndex = to;
-    const std::string where = std::string("copy table (stage ") + row.stage + "): ";
+    auto where = [&] { return std::string("copy table (stage ") + row.stage + "): "; };
     auto resolve = [&](const FormDef *def, const char *name, int &field, const MemberDef *&member) {
         if (IsMemberName(name)) {
             member = def->FindMember(name);
             if (!member)
-                throw HostError(where + def->name + " has no settable member '" + name + "'");
+                throw HostError(where() + def->name + " has no settable member '" + name + "'");
         } else {
             field = def->FieldIndex(name);
             if (field < 0)
-                throw HostError(where + def->name + " has no field '" + name + "'");
+                throw HostError(where() + def->name + " has no field '" + name + "'");
         }
     };
     if (!std::strchr(row.from, '*')) {

@@ -7,6 +7,7 @@
 
 #include "kv_control/amounts.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace kvtax {
@@ -28,14 +28,9 @@ bool IsAmountKind(int kind) {
 // A line by its form's registered name and its key.
 using LineName = std::pair<std::string_view, std::string_view>;
 
-struct LineNameHash {
-    size_t operator()(const LineName &n) const {
-        const size_t a = std::hash<std::string_view>()(n.first), b = std::hash<std::string_view>()(n.second);
-        return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
-    }
-};
-
-// The forms of the registry by the names the plan gives them, each looked up once.
+// The forms of the registry by the names the plan gives them, each looked up once. The copy rows
+// name their forms by static texts: those are looked up by the text's address first, which takes
+// no hash of the name.
 class FormsByName {
 public:
     explicit FormsByName(const FormRegistry &registry) : m_registry(registry) {}
@@ -44,6 +39,12 @@ public:
         auto [it, added] = m_forms.try_emplace(name, nullptr);
         if (added)
             it->second = m_registry.FindForm(std::string(name));
+        return it->second;
+    }
+    const FormDef *Form(const char *name) {
+        auto [it, added] = m_formTexts.try_emplace(name, nullptr);
+        if (added)
+            it->second = Form(std::string_view(name));
         return it->second;
     }
     // The form, slip or interview a row names (calc_internal::ResolveDef), or nullptr.
@@ -56,23 +57,89 @@ public:
 
 private:
     const FormRegistry &m_registry;
-    std::unordered_map<std::string_view, const FormDef *> m_forms, m_rows;
+    std::unordered_map<std::string_view, const FormDef *> m_forms;
+    // By the address of the name's text (the same text at another address is looked up again).
+    std::unordered_map<const char *, const FormDef *> m_formTexts, m_rows;
 };
+
+// Lines by name, each with a number, in one block of a power-of-two size placed by a hash of the
+// form's name and the key: no block of its own for each line, and names compared only where the
+// hashes match.
+class LineTable {
+public:
+    explicit LineTable(size_t lines) {
+        size_t size = 16;
+        while (size < 2 * lines)
+            size *= 2;
+        m_slots.assign(size, Slot{});
+    }
+    // The number of the line, and whether it was added (with `number`) or held already. The table
+    // holds at most the number of lines it was made for.
+    std::pair<size_t, bool> Add(const LineName &line, size_t number) {
+        const std::uint64_t h = Hash(line);
+        Slot &slot = m_slots[Place(h, line)];
+        if (slot.used)
+            return {slot.number, false};
+        slot = {h, line, number, true};
+        return {number, true};
+    }
+    // The number of the line, or nullptr.
+    const size_t *Find(const LineName &line) const {
+        const Slot &slot = m_slots[Place(Hash(line), line)];
+        return slot.used ? &slot.number : nullptr;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        LineName line;
+        size_t number = 0;
+        bool used = false;
+    };
+    // FNV-1a over the form's name, a separator no name holds, and the key.
+    static std::uint64_t Hash(const LineName &line) {
+        std::uint64_t h = 14695981039346656037ull;
+        for (unsigned char c : line.first)
+            h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xffu) * 1099511628211ull;
+        for (unsigned char c : line.second)
+            h = (h ^ c) * 1099511628211ull;
+        return h;
+    }
+    size_t Place(std::uint64_t h, const LineName &line) const {
+        const size_t mask = m_slots.size() - 1;
+        size_t at = h & mask;
+        while (m_slots[at].used && !(m_slots[at].hash == h && m_slots[at].line == line))
+            at = (at + 1) & mask;
+        return at;
+    }
+    std::vector<Slot> m_slots;
+};
+
+// How many lines the host steps of the plan declare they feed.
+size_t FeedsCount(const Calculation &calc) {
+    size_t n = 0;
+    for (const CalcStep &step : calc.plan)
+        if (step.kind == CalcStep::Host)
+            n += step.feeds.size();
+    return n;
+}
 
 // The fed lines by name, as the plan names them (a field that a form lacks among them too), less the
 // lines whose typed part an entry holds.
 std::vector<FieldRef> FedLineNames(const FormRegistry &registry, const Calculation &calc) {
     FormsByName defs(registry);
-    std::unordered_set<LineName, LineNameHash> seen, entries;
+    LineTable entries(calc.typedLineEntries.size());
     for (const TypedLineEntry &e : calc.typedLineEntries)
         if (e.line != e.entry)
-            entries.emplace(e.form, e.line);
+            entries.Add(LineName(e.form, e.line), 0);
+    LineTable seen(calc.copies.size() + FeedsCount(calc));
     std::vector<FieldRef> out;
-    auto add = [&](std::string_view form, std::string_view key) {
-        if (key.empty() || key.substr(0, 2) == "m_" || key.find('*') != std::string_view::npos)
+    auto add = [&](const FormDef *def, std::string_view key) {
+        if (!def || key.empty() || key.substr(0, 2) == "m_" || key.find('*') != std::string_view::npos)
             return;
-        const FormDef *def = defs.Form(form);
-        if (!def || entries.count({def->name, key}) || !seen.emplace(def->name, key).second)
+        const LineName line(def->name, key);
+        if (entries.Find(line) || !seen.Add(line, 0).second)
             return;
         out.push_back({def->name, std::string(key)});
     };
@@ -84,31 +151,33 @@ std::vector<FieldRef> FedLineNames(const FormRegistry &registry, const Calculati
         const FormDef *from = defs.Row(row.fromForm);
         if (!from || from->family == FormFamily::Interview)
             continue;
-        add(row.toForm, row.to);
+        add(defs.Form(row.toForm), row.to);
     }
     for (const CalcStep &step : calc.plan)
         if (step.kind == CalcStep::Host)
             for (const std::string &w : step.feeds) {
                 const size_t dot = w.find('.');
                 if (dot != std::string::npos)
-                    add(std::string_view(w).substr(0, dot), std::string_view(w).substr(dot + 1));
+                    add(defs.Form(std::string_view(w).substr(0, dot)), std::string_view(w).substr(dot + 1));
             }
     return out;
 }
 
-// The position in the plan of the step that feeds each line first: a host step that declares the line
-// among its feeds, or a copy step whose stage has a row that adds into it (a row that sets it too).
-std::unordered_map<LineName, size_t, LineNameHash> FirstFeeders(const FormRegistry &registry,
-                                                                const Calculation &calc) {
+// The position in the plan of the step that feeds each of the lines first (SIZE_MAX: none does): a
+// host step that declares the line among its feeds, or a copy step whose stage has a row that adds
+// into it (a row that sets it too).
+std::vector<size_t> FirstFeeders(const FormRegistry &registry, const Calculation &calc,
+                                 const std::vector<FieldRef> &lines) {
     FormsByName defs(registry);
-    std::unordered_map<LineName, size_t, LineNameHash> first;
-    first.reserve(calc.copies.size());
-    auto feeds = [&](std::string_view form, std::string_view key, size_t step) {
-        if (const FormDef *def = defs.Form(form)) {
-            const auto [at, added] = first.try_emplace(LineName(def->name, key), step);
-            if (!added && step < at->second)
-                at->second = step;
-        }
+    LineTable lineAt(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        lineAt.Add(LineName(lines[i].form, lines[i].key), i);
+    std::vector<size_t> first(lines.size(), SIZE_MAX);
+    auto feeds = [&](const FormDef *def, std::string_view key, size_t step) {
+        if (!def)
+            return;
+        if (const size_t *at = lineAt.Find(LineName(def->name, key)))
+            first[*at] = std::min(first[*at], step);
     };
     // Each stage by its first copy step: a later step of the same stage feeds nothing first.
     std::unordered_map<std::string_view, size_t> stageAt;
@@ -118,15 +187,23 @@ std::unordered_map<LineName, size_t, LineNameHash> FirstFeeders(const FormRegist
             for (const std::string &w : step.feeds) {
                 const size_t dot = w.find('.');
                 if (dot != std::string::npos)
-                    feeds(std::string_view(w).substr(0, dot), std::string_view(w).substr(dot + 1), i);
+                    feeds(defs.Form(std::string_view(w).substr(0, dot)), std::string_view(w).substr(dot + 1),
+                          i);
             }
         } else if (step.kind == CalcStep::Copy) {
             stageAt.try_emplace(step.name, i);
         }
     }
-    for (const CopyRow &row : calc.copies)
-        if (const auto at = stageAt.find(row.stage); at != stageAt.end())
-            feeds(row.toForm, row.to, at->second);
+    // The rows name their stages by static texts: each text's step found once.
+    std::unordered_map<const char *, size_t> stepOfStage;
+    for (const CopyRow &row : calc.copies) {
+        auto [it, added] = stepOfStage.try_emplace(row.stage, SIZE_MAX);
+        if (added)
+            if (const auto at = stageAt.find(row.stage); at != stageAt.end())
+                it->second = at->second;
+        if (it->second != SIZE_MAX)
+            feeds(defs.Form(row.toForm), row.to, it->second);
+    }
     return first;
 }
 
@@ -134,9 +211,9 @@ std::unordered_map<LineName, size_t, LineNameHash> FirstFeeders(const FormRegist
 // whose writes or feeds name it, but the typed-parts steps.
 std::vector<std::vector<uint32_t>> FedLineWriters(const FormRegistry &registry, const Calculation &calc,
                                                   const std::vector<FieldRef> &names) {
-    std::unordered_map<LineName, uint32_t, LineNameHash> at;
+    LineTable at(names.size());
     for (size_t i = 0; i < names.size(); ++i)
-        at.emplace(LineName(names[i].form, names[i].key), static_cast<uint32_t>(i));
+        at.Add(LineName(names[i].form, names[i].key), i);
     std::vector<std::vector<uint32_t>> writers(names.size());
     FormsByName defs(registry);
     // A step names most of its writes on one form, one after another: the form is looked up again
@@ -160,9 +237,9 @@ std::vector<std::vector<uint32_t>> FedLineWriters(const FormRegistry &registry, 
                 const FormDef *def = lastDef;
                 if (!def)
                     continue;
-                const auto line = at.find(LineName(def->name, std::string_view(w).substr(dot + 1)));
-                if (line != at.end() && (writers[line->second].empty() || writers[line->second].back() != i))
-                    writers[line->second].push_back(static_cast<uint32_t>(i));
+                const size_t *line = at.Find(LineName(def->name, std::string_view(w).substr(dot + 1)));
+                if (line && (writers[*line].empty() || writers[*line].back() != i))
+                    writers[*line].push_back(static_cast<uint32_t>(i));
             }
     }
     return writers;
@@ -176,18 +253,41 @@ CalcStep TypedPartsStep(std::vector<FieldRef> lines) {
     return HostBound("typed-parts", calc_internal::TypedPartsBind{std::move(lines)}, {}, std::move(writes));
 }
 
+// The fed lines as every recipe takes them (FedLinesOf): the list, the same as a set, and the steps
+// that write each.
+std::shared_ptr<const calc_internal::FedLineInfo>
+MakeFedLineInfo(const FormRegistry &registry, const Calculation &calc, std::vector<FieldRef> names) {
+    auto info = std::make_shared<calc_internal::FedLineInfo>();
+    info->names = std::move(names);
+    for (const FieldRef &r : info->names)
+        info->set.emplace(r.form, r.key);
+    info->writers = FedLineWriters(registry, calc, info->names);
+    return info;
+}
+
+// Keeps the fed lines for the calculation's returns, as FedLinesOf would make them for its plan as it
+// stands: a start that placed the typed-parts steps finds them once, not again for the first return.
+void KeepFedLines(const FormRegistry &registry, const Calculation &calc, std::vector<FieldRef> names) {
+    Calculation::Compiled::Store &store = *calc.compiled.m_store;
+    std::lock_guard<std::mutex> lock(store.fedLinesMutex);
+    store.fedLines = MakeFedLineInfo(registry, calc, std::move(names));
+    store.fedLinesPlanSize = calc.plan.size();
+    store.fedLinesCopiesSize = calc.copies.size();
+    store.fedLinesEntriesSize = calc.typedLineEntries.size();
+}
+
 } // namespace
 
 void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
                          std::vector<std::string> *subsystems) {
-    const std::vector<FieldRef> lines = FedLineNames(registry, calc);
+    std::vector<FieldRef> lines = FedLineNames(registry, calc);
     // Each line by the step that feeds it first.
     std::vector<std::vector<FieldRef>> before(calc.plan.size() + 1);
     {
-        const auto first = FirstFeeders(registry, calc);
-        for (const FieldRef &line : lines)
-            if (const auto at = first.find(LineName(line.form, line.key)); at != first.end())
-                before[at->second].push_back(line);
+        const std::vector<size_t> first = FirstFeeders(registry, calc, lines);
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (first[i] != SIZE_MAX)
+                before[first[i]].push_back(lines[i]);
     }
     std::vector<CalcStep> plan;
     std::vector<std::string> names;
@@ -207,6 +307,9 @@ void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
     calc.plan = std::move(plan);
     if (subsystems)
         *subsystems = std::move(names);
+    // The steps placed feed no line: the plan's fed lines are the ones found above.
+    if (calc.compiledFor == &registry)
+        KeepFedLines(registry, calc, std::move(lines));
 }
 
 std::vector<FieldRef> FedLines(const FormRegistry &registry, const Calculation &calc) {
@@ -274,14 +377,7 @@ std::function<void(TaxReturn &)> TypedPartsBind::operator()(TaxReturn &ret) cons
 }
 
 std::shared_ptr<const FedLineInfo> FedLinesOf(const TaxReturn &ret, const Calculation &calc) {
-    auto make = [&] {
-        auto info = std::make_shared<FedLineInfo>();
-        info->names = FedLineNames(ret.Registry(), calc);
-        for (const FieldRef &r : info->names)
-            info->set.emplace(r.form, r.key);
-        info->writers = FedLineWriters(ret.Registry(), calc, info->names);
-        return std::shared_ptr<const FedLineInfo>(std::move(info));
-    };
+    auto make = [&] { return MakeFedLineInfo(ret.Registry(), calc, FedLineNames(ret.Registry(), calc)); };
     if (calc.compiledFor != &ret.Registry())
         return make();
     Calculation::Compiled::Store &store = *calc.compiled.m_store;

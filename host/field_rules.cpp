@@ -4,12 +4,13 @@
 
 #include "kv_control/pagerows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
+#include <string_view>
 #include <typeindex>
 
 namespace kvtax {
@@ -59,20 +60,32 @@ bool SignRuleCovers(const FormDef &def, const CField &field) {
 // The amounts that hold a percentage, by key, on any form that has them: a statement's share of
 // ownership and its co-owners' shares, the personal part of a rental property, a slip's claimed
 // share.
-constexpr const char *kPercentageKeys[] = {
+constexpr std::string_view kPercentageKeys[] = {
     "fld_percentowner",      "fld_ownership_percent", "fld_coowner_percent_1", "fld_coowner_percent_2",
     "fld_coowner_percent_3", "fld_coowner_percent_4", "fld_pportion_percent",  "fld_percent",
 };
 
 // The radio groups of the form's pages and worksheets, by the key of the choice each binds; a key
-// that some template binds otherwise (an edit that takes a number) has no list.
+// that some template binds otherwise (an edit that takes a number) has no list. The keys are the
+// templates' own (static) texts, sorted, each once.
 struct FormChoices {
-    std::map<std::string, ChoiceList> lists;
+    std::vector<std::pair<std::string_view, ChoiceList>> lists;
 };
+
+bool KeyBefore(const std::pair<std::string_view, ChoiceList> &a, std::string_view key) {
+    return a.first < key;
+}
 
 FormChoices ReadChoices(const CTaxData_Form &form) {
     FormChoices out;
-    std::set<std::string> typed;
+    // Every radio group with its place among the groups read, and the keys bound otherwise.
+    struct Group {
+        std::string_view key;
+        size_t at;
+        ChoiceList list;
+    };
+    std::vector<Group> groups;
+    std::vector<std::string_view> typed;
     for (UINT id : KvTemplatesOfForm(&form)) {
         const AFX_DLGTEMPLATE *tmpl = AfxFindDialogTemplate(id);
         const KV_TEMPLATEROWS *rows = tmpl ? KvFindTemplateRows(tmpl) : nullptr;
@@ -82,28 +95,43 @@ FormChoices ReadChoices(const CTaxData_Form &form) {
             const KV_CTRLROW &row = rows->rows[i];
             if (!row.IsBound() || row.bWorking)
                 continue;
-            const std::string key = row.szField;
+            const std::string_view key = row.szField;
             if (row.bind != KvBind::Radio) {
-                typed.insert(key);
+                typed.push_back(key);
                 continue;
             }
             // The group runs to the next control that starts a group or is no radio button, as the
             // page's own radio group does.
-            ChoiceList list;
-            list.choices.push_back(row.text ? row.text : "");
+            Group g{key, groups.size(), {}};
+            g.list.choices.emplace_back(row.text ? row.text : "");
             for (int j = i + 1; j < rows->nRows; ++j) {
                 const KV_CTRLROW &next = rows->rows[j];
                 if (next.kind != CTRL_RADIO || (next.style & AFX_WS_GROUP))
                     break;
-                list.choices.push_back(next.text ? next.text : "");
+                g.list.choices.emplace_back(next.text ? next.text : "");
             }
-            ChoiceList &held = out.lists[key];
-            if (list.choices.size() > held.choices.size())
-                held = std::move(list);
+            groups.push_back(std::move(g));
         }
     }
-    for (const std::string &key : typed)
-        out.lists.erase(key);
+    // Of the groups of one key, the first of the most choices; none of a key bound otherwise too.
+    std::sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        if (a.list.choices.size() != b.list.choices.size())
+            return a.list.choices.size() > b.list.choices.size();
+        return a.at < b.at;
+    });
+    std::vector<bool> bound(groups.size(), false);
+    auto keyBefore = [](const Group &g, std::string_view key) { return g.key < key; };
+    if (!groups.empty())
+        for (std::string_view key : typed) {
+            const auto it = std::lower_bound(groups.begin(), groups.end(), key, keyBefore);
+            if (it != groups.end() && it->key == key)
+                bound[static_cast<size_t>(it - groups.begin())] = true;
+        }
+    for (size_t i = 0; i < groups.size(); ++i)
+        if (!bound[i] && (i == 0 || groups[i].key != groups[i - 1].key))
+            out.lists.emplace_back(groups[i].key, std::move(groups[i].list));
     return out;
 }
 
@@ -146,11 +174,12 @@ bool MayHoldLoss(const FormDef &def, const CField &field) {
 }
 
 std::string BrokenSignRule(const FormDef &def, const CField &field) {
-    if (!SignRuleCovers(def, field) || MayHoldLoss(def, field))
+    if (!SignRuleCovers(def, field))
         return std::string();
-    // A value within half a cent of zero shows and files as zero (a rounding remainder).
+    // A value within half a cent of zero shows and files as zero (a rounding remainder). The value
+    // is looked at first: most amounts are not negative, and then no line needs looking up.
     const double v = static_cast<const CFloatField &>(field).m_dValue;
-    if (!(v <= -0.005))
+    if (!(v <= -0.005) || MayHoldLoss(def, field))
         return std::string();
     return "the amount may not be negative, got " + RuleAmount(v) + " (" +
            (def.family == FormFamily::Slip ? "the box" : "the line") + " holds no loss)";
@@ -168,17 +197,20 @@ bool IsPercentage(const FormDef &, const CField &field) {
         return true;
     if (field.GetKind() != FIELDKIND_FLOAT)
         return false;
-    for (const char *key : kPercentageKeys)
-        if (field.m_strName == key)
+    const std::string &name = field.m_strName.str();
+    for (std::string_view key : kPercentageKeys)
+        if (name == key)
             return true;
     return false;
 }
 
 std::string BrokenPercentRule(const FormDef &def, const CField &field) {
-    if (!IsPercentage(def, field))
+    if (field.GetKind() != FIELDKIND_PERCENT && field.GetKind() != FIELDKIND_FLOAT)
         return std::string();
+    // A value in range keeps the rule whether the field holds a percentage or not: the keys are
+    // looked at only for one out of it.
     const double v = static_cast<const CFloatField &>(field).m_dValue;
-    if (v >= 0 && v <= 100)
+    if ((v >= 0 && v <= 100) || !IsPercentage(def, field))
         return std::string();
     if (!std::isfinite(v))
         return "the percentage is not a finite number";
@@ -187,8 +219,8 @@ std::string BrokenPercentRule(const FormDef &def, const CField &field) {
 
 const ChoiceList *ChoiceListOf(const FormDef &def, const std::string &key) {
     const FormChoices &c = ChoicesOf(def);
-    auto it = c.lists.find(key);
-    return it == c.lists.end() ? nullptr : &it->second;
+    auto it = std::lower_bound(c.lists.begin(), c.lists.end(), std::string_view(key), KeyBefore);
+    return it == c.lists.end() || it->first != key ? nullptr : &it->second;
 }
 
 std::string BrokenChoice(const FormDef &def, const CField &field) {

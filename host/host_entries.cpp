@@ -106,9 +106,10 @@ void HostEntries::Finish() {
     }
     m_steps.clear();
     m_stepSubsystems.clear();
-    PlaceTypedPartSteps(m_config.registry, m_config.calc, &m_planSubsystems);
-    // The plan is compiled as returns need it: a start resolves none of its rows.
+    // The plan is compiled as returns need it: a start resolves none of its rows. (Before the
+    // typed-parts steps are placed, which keeps the fed lines it finds for the calculation's returns.)
     CompileCopyRowsOnUse(m_config.registry, m_config.calc);
+    PlaceTypedPartSteps(m_config.registry, m_config.calc, &m_planSubsystems);
     ResolveNeededForms(m_config.registry, m_config.calc);
 
     if (!m_onNewReturn.empty())
