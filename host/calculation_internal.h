@@ -401,6 +401,14 @@ struct RecipeTypedLines {
     std::vector<const std::type_info *> givenClass;
     std::vector<uint32_t> givenFields, givenPlaces;
     std::ptrdiff_t givenDefaultAt = 0;
+    // The same fields by position: givenSorted[givenAt[i].begin, givenAt[i].end). For a form whose
+    // amounts set since it was made are known (FormInstance::setAmountsKnown), of the class
+    // givenClass[i] and with no key registered twice (givenNoted[i]), the others among them that may
+    // differ from their defaults: those a new object of the class holds so, and the entries that take
+    // their line's amount (givenOther[givenOtherAt[i].begin, givenOtherAt[i].end), by position).
+    std::vector<uint8_t> givenNoted;
+    std::vector<uint32_t> givenSorted, givenOther;
+    std::vector<Range> givenOtherAt;
 };
 
 struct Recipe {

@@ -357,7 +357,8 @@ bool AddIfNeeded(TaxReturn &ret, const NeededForm &q) {
     const FormDef *def = ret.Registry().FindForm(q.form);
     if (!def)
         return false;
-    ret.Add(*def);
+    // A new object, bound before anything sets its amounts.
+    ret.Add(*def).setAmountsKnown = true;
     return true;
 }
 
