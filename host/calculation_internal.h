@@ -245,6 +245,11 @@ struct Calculation::Compiled::Store {
     std::shared_ptr<const calc_internal::FedLineInfo> fedLines; // guarded by fedLinesMutex
     size_t fedLinesPlanSize = 0, fedLinesCopiesSize = 0,        // guarded by fedLinesMutex
         fedLinesEntriesSize = 0;
+    // What the questions of calc.neededForms watch on each set of forms (calculation_run.cpp), by the
+    // forms as the recipes are kept.
+    std::mutex neededMutex;
+    std::map<std::vector<uint32_t>, std::shared_ptr<const void>, calc_internal::FormsKeyLess>
+        neededByForms; // guarded by neededMutex
 };
 
 } // namespace kvtax
