@@ -453,10 +453,11 @@ struct Recipe {
         struct Call {
             uint32_t item, form;
         };
-        // A typed call: the item's form object is the return's form cast by `cast`.
+        // A typed call: the item's form object is the return's form object, `offset` bytes on (where the
+        // operation's class lies in an object of the form's class, as the step's cast found it).
         struct TypedCall {
             uint32_t item, form;
-            void *(*cast)(FormInstance &fi);
+            std::ptrdiff_t offset;
         };
         struct Amounts {
             uint32_t item, target, targetPlace, source, sourcePlace;
