@@ -471,8 +471,18 @@ void TakeNotedGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_
     const CFloatField **first = onHeap.empty() ? onStack : onHeap.data(), **last = first + count;
     std::sort(first, last, std::less<const CFloatField *>());
     last = std::unique(first, last);
+    // The form's typed parts are those of its fed lines alone when it holds as many as the recipe gives
+    // it (each fed line once): then none of these, which are no fed lines, has one.
+    const auto [linesBegin, linesEnd] = std::equal_range(
+        typed.lines.begin(), typed.lines.end(), RecipeTypedLines::Line{static_cast<uint32_t>(i), 0, 0},
+        [](const RecipeTypedLines::Line &a, const RecipeTypedLines::Line &b) { return a.form < b.form; });
+    const bool onlyFedLines = fi.typedLines.size() == static_cast<size_t>(linesEnd - linesBegin);
     for (const CFloatField **f = first; f != last; ++f) {
         const std::string_view key = (*f)->m_strName.view();
+        if (onlyFedLines) {
+            fi.givenValues.push_back({key, (*f)->m_dValue});
+            continue;
+        }
         // A line whose typed part the description gave (typed_lines) is no given value either.
         if (fi.typedLines.empty() || !fi.typedLines.count(key))
             fi.givenValues.push_back({key, (*f)->m_dValue});
