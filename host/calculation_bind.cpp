@@ -177,8 +177,7 @@ size_t ItemsFromTemplate(TaxReturn &ret, const Calculation &calc, const Recipe &
     for (const Recipe::Template::Call &c : t.calls)
         out[c.item].fi = forms[c.form].get();
     for (const Recipe::Template::TypedCall &c : t.typedCalls)
-        if (!(out[c.item].form = c.cast(*forms[c.form])))
-            out[c.item].kind = BoundItem::Nothing; // a form object of another class: no call
+        out[c.item].form = reinterpret_cast<char *>(forms[c.form]->form.get()) + c.offset;
     for (const Recipe::Template::Amounts &a : t.amounts) {
         out[a.item].to = AmountAt(forms, a.target, a.targetPlace);
         out[a.item].from = AmountAt(forms, a.source, a.sourcePlace);
@@ -232,6 +231,7 @@ const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
     storage.Place(plan->items, plan->summaryItems, plan->copies, plan->moreSources, plan->feedbackAmounts,
                   plan->feedbackWholes);
     plan->works.reserve(recipe->works);
+    plan->summaryWorks.reserve(calc.afterSummaryBound.size());
     if (recipe->steps == calc.plan.data() && SameClasses(ret, *recipe)) {
         plan->items.Shrink(ItemsFromTemplate(ret, calc, *recipe, recipe->planItems, recipe->planTemplate,
                                              *plan, made, plan->items.begin()));

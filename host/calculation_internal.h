@@ -247,6 +247,11 @@ struct Calculation::Compiled::Store {
     std::shared_ptr<const calc_internal::FedLineInfo> fedLines; // guarded by fedLinesMutex
     size_t fedLinesPlanSize = 0, fedLinesCopiesSize = 0,        // guarded by fedLinesMutex
         fedLinesEntriesSize = 0;
+    // What the questions of calc.neededForms watch on each set of forms (calculation_run.cpp), by the
+    // forms as the recipes are kept.
+    std::mutex neededMutex;
+    std::map<std::vector<uint32_t>, std::shared_ptr<const void>, calc_internal::FormsKeyLess>
+        neededByForms; // guarded by neededMutex
 };
 
 } // namespace kvtax
@@ -411,6 +416,14 @@ struct RecipeTypedLines {
     std::vector<const std::type_info *> givenClass;
     std::vector<uint32_t> givenFields, givenPlaces;
     std::ptrdiff_t givenDefaultAt = 0;
+    // The same fields by position: givenSorted[givenAt[i].begin, givenAt[i].end). For a form whose
+    // amounts set since it was made are known (FormInstance::setAmountsKnown), of the class
+    // givenClass[i] and with no key registered twice (givenNoted[i]), the others among them that may
+    // differ from their defaults: those a new object of the class holds so, and the entries that take
+    // their line's amount (givenOther[givenOtherAt[i].begin, givenOtherAt[i].end), by position).
+    std::vector<uint8_t> givenNoted;
+    std::vector<uint32_t> givenSorted, givenOther;
+    std::vector<Range> givenOtherAt;
 };
 
 struct Recipe {
@@ -450,10 +463,11 @@ struct Recipe {
         struct Call {
             uint32_t item, form;
         };
-        // A typed call: the item's form object is the return's form cast by `cast`.
+        // A typed call: the item's form object is the return's form object, `offset` bytes on (where the
+        // operation's class lies in an object of the form's class, as the step's cast found it).
         struct TypedCall {
             uint32_t item, form;
-            void *(*cast)(FormInstance &fi);
+            std::ptrdiff_t offset;
         };
         struct Amounts {
             uint32_t item, target, targetPlace, source, sourcePlace;

@@ -284,10 +284,18 @@ void MakeTemplate(const TaxReturn &ret, const Calculation &calc, const Recipe &r
         switch (r.kind) {
         case BoundOp::Call:
             if (const uint32_t typed = recipe.typedOperationOf[r.step]; typed != kNoTypedOperation) {
-                item.kind = BoundItem::TypedCall;
-                item.operation = recipe.typedOperations[typed].bytes;
-                item.run = steps[r.step].typed.run;
-                t.typedCalls.push_back({at, r.index, steps[r.step].typed.cast});
+                // A form object of another class than the operation's makes no call, as the step's call
+                // makes none; the cast finds the same place in every object of the form's class.
+                FormInstance &fi = *forms[r.index];
+                if (void *cast = steps[r.step].typed.cast(fi)) {
+                    item.kind = BoundItem::TypedCall;
+                    item.operation = recipe.typedOperations[typed].bytes;
+                    item.run = steps[r.step].typed.run;
+                    t.typedCalls.push_back(
+                        {at, r.index, static_cast<char *>(cast) - reinterpret_cast<char *>(fi.form.get())});
+                } else {
+                    item.kind = BoundItem::Nothing;
+                }
                 break;
             }
             item.kind = BoundItem::Call;

@@ -5,6 +5,7 @@
 #include "return_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -12,6 +13,10 @@
 namespace kvtax::calc_internal {
 
 namespace {
+
+// A calculation keeps the plans of the questions for at most this many sets of forms, as it keeps its
+// recipes (the returns of further sets make their own each time).
+constexpr size_t kMaxNeededFormsPlans = 256;
 
 // ---- Rows run by name (RunCopyStage, RunStep) ----
 
@@ -357,7 +362,8 @@ bool AddIfNeeded(TaxReturn &ret, const NeededForm &q) {
     const FormDef *def = ret.Registry().FindForm(q.form);
     if (!def)
         return false;
-    ret.Add(*def);
+    // A new object, bound before anything sets its amounts.
+    ret.Add(*def).setAmountsKnown = true;
     return true;
 }
 
@@ -447,6 +453,218 @@ void MakeWatch(TaxReturn &ret, const Calculation &calc, NeededFormsWatch &w) {
     w.datesLast.resize(w.dates.size());
 }
 
+// What the questions of calc.neededForms watch on a return of one set of forms (the registry positions
+// of its forms, in order, of the classes `classes`), made once for the set: the place of every value each
+// reads, and what the set itself says of each, so that a return of the set finds its values by position.
+struct NeededFormsPlan {
+    const NeededForm *made = nullptr;
+    size_t count = 0;
+    std::vector<const std::type_info *> classes;
+    struct Place {
+        uint32_t form, field; // positions in ret.Forms() and in the form's field list
+    };
+    std::vector<Place> amounts, wholes, dates;
+    struct Question {
+        uint32_t amounts = 0, amountsEnd = 0, wholes = 0, wholesEnd = 0, dates = 0, datesEnd = 0;
+        bool settled = false, everyRun = false, province = false;
+        // The return holds the question's form, or the registry has none: asking it adds nothing.
+        bool held = false;
+        // It reads no value of these forms (nor the province, nor a value not watched): its answer is the
+        // same for every return of the set.
+        bool readsNothing = false;
+    };
+    std::vector<Question> questions;
+    // For a question that reads nothing: 1 once a return of the set was found not to need its form
+    // (0 while not known). Written by any thread, always with the same value.
+    std::unique_ptr<std::atomic<uint8_t>[]> notNeeded;
+};
+
+// The position of one of the form's fields in its field list.
+uint32_t FieldAt(const FormInstance &fi, const CField *f) {
+    const auto &fields = fi.form->GetFields();
+    if (fi.def->IndexesFields())
+        if (const int at = fi.def->FieldIndex(f->m_strName.view());
+            at >= 0 && static_cast<size_t>(at) < fields.size() && fields[at] == f)
+            return static_cast<uint32_t>(at);
+    return static_cast<uint32_t>(std::find(fields.begin(), fields.end(), f) - fields.begin());
+}
+
+// Finds in the return's forms the places of the values the questions read.
+std::shared_ptr<const NeededFormsPlan> MakeNeededFormsPlan(const TaxReturn &ret, const Calculation &calc) {
+    auto plan = std::make_shared<NeededFormsPlan>();
+    NeededFormsPlan &p = *plan;
+    p.made = calc.neededForms.data();
+    p.count = calc.neededForms.size();
+    for (const auto &fi : ret.Forms()) {
+        const CTaxData_Form &form = *fi->form;
+        p.classes.push_back(&typeid(form));
+    }
+    p.questions.resize(p.count);
+    p.notNeeded = std::make_unique<std::atomic<uint8_t>[]>(p.count);
+    const auto size = [](const auto &v) { return static_cast<uint32_t>(v.size()); };
+    const auto &forms = ret.Forms();
+    for (size_t i = 0; i < p.count; ++i) {
+        const NeededForm &q = calc.neededForms[i];
+        NeededFormsPlan::Question &pq = p.questions[i];
+        pq.amounts = size(p.amounts);
+        pq.wholes = size(p.wholes);
+        pq.dates = size(p.dates);
+        const bool resolved = q.resolvedFor == &ret.Registry();
+        // A form the return holds stays (forms are only added), and one the registry lacks is never
+        // added: the question has nothing more to say on these forms.
+        const FormDef *target = resolved ? q.formDef : ret.Registry().FindForm(q.form);
+        pq.held = pq.settled = !target || std::any_of(forms.begin(), forms.end(),
+                                                      [target](const auto &fi) { return fi->def == target; });
+        const auto watch = [&](uint32_t form, const CField &f, bool named) {
+            const uint32_t field = FieldAt(*forms[form], &f);
+            switch (f.GetKind()) {
+            case FIELDKIND_FLOAT:
+            case FIELDKIND_PERCENT:
+                p.amounts.push_back({form, field});
+                break;
+            case FIELDKIND_INT:
+            case FIELDKIND_BOOL:
+                p.wholes.push_back({form, field});
+                break;
+            case FIELDKIND_DATE:
+                p.dates.push_back({form, field});
+                break;
+            default:
+                // A text is not watched: a question that names one is asked at every run ("*" names
+                // the other fields).
+                pq.everyRun |= named;
+                break;
+            }
+        };
+        for (size_t r = 0; !pq.settled && r < q.reads.size(); ++r) {
+            const std::string &read = q.reads[r];
+            if (read == "province") {
+                pq.province = true;
+                continue;
+            }
+            const FormDef *def = nullptr;
+            std::string byName;
+            const std::string *key = &byName;
+            if (resolved) {
+                def = q.readForms[r];
+                key = &q.readKeys[r];
+            } else if (const size_t dot = read.rfind('.'); dot != std::string::npos) {
+                def = ResolveDef(ret.Registry(), read.substr(0, dot).c_str());
+                byName = read.substr(dot + 1);
+            }
+            if (!def) {
+                pq.everyRun = true; // not a value of a form: nothing to watch it by
+                continue;
+            }
+            const bool every = *key == "*";
+            for (uint32_t k = 0; k < forms.size(); ++k) {
+                const FormInstance *fi = forms[k].get();
+                if (fi->def != def)
+                    continue;
+                if (every) {
+                    for (const CField *f : fi->form->GetFields())
+                        watch(k, *f, false);
+                } else if (const CField *f = fi->Field(*key)) {
+                    watch(k, *f, true);
+                }
+            }
+        }
+        pq.amountsEnd = size(p.amounts);
+        pq.wholesEnd = size(p.wholes);
+        pq.datesEnd = size(p.dates);
+        // A question that reads no value of these forms gives the same answer until they change.
+        if (!pq.everyRun && !pq.province && pq.amounts == pq.amountsEnd && pq.wholes == pq.wholesEnd &&
+            pq.dates == pq.datesEnd) {
+            pq.readsNothing = !pq.settled;
+            pq.settled = true;
+        }
+    }
+    return plan;
+}
+
+// The plan of the questions for the return's forms: the calculation's own for them when it has one, made
+// for them otherwise (and kept, within a bound). Null when the calculation is not compiled for the
+// return's registry or a question is resolved against another.
+std::shared_ptr<const NeededFormsPlan> NeededFormsPlanFor(const TaxReturn &ret, const Calculation &calc) {
+    if (calc.compiledFor != &ret.Registry())
+        return nullptr;
+    for (const NeededForm &q : calc.neededForms)
+        if (q.resolvedFor != &ret.Registry())
+            return nullptr;
+    const auto &forms = ret.Forms();
+    constexpr size_t kOnStack = 64;
+    uint32_t onStack[kOnStack];
+    std::vector<uint32_t> onHeap(forms.size() > kOnStack ? forms.size() : 0);
+    uint32_t *positions = forms.size() > kOnStack ? onHeap.data() : onStack;
+    for (size_t i = 0; i < forms.size(); ++i)
+        positions[i] = static_cast<uint32_t>(forms[i]->registryIndex);
+    const FormsKey key{positions, forms.size()};
+    const auto current = [&](const NeededFormsPlan &p) {
+        if (p.made != calc.neededForms.data() || p.count != calc.neededForms.size())
+            return false;
+        for (size_t i = 0; i < forms.size(); ++i) {
+            const CTaxData_Form &form = *forms[i]->form;
+            if (typeid(form) != *p.classes[i])
+                return false;
+        }
+        return true;
+    };
+    Calculation::Compiled::Store &store = *calc.compiled.m_store;
+    {
+        std::lock_guard<std::mutex> lock(store.neededMutex);
+        if (const auto it = store.neededByForms.find(key); it != store.neededByForms.end()) {
+            auto found = std::static_pointer_cast<const NeededFormsPlan>(it->second);
+            if (current(*found))
+                return found;
+        }
+    }
+    std::shared_ptr<const NeededFormsPlan> plan = MakeNeededFormsPlan(ret, calc);
+    std::lock_guard<std::mutex> lock(store.neededMutex);
+    if (const auto it = store.neededByForms.find(key); it != store.neededByForms.end())
+        it->second = plan;
+    else if (store.neededByForms.size() < kMaxNeededFormsPlans)
+        store.neededByForms.emplace(std::vector<uint32_t>(key.data, key.data + key.size), plan);
+    return plan;
+}
+
+// Finds in the return's forms the values the questions read, as the plan places them.
+void MakeWatch(const TaxReturn &ret, const NeededFormsPlan &p, NeededFormsWatch &w) {
+    w.made = p.made;
+    w.count = p.count;
+    w.questions.resize(w.count);
+    const auto &forms = ret.Forms();
+    const auto field = [&](const NeededFormsPlan::Place &at) {
+        return forms[at.form]->form->GetFields()[at.field];
+    };
+    w.amounts.reserve(p.amounts.size());
+    for (const NeededFormsPlan::Place &at : p.amounts)
+        w.amounts.push_back(&static_cast<const CFloatField *>(field(at))->m_dValue);
+    w.wholes.reserve(p.wholes.size());
+    for (const NeededFormsPlan::Place &at : p.wholes)
+        w.wholes.push_back(&static_cast<const CIntField *>(field(at))->m_nValue);
+    w.dates.reserve(p.dates.size());
+    for (const NeededFormsPlan::Place &at : p.dates)
+        w.dates.push_back(&static_cast<const CDateField *>(field(at))->m_dtValue);
+    for (size_t i = 0; i < w.count; ++i) {
+        const NeededFormsPlan::Question &pq = p.questions[i];
+        NeededFormsWatch::Question &wq = w.questions[i];
+        wq.amounts = pq.amounts;
+        wq.amountsEnd = pq.amountsEnd;
+        wq.wholes = pq.wholes;
+        wq.wholesEnd = pq.wholesEnd;
+        wq.dates = pq.dates;
+        wq.datesEnd = pq.datesEnd;
+        wq.settled = pq.settled;
+        wq.everyRun = pq.everyRun;
+        wq.province = pq.province;
+        w.everyRun |= !wq.settled && wq.everyRun;
+        w.province |= !wq.settled && wq.province;
+    }
+    w.amountsLast.resize(w.amounts.size());
+    w.wholesLast.resize(w.wholes.size());
+    w.datesLast.resize(w.dates.size());
+}
+
 // Takes what the values of the question hold now.
 void TakeWatched(const TaxReturn &ret, NeededFormsWatch &w, NeededFormsWatch::Question &q) {
     for (uint32_t i = q.amounts; i < q.amountsEnd; ++i)
@@ -523,13 +741,28 @@ const BoundPlan &BindNeededForms(TaxReturn &ret, const Calculation &calc) {
         }
         return *current;
     }
-    // Every question asked on these forms, its values taken as they are when it is asked.
+    // Every question asked on these forms, its values taken as they are when it is asked. Asking adds
+    // nothing where the return holds the question's form or the registry has none, nor where a return of
+    // these forms was found not to need it and the question reads none of their values: so long as no
+    // form was added, the return holds the forms of the plan.
     NeededFormsWatch w;
-    MakeWatch(ret, calc, w);
+    const std::shared_ptr<const NeededFormsPlan> plan = NeededFormsPlanFor(ret, calc);
+    if (plan)
+        MakeWatch(ret, *plan, w);
+    else
+        MakeWatch(ret, calc, w);
     const unsigned generation = ret.Generation();
     for (size_t i = 0; i < w.count; ++i) {
         TakeWatched(ret, w, w.questions[i]);
-        AddIfNeeded(ret, calc.neededForms[i]);
+        if (!plan || ret.Generation() != generation) {
+            AddIfNeeded(ret, calc.neededForms[i]);
+            continue;
+        }
+        const NeededFormsPlan::Question &pq = plan->questions[i];
+        if (pq.held || (pq.readsNothing && plan->notNeeded[i].load(std::memory_order_relaxed)))
+            continue;
+        if (!AddIfNeeded(ret, calc.neededForms[i]) && pq.readsNothing)
+            plan->notNeeded[i].store(1, std::memory_order_relaxed);
     }
     const BoundPlan &bound = Bind(ret, calc);
     // A form added: the watch found the values of the forms before it, and the next recalculation

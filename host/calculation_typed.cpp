@@ -483,6 +483,8 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         entryLines.emplace(e.form, e.line);
     out.givenAt.assign(forms.size(), {0, 0});
     out.givenClass.assign(forms.size(), nullptr);
+    out.givenNoted.assign(forms.size(), 0);
+    out.givenOtherAt.assign(forms.size(), {0, 0});
     {
         const CFloatField probe;
         out.givenDefaultAt = reinterpret_cast<const char *>(&probe.m_dDefault) -
@@ -495,6 +497,8 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         if (i > 0 && forms[i - 1]->def == fi.def) {
             out.givenAt[i] = out.givenAt[i - 1];
             out.givenClass[i] = out.givenClass[i - 1];
+            out.givenNoted[i] = out.givenNoted[i - 1];
+            out.givenOtherAt[i] = out.givenOtherAt[i - 1];
             continue;
         }
         const auto begin = static_cast<uint32_t>(out.givenFields.size());
@@ -539,10 +543,93 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         }
         const CTaxData_Form &form = *fi.form;
         out.givenClass[i] = within ? &typeid(form) : nullptr;
+        // By position; and those a new object of the class (the definition's own) holds with another
+        // value than their default, and the entries that may take their line's amount.
+        out.givenSorted.insert(out.givenSorted.end(), out.givenFields.begin() + begin, out.givenFields.end());
+        const auto sortedBegin = out.givenSorted.begin() + begin;
+        std::sort(sortedBegin, out.givenSorted.end());
+        const CTaxData_Form *made = fi.def->Probe();
+        if (!twice && within && made && typeid(*made) == typeid(form) &&
+            made->GetFields().size() == fields.size()) {
+            out.givenNoted[i] = 1;
+            const auto otherBegin = static_cast<uint32_t>(out.givenOther.size());
+            const auto &madeFields = made->GetFields();
+            for (size_t k = begin; k < out.givenFields.size(); ++k) {
+                const CFloatField *f = AmountField(madeFields, out.givenFields[k]);
+                if (f->m_dValue != f->m_dDefault)
+                    out.givenOther.push_back(out.givenFields[k]);
+            }
+            for (const RecipeTypedLines::Entry &e : out.entries)
+                if (e.form == i && std::binary_search(sortedBegin, out.givenSorted.end(), e.entry))
+                    out.givenOther.push_back(e.entry);
+            const auto otherEnd = out.givenOther.end();
+            std::sort(out.givenOther.begin() + otherBegin, otherEnd);
+            out.givenOther.erase(std::unique(out.givenOther.begin() + otherBegin, otherEnd), otherEnd);
+            out.givenOtherAt[i] = {otherBegin, static_cast<uint32_t>(out.givenOther.size())};
+        }
     }
     out.fed = std::move(fed);
     return out;
 }
+
+namespace {
+
+// The values given on a form whose amounts set since it was made are known (the recipe's givenNoted):
+// only the amounts set, the entries that take their line's amount and those a new object holds with
+// another value than their default can differ from their defaults. Each of them that can hold a given
+// value and does is taken, in the order the fields lie in the form object, as a look at every amount
+// takes them.
+void TakeNotedGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_t i) {
+    const auto &fields = fi.form->GetFields();
+    const RecipeTypedLines::Range at = typed.givenAt[i], other = typed.givenOtherAt[i];
+    const uint32_t *sortedBegin = typed.givenSorted.data() + at.begin,
+                   *sortedEnd = typed.givenSorted.data() + at.end;
+    constexpr size_t kOnStack = 32;
+    const CFloatField *onStack[kOnStack];
+    std::vector<const CFloatField *> onHeap;
+    size_t count = 0;
+    auto take = [&](uint32_t k) {
+        const CFloatField *f = AmountField(fields, k);
+        if (f->m_dValue == f->m_dDefault)
+            return;
+        if (count < kOnStack) {
+            onStack[count++] = f;
+            return;
+        }
+        if (onHeap.empty())
+            onHeap.assign(onStack, onStack + kOnStack);
+        onHeap.push_back(f);
+        ++count;
+    };
+    for (const uint32_t k : fi.setAmounts)
+        if (std::binary_search(sortedBegin, sortedEnd, k))
+            take(k);
+    for (uint32_t k = other.begin; k < other.end; ++k)
+        take(typed.givenOther[k]);
+    if (count == 0)
+        return;
+    const CFloatField **first = onHeap.empty() ? onStack : onHeap.data(), **last = first + count;
+    std::sort(first, last, std::less<const CFloatField *>());
+    last = std::unique(first, last);
+    // The form's typed parts are those of its fed lines alone when it holds as many as the recipe gives
+    // it (each fed line once): then none of these, which are no fed lines, has one.
+    const auto [linesBegin, linesEnd] = std::equal_range(
+        typed.lines.begin(), typed.lines.end(), RecipeTypedLines::Line{static_cast<uint32_t>(i), 0, 0},
+        [](const RecipeTypedLines::Line &a, const RecipeTypedLines::Line &b) { return a.form < b.form; });
+    const bool onlyFedLines = fi.typedLines.size() == static_cast<size_t>(linesEnd - linesBegin);
+    for (const CFloatField **f = first; f != last; ++f) {
+        const std::string_view key = (*f)->m_strName.view();
+        if (onlyFedLines) {
+            fi.givenValues.push_back({key, (*f)->m_dValue});
+            continue;
+        }
+        // A line whose typed part the description gave (typed_lines) is no given value either.
+        if (fi.typedLines.empty() || !fi.typedLines.count(key))
+            fi.givenValues.push_back({key, (*f)->m_dValue});
+    }
+}
+
+} // namespace
 
 void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &plan) {
     const auto &forms = ret.Forms();
@@ -594,6 +681,10 @@ void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &pl
         };
         const RecipeTypedLines::Range at = typed.givenAt[i];
         const CTaxData_Form &form = *fi.form;
+        if (fi.setAmountsKnown && typed.givenNoted[i] && typeid(form) == *typed.givenClass[i]) {
+            TakeNotedGivenValues(fi, typed, i);
+            continue;
+        }
         if (typed.givenClass[i] && typeid(form) == *typed.givenClass[i]) {
             // Each value and its default by their places: every amount of the form is read, so they
             // are read straight from the object.

@@ -11,7 +11,9 @@
 #include "medical_expenses.h"
 #include "typed_lines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <set>
@@ -72,6 +74,25 @@ const Json &RequireObject(const Json &v, const std::string &where) {
     return v;
 }
 
+// Notes an amount the reader sets on a form (FormInstance::setAmounts), by its position in the form's
+// field list. A field whose key the form does not register (a record of an entry list) is none of its
+// amounts; one the index does not place marks the form's amounts as not all noted.
+constexpr uint32_t kAmountNotPlaced = UINT32_MAX;
+void NoteSetAmount(FormInstance &fi, const CField &f) {
+    if (f.GetKind() != FIELDKIND_FLOAT && f.GetKind() != FIELDKIND_PERCENT)
+        return;
+    if (!fi.def->IndexesFields()) {
+        fi.setAmounts.push_back(kAmountNotPlaced);
+        return;
+    }
+    const auto &fields = fi.form->GetFields();
+    const int at = fi.def->FieldIndex(f.m_strName.view());
+    if (at < 0)
+        return;
+    const bool placed = static_cast<size_t>(at) < fields.size() && fields[at] == &f;
+    fi.setAmounts.push_back(placed ? static_cast<uint32_t>(at) : kAmountNotPlaced);
+}
+
 // A form's list of records: the list's length becomes the form's count, each record's columns
 // are set like fields.
 void ReadEntryList(FormInstance &fi, const EntryListDef &list, const Json &value) {
@@ -94,6 +115,7 @@ void ReadEntryList(FormInstance &fi, const EntryListDef &list, const Json &value
             if (!f)
                 throw HostError(at + " has no column '" + column + "'");
             SetFieldFromJson(*f, v, at + " " + column);
+            NoteSetAmount(fi, *f);
         }
         ++i;
     }
@@ -147,6 +169,7 @@ void ReadFormFields(FormInstance &fi, const Json &fields) {
                     ChoiceCodeOfText(*fi.def, key, value.get<std::string>(), label + " " + key))
                 given = *code;
         SetFieldFromJson(*f, given, label + " " + key, FieldValueSource::Held);
+        NoteSetAmount(fi, *f);
         // A choice its pages offer as a list holds one of the list's choices.
         if (const std::string broken = BrokenChoice(*fi.def, *f); !broken.empty())
             throw HostError(RuleLabel(fi, *f) + ": " + broken);
@@ -401,6 +424,12 @@ TaxReturn ReadDescription(const Json &description, const FormRegistry &registry,
         ReadMedicalExpenses(ret, description["medical_expenses"]);
     if (description.contains("typed_lines"))
         ReadTypedLines(ret, description["typed_lines"]);
+    // The reader set every amount its forms hold beyond those of new objects, and noted each: unless
+    // one was not placed, or the user's members (written into the form objects) are there too.
+    for (const auto &fi : ret.Forms())
+        fi->setAmountsKnown =
+            fi->def->family == FormFamily::Form && fi->userMembers.empty() &&
+            std::find(fi->setAmounts.begin(), fi->setAmounts.end(), kAmountNotPlaced) == fi->setAmounts.end();
     return ret;
 }
 

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvtax {
@@ -120,10 +121,14 @@ bool WithheldBeyondTheYear(const TaxReturn &ret) {
 bool SelfEmployed(const TaxReturn &ret) {
     if (ReturnProvince(ret) == PROV_QC)
         return false;
-    for (const char *statement :
-         {"T2125", "T2125_COMMISSION", "T2042", "T2121", "T1163", "T1273", "T2124", "COMMISSION", "T2032"})
-        if (ret.Find(statement))
-            return true;
+    // A statement the return holds (its first copy, as ret.Find finds it), in one pass over the forms.
+    static constexpr std::string_view kStatements[] = {
+        "T2125", "T2125_COMMISSION", "T2042", "T2121", "T1163", "T1273", "T2124", "COMMISSION", "T2032"};
+    for (const auto &fi : ret.Forms())
+        if (fi->copy == 0 && fi->def->family == FormFamily::Form)
+            for (const std::string_view statement : kStatements)
+                if (IsNamed(fi->def->name, statement))
+                    return true;
     return false;
 }
 

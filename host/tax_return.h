@@ -7,6 +7,7 @@
 
 #include "kv_federal/schedules/provincial/provincial_tax_manager.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -171,6 +172,12 @@ public:
     };
     std::vector<GivenValue> givenValues;
     bool givenValuesTaken = false;
+    // Whether every amount of the form that may differ from what a new object of its class holds is
+    // among setAmounts (positions in the field list): so for a form the description reader built,
+    // which notes each amount it sets, and for one the host adds for the return's amounts just before
+    // binding. The values given on such a form are found among those, without reading every amount.
+    bool setAmountsKnown = false;
+    std::vector<uint32_t> setAmounts;
 
     // Forgets the typed parts: the next binding takes them from the form's values.
     void ForgetTypedLines() {

@@ -483,6 +483,47 @@ TEST(GivenCalculatedValues, EveryExamplesDumpReadsBackAsTheSameReturn) {
     }
 }
 
+// The values given on the forms of a description are found among the amounts its reader set (and those
+// a new form holds), as reading every amount of every form finds them: for every example, and for
+// returns that give amounts in the other ways a description has (a list of entries, a line whose
+// entry takes its amount, typed parts, the user's members, a value given as its default, a repeating
+// form, a form the host adds for the amounts).
+TEST(GivenCalculatedValues, TheAmountsTheReaderSetGiveTheValuesEveryAmountGives) {
+    std::vector<Json> returns;
+    for (const auto &entry : std::filesystem::directory_iterator(std::string(KV_SOURCE_DIR) + "/examples"))
+        if (entry.path().extension() == ".json")
+            returns.push_back(ExampleJson(entry.path().filename().string()));
+    for (const char *json : {
+             R"({"forms": {"T1": {"fld_207": 500, "fld_101": 300, "fld_428": 0, "fld_120": 80},
+                           "SCH1": {"fld_318": 12296, "fld_CAN_emp_amt": 1127}},
+                 "slips": {"T4": [{"box_14": 40000, "box_46": 75}]}})",
+             R"({"forms": {"SCH3": {"fld_106": -500, "entries": [{"shares": 10, "proceeds": 5000,
+                                                                   "costbase": 4000}]}}})",
+             R"({"forms": {"T1": {"fld_206": 1200, "fld_212": 777}}, "typed_lines": {"T1": {"fld_206": 300}},
+                 "slips": {"T4": [{"box_52": 900}]}})",
+             R"({"forms": {"T1": {"fld_121": 900}, "SCH4": {"fld_charge_1": 800}},
+                 "members": {"T1": {"m_dEIRepayableBenefits": 9000}}})",
+             R"({"forms": {"T2125": [{"fld_8299": 20000}, {"fld_8299": 5000, "fld_9369": 100}]}})",
+         })
+        returns.push_back(WithT1(Json::parse(json)));
+    for (const Json &d : returns) {
+        TaxReturn noted = ReadDescription(d, Config());
+        TaxReturn every = ReadDescription(d, Config());
+        size_t known = 0;
+        for (const auto &fi : every.Forms()) {
+            known += fi->setAmountsKnown ? 1 : 0;
+            fi->setAmountsKnown = false;
+        }
+        EXPECT_GT(known, 0u) << d.dump();
+        Recalculate(noted, Config().calc);
+        Recalculate(every, Config().calc);
+        EXPECT_EQ(GivenValues(noted), GivenValues(every)) << d.dump();
+        EXPECT_EQ(Amounts(noted), Amounts(every)) << d.dump();
+        EXPECT_EQ(RunChecks(noted, Config(), true).messages, RunChecks(every, Config(), true).messages)
+            << d.dump();
+    }
+}
+
 class FedLinesCommands : public FolderCommandTest {
 protected:
     FedLinesCommands() : FolderCommandTest("kvtax-fed-lines") {}

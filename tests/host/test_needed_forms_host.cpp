@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -196,6 +197,61 @@ TEST(NeededFormsHost, AskingOnlyWhatChangedGivesWhatAskingEveryRunGives) {
         EXPECT_TRUE(Holds(r, "T2204"));
         EXPECT_TRUE(Holds(r, "SCH8_14"));
     }
+}
+
+// Returns of one set of forms share what their questions watch: a later return of the set asks only the
+// questions that read its values or its province, and gets the forms that asking every question gives,
+// whether a question that reads none of its values answers no or yes.
+TEST(NeededFormsHost, AReturnOfASetOfFormsSeenBeforeAsksOnlyWhatItsValuesCanChange) {
+    Calculation calc = Config().calc;
+    auto asked = std::make_shared<std::vector<std::string>>();
+    for (NeededForm &q : calc.neededForms)
+        q.needed = [asked, form = q.form, needed = q.needed](const TaxReturn &ret) {
+            asked->push_back(form);
+            return needed(ret);
+        };
+    // A question that needs its form whatever the return holds, reading a box of slips the returns
+    // below do not hold.
+    NeededForm always;
+    always.form = "SCH4";
+    always.needed = [asked](const TaxReturn &) {
+        asked->push_back("SCH4 always");
+        return true;
+    };
+    always.reads = {"slip:T4A.box_42"};
+    calc.neededForms.push_back(std::move(always));
+    ResolveNeededForms(Config().registry, calc);
+    const Calculation everyRun = AskingEveryRun();
+    const char *returns[] = {
+        R"({"province": "ON", "forms": {"T1": {"fld_DOB": "1980-05-01", "fld_101": 30000}}})",
+        R"({"province": "ON", "forms": {"T1": {"fld_DOB": "1944-05-01", "fld_101": 50000}}})",
+        R"({"province": "QC", "forms": {"T1": {"fld_DOB": "1990-05-01"}}})",
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const char *json : returns) {
+            SCOPED_TRACE(json);
+            asked->clear();
+            TaxReturn r = ReadDescription(Json::parse(json), Config().registry, Config().onNewReturn);
+            Recalculate(r, calc);
+            // A question on the T4 slips reads the T1's dates, Schedule 8's the province: asked; those
+            // that read slips and interview forms the return does not hold are asked on the first
+            // return only, but for the one that needs its form.
+            const bool first = round == 0 && json == returns[0];
+            EXPECT_EQ(std::count(asked->begin(), asked->end(), "T2204"), 1);
+            EXPECT_EQ(std::count(asked->begin(), asked->end(), "SCH8_14"), 1);
+            EXPECT_EQ(std::count(asked->begin(), asked->end(), "SCH9"), first ? 1 : 0);
+            EXPECT_EQ(std::count(asked->begin(), asked->end(), "SCH11"), first ? 1 : 0);
+            EXPECT_EQ(std::count(asked->begin(), asked->end(), "SCH4 always"), 1);
+            EXPECT_TRUE(Holds(r, "SCH4"));
+            TaxReturn reference = ReadDescription(Json::parse(json), Config().registry, Config().onNewReturn);
+            Calculation referenceCalc = everyRun;
+            referenceCalc.beforeBind.push_back([](TaxReturn &ret) {
+                if (!ret.Find("SCH4"))
+                    ret.Add(*ret.Registry().FindForm("SCH4"));
+            });
+            Recalculate(reference, referenceCalc);
+            EXPECT_EQ(DumpReturn(r), DumpReturn(reference));
+        }
 }
 
 // A calculated return recalculated unchanged asks no question again (its values are the same as when
