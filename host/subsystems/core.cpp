@@ -269,38 +269,27 @@ void RegisterCore(HostEntries &e) {
         // A refund on line 484 checks the refund box (any amount but 0 checks a box).
         {"summary", "T1", "fld_484", "T1KS", "IsRefund"},
     });
-    // The full name and the care-of line, which the summary holds in fewer characters than the T1
-    // can give them: cut to what the summary holds rather than left out.
+    // The summary records' own work once their copies are made, one work for all of it: the full name
+    // and the care-of line, which the summary holds in fewer characters than the T1 can give them (cut
+    // to what the summary holds rather than left out), the telephone's digits, then each record's own
+    // calculation.
     e.AfterSummaryBound([](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
         const CTaxData_T1 *general = ret.Get<CTaxData_T1>("T1");
-        std::vector<CTaxData_T1KS *> records = SummaryRecords(ret);
-        if (!general || records.empty())
-            return {};
-        return [general, records = std::move(records)](TaxReturn &) {
-            for (CTaxData_T1KS *ks : records) {
-                // The T1's full name (ConstructFullName): the first name, a space, the last name.
-                SetCut(ks->FullName, {general->fld_FirstName.m_strValue.str(), " ",
-                                      general->fld_LastName.m_strValue.str()});
-                SetCut(ks->Careof, {general->fld_AddrCareOf.m_strValue.str()});
-            }
-        };
-    });
-    e.AfterSummaryBound([](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
-        const CTaxData_T1 *general = ret.Get<CTaxData_T1>("T1");
-        std::vector<CTaxData_T1KS *> records = SummaryRecords(ret);
-        if (!general || records.empty())
-            return {};
-        std::vector<SummaryPhone> last(records.size());
-        return [general, records = std::move(records), last = std::move(last)](TaxReturn &) mutable {
-            for (size_t i = 0; i < records.size(); ++i)
-                CopySummaryPhone(*general, *records[i], last[i]);
-        };
-    });
-    e.AfterSummaryBound([](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
         std::vector<CTaxData_T1KS *> records = SummaryRecords(ret);
         if (records.empty())
             return {};
-        return [records = std::move(records)](TaxReturn &) {
+        std::vector<SummaryPhone> last(general ? records.size() : 0);
+        return [general, records = std::move(records), last = std::move(last)](TaxReturn &) mutable {
+            if (general) {
+                for (CTaxData_T1KS *ks : records) {
+                    // The T1's full name (ConstructFullName): the first name, a space, the last name.
+                    SetCut(ks->FullName, {general->fld_FirstName.m_strValue.str(), " ",
+                                          general->fld_LastName.m_strValue.str()});
+                    SetCut(ks->Careof, {general->fld_AddrCareOf.m_strValue.str()});
+                }
+                for (size_t i = 0; i < records.size(); ++i)
+                    CopySummaryPhone(*general, *records[i], last[i]);
+            }
             for (CTaxData_T1KS *ks : records)
                 ks->Calculate01();
         };
