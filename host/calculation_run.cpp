@@ -367,92 +367,6 @@ bool AddIfNeeded(TaxReturn &ret, const NeededForm &q) {
     return true;
 }
 
-// Finds in the return's forms the values the questions read, as they are now.
-void MakeWatch(TaxReturn &ret, const Calculation &calc, NeededFormsWatch &w) {
-    w.made = calc.neededForms.data();
-    w.count = calc.neededForms.size();
-    w.questions.resize(w.count);
-    const auto size = [](const auto &v) { return static_cast<uint32_t>(v.size()); };
-    for (size_t i = 0; i < w.count; ++i) {
-        const NeededForm &q = calc.neededForms[i];
-        NeededFormsWatch::Question &wq = w.questions[i];
-        wq.amounts = size(w.amounts);
-        wq.wholes = size(w.wholes);
-        wq.dates = size(w.dates);
-        const bool resolved = q.resolvedFor == &ret.Registry();
-        // A form the return holds stays (forms are only added), and one the registry lacks is never
-        // added: the question has nothing more to say on these forms.
-        const FormDef *target = resolved ? q.formDef : ret.Registry().FindForm(q.form);
-        wq.settled = !target || std::any_of(ret.Forms().begin(), ret.Forms().end(),
-                                            [target](const auto &fi) { return fi->def == target; });
-        const auto watch = [&](const CField &f, bool named) {
-            switch (f.GetKind()) {
-            case FIELDKIND_FLOAT:
-            case FIELDKIND_PERCENT:
-                w.amounts.push_back(&static_cast<const CFloatField &>(f).m_dValue);
-                break;
-            case FIELDKIND_INT:
-            case FIELDKIND_BOOL:
-                w.wholes.push_back(&static_cast<const CIntField &>(f).m_nValue);
-                break;
-            case FIELDKIND_DATE:
-                w.dates.push_back(&static_cast<const CDateField &>(f).m_dtValue);
-                break;
-            default:
-                // A text is not watched: a question that names one is asked at every run ("*" names
-                // the other fields).
-                wq.everyRun |= named;
-                break;
-            }
-        };
-        for (size_t r = 0; !wq.settled && r < q.reads.size(); ++r) {
-            const std::string &read = q.reads[r];
-            if (read == "province") {
-                wq.province = true;
-                continue;
-            }
-            const FormDef *def = nullptr;
-            std::string byName;
-            const std::string *key = &byName;
-            if (resolved) {
-                def = q.readForms[r];
-                key = &q.readKeys[r];
-            } else if (const size_t dot = read.rfind('.'); dot != std::string::npos) {
-                def = ResolveDef(ret.Registry(), read.substr(0, dot).c_str());
-                byName = read.substr(dot + 1);
-            }
-            if (!def) {
-                wq.everyRun = true; // not a value of a form: nothing to watch it by
-                continue;
-            }
-            const bool every = *key == "*";
-            for (const auto &form : ret.Forms()) {
-                const FormInstance *fi = form.get();
-                if (fi->def != def)
-                    continue;
-                if (every) {
-                    for (const CField *f : fi->form->GetFields())
-                        watch(*f, false);
-                } else if (const CField *f = fi->Field(*key)) {
-                    watch(*f, true);
-                }
-            }
-        }
-        wq.amountsEnd = size(w.amounts);
-        wq.wholesEnd = size(w.wholes);
-        wq.datesEnd = size(w.dates);
-        // A question that reads no value of these forms gives the same answer until they change.
-        if (!wq.everyRun && !wq.province && wq.amounts == wq.amountsEnd && wq.wholes == wq.wholesEnd &&
-            wq.dates == wq.datesEnd)
-            wq.settled = true;
-        w.everyRun |= !wq.settled && wq.everyRun;
-        w.province |= !wq.settled && wq.province;
-    }
-    w.amountsLast.resize(w.amounts.size());
-    w.wholesLast.resize(w.wholes.size());
-    w.datesLast.resize(w.dates.size());
-}
-
 // What the questions of calc.neededForms watch on a return of one set of forms (the registry positions
 // of its forms, in order, of the classes `classes`), made once for the set: the place of every value each
 // reads, and what the set itself says of each, so that a return of the set finds its values by position.
@@ -747,10 +661,8 @@ const BoundPlan &BindNeededForms(TaxReturn &ret, const Calculation &calc) {
     // form was added, the return holds the forms of the plan.
     NeededFormsWatch w;
     const std::shared_ptr<const NeededFormsPlan> plan = NeededFormsPlanFor(ret, calc);
-    if (plan)
-        MakeWatch(ret, *plan, w);
-    else
-        MakeWatch(ret, calc, w);
+    // A return whose forms the calculation keeps no plan for (one of another registry) has its own made.
+    MakeWatch(ret, plan ? *plan : *MakeNeededFormsPlan(ret, calc), w);
     const unsigned generation = ret.Generation();
     for (size_t i = 0; i < w.count; ++i) {
         TakeWatched(ret, w, w.questions[i]);
