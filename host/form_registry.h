@@ -302,13 +302,14 @@ private:
     };
     mutable Learning m_learning;
 
-    // The field keys of m_probe with their positions, as a table of a power-of-two size placed by a
+    // The field keys of m_probe by their positions, as a table of a power-of-two size placed by a
     // hash of the key (the next free slot after a taken one; a slot of position -1 is free): a
-    // search compares whole numbers, and the keys themselves only where the hashes match.
+    // search compares whole numbers, and the keys themselves (the probe's fields hold them) only
+    // where the hashes match. Eight bytes a slot: the index of a form of a thousand fields takes
+    // 16 KB.
     struct KeyPosition {
-        std::uint64_t hash = 0;
-        std::string_view key;
-        int position = -1;
+        std::uint32_t hash = 0;
+        std::int32_t position = -1;
     };
     mutable std::shared_ptr<const CTaxData_Form> m_probe;
     mutable std::vector<KeyPosition> m_fieldIndex;
