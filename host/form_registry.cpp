@@ -148,6 +148,8 @@ void FormDef::LearnNow() const {
             at = (at + 1) & mask;
         if (m_fieldIndex[at].position < 0)
             m_fieldIndex[at] = {h32, static_cast<std::int32_t>(i)};
+        else
+            m_keysRepeat = true;
     }
     // A member lies at the same distance from the form base in every object of one class.
     const CTaxData_Form &form = *probe;

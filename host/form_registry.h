@@ -242,6 +242,11 @@ struct FormDef {
         Learn();
         return !m_fieldIndex.empty();
     }
+    // Whether some key is registered for two of the form's fields (FieldIndex gives the first).
+    bool KeysRepeat() const {
+        Learn();
+        return m_keysRepeat;
+    }
     // The object of the form's class that the facts were learned from, kept for the life of the
     // definition (its fields hold the keys of the index); nullptr for a definition that makes none.
     const CTaxData_Form *Probe() const {
@@ -313,6 +318,7 @@ private:
     };
     mutable std::shared_ptr<const CTaxData_Form> m_probe;
     mutable std::vector<KeyPosition> m_fieldIndex;
+    mutable bool m_keysRepeat = false;
     mutable const std::type_info *m_memberClass = nullptr;
     mutable const std::type_info *m_createdClass = nullptr;
     // The class MakeFormDef was given: CreatedClass() once `create` is found to make it.
