@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kvtax::calc_internal {
@@ -108,6 +109,23 @@ public:
 
 private:
     NameTable m_names;
+};
+
+// The same for the copy rows, which name their forms by static texts: each text's answer is found
+// once, by its address (the same name at another address is looked up again).
+class RowDefs {
+public:
+    explicit RowDefs(const DefsByName &defs) : m_defs(defs) {}
+    int Of(const char *name) {
+        const auto [it, added] = m_byText.try_emplace(name, -1);
+        if (added)
+            it->second = m_defs.Of(name);
+        return it->second;
+    }
+
+private:
+    const DefsByName &m_defs;
+    std::unordered_map<const char *, int> m_byText;
 };
 
 bool IsAmountKind(int kind) {
@@ -225,6 +243,7 @@ namespace kvtax::calc_internal {
 CompiledPlan::CompiledPlan(const FormRegistry &registry, const Calculation &calc)
     : m_registry(registry), m_copies(calc.copies.size()), m_summary(calc.summaryCopies.size()) {
     const DefsByName defs(registry);
+    RowDefs rowDefs(defs);
     rowForms.reserve(m_copies + m_summary);
     // The rows of each stage, in the table's order, for the Copy steps that run it: the stages
     // numbered as they first appear, then the rows counted into place by stage.
@@ -233,7 +252,7 @@ CompiledPlan::CompiledPlan(const FormRegistry &registry, const Calculation &calc
     std::vector<uint32_t> stageStart(1, 0); // stage s: rows [stageStart[s], stageStart[s + 1])
     for (size_t i = 0; i < calc.copies.size(); ++i) {
         const CopyRow &row = calc.copies[i];
-        rowForms.push_back({defs.Of(row.fromForm), defs.Of(row.toForm)});
+        rowForms.push_back({rowDefs.Of(row.fromForm), rowDefs.Of(row.toForm)});
         const int stage = stageNumbers.Add(row.stage, 0, static_cast<int>(stageStart.size() - 1));
         if (static_cast<size_t>(stage) == stageStart.size() - 1)
             stageStart.push_back(0);
@@ -249,7 +268,7 @@ CompiledPlan::CompiledPlan(const FormRegistry &registry, const Calculation &calc
             byStage[next[stageOf[i]]++] = static_cast<uint32_t>(i);
     }
     for (const CopyRow &row : calc.summaryCopies)
-        rowForms.push_back({defs.Of(row.fromForm), defs.Of(row.toForm)});
+        rowForms.push_back({rowDefs.Of(row.fromForm), rowDefs.Of(row.toForm)});
     m_rows = std::make_unique<std::atomic<const CompiledRow *>[]>(rowForms.size());
     for (size_t i = 0; i < rowForms.size(); ++i)
         m_rows[i].store(nullptr, std::memory_order_relaxed);

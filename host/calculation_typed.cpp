@@ -513,6 +513,9 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
              it != entryLines.end() && it->first == formName; ++it)
             held.push_back(it->second);
         std::sort(held.begin(), held.end());
+        // A form whose keys are each registered once holds no key twice among these: only another
+        // form's are sorted to tell.
+        const bool mayRepeat = !fi.def->IndexesFields() || fi.def->KeysRepeat();
         std::vector<std::string_view> keys;
         for (size_t k = 0; k < fields.size(); ++k) {
             if (!IsAmountKind(fields[k]->GetKind()))
@@ -520,7 +523,8 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
             const std::string_view key = fields[k]->m_strName.view();
             if (std::binary_search(held.begin(), held.end(), key))
                 continue;
-            keys.push_back(key);
+            if (mayRepeat)
+                keys.push_back(key);
             out.givenFields.push_back(static_cast<uint32_t>(k));
         }
         std::sort(keys.begin(), keys.end());

@@ -99,12 +99,14 @@ int FormDef::FieldIndex(std::string_view key) const {
     if (m_fieldIndex.empty())
         return -1;
     const std::uint64_t h = KeyHash(key);
+    const auto h32 = static_cast<std::uint32_t>(h >> 32);
     const std::size_t mask = m_fieldIndex.size() - 1;
+    const auto &fields = m_probe->GetFields();
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
         const KeyPosition &slot = m_fieldIndex[i];
         if (slot.position < 0)
             return -1;
-        if (slot.hash == h && slot.key == key)
+        if (slot.hash == h32 && fields[static_cast<size_t>(slot.position)]->m_strName.view() == key)
             return slot.position;
     }
 }
@@ -136,12 +138,18 @@ void FormDef::LearnNow() const {
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string_view key = fields[i]->m_strName.view();
         const std::uint64_t h = KeyHash(key);
+        // The slot takes the hash's upper half: its place is from the lower bits.
+        const auto h32 = static_cast<std::uint32_t>(h >> 32);
         std::size_t at = h & mask;
         // A key registered twice keeps its first position, as the field list is searched.
-        while (m_fieldIndex[at].position >= 0 && !(m_fieldIndex[at].hash == h && m_fieldIndex[at].key == key))
+        while (m_fieldIndex[at].position >= 0 &&
+               !(m_fieldIndex[at].hash == h32 &&
+                 fields[static_cast<size_t>(m_fieldIndex[at].position)]->m_strName.view() == key))
             at = (at + 1) & mask;
         if (m_fieldIndex[at].position < 0)
-            m_fieldIndex[at] = {h, key, static_cast<int>(i)};
+            m_fieldIndex[at] = {h32, static_cast<std::int32_t>(i)};
+        else
+            m_keysRepeat = true;
     }
     // A member lies at the same distance from the form base in every object of one class.
     const CTaxData_Form &form = *probe;

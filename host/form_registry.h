@@ -242,6 +242,11 @@ struct FormDef {
         Learn();
         return !m_fieldIndex.empty();
     }
+    // Whether some key is registered for two of the form's fields (FieldIndex gives the first).
+    bool KeysRepeat() const {
+        Learn();
+        return m_keysRepeat;
+    }
     // The object of the form's class that the facts were learned from, kept for the life of the
     // definition (its fields hold the keys of the index); nullptr for a definition that makes none.
     const CTaxData_Form *Probe() const {
@@ -302,16 +307,18 @@ private:
     };
     mutable Learning m_learning;
 
-    // The field keys of m_probe with their positions, as a table of a power-of-two size placed by a
+    // The field keys of m_probe by their positions, as a table of a power-of-two size placed by a
     // hash of the key (the next free slot after a taken one; a slot of position -1 is free): a
-    // search compares whole numbers, and the keys themselves only where the hashes match.
+    // search compares whole numbers, and the keys themselves (the probe's fields hold them) only
+    // where the hashes match. Eight bytes a slot: the index of a form of a thousand fields takes
+    // 16 KB.
     struct KeyPosition {
-        std::uint64_t hash = 0;
-        std::string_view key;
-        int position = -1;
+        std::uint32_t hash = 0;
+        std::int32_t position = -1;
     };
     mutable std::shared_ptr<const CTaxData_Form> m_probe;
     mutable std::vector<KeyPosition> m_fieldIndex;
+    mutable bool m_keysRepeat = false;
     mutable const std::type_info *m_memberClass = nullptr;
     mutable const std::type_info *m_createdClass = nullptr;
     // The class MakeFormDef was given: CreatedClass() once `create` is found to make it.

@@ -12,9 +12,11 @@
 #include "kv_federal/core/t1dd/taxdata_t1dd.h"
 #include "kv_federal/core/t1ks/taxdata_t1ks.h"
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kvtax {
 
@@ -220,14 +222,14 @@ void RegisterCore(HostEntries &e) {
         e.TypedLine("T1", l.line, l.entry);
     // A value given for an amount the calculation works out otherwise is named in the checks.
     e.OnValidate(GivenValueMessages);
-    for (CalcStep s : {
+    for (CalcStep &s : std::array{
              T1Worksheet<&T::CalculateLine101ByWorkSheet>("CalculateLine101ByWorkSheet"),
              Call("T1", "CalculateLine114ByWorkSheet", &T::CalculateLine114ByWorkSheet),
              T1Worksheet<&T::CalculateLine119ByWorkSheet>("CalculateLine119ByWorkSheet"),
              Call("T1", "CalculateTotalIncome", &T::CalculateTotalIncome, false),
          })
-        e.Step(Phase::TotalIncome, s);
-    for (CalcStep s : {
+        e.Step(Phase::TotalIncome, std::move(s));
+    for (CalcStep &s : std::array{
              T1Worksheet<&T::CalculateLine229ByWorkSheet>("CalculateLine229ByWorkSheet"),
              Call("T1", "CalculateNetIncomeBeforeCCT", &T::CalculateNetIncomeBeforeCCT),
              HostBound("ei-repayable-benefits", BindEIRepayableBenefits,
@@ -236,8 +238,8 @@ void RegisterCore(HostEntries &e) {
              Call("T1", "CalculateNetIncomeAfterCCT", &T::CalculateNetIncomeAfterCCT, false),
              Call("T1", "CalculateTaxableIncome", &T::CalculateTaxableIncome, false),
          })
-        e.Step(Phase::NetIncome, s);
-    for (CalcStep s : {
+        e.Step(Phase::NetIncome, std::move(s));
+    for (CalcStep &s : std::array{
              // Line 440 is kept current before the balance: the Quebec abatement, elsewhere capped at basic
              // federal tax.
              Call("T1", "CalculateLine440ByWorkSheet", &T::CalculateLine440ByWorkSheet),
@@ -246,7 +248,7 @@ void RegisterCore(HostEntries &e) {
              Call("T1DD", "Calculate01", &CTaxData_T1DD::Calculate01),
              Call("T1ADJ", "Calculate01", &CTaxData_T1ADJ::Calculate01),
          })
-        e.Step(Phase::Balance, s);
+        e.Step(Phase::Balance, std::move(s));
     // A loss carried forward from earlier years is claimed from the net income of the same run, so its
     // claim shows in taxable income at the next run.
     e.Feedback("T1", "fld_253");

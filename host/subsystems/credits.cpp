@@ -87,6 +87,7 @@
 #include "kv_federal/schedules/sch4/taxdata_sch4.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <iterator>
@@ -281,7 +282,7 @@ void AddMinimumTaxAndForeignTaxCredit(HostEntries &e) {
     using F = TaxData_T2209_2036;
     e.Step(Phase::Facts, HostBound("minimum-tax-facts", BindMinimumTaxFacts, {"SCH4.fld_6784"},
                                    {"T691.m_nProvince", "T691.m_adSupport6784"}));
-    for (CalcStep s : {
+    for (CalcStep &s : std::array{
              // Minimum tax to the carryover applied, against tax before the carryover (lines 404 to 425).
              HostBound("minimum-tax-capital-gains", BindMinimumTaxCapitalGains,
                        {"SCH3.fld_197", "RC310.fld_3"}, {"T691.m_dNonTaxableCapGains"}),
@@ -316,7 +317,7 @@ void AddMinimumTaxAndForeignTaxCredit(HostEntries &e) {
              Copy("provincial-minimum-tax"),
              Call("T1219", "Calculate01", &CTaxData_T1219::Calculate01),
          })
-        e.Step(Phase::FederalTax, s);
+        e.Step(Phase::FederalTax, std::move(s));
 }
 
 constexpr int kPensioner = 0;
@@ -866,11 +867,11 @@ void AddPensionSplitCppEiAndOptions(HostEntries &e) {
     // federal-tax steps of minimum tax (above), which read its results; the provincial part
     // follows them.
     e.Step(Phase::Credits, Copy("split-income-back"));
-    for (CalcStep s : {
+    for (CalcStep &s : std::array{
              Call("T1206", "CalculateProvincialLine15", &CTaxData_T1206::CalculateProvincialLine15),
              Call("T1206", "CalculateProvincial", &CTaxData_T1206::CalculateProvincial),
          })
-        e.Step(Phase::FederalTax, s);
+        e.Step(Phase::FederalTax, std::move(s));
 }
 
 // Parts A to C (run with the credits: they read only the form's own lines).
@@ -957,12 +958,12 @@ void AddOverseasClergyAndInvestmentCredits(HostEntries &e) {
     e.Feedback("T691", "fld_75", {"T2038"});
     e.Feedback("T691", "fld_RecaptureInvTaxCredit", {"T2038"});
 
-    for (CalcStep s : {
+    for (CalcStep &s : std::array{
              Copy("clergy-residence"),
              Call("T1223", "Calculate01", &CTaxData_T1223::Calculate01),
              Copy("clergy-residence-deduction"),
          })
-        e.Step(Phase::Deductions, s);
+        e.Step(Phase::Deductions, std::move(s));
     // Parts A to C (CalculateToLineC) fill only the form's own lines.
     std::vector<std::string> partsWrites;
     for (const char *key :
@@ -1006,7 +1007,7 @@ void AddOverseasClergyAndInvestmentCredits(HostEntries &e) {
                             "fld_d3",
                             "fld_totalcarryback"})
         claimWrites.push_back(std::string("T2038.") + key);
-    for (CalcStep s : {
+    for (CalcStep &s : std::array{
              Copy("overseas-employment-inputs"),
              Call("T626", "Calculate01", &TaxData_T626_New::Calculate01),
              Copy("overseas-employment-credit"),
@@ -1015,7 +1016,7 @@ void AddOverseasClergyAndInvestmentCredits(HostEntries &e) {
                        claimWrites),
              Copy("investment-tax-credit-back"),
          })
-        e.Step(Phase::FederalTax, s);
+        e.Step(Phase::FederalTax, std::move(s));
 }
 
 // Area I of the loss carryback repeats the return's lines: each income row takes its net amount in

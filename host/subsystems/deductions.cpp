@@ -32,6 +32,7 @@
 #include "kv_federal/deductions/tl2/taxdata_tl2.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -231,13 +232,13 @@ void AddOtherDeductions(HostEntries &e) {
 
     // The forms that read only their own lines are worked out among the facts; the reserves reach
     // Schedule 3 before its capital gains.
-    for (CalcStep s : {
+    for (CalcStep &s : std::array{
              Call("T2017", "Calculate01", &TaxData_T2017New::Calculate01),
              Copy("reserves"),
              Call("T5004", "Calculate01", &CTaxData_T5004::Calculate01),
              Call("T2205", "Calculate01", &CTaxData_T2205::Calculate01),
          })
-        e.Step(Phase::Facts, s);
+        e.Step(Phase::Facts, std::move(s));
     // Lines 129, 115 and 130 after the slips have filled them.
     // Each part through its worksheet, which works out its line again.
     std::vector<std::string> spousalWrites;
@@ -249,7 +250,7 @@ void AddOtherDeductions(HostEntries &e) {
                                    {"T1.fld_129_fromT2205", "T1.fld_ws_115_T2205", "T1.fld_ws_130_T2205"}));
 
     // The deductions of net income, from total income.
-    for (CalcStep s : {
+    for (CalcStep &s : std::array{
              HostBound("child-care-earned-income", BindChildCareEarnedIncome,
                        {"T1.fld_101", "T1.fld_104", "T1.fld_135"}, {"T778.m_fldActualEarnedIncome"}),
              Call("T778", "Calculate01", &TaxData_T778New::Calculate01),
@@ -260,17 +261,17 @@ void AddOtherDeductions(HostEntries &e) {
              HostBound("rrsp-refund-deduction", BindRrspRefundDeduction, {"T746.fld_line11"},
                        T1WorksheetWrites(232), {"T1.fld_ws_232_otherslips_forms"}),
          })
-        e.Step(Phase::Deductions, s);
+        e.Step(Phase::Deductions, std::move(s));
     // The northern residents deduction comes after net income (line 236), which limits it; line 255
     // then reaches taxable income at the next run.
     e.Feedback("T1", "fld_255", {"T2222"});
-    for (CalcStep s : {
+    for (CalcStep &s : std::array{
              Copy("northern-net-income"),
              Call("T2222", "Calculate01", &CTaxData_T2222::Calculate01),
              HostBound("northern-residents-line", BindNorthernResidentsLine, {"T2222.fld_Total_Deduction"},
                        {}, {"T1.fld_255"}),
          })
-        e.Step(Phase::NetIncome, s);
+        e.Step(Phase::NetIncome, std::move(s));
 
     e.SummaryLine({"Child care expenses (line 214)", "T778", "fld_25", ""});
 }

@@ -1004,7 +1004,7 @@ void RegisterSchedules(HostEntries &e) {
     e.Step(Phase::Income, Copy("investment-income"));
     std::vector<std::string> schedule8Reads = T4TotalsReads();
     schedule8Reads.push_back("T1.fld_PlacementAgency_Income");
-    for (CalcStep s : {
+    for (CalcStep &s : std::array{
              HostBound("schedule8-inputs", BindSchedule8Inputs, schedule8Reads,
                        {"SCH8_14.fld_5549", "SCH8_14.fld_CPPPaid", "SCH8_14.fld_HasPlacementAgencyIncome"}),
              HostBound("self-employment", BindSelfEmployment,
@@ -1019,8 +1019,8 @@ void RegisterSchedules(HostEntries &e) {
              Call("SCH7", "Calculate01", &TaxData_Sch7::Calculate01),
              Copy("deductions-back"),
          })
-        e.Step(Phase::Deductions, s);
-    for (CalcStep s : {
+        e.Step(Phase::Deductions, std::move(s));
+    for (CalcStep &s : std::array{
              Copy("taxable-income"),
              HostBound("age-amount-income", BindAgeAmountIncome, {"T1.fld_236"}, {"SCH1.m_ws301Line2"}),
              HostBound("canada-employment-amount", BindCanadaEmploymentAmount, {"T1.fld_101", "T1.fld_104"},
@@ -1040,11 +1040,11 @@ void RegisterSchedules(HostEntries &e) {
              Call("SCH11", "Calculate01", &TaxData_Sch11::Calculate01),
              Copy("credits"),
          })
-        e.Step(Phase::Credits, s);
+        e.Step(Phase::Credits, std::move(s));
     for (const std::string &read : TuitionLimitReads())
         if (read.compare(0, 5, "SCH1.") == 0)
             e.Feedback("SCH1", read.c_str() + 5, {"SCH11"});
-    for (CalcStep s : {
+    for (CalcStep &s : std::array{
              Call("SCH1", "CalculateField350AndField410_414", &S::CalculateField350AndField410_414),
              Copy("family-tax-cut"),
              HostBound("spouse-family-caregiver", BindSpouseFamilyCaregiver,
@@ -1059,7 +1059,7 @@ void RegisterSchedules(HostEntries &e) {
              Call("SCH1", "CalculateFedTax", &S::CalculateFedTax),
              Copy("federal-tax"),
          })
-        e.Step(Phase::FederalTax, s);
+        e.Step(Phase::FederalTax, std::move(s));
     e.Step(Phase::ProvincialTax, HostBound("provincial-tax", BindProvincialTax));
     e.Step(Phase::Benefits, Copy("benefit"));
     e.Step(Phase::Benefits, HostBound("witb-self-employment", BindWitbSelfEmployment,
