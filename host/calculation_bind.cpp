@@ -34,19 +34,6 @@ double *AmountOf(const std::vector<std::unique_ptr<FormInstance>> &forms, const 
     return &static_cast<CFloatField *>(forms[e.form]->form->GetFields()[e.field])->m_dValue;
 }
 
-// Whether the return's forms are of the classes the recipe was made on.
-bool SameClasses(const TaxReturn &ret, const Recipe &recipe) {
-    const auto &forms = ret.Forms();
-    if (forms.size() != recipe.classes.size())
-        return false;
-    for (size_t i = 0; i < forms.size(); ++i) {
-        const CTaxData_Form &form = *forms[i]->form;
-        if (typeid(form) != *recipe.classes[i])
-            return false;
-    }
-    return true;
-}
-
 // The value at a place of one of the return's form objects.
 double *AmountAt(const std::vector<std::unique_ptr<FormInstance>> &forms, uint32_t form, uint32_t place) {
     return reinterpret_cast<double *>(reinterpret_cast<char *>(forms[form]->form.get()) + place);
@@ -232,7 +219,7 @@ const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
                   plan->feedbackWholes);
     plan->works.reserve(recipe->works);
     plan->summaryWorks.reserve(calc.afterSummaryBound.size());
-    if (recipe->steps == calc.plan.data() && SameClasses(ret, *recipe)) {
+    if (recipe->steps == calc.plan.data() && FormsOfClasses(ret, recipe->classes)) {
         plan->items.Shrink(ItemsFromTemplate(ret, calc, *recipe, recipe->planItems, recipe->planTemplate,
                                              *plan, made, plan->items.begin()));
         plan->summaryItems.Shrink(ItemsFromTemplate(ret, calc, *recipe, recipe->summaryItems,

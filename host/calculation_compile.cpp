@@ -35,19 +35,9 @@ namespace {
 // where the hashes match.
 class NameTable {
 public:
-    explicit NameTable(size_t names) {
-        size_t size = 16;
-        while (size < 2 * names)
-            size *= 2;
-        m_slots.assign(size, Slot{});
-    }
-    // The hash of a name (FNV-1a), for FindHashed: the same for every tag.
-    static std::uint64_t NameHash(std::string_view name) {
-        std::uint64_t h = 14695981039346656037ull;
-        for (unsigned char c : name)
-            h = (h ^ c) * 1099511628211ull;
-        return h;
-    }
+    explicit NameTable(size_t names) : m_slots(HashSlots(names)) {}
+    // The hash of a name, for FindHashed: the same for every tag.
+    static std::uint64_t NameHash(std::string_view name) { return Fnv1a(name); }
     // The number of the name, or -1.
     int Find(std::string_view name, int tag = 0) const { return FindHashed(NameHash(name), name, tag); }
     int FindHashed(std::uint64_t nameHash, std::string_view name, int tag) const {

@@ -203,6 +203,44 @@ struct FormsKey {
     size_t size;
 };
 
+// The key of a return's forms, held on the stack (on the heap only for a return of very many forms):
+// what the calculation keeps for a set of forms is looked up by it, and it is copied only when kept.
+class ReturnFormsKey {
+public:
+    explicit ReturnFormsKey(const TaxReturn &ret) {
+        const auto &forms = ret.Forms();
+        if (forms.size() > kOnStack)
+            m_onHeap.resize(forms.size());
+        uint32_t *positions = forms.size() > kOnStack ? m_onHeap.data() : m_onStack;
+        for (size_t i = 0; i < forms.size(); ++i)
+            positions[i] = static_cast<uint32_t>(forms[i]->registryIndex);
+        m_key = {positions, forms.size()};
+    }
+    ReturnFormsKey(const ReturnFormsKey &) = delete;
+    ReturnFormsKey &operator=(const ReturnFormsKey &) = delete;
+    const FormsKey &Key() const { return m_key; }
+    std::vector<uint32_t> Copy() const { return {m_key.data, m_key.data + m_key.size}; }
+
+private:
+    static constexpr size_t kOnStack = 64;
+    uint32_t m_onStack[kOnStack];
+    std::vector<uint32_t> m_onHeap;
+    FormsKey m_key{nullptr, 0};
+};
+
+// Whether the return's forms are of these classes, in order: what was made on forms of them holds for it.
+inline bool FormsOfClasses(const TaxReturn &ret, const std::vector<const std::type_info *> &classes) {
+    const auto &forms = ret.Forms();
+    if (forms.size() != classes.size())
+        return false;
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const CTaxData_Form &form = *forms[i]->form;
+        if (typeid(form) != *classes[i])
+            return false;
+    }
+    return true;
+}
+
 // Orders the keys, so that a return looks its recipe up by a key it holds on the stack.
 struct FormsKeyLess {
     using is_transparent = void;

@@ -496,16 +496,8 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
     const CompiledPlan &plan = *compiled;
     if (!plan.SizesMatch(calc))
         return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, std::move(fed), bound);
-    // The key is built on the stack (on the heap only for a return of very many forms) and copied
-    // only when a recipe is kept.
-    const auto &forms = ret.Forms();
-    constexpr size_t kOnStack = 64;
-    uint32_t onStack[kOnStack];
-    std::vector<uint32_t> onHeap(forms.size() > kOnStack ? forms.size() : 0);
-    uint32_t *positions = forms.size() > kOnStack ? onHeap.data() : onStack;
-    for (size_t i = 0; i < forms.size(); ++i)
-        positions[i] = static_cast<uint32_t>(forms[i]->registryIndex);
-    const FormsKey key{positions, forms.size()};
+    const ReturnFormsKey forms(ret);
+    const FormsKey &key = forms.Key();
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
     std::shared_ptr<const Recipe> found;
     {
@@ -530,7 +522,7 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
         if (std::static_pointer_cast<const Recipe>(it->second)->typed.fed != fed)
             it->second = recipe;
     } else if (store.byForms.size() < kMaxRecipes) {
-        store.byForms.emplace(std::vector<uint32_t>(key.data, key.data + key.size), recipe);
+        store.byForms.emplace(forms.Copy(), recipe);
     }
     return recipe;
 }

@@ -505,23 +505,11 @@ std::shared_ptr<const NeededFormsPlan> NeededFormsPlanFor(const TaxReturn &ret, 
     for (const NeededForm &q : calc.neededForms)
         if (q.resolvedFor != &ret.Registry())
             return nullptr;
-    const auto &forms = ret.Forms();
-    constexpr size_t kOnStack = 64;
-    uint32_t onStack[kOnStack];
-    std::vector<uint32_t> onHeap(forms.size() > kOnStack ? forms.size() : 0);
-    uint32_t *positions = forms.size() > kOnStack ? onHeap.data() : onStack;
-    for (size_t i = 0; i < forms.size(); ++i)
-        positions[i] = static_cast<uint32_t>(forms[i]->registryIndex);
-    const FormsKey key{positions, forms.size()};
+    const ReturnFormsKey held(ret);
+    const FormsKey &key = held.Key();
     const auto current = [&](const NeededFormsPlan &p) {
-        if (p.made != calc.neededForms.data() || p.count != calc.neededForms.size())
-            return false;
-        for (size_t i = 0; i < forms.size(); ++i) {
-            const CTaxData_Form &form = *forms[i]->form;
-            if (typeid(form) != *p.classes[i])
-                return false;
-        }
-        return true;
+        return p.made == calc.neededForms.data() && p.count == calc.neededForms.size() &&
+               FormsOfClasses(ret, p.classes);
     };
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
     {
@@ -537,7 +525,7 @@ std::shared_ptr<const NeededFormsPlan> NeededFormsPlanFor(const TaxReturn &ret, 
     if (const auto it = store.neededByForms.find(key); it != store.neededByForms.end())
         it->second = plan;
     else if (store.neededByForms.size() < kMaxNeededFormsPlans)
-        store.neededByForms.emplace(std::vector<uint32_t>(key.data, key.data + key.size), plan);
+        store.neededByForms.emplace(held.Copy(), plan);
     return plan;
 }
 

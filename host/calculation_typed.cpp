@@ -67,12 +67,7 @@ private:
 // hashes match.
 class LineTable {
 public:
-    explicit LineTable(size_t lines) {
-        size_t size = 16;
-        while (size < 2 * lines)
-            size *= 2;
-        m_slots.assign(size, Slot{});
-    }
+    explicit LineTable(size_t lines) : m_slots(HashSlots(lines)) {}
     // The number of the line, and whether it was added (with `number`) or held already. The table
     // holds at most the number of lines it was made for.
     std::pair<size_t, bool> Add(const LineName &line, size_t number) {
@@ -96,15 +91,9 @@ private:
         size_t number = 0;
         bool used = false;
     };
-    // FNV-1a over the form's name, a separator no name holds, and the key.
+    // The hash of the form's name, a separator no name holds, and the key.
     static std::uint64_t Hash(const LineName &line) {
-        std::uint64_t h = 14695981039346656037ull;
-        for (unsigned char c : line.first)
-            h = (h ^ c) * 1099511628211ull;
-        h = (h ^ 0xffu) * 1099511628211ull;
-        for (unsigned char c : line.second)
-            h = (h ^ c) * 1099511628211ull;
-        return h;
+        return Fnv1a(line.second, (Fnv1a(line.first) ^ 0xffu) * kFnvPrime);
     }
     size_t Place(std::uint64_t h, const LineName &line) const {
         const size_t mask = m_slots.size() - 1;

@@ -84,21 +84,11 @@ const EntryListDef *FormDef::FindEntryList(std::string_view listName) const {
     return nullptr;
 }
 
-namespace {
-// FNV-1a: a field key's hash, for its place in a form's key index.
-std::uint64_t KeyHash(std::string_view key) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : key)
-        h = (h ^ c) * 1099511628211ull;
-    return h;
-}
-} // namespace
-
 int FormDef::FieldIndex(std::string_view key) const {
     Learn();
     if (m_fieldIndex.empty())
         return -1;
-    const std::uint64_t h = KeyHash(key);
+    const std::uint64_t h = Fnv1a(key);
     const auto h32 = static_cast<std::uint32_t>(h >> 32);
     const std::size_t mask = m_fieldIndex.size() - 1;
     const auto &fields = m_probe->GetFields();
@@ -129,15 +119,12 @@ void FormDef::LearnNow() const {
         return;
     // The keys stay where the probe's fields hold them: the definition keeps the probe.
     const auto &fields = probe->GetFields();
-    // At most half the slots taken, so that a search ends within a few slots.
-    std::size_t size = 16;
-    while (size < 2 * fields.size())
-        size *= 2;
+    const std::size_t size = HashSlots(fields.size());
     m_fieldIndex.assign(size, KeyPosition{});
     const std::size_t mask = size - 1;
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string_view key = fields[i]->m_strName.view();
-        const std::uint64_t h = KeyHash(key);
+        const std::uint64_t h = Fnv1a(key);
         // The slot takes the hash's upper half: its place is from the lower bits.
         const auto h32 = static_cast<std::uint32_t>(h >> 32);
         std::size_t at = h & mask;

@@ -26,6 +26,23 @@ struct NetfileGenObjParamStru;
 
 namespace kvtax {
 
+// FNV-1a over a text, continued from `h`: the hash of the host's tables of names, which place each name
+// in one block by its hash and compare names only where the hashes match.
+constexpr std::uint64_t kFnvBasis = 14695981039346656037ull, kFnvPrime = 1099511628211ull;
+inline std::uint64_t Fnv1a(std::string_view text, std::uint64_t h = kFnvBasis) {
+    for (unsigned char c : text)
+        h = (h ^ c) * kFnvPrime;
+    return h;
+}
+// The slots of such a table for `n` entries: a power of two, at most half of them taken, so that a
+// search ends within a few slots.
+inline std::size_t HashSlots(std::size_t n) {
+    std::size_t size = 16;
+    while (size < 2 * n)
+        size *= 2;
+    return size;
+}
+
 // Every error the host reports to the user: a clear message, a non-zero exit code.
 class HostError : public std::runtime_error {
 public:
