@@ -65,10 +65,15 @@ void BindCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, const Rec
 // derivation without work.
 bool BindWork(TaxReturn &ret, const Calculation &calc, const Recipe &recipe, uint32_t step, uint32_t made,
               std::vector<HostFn> &works, BoundPlan &plan) {
-    // The recipe's steps are positions in the plan it was made from.
-    if (HostFn work; recipe.steps == calc.plan.data() && TypedPartsWork(recipe.typed, step, plan, work))
+    // The recipe's steps are positions in the plan it was made from. A typed-parts step bound by the
+    // positions of its lines is never bound by its lines' names: that would bring back lines whose
+    // edits a run does not take.
+    if (recipe.steps == calc.plan.data() && BoundByPosition(recipe.typed, step)) {
+        HostFn work;
+        if (!TypedPartsWork(recipe.typed, step, plan, work))
+            return false;
         plan.works.push_back(std::move(work));
-    else if (made < works.size() && works[made])
+    } else if (made < works.size() && works[made])
         plan.works.push_back(std::move(works[made]));
     else if (HostFn bound = calc.plan[step].bind(ret))
         plan.works.push_back(std::move(bound));

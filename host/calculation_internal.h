@@ -82,6 +82,9 @@ std::vector<FormInstance *> FormsNamed(TaxReturn &ret, const char *name);
 bool RowForms(TaxReturn &ret, const CopyRow &row, std::vector<FormInstance *> &sources,
               std::vector<FormInstance *> &targets);
 bool IsMemberName(const char *name);
+// The position of one of the form's fields in its field list (by the definition's key index where it
+// places the field).
+uint32_t FieldAt(const FormInstance &fi, const CField *f);
 ValueKind KindOfFieldKind(int kind);
 ValueKind KindOfField(const CField &f);
 // The field or member a row names on one of the return's forms (throws HostError when the form has
@@ -734,6 +737,11 @@ void MarkLiveFedLines(const Calculation &calc, Recipe &recipe);
 // writes is brought back to its typed part once, here, and holds it: a value typed there since is
 // that part.
 void BindLiveLines(const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan);
+// Whether the step `step` of the plan is a typed-parts step the recipe binds by the positions of its
+// lines (TypedPartsWork), not by its own bind.
+inline bool BoundByPosition(const RecipeTypedLines &typed, size_t step) {
+    return step < typed.rangeOf.size() && typed.rangeOf[step] != RecipeTypedLines::kBoundByName;
+}
 // The work of the typed-parts step `step` of the plan bound by the recipe's positions into `work`;
 // false when the step is bound by its own bind, or brings no line of the return back.
 bool TypedPartsWork(const RecipeTypedLines &typed, size_t step, const BoundPlan &plan, HostFn &work);

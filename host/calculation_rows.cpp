@@ -46,6 +46,16 @@ bool RowForms(TaxReturn &ret, const CopyRow &row, std::vector<FormInstance *> &s
     return !sources.empty() && !targets.empty();
 }
 
+// The position of one of the form's fields in its field list.
+uint32_t FieldAt(const FormInstance &fi, const CField *f) {
+    const auto &fields = fi.form->GetFields();
+    if (fi.def->IndexesFields())
+        if (const int at = fi.def->FieldIndex(f->m_strName.view());
+            at >= 0 && static_cast<size_t>(at) < fields.size() && fields[at] == f)
+            return static_cast<uint32_t>(at);
+    return static_cast<uint32_t>(std::find(fields.begin(), fields.end(), f) - fields.begin());
+}
+
 bool IsMemberName(const char *name) {
     return std::strncmp(name, "m_", 2) == 0;
 }

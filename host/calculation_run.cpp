@@ -393,16 +393,6 @@ struct NeededFormsPlan {
     std::unique_ptr<std::atomic<uint8_t>[]> notNeeded;
 };
 
-// The position of one of the form's fields in its field list.
-uint32_t FieldAt(const FormInstance &fi, const CField *f) {
-    const auto &fields = fi.form->GetFields();
-    if (fi.def->IndexesFields())
-        if (const int at = fi.def->FieldIndex(f->m_strName.view());
-            at >= 0 && static_cast<size_t>(at) < fields.size() && fields[at] == f)
-            return static_cast<uint32_t>(at);
-    return static_cast<uint32_t>(std::find(fields.begin(), fields.end(), f) - fields.begin());
-}
-
 // Finds in the return's forms the places of the values the questions read.
 std::shared_ptr<const NeededFormsPlan> MakeNeededFormsPlan(const TaxReturn &ret, const Calculation &calc) {
     auto plan = std::make_shared<NeededFormsPlan>();

@@ -326,12 +326,7 @@ CFloatField *AmountField(const std::vector<CField *> &fields, uint32_t at) {
 // The position of a field in the form's field list, when it is an amount field; -1 otherwise.
 int AmountFieldAt(const FormInstance &fi, std::string_view key) {
     const CField *f = fi.Field(key);
-    if (!f || !IsAmountKind(f->GetKind()))
-        return -1;
-    const auto &fields = fi.form->GetFields();
-    if (fi.def->IndexesFields())
-        return fi.def->FieldIndex(key);
-    return static_cast<int>(std::find(fields.begin(), fields.end(), f) - fields.begin());
+    return f && IsAmountKind(f->GetKind()) ? static_cast<int>(FieldAt(fi, f)) : -1;
 }
 
 uint32_t PositionOf(const TaxReturn &ret, const FormInstance *fi) {
@@ -567,6 +562,15 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
 
 namespace {
 
+// Takes a value given on the form: unless `onlyFedLines` (the form's typed parts are those of its fed
+// lines alone, and the value is on none), a line whose typed part the description gave (typed_lines)
+// is no given value either.
+void TakeGivenValue(FormInstance &fi, const CFloatField &given, bool onlyFedLines) {
+    const std::string_view key = given.m_strName.view();
+    if (onlyFedLines || fi.typedLines.empty() || !fi.typedLines.count(key))
+        fi.givenValues.push_back({key, given.m_dValue});
+}
+
 // The values given on a form whose amounts set since it was made are known (the recipe's givenNoted):
 // only the amounts set, the entries that take their line's amount and those a new object holds with
 // another value than their default can differ from their defaults. Each of them that can hold a given
@@ -610,16 +614,8 @@ void TakeNotedGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_
         typed.lines.begin(), typed.lines.end(), RecipeTypedLines::Line{static_cast<uint32_t>(i), 0, 0},
         [](const RecipeTypedLines::Line &a, const RecipeTypedLines::Line &b) { return a.form < b.form; });
     const bool onlyFedLines = fi.typedLines.size() == static_cast<size_t>(linesEnd - linesBegin);
-    for (const CFloatField **f = first; f != last; ++f) {
-        const std::string_view key = (*f)->m_strName.view();
-        if (onlyFedLines) {
-            fi.givenValues.push_back({key, (*f)->m_dValue});
-            continue;
-        }
-        // A line whose typed part the description gave (typed_lines) is no given value either.
-        if (fi.typedLines.empty() || !fi.typedLines.count(key))
-            fi.givenValues.push_back({key, (*f)->m_dValue});
-    }
+    for (const CFloatField **f = first; f != last; ++f)
+        TakeGivenValue(fi, **f, onlyFedLines);
 }
 
 } // namespace
@@ -666,11 +662,7 @@ void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &pl
         fi.givenValuesTaken = true;
         const auto &fields = fi.form->GetFields();
         auto take = [&](uint32_t k) {
-            const CFloatField *given = AmountField(fields, typed.givenFields[k]);
-            const std::string_view key = given->m_strName.view();
-            // A line whose typed part the description gave (typed_lines) is no given value either.
-            if (fi.typedLines.empty() || !fi.typedLines.count(key))
-                fi.givenValues.push_back({key, given->m_dValue});
+            TakeGivenValue(fi, *AmountField(fields, typed.givenFields[k]), false);
         };
         const RecipeTypedLines::Range at = typed.givenAt[i];
         const CTaxData_Form &form = *fi.form;
@@ -704,10 +696,10 @@ void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {
     typed.liveRanges.clear();
     // A typed-parts step bound by its lines' names brings back whatever lines it names: every line is
     // then taken at each run, as that step finds it.
-    bool everyLine = recipe.steps != nullptr && recipe.steps != calc.plan.data();
+    bool everyLine = false;
     for (size_t i = 0; i < calc.plan.size() && !everyLine; ++i)
-        everyLine = typed.rangeOf[i] == RecipeTypedLines::kBoundByName &&
-                    calc.plan[i].kind == CalcStep::Host && calc.plan[i].bind.target<TypedPartsBind>();
+        everyLine = !BoundByPosition(typed, i) && calc.plan[i].kind == CalcStep::Host &&
+                    calc.plan[i].bind.target<TypedPartsBind>();
     std::vector<bool> live(typed.slots, everyLine);
     if (!everyLine) {
         // The host steps with work in a return of these forms.
@@ -743,8 +735,7 @@ void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {
         typed.liveRanges.push_back({liveAt(r.begin), liveAt(r.end)});
     // A typed-parts step that brings back no live line has nothing to do.
     std::erase_if(recipe.ops, [&](const BoundOp &op) {
-        if (op.kind != BoundOp::HostWork || op.step >= typed.rangeOf.size() ||
-            typed.rangeOf[op.step] == RecipeTypedLines::kBoundByName)
+        if (op.kind != BoundOp::HostWork || !BoundByPosition(typed, op.step))
             return false;
         const RecipeTypedLines::Range r = typed.liveRanges[typed.rangeOf[op.step]];
         return r.begin == r.end;
@@ -777,7 +768,7 @@ void BindLiveLines(const RecipeTypedLines &typed, bool everyLine, BoundPlan &pla
 }
 
 bool TypedPartsWork(const RecipeTypedLines &typed, size_t step, const BoundPlan &plan, HostFn &work) {
-    if (step >= typed.rangeOf.size() || typed.rangeOf[step] == RecipeTypedLines::kBoundByName)
+    if (!BoundByPosition(typed, step))
         return false;
     const RecipeTypedLines::Range r = typed.liveRanges[typed.rangeOf[step]];
     if (r.begin == r.end)
