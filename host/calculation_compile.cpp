@@ -22,6 +22,12 @@ bool ValuePlace(const CTaxData_Form &form, const void *value, uint32_t &place) {
     return true;
 }
 
+void OrderPairsByTarget(CompiledRow &row) {
+    const auto byTarget = [](const auto &a, const auto &b) { return a.to < b.to; };
+    std::sort(row.amountPairs.begin(), row.amountPairs.end(), byTarget);
+    std::sort(row.numberPairs.begin(), row.numberPairs.end(), byTarget);
+}
+
 } // namespace kvtax::calc_internal
 
 namespace kvtax {
@@ -163,6 +169,7 @@ void SplitPairs(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, Co
         else
             c.otherPairs.push_back(pair);
     }
+    OrderPairsByTarget(c);
     c.fromClass = &typeid(fromProbe);
     c.toClass = &typeid(toProbe);
 }

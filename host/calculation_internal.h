@@ -132,6 +132,11 @@ void ForEachPatternPair(const PatternKeys &keys, FormInstance &src, FormInstance
 // not lie within the object.
 bool ValuePlace(const CTaxData_Form &form, const void *value, uint32_t &place);
 
+// Orders the amounts and whole numbers of a row split by place by their targets, so that a run
+// writes the target form from its start to its end: a row sets each target once, from another
+// form, so the order of its pairs does not change what it copies.
+void OrderPairsByTarget(CompiledRow &row);
+
 // A step of the plan resolved against the registry: the positions of the copy rows its stage runs
 // (a Copy step) or the position of the form it runs on (a Call step).
 struct CompiledStep {

@@ -72,6 +72,7 @@ void MergeSummaryPatterns(Recipe &recipe) {
                     append(row.datePairs, more.datePairs);
                     append(row.textPairs, more.textPairs);
                 }
+                OrderPairsByTarget(row);
                 p.row = &row;
             }
             patterns[at++] = p; // at <= i: the merged ones move forward
