@@ -60,11 +60,18 @@ void BindCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, const Rec
     b.moreCount = c.moreCount;
 }
 
+// A bound derivation's work for the return, given what its recipe keeps of its forms.
+HostFn BindWithMemo(TaxReturn &ret, const CalcStep &step, const detail::FormsMemo &kept) {
+    const detail::BindingFormsMemo binding(&kept, nullptr);
+    return step.bind(ret);
+}
+
 // The work of a bound derivation for the return into the binding's works: a typed-parts step's by
-// the recipe's positions, the one made with the recipe, or the step's for this return. False for a
-// derivation without work.
+// the recipe's positions, the one made with the recipe, or the step's for this return (given what
+// the recipe keeps of the derivation's forms when `sameForms`: the return's forms are of the
+// classes the recipe was made on). False for a derivation without work.
 bool BindWork(TaxReturn &ret, const Calculation &calc, const Recipe &recipe, uint32_t step, uint32_t made,
-              std::vector<HostFn> &works, BoundPlan &plan) {
+              std::vector<HostFn> &works, BoundPlan &plan, bool sameForms) {
     // The recipe's steps are positions in the plan it was made from. A typed-parts step bound by the
     // positions of its lines is never bound by its lines' names: that would bring back lines whose
     // edits a run does not take.
@@ -75,7 +82,9 @@ bool BindWork(TaxReturn &ret, const Calculation &calc, const Recipe &recipe, uin
         plan.works.push_back(std::move(work));
     } else if (made < works.size() && works[made])
         plan.works.push_back(std::move(works[made]));
-    else if (HostFn bound = calc.plan[step].bind(ret))
+    else if (HostFn bound = sameForms && made < recipe.memos.size() && recipe.memos[made].make
+                                ? BindWithMemo(ret, calc.plan[step], recipe.memos[made])
+                                : calc.plan[step].bind(ret))
         plan.works.push_back(std::move(bound));
     else
         return false;
@@ -147,7 +156,7 @@ size_t MakeItems(TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
             break;
         case BoundOp::HostWork:
             // A derivation without work in the return has no piece of work.
-            if (BindWork(ret, calc, recipe, r.step, r.index, made, plan)) {
+            if (BindWork(ret, calc, recipe, r.step, r.index, made, plan, false)) {
                 out->kind = BoundItem::Host;
                 out->host = &plan.works.back();
                 ++out;
@@ -187,7 +196,7 @@ size_t ItemsFromTemplate(TaxReturn &ret, const Calculation &calc, const Recipe &
         BoundItem &item = out[o.item];
         if (r.kind == BoundOp::Copy) {
             BindCopy(forms, recipe.copies[r.index], plan, item.copy, item);
-        } else if (BindWork(ret, calc, recipe, r.step, r.index, made, plan)) {
+        } else if (BindWork(ret, calc, recipe, r.step, r.index, made, plan, true)) {
             item.kind = BoundItem::Host;
             item.host = &plan.works.back();
         }

@@ -39,6 +39,7 @@
 #pragma once
 
 #include "calculation.h"
+#include "host_entries.h"
 
 #include <algorithm>
 #include <atomic>
@@ -476,6 +477,9 @@ struct Recipe {
     std::vector<RecipeEnd> moreSources;
     std::vector<RecipeFeedback> feedback;
     size_t works = 0; // the bound derivations with work
+    // What each bound derivation with work worked out from the recipe's forms alone (OfReturnForms,
+    // host_entries.h), by the work's position: made with the recipe, on the return it was made for.
+    std::vector<detail::FormsMemo> memos;
     // The typed operations of the Call steps that have one (CalcStep::Typed), and the position of
     // each step's in typedOperations, by the step's position in the plan (kNoTypedOperation: the
     // step runs through its call).

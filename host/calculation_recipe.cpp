@@ -421,13 +421,24 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
                     works.resize(recipe->works);
                 }
             } else if (step.bind) {
-                // A derivation without work in the return has none in any return of its forms.
-                if (std::function<void(TaxReturn &)> work = step.bind(ret)) {
+                // A derivation without work in the return has none in any return of its forms. What
+                // it works out from the forms alone is kept beside its work for the other returns.
+                detail::FormsMemo memo;
+                std::function<void(TaxReturn &)> work;
+                {
+                    const detail::BindingFormsMemo binding(nullptr, &memo);
+                    work = step.bind(ret);
+                }
+                if (work) {
                     op.kind = BoundOp::HostWork;
                     op.begin = static_cast<uint32_t>(recipe->works++);
                     op.end = op.begin + 1;
                     works.resize(recipe->works);
                     works.back() = std::move(work);
+                    if (memo.make) {
+                        recipe->memos.resize(recipe->works);
+                        recipe->memos.back() = std::move(memo);
+                    }
                 }
             }
             break;
