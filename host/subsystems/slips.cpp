@@ -1004,14 +1004,16 @@ int PositionOfForm(const TaxReturn &ret, std::string_view name) {
 
 // What binding the slip lines takes from which forms the return holds alone, by positions: the lines
 // the return's slips feed on forms it holds, each with its boxes on the slips, by the positions of
-// the forms in the return and of the boxes in the slips' field lists. Made once for the returns of
-// the same forms (OfReturnForms); each binding then only follows the positions to its own objects.
+// the forms in the return and of the boxes in the slips' field lists, and the T1 worksheets they
+// fill a part of. Made once for the returns of the same forms, whose objects are of the same classes
+// (OfReturnForms): each binding then only follows the positions to its own objects.
 struct SlipLinesOfForms {
     struct Box {
         const SlipLineRow *row;
         uint32_t slip; // position in ret.Forms()
-        // Whether the slip's definition places its fields (field and other are positions in its
-        // field list, member its member); otherwise each binding finds them by the row's names.
+        // Whether the slip's definition places its fields (field and other are positions of amount
+        // fields in its field list, -1 for none; member its member); otherwise each binding finds
+        // them by the row's names.
         bool byPosition = false;
         int field = -1, other = -1;
         const MemberDef *member = nullptr;
@@ -1019,8 +1021,9 @@ struct SlipLinesOfForms {
     struct Line {
         uint32_t target; // position in the plan's targets
         uint32_t form;   // the line's form, by position in ret.Forms()
-        // The line's field by its position in the form's field list, when the form's definition places
-        // its fields (otherwise found by its key; a member is bound by its name).
+        // The line's amount field by its position in the form's field list (-1: the field is no
+        // amount), when the form's definition places its fields; otherwise found by its key. A
+        // member is bound by its name.
         bool byPosition = false;
         int field = -1;
         bool exemptions = false;
@@ -1031,6 +1034,8 @@ struct SlipLinesOfForms {
     std::vector<Line> lines; // in the order of the plan's targets
     std::vector<Box> boxes;  // each line's together, in the order of the rows and of each row's slips
     int t1 = -1;             // the T1's position (-1: none)
+    // The T1 worksheets that a fed line fills a part of, in their own order.
+    std::vector<const T1Worksheet *> worksheets;
 };
 
 std::shared_ptr<const SlipLinesOfForms> SlipLinesOf(TaxReturn &ret) {
@@ -1136,15 +1141,22 @@ std::shared_ptr<const SlipLinesOfForms> SlipLinesOf(TaxReturn &ret) {
             b.slip = slips[k];
             b.byPosition = forms[b.slip]->def == c.def && c.indexed;
             if (b.byPosition) {
+                // The kinds of the fields at those places are the slip's class's.
+                const FormInstance &slip = *forms[b.slip];
                 b.member = box.member;
-                b.field = box.field;
-                b.other = box.other;
+                if (!IsMemberBox(row.box) && AmountBoxAt(slip, box.field))
+                    b.field = box.field;
+                if (AmountBoxAt(slip, box.other))
+                    b.other = box.other;
             }
         }
     }
 
     // The lines fed by a slip on a form the return holds (a line of a form it does not hold waits
     // for the form).
+    const FormInstance *t1 = ret.Find("T1");
+    const CTaxData_T1 *t1Form = t1 ? t1->As<CTaxData_T1>() : nullptr;
+    std::vector<const CField *> t1Targets;          // the T1 fields the fed lines fill
     std::vector<int> formAt(plan.forms.size(), -2); // -2: not looked up yet
     for (size_t i = 0; i < plan.targets.size(); ++i) {
         if (lineAt[i] == lineAt[i + 1])
@@ -1158,10 +1170,22 @@ std::shared_ptr<const SlipLinesOfForms> SlipLinesOf(TaxReturn &ret) {
         line.target = static_cast<uint32_t>(i);
         line.form = static_cast<uint32_t>(formAt[t.form_index]);
         if (!t.member) {
-            const FormDef &def = *forms[line.form]->def;
-            line.byPosition = def.IndexesFields();
-            if (line.byPosition)
-                line.field = def.FieldIndex(t.field);
+            // Whether the field is an amount field is its class's kind of field at its place.
+            const FormInstance &target = *forms[line.form];
+            line.byPosition = target.def->IndexesFields();
+            const CFloatField *amount = nullptr;
+            if (line.byPosition) {
+                const int field = target.def->FieldIndex(t.field);
+                const auto &fields = target.form->GetFields();
+                amount = field >= 0 && static_cast<size_t>(field) < fields.size()
+                             ? dynamic_cast<const CFloatField *>(fields[static_cast<size_t>(field)])
+                             : nullptr;
+                line.field = amount ? field : -1;
+            } else {
+                amount = dynamic_cast<const CFloatField *>(target.Field(t.field));
+            }
+            if (t1Form && t.t1 && amount)
+                t1Targets.push_back(amount);
         }
         line.exemptions = exemptions[i] != 0;
         for (const StatementLine *s : t.statements)
@@ -1171,6 +1195,15 @@ std::shared_ptr<const SlipLinesOfForms> SlipLinesOf(TaxReturn &ret) {
         line.boxEnd = lineAt[i + 1];
     }
     of->t1 = PositionOfForm(ret, "T1");
+    // The worksheets that a fed line fills a part of, in their own order, so that each line is worked
+    // out after the parts it adds.
+    if (!t1Targets.empty())
+        for (const T1Worksheet &w : T1Worksheets())
+            for (T1Amount k : w.inputs)
+                if (std::find(t1Targets.begin(), t1Targets.end(), &(t1Form->*k)) != t1Targets.end()) {
+                    of->worksheets.push_back(&w);
+                    break;
+                }
     return of;
 }
 
@@ -1197,10 +1230,12 @@ std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
         BoundSlipLines::Box b{&row, slip, nullptr, nullptr, nullptr};
         const bool member = IsMemberBox(row.box);
         if (at.byPosition) {
+            const auto &fields = slip->form->GetFields();
             b.member = at.member;
-            if (!member)
-                b.field = static_cast<const CFloatField *>(AmountBoxAt(*slip, at.field));
-            b.other = static_cast<const CFloatField *>(AmountBoxAt(*slip, at.other));
+            if (at.field >= 0)
+                b.field = static_cast<const CFloatField *>(fields[static_cast<size_t>(at.field)]);
+            if (at.other >= 0)
+                b.other = static_cast<const CFloatField *>(fields[static_cast<size_t>(at.other)]);
         } else {
             if (member)
                 b.member = slip->def->FindMember(row.box);
@@ -1213,7 +1248,6 @@ std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
 
     bound->t1Instance = of->t1 >= 0 ? forms[static_cast<size_t>(of->t1)].get() : nullptr;
     bound->t1 = bound->t1Instance ? bound->t1Instance->As<CTaxData_T1>() : nullptr;
-    std::vector<const CField *> t1Targets; // the T1 fields the fed lines fill
     bound->lines.resize(of->lines.size());
     for (size_t i = 0; i < of->lines.size(); ++i) {
         const SlipLinesOfForms::Line &at = of->lines[i];
@@ -1228,20 +1262,13 @@ std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
             line.member = BindMember(*target, t.field);
             line.hasMember = true;
             line.files5363 = bound->t1Instance && line.member.member->name == "m_d5363";
+        } else if (at.byPosition) {
+            if (at.field >= 0)
+                line.target =
+                    static_cast<CFloatField *>(target->form->GetFields()[static_cast<size_t>(at.field)]);
         } else {
-            CField *field = nullptr;
-            if (!at.byPosition) {
-                field = target->Field(t.field);
-            } else if (at.field >= 0) {
-                const auto &fields = target->form->GetFields();
-                field = static_cast<size_t>(at.field) < fields.size() ? fields[static_cast<size_t>(at.field)]
-                                                                      : nullptr;
-            }
-            if (auto *f = dynamic_cast<CFloatField *>(field))
-                line.target = f;
+            line.target = dynamic_cast<CFloatField *>(target->Field(t.field));
         }
-        if (bound->t1 && t.t1 && line.target)
-            t1Targets.push_back(line.target);
         using Role = SlipLinePlan::Role;
         switch (t.role) {
         case Role::Line176:
@@ -1267,15 +1294,8 @@ std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
             break;
         }
     }
-    // The worksheets that a fed line fills a part of, in their own order, so that each line is worked
-    // out after the parts it adds.
-    if (!t1Targets.empty())
-        for (const T1Worksheet &w : T1Worksheets())
-            for (T1Amount k : w.inputs)
-                if (std::find(t1Targets.begin(), t1Targets.end(), &(bound->t1->*k)) != t1Targets.end()) {
-                    bound->worksheets.push_back(&w);
-                    break;
-                }
+    if (bound->t1)
+        bound->worksheets = of->worksheets;
     bound->t2205 = ret.Get<CTaxData_T2205>("T2205");
     bound->rrsps = ret.FindAll("T4RSP", FormFamily::Slip);
     bound->rrifs = ret.FindAll("T4RIF", FormFamily::Slip);
