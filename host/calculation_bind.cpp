@@ -9,15 +9,6 @@ namespace kvtax::calc_internal {
 
 namespace {
 
-// The place of a member's element 0 in the form object when the object is of the class the
-// member's place was found on (as the member's get and set tell it), else nullptr.
-inline void *MemberPlace(const FormInstance &fi, const MemberDef &m) {
-    if (!m.hasOffset || !m.read || !m.write)
-        return nullptr;
-    CTaxData_Form &form = *fi.form;
-    return &typeid(form) == fi.def->MemberClass() ? reinterpret_cast<char *>(&form) + m.offset : nullptr;
-}
-
 // Makes the end of the recipe concrete for the return into `b`.
 inline void MakeConcrete(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeEnd &e,
                          BoundEnd &b) {
@@ -64,6 +55,32 @@ void BindCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, const Rec
 HostFn BindWithMemo(TaxReturn &ret, const CalcStep &step, const detail::FormsMemo &kept) {
     const detail::BindingFormsMemo binding(&kept, nullptr);
     return step.bind(ret);
+}
+
+// Makes an end of a copy of the template concrete for the return into `b`, by its place in its
+// form object.
+inline void PlaceEnd(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeEnd &e,
+                     const Recipe::Template::CopyEnd &place, BoundEnd &b) {
+    FormInstance *fi = forms[e.form].get();
+    char *const base = reinterpret_cast<char *>(fi->form.get());
+    b.fi = fi;
+    b.member = e.member;
+    b.fieldKind = e.fieldKind;
+    b.field = !e.member ? reinterpret_cast<CField *>(base + place.place) : nullptr;
+    b.at = e.member && place.placed ? base + place.place : nullptr;
+}
+
+// Makes a copy of the template into the binding's copies, by the places of its ends.
+void BindPlacedCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeCopy &c,
+                    const Recipe::Template::Copy &t, BoundPlan &plan) {
+    // Every member is written here: the copy is not made default first.
+    BoundCopy &b = plan.copies[t.copy];
+    b.kind = c.kind;
+    b.op = c.op;
+    PlaceEnd(forms, c.target, t.target, b.target);
+    PlaceEnd(forms, c.source, t.source, b.source);
+    b.more = c.more;
+    b.moreCount = c.moreCount;
 }
 
 // The work of a bound derivation for the return into the binding's works: a typed-parts step's by
@@ -191,6 +208,8 @@ size_t ItemsFromTemplate(TaxReturn &ret, const Calculation &calc, const Recipe &
         out[f.item].sourceForm = forms[f.source].get();
         out[f.item].targetForm = forms[f.target].get();
     }
+    for (const Recipe::Template::Copy &c : t.copies)
+        BindPlacedCopy(forms, recipe.copies[c.index], c, plan);
     for (const Recipe::Template::Other &o : t.others) {
         const Recipe::Item &r = items[o.index];
         BoundItem &item = out[o.item];
