@@ -9,15 +9,6 @@ namespace kvtax::calc_internal {
 
 namespace {
 
-// The place of a member's element 0 in the form object when the object is of the class the
-// member's place was found on (as the member's get and set tell it), else nullptr.
-inline void *MemberPlace(const FormInstance &fi, const MemberDef &m) {
-    if (!m.hasOffset || !m.read || !m.write)
-        return nullptr;
-    CTaxData_Form &form = *fi.form;
-    return &typeid(form) == fi.def->MemberClass() ? reinterpret_cast<char *>(&form) + m.offset : nullptr;
-}
-
 // Makes the end of the recipe concrete for the return into `b`.
 inline void MakeConcrete(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeEnd &e,
                          BoundEnd &b) {
@@ -60,11 +51,44 @@ void BindCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, const Rec
     b.moreCount = c.moreCount;
 }
 
+// A bound derivation's work for the return, given what its recipe keeps of its forms.
+HostFn BindWithMemo(TaxReturn &ret, const CalcStep &step, const detail::FormsMemo &kept) {
+    const detail::BindingFormsMemo binding(&kept, nullptr);
+    return step.bind(ret);
+}
+
+// Makes an end of a copy of the template concrete for the return into `b`, by its place in its
+// form object.
+inline void PlaceEnd(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeEnd &e,
+                     const Recipe::Template::CopyEnd &place, BoundEnd &b) {
+    FormInstance *fi = forms[e.form].get();
+    char *const base = reinterpret_cast<char *>(fi->form.get());
+    b.fi = fi;
+    b.member = e.member;
+    b.fieldKind = e.fieldKind;
+    b.field = !e.member ? reinterpret_cast<CField *>(base + place.place) : nullptr;
+    b.at = e.member && place.placed ? base + place.place : nullptr;
+}
+
+// Makes a copy of the template into the binding's copies, by the places of its ends.
+void BindPlacedCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, const RecipeCopy &c,
+                    const Recipe::Template::Copy &t, BoundPlan &plan) {
+    // Every member is written here: the copy is not made default first.
+    BoundCopy &b = plan.copies[t.copy];
+    b.kind = c.kind;
+    b.op = c.op;
+    PlaceEnd(forms, c.target, t.target, b.target);
+    PlaceEnd(forms, c.source, t.source, b.source);
+    b.more = c.more;
+    b.moreCount = c.moreCount;
+}
+
 // The work of a bound derivation for the return into the binding's works: a typed-parts step's by
-// the recipe's positions, the one made with the recipe, or the step's for this return. False for a
-// derivation without work.
+// the recipe's positions, the one made with the recipe, or the step's for this return (given what
+// the recipe keeps of the derivation's forms when `sameForms`: the return's forms are of the
+// classes the recipe was made on). False for a derivation without work.
 bool BindWork(TaxReturn &ret, const Calculation &calc, const Recipe &recipe, uint32_t step, uint32_t made,
-              std::vector<HostFn> &works, BoundPlan &plan) {
+              std::vector<HostFn> &works, BoundPlan &plan, bool sameForms) {
     // The recipe's steps are positions in the plan it was made from. A typed-parts step bound by the
     // positions of its lines is never bound by its lines' names: that would bring back lines whose
     // edits a run does not take.
@@ -75,7 +99,9 @@ bool BindWork(TaxReturn &ret, const Calculation &calc, const Recipe &recipe, uin
         plan.works.push_back(std::move(work));
     } else if (made < works.size() && works[made])
         plan.works.push_back(std::move(works[made]));
-    else if (HostFn bound = calc.plan[step].bind(ret))
+    else if (HostFn bound = sameForms && made < recipe.memos.size() && recipe.memos[made].make
+                                ? BindWithMemo(ret, calc.plan[step], recipe.memos[made])
+                                : calc.plan[step].bind(ret))
         plan.works.push_back(std::move(bound));
     else
         return false;
@@ -147,7 +173,7 @@ size_t MakeItems(TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
             break;
         case BoundOp::HostWork:
             // A derivation without work in the return has no piece of work.
-            if (BindWork(ret, calc, recipe, r.step, r.index, made, plan)) {
+            if (BindWork(ret, calc, recipe, r.step, r.index, made, plan, false)) {
                 out->kind = BoundItem::Host;
                 out->host = &plan.works.back();
                 ++out;
@@ -182,12 +208,14 @@ size_t ItemsFromTemplate(TaxReturn &ret, const Calculation &calc, const Recipe &
         out[f.item].sourceForm = forms[f.source].get();
         out[f.item].targetForm = forms[f.target].get();
     }
+    for (const Recipe::Template::Copy &c : t.copies)
+        BindPlacedCopy(forms, recipe.copies[c.index], c, plan);
     for (const Recipe::Template::Other &o : t.others) {
         const Recipe::Item &r = items[o.index];
         BoundItem &item = out[o.item];
         if (r.kind == BoundOp::Copy) {
             BindCopy(forms, recipe.copies[r.index], plan, item.copy, item);
-        } else if (BindWork(ret, calc, recipe, r.step, r.index, made, plan)) {
+        } else if (BindWork(ret, calc, recipe, r.step, r.index, made, plan, true)) {
             item.kind = BoundItem::Host;
             item.host = &plan.works.back();
         }

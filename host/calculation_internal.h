@@ -39,6 +39,7 @@
 #pragma once
 
 #include "calculation.h"
+#include "host_entries.h"
 
 #include <algorithm>
 #include <atomic>
@@ -326,6 +327,15 @@ struct RecipeEnd {
     const MemberDef *member = nullptr; // the member (nullptr: a field)
 };
 
+// The place of a member's element 0 in the form object when the object is of the class the
+// member's place was found on (as the member's get and set tell it), else nullptr.
+inline void *MemberPlace(const FormInstance &fi, const MemberDef &m) {
+    if (!m.hasOffset || !m.read || !m.write)
+        return nullptr;
+    CTaxData_Form &form = *fi.form;
+    return &typeid(form) == fi.def->MemberClass() ? reinterpret_cast<char *>(&form) + m.offset : nullptr;
+}
+
 // One copy. Numbers add up every source: the first here, the others (the further copies of a
 // repeating source form) in the recipe's shared list of further sources; texts and dates take the
 // first.
@@ -481,6 +491,9 @@ struct Recipe {
     std::vector<RecipeEnd> moreSources;
     std::vector<RecipeFeedback> feedback;
     size_t works = 0; // the bound derivations with work
+    // What each bound derivation with work worked out from the recipe's forms alone (OfReturnForms,
+    // host_entries.h), by the work's position: made with the recipe, on the return it was made for.
+    std::vector<detail::FormsMemo> memos;
     // The typed operations of the Call steps that have one (CalcStep::Typed), and the position of
     // each step's in typedOperations, by the step's position in the plan (kNoTypedOperation: the
     // step runs through its call).
@@ -524,11 +537,23 @@ struct Recipe {
         struct Other {
             uint32_t item, index; // index: the item's position in planItems or summaryItems
         };
+        // A copy other than a plain one (recipe.copies[index], the binding's copies[copy]) whose ends
+        // lie in their form objects: each end's field, or its member's element 0 where the member's
+        // get and set reach it in place (BoundEnd::at), by its place from the object's start.
+        struct CopyEnd {
+            uint32_t place = 0;
+            bool placed = false; // false: a member reached through its get and set
+        };
+        struct Copy {
+            uint32_t item, index, copy;
+            CopyEnd target, source;
+        };
         std::vector<Call> calls;
         std::vector<TypedCall> typedCalls;
         std::vector<Amounts> amounts;
         std::vector<Forms> byPlace, byField;
-        std::vector<Other> others; // derivations' works and copies other than plain ones
+        std::vector<Copy> copies;
+        std::vector<Other> others; // derivations' works, and copies whose ends are found in the return
     };
     Template planTemplate, summaryTemplate;
     const CalcStep *steps = nullptr;

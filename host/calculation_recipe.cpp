@@ -271,6 +271,20 @@ bool AmountPlace(const TaxReturn &ret, const RecipeEnd &e, uint32_t &place) {
     return ValuePlace(form, &static_cast<const CFloatField *>(form.GetFields()[e.field])->m_dValue, place);
 }
 
+// The place of an end of a copy in its form object, as a binding makes the end concrete (the field, or
+// the member's element 0 where its get and set reach it in place); false when it does not lie
+// within the object.
+bool EndPlace(const TaxReturn &ret, const RecipeEnd &e, Recipe::Template::CopyEnd &place) {
+    const FormInstance &fi = *ret.Forms()[e.form];
+    const CTaxData_Form &form = *fi.form;
+    if (!e.member)
+        return place.placed = ValuePlace(form, form.GetFields()[e.field], place.place);
+    const void *at = MemberPlace(fi, *e.member);
+    if (!at)
+        return true; // through its get and set
+    return place.placed = ValuePlace(form, at, place.place);
+}
+
 // The recipe's template of a list of pieces of work, made on the return the recipe is made for
 // (see Recipe::Template); `otherCopies` numbers the copies that are not plain.
 void MakeTemplate(const TaxReturn &ret, const Calculation &calc, const Recipe &recipe,
@@ -307,7 +321,11 @@ void MakeTemplate(const TaxReturn &ret, const Calculation &calc, const Recipe &r
             if (!c.plain) {
                 item.kind = BoundItem::Copy;
                 item.copy = static_cast<uint32_t>(otherCopies++);
-                t.others.push_back({at, static_cast<uint32_t>(i)});
+                Recipe::Template::Copy placed{at, r.index, item.copy, {}, {}};
+                if (EndPlace(ret, c.target, placed.target) && EndPlace(ret, c.source, placed.source))
+                    t.copies.push_back(placed);
+                else
+                    t.others.push_back({at, static_cast<uint32_t>(i)});
                 break;
             }
             item.kind = c.op == CopyRow::Add ? BoundItem::AddAmount : BoundItem::SetAmount;
@@ -421,13 +439,24 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
                     works.resize(recipe->works);
                 }
             } else if (step.bind) {
-                // A derivation without work in the return has none in any return of its forms.
-                if (std::function<void(TaxReturn &)> work = step.bind(ret)) {
+                // A derivation without work in the return has none in any return of its forms. What
+                // it works out from the forms alone is kept beside its work for the other returns.
+                detail::FormsMemo memo;
+                std::function<void(TaxReturn &)> work;
+                {
+                    const detail::BindingFormsMemo binding(nullptr, &memo);
+                    work = step.bind(ret);
+                }
+                if (work) {
                     op.kind = BoundOp::HostWork;
                     op.begin = static_cast<uint32_t>(recipe->works++);
                     op.end = op.begin + 1;
                     works.resize(recipe->works);
                     works.back() = std::move(work);
+                    if (memo.make) {
+                        recipe->memos.resize(recipe->works);
+                        recipe->memos.back() = std::move(memo);
+                    }
                 }
             }
             break;

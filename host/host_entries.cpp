@@ -188,4 +188,34 @@ CalcStep HostBound(const char *name, std::function<std::function<void(TaxReturn 
     return s;
 }
 
+namespace detail {
+
+namespace {
+// The memo of the derivation this thread binds through a recipe (BindingFormsMemo): per thread, as
+// each thread binds its own returns.
+thread_local const FormsMemo *t_kept = nullptr;
+thread_local FormsMemo *t_making = nullptr;
+} // namespace
+
+BindingFormsMemo::BindingFormsMemo(const FormsMemo *kept, FormsMemo *making)
+    : m_kept(t_kept), m_making(t_making) {
+    t_kept = kept;
+    t_making = making;
+}
+
+BindingFormsMemo::~BindingFormsMemo() {
+    t_kept = m_kept;
+    t_making = m_making;
+}
+
+const FormsMemo *BindingFormsMemo::Kept() {
+    return t_kept;
+}
+
+FormsMemo *BindingFormsMemo::Making() {
+    return t_making;
+}
+
+} // namespace detail
+
 } // namespace kvtax

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -212,5 +213,57 @@ CalcStep Host(const char *name, std::function<void(TaxReturn &)> fn, std::vector
 CalcStep HostBound(const char *name, std::function<std::function<void(TaxReturn &)>(TaxReturn &)> bind,
                    std::vector<std::string> reads = {}, std::vector<std::string> writes = {},
                    std::vector<std::string> feeds = {});
+
+// ---- What a bound derivation works out from the forms alone -----------------------------------
+
+namespace detail {
+// What a bound derivation worked out from the forms of a return (OfReturnForms): the function that
+// made it, the class of the value and the value, kept by the recipe of those forms beside the
+// derivation's work.
+struct FormsMemo {
+    void (*make)() = nullptr; // nullptr: none
+    const std::type_info *type = nullptr;
+    std::shared_ptr<const void> value;
+};
+
+// On this thread, while the plan's recipe binds one derivation to a return: the memo the recipe
+// keeps for it (`kept`: the return's forms are of the definitions and classes the recipe was made
+// on), or the one the recipe is making on the return it is made for (`making`). Put back as it was
+// when the bind returns.
+class BindingFormsMemo {
+public:
+    BindingFormsMemo(const FormsMemo *kept, FormsMemo *making);
+    ~BindingFormsMemo();
+    BindingFormsMemo(const BindingFormsMemo &) = delete;
+    BindingFormsMemo &operator=(const BindingFormsMemo &) = delete;
+
+    static const FormsMemo *Kept();
+    static FormsMemo *Making();
+
+private:
+    const FormsMemo *m_kept;
+    FormsMemo *m_making;
+};
+} // namespace detail
+
+// What a bound derivation works out from which forms the return holds alone (their definitions and
+// classes, numbers and order; never their values), made once for every return of the same forms:
+// the recipe of those forms keeps what `make` made on the return it was made for, and a derivation
+// bound to another return of them takes it. Elsewhere (a derivation bound by name, or on forms of
+// other classes) `make` makes it for the return. One a derivation: a bind asks for one at most.
+template <class T>
+std::shared_ptr<const T> OfReturnForms(TaxReturn &ret, std::shared_ptr<const T> (*make)(TaxReturn &)) {
+    const auto maker = reinterpret_cast<void (*)()>(make);
+    if (const detail::FormsMemo *kept = detail::BindingFormsMemo::Kept();
+        kept && kept->make == maker && kept->type == &typeid(T))
+        return std::static_pointer_cast<const T>(kept->value);
+    std::shared_ptr<const T> made = make(ret);
+    if (detail::FormsMemo *making = detail::BindingFormsMemo::Making(); making && !making->make) {
+        making->make = maker;
+        making->type = &typeid(T);
+        making->value = made;
+    }
+    return made;
+}
 
 } // namespace kvtax

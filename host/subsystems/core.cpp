@@ -138,12 +138,19 @@ void CopySummaryPhone(const CTaxData_T1 &general, CTaxData_T1KS &ks, SummaryPhon
         held = last.digits;
 }
 
-// The return's summary records, found once for each set of forms.
-std::vector<CTaxData_T1KS *> SummaryRecords(TaxReturn &ret) {
-    std::vector<CTaxData_T1KS *> out;
+// A summary record of the return, with the telephone it was last given.
+struct SummaryRecord {
+    CTaxData_T1KS *ks;
+    SummaryPhone last;
+};
+
+// The return's summary records, found once for each set of forms (in one list with their telephones:
+// a binding makes one list).
+std::vector<SummaryRecord> SummaryRecords(TaxReturn &ret) {
+    std::vector<SummaryRecord> out;
     ForEachCopy(ret, "T1KS", [&](FormInstance &fi) {
         if (auto *ks = fi.As<CTaxData_T1KS>())
-            out.push_back(ks);
+            out.push_back({ks, {}});
     });
     return out;
 }
@@ -277,23 +284,22 @@ void RegisterCore(HostEntries &e) {
     // calculation.
     e.AfterSummaryBound([](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
         const CTaxData_T1 *general = ret.Get<CTaxData_T1>("T1");
-        std::vector<CTaxData_T1KS *> records = SummaryRecords(ret);
+        std::vector<SummaryRecord> records = SummaryRecords(ret);
         if (records.empty())
             return {};
-        std::vector<SummaryPhone> last(general ? records.size() : 0);
-        return [general, records = std::move(records), last = std::move(last)](TaxReturn &) mutable {
+        return [general, records = std::move(records)](TaxReturn &) mutable {
             if (general) {
-                for (CTaxData_T1KS *ks : records) {
+                for (const SummaryRecord &r : records) {
                     // The T1's full name (ConstructFullName): the first name, a space, the last name.
-                    SetCut(ks->FullName, {general->fld_FirstName.m_strValue.str(), " ",
-                                          general->fld_LastName.m_strValue.str()});
-                    SetCut(ks->Careof, {general->fld_AddrCareOf.m_strValue.str()});
+                    SetCut(r.ks->FullName, {general->fld_FirstName.m_strValue.str(), " ",
+                                            general->fld_LastName.m_strValue.str()});
+                    SetCut(r.ks->Careof, {general->fld_AddrCareOf.m_strValue.str()});
                 }
-                for (size_t i = 0; i < records.size(); ++i)
-                    CopySummaryPhone(*general, *records[i], last[i]);
+                for (SummaryRecord &r : records)
+                    CopySummaryPhone(*general, *r.ks, r.last);
             }
-            for (CTaxData_T1KS *ks : records)
-                ks->Calculate01();
+            for (const SummaryRecord &r : records)
+                r.ks->Calculate01();
         };
     });
 

@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <span>
 #include <utility>
 
 namespace kvtax {
@@ -708,7 +709,9 @@ struct BoundSlipLines {
         const CFloatField *other; // LessOther: the box taken off
     };
     struct Line {
-        std::vector<Box> boxes;
+        // The line's boxes, in BoundSlipLines::boxes (each line's lie together, in the order the rows
+        // and the slips come).
+        std::span<const Box> boxes;
         bool fed = false;
         bool exemptions = false;      // a box of the line is part of an exemption (or its base)
         bool afterStatements = false; // joins a line a statement fills, after the statement
@@ -719,6 +722,7 @@ struct BoundSlipLines {
         double total = 0.0;     // this run's total
     };
     std::vector<Line> lines;
+    std::vector<Box> boxes; // every line's, where the lines' spans point
     CTaxData_T1 *t1 = nullptr;
     FormInstance *t1Instance = nullptr;
     // The T1 worksheets whose parts a line here fills.
@@ -988,54 +992,122 @@ bool IsMemberBox(const char *box) {
     return box[0] == 'm' && box[1] == '_';
 }
 
-// The return's slip lines: the bound step of one return and, apart, the lines that join a line a
-// statement fills (bound again by the later step, from the same rows).
-std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
-    bool anySlip = false;
-    for (const auto &fi : ret.Forms())
-        anySlip = anySlip || fi->def->family == FormFamily::Slip;
-    if (!anySlip)
-        return nullptr; // no slip in the return: every line keeps what was typed
+// The position in the return's forms of the first copy of the form named `name` (as TaxReturn::Find
+// finds it), or -1.
+int PositionOfForm(const TaxReturn &ret, std::string_view name) {
+    const auto &forms = ret.Forms();
+    for (size_t i = 0; i < forms.size(); ++i)
+        if (TaxReturn::Is(*forms[i], name, 0, FormFamily::Form))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// What binding the slip lines takes from which forms the return holds alone, by positions: the lines
+// the return's slips feed on forms it holds, each with its boxes on the slips, by the positions of
+// the forms in the return and of the boxes in the slips' field lists, and the T1 worksheets they
+// fill a part of. Made once for the returns of the same forms, whose objects are of the same classes
+// (OfReturnForms): each binding then only follows the positions to its own objects.
+struct SlipLinesOfForms {
+    struct Box {
+        const SlipLineRow *row;
+        uint32_t slip; // position in ret.Forms()
+        // Whether the slip's definition places its fields (field and other are positions of amount
+        // fields in its field list, -1 for none; member its member); otherwise each binding finds
+        // them by the row's names.
+        bool byPosition = false;
+        int field = -1, other = -1;
+        const MemberDef *member = nullptr;
+    };
+    struct Line {
+        uint32_t target; // position in the plan's targets
+        uint32_t form;   // the line's form, by position in ret.Forms()
+        // The line's amount field by its position in the form's field list (-1: the field is no
+        // amount), when the form's definition places its fields; otherwise found by its key. A
+        // member is bound by its name.
+        bool byPosition = false;
+        int field = -1;
+        bool exemptions = false;
+        bool afterStatements = false;
+        uint32_t box = 0, boxEnd = 0; // in boxes
+    };
+    const SlipLinePlan *plan = nullptr;
+    std::vector<Line> lines; // in the order of the plan's targets
+    std::vector<Box> boxes;  // each line's together, in the order of the rows and of each row's slips
+    int t1 = -1;             // the T1's position (-1: none)
+    // The T1 worksheets that a fed line fills a part of, in their own order.
+    std::vector<const T1Worksheet *> worksheets;
+};
+
+std::shared_ptr<const SlipLinesOfForms> SlipLinesOf(TaxReturn &ret) {
+    auto of = std::make_shared<SlipLinesOfForms>();
     const SlipLinePlan &plan = SlipLinePlanFor(ret.Find("SCH4") != nullptr);
+    of->plan = &plan;
+    const auto &forms = ret.Forms();
 
     // The copies of each slip type, in the return's order, and the boxes of the rows resolved for the
-    // definition of the type's first copy.
+    // definition of the type's first copy. The copies of every type lie together in `slips` (a type's
+    // at [first, first + count)), the resolved boxes of every type in `resolved` (a type's at
+    // [boxes, boxes + its rows)).
     struct GroupCopies {
-        std::vector<FormInstance *> copies;
+        uint32_t first = 0, count = 0;
         const FormDef *def = nullptr;
         bool indexed = false;
-        std::vector<ResolvedBox> boxes; // by the row's slot
+        uint32_t boxes = 0;
     };
     std::vector<GroupCopies> copies(plan.groups.size());
+    // Each slip's type, in the return's order (a slip of no type the rows name is left out).
+    std::vector<std::pair<uint32_t, uint32_t>> typed;
     const FormDef *lastDef = nullptr;
     size_t lastGroup = 0;
     bool lastKnown = false;
-    for (const auto &fi : ret.Forms()) {
-        if (fi->def->family != FormFamily::Slip)
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const FormInstance &fi = *forms[i];
+        if (fi.def->family != FormFamily::Slip)
             continue;
-        if (fi->def != lastDef) {
-            lastDef = fi->def;
+        if (fi.def != lastDef) {
+            lastDef = fi.def;
             lastKnown = false;
             for (size_t g = 0; g < plan.groups.size(); ++g)
-                if (IsNamed(fi->def->name, plan.groups[g].slip)) {
+                if (IsNamed(fi.def->name, plan.groups[g].slip)) {
                     lastGroup = g;
                     lastKnown = true;
                     break;
                 }
         }
-        if (lastKnown)
-            copies[lastGroup].copies.push_back(fi.get());
+        if (lastKnown) {
+            typed.emplace_back(static_cast<uint32_t>(lastGroup), static_cast<uint32_t>(i));
+            ++copies[lastGroup].count;
+        }
     }
+    uint32_t at = 0, resolvedCount = 0;
     for (size_t g = 0; g < plan.groups.size(); ++g) {
         GroupCopies &c = copies[g];
-        if (c.copies.empty())
+        c.first = at;
+        at += c.count;
+        if (c.count) {
+            c.boxes = resolvedCount;
+            resolvedCount += static_cast<uint32_t>(plan.groups[g].rows.size());
+        }
+    }
+    std::vector<uint32_t> slips(typed.size());
+    {
+        std::vector<uint32_t> next(plan.groups.size());
+        for (size_t g = 0; g < plan.groups.size(); ++g)
+            next[g] = copies[g].first;
+        for (const auto &[g, position] : typed)
+            slips[next[g]++] = position;
+    }
+    std::vector<ResolvedBox> resolved(resolvedCount);
+    for (size_t g = 0; g < plan.groups.size(); ++g) {
+        GroupCopies &c = copies[g];
+        if (!c.count)
             continue;
-        c.def = c.copies.front()->def;
+        c.def = forms[slips[c.first]]->def;
         c.indexed = c.def->IndexesFields();
-        c.boxes.resize(plan.groups[g].rows.size());
-        for (size_t slot = 0; slot < c.boxes.size(); ++slot) {
-            const SlipLineRow &row = *plan.rows[plan.groups[g].rows[slot]].row;
-            ResolvedBox &b = c.boxes[slot];
+        const std::vector<size_t> &rows = plan.groups[g].rows;
+        for (size_t slot = 0; slot < rows.size(); ++slot) {
+            const SlipLineRow &row = *plan.rows[rows[slot]].row;
+            ResolvedBox &b = resolved[c.boxes + slot];
             if (IsMemberBox(row.box))
                 b.member = c.def->FindMember(row.box);
             else if (c.indexed)
@@ -1045,70 +1117,158 @@ std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
         }
     }
 
-    auto bound = std::make_shared<BoundSlipLines>();
-    bound->lines.resize(plan.targets.size());
+    // Each line's boxes: counted first, so that every line's lie together in one list, then made in
+    // the order of the rows and, for each row, of its slips.
+    std::vector<uint32_t> lineAt(plan.targets.size() + 1, 0);
+    for (const SlipLinePlan::Row &r : plan.rows)
+        lineAt[r.target + 1] += copies[r.group].count;
+    for (size_t i = 0; i < plan.targets.size(); ++i)
+        lineAt[i + 1] += lineAt[i];
+    of->boxes.resize(lineAt.back());
+    std::vector<uint32_t> lineNext(lineAt.begin(), lineAt.end() - 1);
+    std::vector<uint8_t> exemptions(plan.targets.size(), 0);
     for (const SlipLinePlan::Row &r : plan.rows) {
         const GroupCopies &c = copies[r.group];
-        if (c.copies.empty())
+        if (!c.count)
             continue;
-        BoundSlipLines::Line &line = bound->lines[r.target];
-        line.fed = true;
         const SlipLineRow &row = *r.row;
-        line.exemptions = line.exemptions || row.exemption != SlipExemption::None ||
-                          row.amount == SlipAmount::ExemptionBase;
-        const bool member = IsMemberBox(row.box);
-        const ResolvedBox &resolved = c.boxes[r.slot];
-        for (FormInstance *slip : c.copies) {
-            BoundSlipLines::Box b{&row, slip, nullptr, nullptr, nullptr};
-            if (slip->def == c.def && c.indexed) {
-                b.member = resolved.member;
-                if (!member)
-                    b.field = static_cast<const CFloatField *>(AmountBoxAt(*slip, resolved.field));
-                b.other = static_cast<const CFloatField *>(AmountBoxAt(*slip, resolved.other));
-            } else {
-                if (member)
-                    b.member = slip->def->FindMember(row.box);
-                else
-                    b.field = static_cast<const CFloatField *>(AmountBox(*slip, row.box));
-                b.other = static_cast<const CFloatField *>(AmountBox(*slip, row.other));
+        if (row.exemption != SlipExemption::None || row.amount == SlipAmount::ExemptionBase)
+            exemptions[r.target] = 1;
+        const ResolvedBox &box = resolved[c.boxes + r.slot];
+        for (uint32_t k = c.first; k < c.first + c.count; ++k) {
+            SlipLinesOfForms::Box &b = of->boxes[lineNext[r.target]++];
+            b.row = &row;
+            b.slip = slips[k];
+            b.byPosition = forms[b.slip]->def == c.def && c.indexed;
+            if (b.byPosition) {
+                // The kinds of the fields at those places are the slip's class's.
+                const FormInstance &slip = *forms[b.slip];
+                b.member = box.member;
+                if (!IsMemberBox(row.box) && AmountBoxAt(slip, box.field))
+                    b.field = box.field;
+                if (AmountBoxAt(slip, box.other))
+                    b.other = box.other;
             }
-            line.boxes.push_back(b);
         }
     }
 
-    bound->t1Instance = ret.Find("T1");
-    bound->t1 = bound->t1Instance ? bound->t1Instance->As<CTaxData_T1>() : nullptr;
-    std::vector<FormInstance *> forms(plan.forms.size(), nullptr);
-    std::vector<bool> formsFound(plan.forms.size(), false);
-    bool anyFed = false;
-    std::vector<const CField *> t1Targets; // the T1 fields the fed lines fill
-    for (size_t i = 0; i < bound->lines.size(); ++i) {
-        BoundSlipLines::Line &line = bound->lines[i];
-        if (!line.fed)
+    // The lines fed by a slip on a form the return holds (a line of a form it does not hold waits
+    // for the form).
+    const FormInstance *t1 = ret.Find("T1");
+    const CTaxData_T1 *t1Form = t1 ? t1->As<CTaxData_T1>() : nullptr;
+    std::vector<const CField *> t1Targets;          // the T1 fields the fed lines fill
+    std::vector<int> formAt(plan.forms.size(), -2); // -2: not looked up yet
+    for (size_t i = 0; i < plan.targets.size(); ++i) {
+        if (lineAt[i] == lineAt[i + 1])
             continue;
         const SlipLinePlan::Target &t = plan.targets[i];
-        if (!formsFound[t.form_index]) {
-            forms[t.form_index] = ret.Find(t.form);
-            formsFound[t.form_index] = true;
-        }
-        FormInstance *target = forms[t.form_index];
-        if (!target) {
-            line.fed = false; // the return has no such form: the amount waits for it
+        if (formAt[t.form_index] == -2)
+            formAt[t.form_index] = PositionOfForm(ret, t.form);
+        if (formAt[t.form_index] < 0)
             continue;
+        SlipLinesOfForms::Line &line = of->lines.emplace_back();
+        line.target = static_cast<uint32_t>(i);
+        line.form = static_cast<uint32_t>(formAt[t.form_index]);
+        if (!t.member) {
+            // Whether the field is an amount field is its class's kind of field at its place.
+            const FormInstance &target = *forms[line.form];
+            line.byPosition = target.def->IndexesFields();
+            const CFloatField *amount = nullptr;
+            if (line.byPosition) {
+                const int field = target.def->FieldIndex(t.field);
+                const auto &fields = target.form->GetFields();
+                amount = field >= 0 && static_cast<size_t>(field) < fields.size()
+                             ? dynamic_cast<const CFloatField *>(fields[static_cast<size_t>(field)])
+                             : nullptr;
+                line.field = amount ? field : -1;
+            } else {
+                amount = dynamic_cast<const CFloatField *>(target.Field(t.field));
+            }
+            if (t1Form && t.t1 && amount)
+                t1Targets.push_back(amount);
         }
-        anyFed = true;
+        line.exemptions = exemptions[i] != 0;
         for (const StatementLine *s : t.statements)
             for (const char *statement : s->statements)
                 line.afterStatements = line.afterStatements || ret.Find(statement) != nullptr;
+        line.box = lineAt[i];
+        line.boxEnd = lineAt[i + 1];
+    }
+    of->t1 = PositionOfForm(ret, "T1");
+    // The worksheets that a fed line fills a part of, in their own order, so that each line is worked
+    // out after the parts it adds.
+    if (!t1Targets.empty())
+        for (const T1Worksheet &w : T1Worksheets())
+            for (T1Amount k : w.inputs)
+                if (std::find(t1Targets.begin(), t1Targets.end(), &(t1Form->*k)) != t1Targets.end()) {
+                    of->worksheets.push_back(&w);
+                    break;
+                }
+    return of;
+}
+
+// The return's slip lines: the bound step of one return and, apart, the lines that join a line a
+// statement fills (bound again by the later step, from the same rows).
+std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
+    bool anySlip = false;
+    for (const auto &fi : ret.Forms())
+        anySlip = anySlip || fi->def->family == FormFamily::Slip;
+    if (!anySlip)
+        return nullptr; // no slip in the return: every line keeps what was typed
+    const std::shared_ptr<const SlipLinesOfForms> of = OfReturnForms(ret, &SlipLinesOf);
+    if (of->lines.empty())
+        return nullptr; // no line the slips feed is on a form of the return: every line keeps what was typed
+    const SlipLinePlan &plan = *of->plan;
+    const auto &forms = ret.Forms();
+
+    auto bound = std::make_shared<BoundSlipLines>();
+    bound->boxes.resize(of->boxes.size());
+    for (size_t i = 0; i < of->boxes.size(); ++i) {
+        const SlipLinesOfForms::Box &at = of->boxes[i];
+        const SlipLineRow &row = *at.row;
+        FormInstance *slip = forms[at.slip].get();
+        BoundSlipLines::Box b{&row, slip, nullptr, nullptr, nullptr};
+        const bool member = IsMemberBox(row.box);
+        if (at.byPosition) {
+            const auto &fields = slip->form->GetFields();
+            b.member = at.member;
+            if (at.field >= 0)
+                b.field = static_cast<const CFloatField *>(fields[static_cast<size_t>(at.field)]);
+            if (at.other >= 0)
+                b.other = static_cast<const CFloatField *>(fields[static_cast<size_t>(at.other)]);
+        } else {
+            if (member)
+                b.member = slip->def->FindMember(row.box);
+            else
+                b.field = static_cast<const CFloatField *>(AmountBox(*slip, row.box));
+            b.other = static_cast<const CFloatField *>(AmountBox(*slip, row.other));
+        }
+        bound->boxes[i] = b;
+    }
+
+    bound->t1Instance = of->t1 >= 0 ? forms[static_cast<size_t>(of->t1)].get() : nullptr;
+    bound->t1 = bound->t1Instance ? bound->t1Instance->As<CTaxData_T1>() : nullptr;
+    bound->lines.resize(of->lines.size());
+    for (size_t i = 0; i < of->lines.size(); ++i) {
+        const SlipLinesOfForms::Line &at = of->lines[i];
+        const SlipLinePlan::Target &t = plan.targets[at.target];
+        BoundSlipLines::Line &line = bound->lines[i];
+        line.boxes = std::span<const BoundSlipLines::Box>(bound->boxes.data() + at.box, at.boxEnd - at.box);
+        line.fed = true;
+        line.exemptions = at.exemptions;
+        line.afterStatements = at.afterStatements;
+        FormInstance *target = forms[at.form].get();
         if (t.member) {
             line.member = BindMember(*target, t.field);
             line.hasMember = true;
             line.files5363 = bound->t1Instance && line.member.member->name == "m_d5363";
-        } else if (auto *f = dynamic_cast<CFloatField *>(target->Field(t.field))) {
-            line.target = f;
+        } else if (at.byPosition) {
+            if (at.field >= 0)
+                line.target =
+                    static_cast<CFloatField *>(target->form->GetFields()[static_cast<size_t>(at.field)]);
+        } else {
+            line.target = dynamic_cast<CFloatField *>(target->Field(t.field));
         }
-        if (bound->t1 && t.t1 && line.target)
-            t1Targets.push_back(line.target);
         using Role = SlipLinePlan::Role;
         switch (t.role) {
         case Role::Line176:
@@ -1134,17 +1294,8 @@ std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
             break;
         }
     }
-    if (!anyFed)
-        return nullptr; // no slip in the return: every line keeps what was typed
-    // The worksheets that a fed line fills a part of, in their own order, so that each line is worked
-    // out after the parts it adds.
-    if (!t1Targets.empty())
-        for (const T1Worksheet &w : T1Worksheets())
-            for (T1Amount k : w.inputs)
-                if (std::find(t1Targets.begin(), t1Targets.end(), &(bound->t1->*k)) != t1Targets.end()) {
-                    bound->worksheets.push_back(&w);
-                    break;
-                }
+    if (bound->t1)
+        bound->worksheets = of->worksheets;
     bound->t2205 = ret.Get<CTaxData_T2205>("T2205");
     bound->rrsps = ret.FindAll("T4RSP", FormFamily::Slip);
     bound->rrifs = ret.FindAll("T4RIF", FormFamily::Slip);
@@ -1154,7 +1305,7 @@ std::shared_ptr<BoundSlipLines> BindLines(TaxReturn &ret) {
     // stays as typed.
     if (!bound->anySpousalRrsp)
         for (size_t i = 0; i < bound->lines.size(); ++i)
-            if (plan.targets[i].role == SlipLinePlan::Role::T2205Line1)
+            if (plan.targets[of->lines[i].target].role == SlipLinePlan::Role::T2205Line1)
                 bound->lines[i].fed = false;
     return bound;
 }
@@ -1178,7 +1329,9 @@ std::function<void(TaxReturn &)> BindSlipLinesAfterStatements(TaxReturn &ret) {
             lines.push_back(line);
     if (lines.empty())
         return {};
-    return [lines = std::move(lines), t1 = bound->t1](TaxReturn &r) mutable {
+    // The lines' boxes lie in the binding's list, which the work keeps.
+    CTaxData_T1 *t1 = bound->t1;
+    return [lines = std::move(lines), t1, held = std::move(bound)](TaxReturn &r) mutable {
         for (BoundSlipLines::Line &line : lines) {
             BoundSlipLines::Total(r, line);
             line.target->m_dValue += line.total;

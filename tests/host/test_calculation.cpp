@@ -3,9 +3,12 @@
 #include "checks.h"
 #include "description.h"
 #include "fake_forms.h"
+#include "host_entries.h"
 #include "summary.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <typeinfo>
 
 using namespace kvtax;
@@ -250,6 +253,75 @@ TEST_F(CalculationTest, ABoundDerivationWithoutWorkIsAskedOnceForEachSetOfForms)
     EXPECT_EQ(binds, 3);
     for (int i = 1; i <= 3; ++i)
         EXPECT_DOUBLE_EQ(dynamic_cast<FakeCopyForm &>(*returns[i - 1].Find("COPY")->form).m_dShare, 20.0 * i);
+}
+
+// What a bound derivation works out from the forms alone (OfReturnForms): the copies of the
+// repeating form the return holds when it was made, and how many times it was made.
+std::atomic<int> g_copiesMade{0};
+std::shared_ptr<const int> CopiesOfForms(TaxReturn &ret) {
+    ++g_copiesMade;
+    return std::make_shared<const int>(static_cast<int>(ret.FindAll("COPY").size()));
+}
+
+// What a bound derivation works out from which forms a return holds is made once for the returns of
+// the same forms and kept with their recipe: a return of other forms, one a form was added to, a
+// plan bound by name and a return of another registry each have what their own forms give.
+TEST_F(CalculationTest, WhatABindWorksOutFromTheFormsHoldsForEveryReturnOfThoseForms) {
+    config.calc.plan.push_back(HostBound("copies", [](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
+        const std::shared_ptr<const int> copies = OfReturnForms(ret, &CopiesOfForms);
+        FakeMainForm *main = &dynamic_cast<FakeMainForm &>(*ret.Find("MAIN")->form);
+        return [main, copies](TaxReturn &) { main->m_nCount = *copies; };
+    }));
+    Calculation byName = config.calc;
+    CompileCopyRows(config.registry, config.calc);
+    auto copies = [](int n, int amount) {
+        Json d = Json::parse(R"({"forms": {"MAIN": {}, "COPY": []}})");
+        d["forms"]["MAIN"]["fld_amount"] = amount;
+        for (int i = 0; i < n; ++i)
+            d["forms"]["COPY"].push_back(Json::parse(R"({"fld_value": 1})"));
+        return d;
+    };
+    struct Case {
+        int copies, amount;
+        int made; // how many times the forms' part was made by the end of the case
+    };
+    const Case cases[] = {
+        {2, 10, 1}, // made on the first return of its forms
+        {2, 20, 1}, // kept for the next, whatever it holds
+        {1, 10, 2}, // other forms: made for them
+        {2, 30, 2}, // the first forms again: kept
+    };
+    g_copiesMade = 0;
+    for (const Case &c : cases) {
+        TaxReturn r = ReadDescription(copies(c.copies, c.amount), config.registry);
+        Recalculate(r, config.calc);
+        EXPECT_EQ(Main(r).m_nCount, c.copies) << c.copies << " " << c.amount;
+        EXPECT_DOUBLE_EQ(Main(r).fld_total.m_dValue, c.amount + c.copies) << c.copies << " " << c.amount;
+        EXPECT_EQ(g_copiesMade, c.made) << c.copies << " " << c.amount;
+    }
+    // A form added between runs: the return is bound again, with its new forms' part (kept from the
+    // returns of two copies).
+    TaxReturn added = ReadDescription(copies(1, 10), config.registry);
+    Recalculate(added, config.calc);
+    EXPECT_EQ(Main(added).m_nCount, 1);
+    added.Add(*config.registry.FindForm("COPY"));
+    Recalculate(added, config.calc);
+    EXPECT_EQ(Main(added).m_nCount, 2);
+    EXPECT_EQ(g_copiesMade, 2);
+    // By name, and on a return of another registry, the part is made for each binding.
+    for (int n : {1, 2, 3}) {
+        TaxReturn r = ReadDescription(copies(n, 10), config.registry);
+        Recalculate(r, byName);
+        EXPECT_EQ(Main(r).m_nCount, n) << n;
+    }
+    EXPECT_EQ(g_copiesMade, 5);
+    HostConfig other = MakeFakeConfig();
+    for (int n : {2, 2}) {
+        TaxReturn r = ReadDescription(copies(n, 10), other.registry);
+        Recalculate(r, config.calc);
+        EXPECT_EQ(Main(r).m_nCount, n) << n;
+    }
+    EXPECT_EQ(g_copiesMade, 7);
 }
 
 TEST_F(CalculationTest, AFeedbackAmountCountsOnlyInAReturnHoldingAFormItFeedsBackThrough) {

@@ -5,9 +5,11 @@
 #include "host_return_util.h"
 
 #include "checks.h"
+#include "host_entries.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,74 @@ TEST(SlipsWholeReturns, SlipBoxesReachTheirLines) {
 
 // With the rental statement's 3,750 on line 126 and the partnership form's 10,000 on line 122, a
 // limited partner's slip adds its rental income (1,000) and business income (2,000).
+namespace {
+// The forms a return holds, in order.
+std::vector<std::string> FormsHeld(const TaxReturn &ret) {
+    std::vector<std::string> names;
+    for (const auto &fi : ret.Forms())
+        names.push_back(fi->Label());
+    return names;
+}
+} // namespace
+
+// Returns of the same slips bound in turn each give what the same return gives alone, in a
+// configuration of its own: what binding the slips' lines takes from the forms of the first return
+// holds for the others whatever their slips hold, and a slip added between runs is bound with the
+// return's new forms.
+TEST(SlipsWholeReturns, ReturnsOfTheSameSlipsGiveWhatEachGivesAlone) {
+    // Two groups of returns, each of the same forms.
+    const std::vector<std::vector<const char *>> groups = {
+        {
+            R"({"province": "ON", "slips": {"T4": [{"box_14": 50000, "box_22": 8000, "box_16": 2400},
+                                                   {"box_14": 12000, "box_22": 1500, "box_18": 200}],
+                                            "T5": [{"box_9909": 300}], "T4AOAS": [{"box_18": 6700}]}})",
+            R"({"province": "ON", "slips": {"T4": [{"box_14": 1000}, {"box_14": 0, "box_22": 90}],
+                                            "T5": [{"box_9909": 0}], "T4AOAS": [{"box_18": 0}]}})",
+            R"({"province": "ON", "slips": {"T4": [{"box_14": 30000, "box_66": 10000},
+                                                   {"box_14": 5000, "box_67": 5000}],
+                                            "T5": [{"box_9909": 1200}], "T4AOAS": [{"box_18": 100}]}})",
+        },
+        {
+            R"({"province": "ON", "slips": {"T4RSP": [{"box_22": 4000}, {"box_26": 700}],
+                                            "T4": [{"box_14": 20000}]}})",
+            R"({"province": "ON", "slips": {"T4RSP": [{"box_22": 900}, {"box_22": 100}],
+                                            "T4": [{"box_14": 0}]}})",
+        },
+    };
+    std::unique_ptr<HostConfig> inTurn = MakeBuiltInConfig();
+    std::vector<std::vector<std::string>> formsOfGroup;
+    for (const auto &group : groups) {
+        std::vector<std::string> forms;
+        for (const char *json : group) {
+            const Json d = Json::parse(json);
+            TaxReturn r = ReadDescription(d, *inTurn);
+            Recalculate(r, inTurn->calc);
+            if (forms.empty())
+                forms = FormsHeld(r);
+            EXPECT_EQ(FormsHeld(r), forms) << json;
+            std::unique_ptr<HostConfig> own = MakeBuiltInConfig();
+            TaxReturn alone = ReadDescription(d, *own);
+            Recalculate(alone, own->calc);
+            EXPECT_EQ(DumpReturn(r), DumpReturn(alone)) << json;
+        }
+        formsOfGroup.push_back(forms);
+    }
+    // A second T4 added to a return of the first group's other slips: the return's forms are now
+    // the first group's. Line 101 is the two T4s' box 14: 50,000 + 12,000 = 62,000.
+    TaxReturn added = ReadDescription(Json::parse(R"({"province": "ON", "slips": {"T4": [{"box_14": 50000}],
+        "T5": [{"box_9909": 300}], "T4AOAS": [{"box_18": 6700}]}})"),
+                                      *inTurn);
+    Recalculate(added, inTurn->calc);
+    EXPECT_DOUBLE_EQ(Amount(*added.Find("T1"), "fld_101"), 50000.0);
+    FormInstance &t4 = added.Add(*inTurn->registry.FindSlip("T4"));
+    auto *box14 = dynamic_cast<CFloatField *>(t4.Field("box_14"));
+    ASSERT_NE(box14, nullptr);
+    box14->m_dValue = 12000.0;
+    Recalculate(added, inTurn->calc);
+    EXPECT_EQ(FormsHeld(added), formsOfGroup[0]);
+    EXPECT_DOUBLE_EQ(Amount(*added.Find("T1"), "fld_101"), 62000.0);
+}
+
 TEST(SlipsWholeReturns, LimitedPartnersSlipJoinsTheStatementsLines) {
     Json d = ExampleJson("rental_coowned.json");
     TaxReturn without = FromDescription(d);
