@@ -431,13 +431,15 @@ struct RecipeTypedLines {
     };
     std::vector<Line> lines;
     uint32_t slots = 0;
+    // Each form's lines (by the form's position): lines[linesOf[i].begin, linesOf[i].end).
+    struct Range {
+        uint32_t begin, end;
+    };
+    std::vector<Range> linesOf;
     // The typed-parts steps (TypedPartsBind) bound by position: for each step of the plan, the
     // position of its range of slots in `ranges`, or kBoundByName for a step bound by its own bind
     // (any other step, and a typed-parts step whose lines are not all fed lines of its own).
     static constexpr uint32_t kBoundByName = UINT32_MAX;
-    struct Range {
-        uint32_t begin, end;
-    };
     std::vector<uint32_t> rangeOf;
     std::vector<Range> ranges;
     // The position in fed->names of each slot's line.
@@ -666,10 +668,15 @@ struct BoundPlan : TaxReturn::Binding {
     // all: a derivation that breaks the rule of HostBound), where the items point; never grown
     // beyond what is reserved, so that they stay where they are.
     std::vector<HostFn> works;
-    // The return's fed lines, each with its typed part, by slot (calculation_typed.cpp); and those
-    // something in the return writes (RecipeTypedLines::live), which each recalculation goes over.
-    std::vector<BoundFedLine> fedLines;
+    // The return's fed lines, each with its typed part, by slot (calculation_typed.cpp): the recipe's
+    // RecipeTypedLines::slots, each written once by BindTypedLines; and those something in the return
+    // writes (RecipeTypedLines::live), which each recalculation goes over.
+    std::unique_ptr<BoundFedLine[]> fedLines;
     std::vector<BoundFedLine> liveLines;
+    // Whether every fed line holds its typed part as its value and last value: each of their forms
+    // took its parts from its values in this binding (a form read from a description), so that no
+    // line has a part to be brought back to.
+    bool fedLinesAtTypedParts = false;
     // What the binding was made for: a plan, rows or feedback list changed since is bound again.
     size_t steps = 0, rows = 0, feedbackCount = 0;
     const CalcStep *planSteps = nullptr; // the steps the items' calls point into

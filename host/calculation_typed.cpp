@@ -461,6 +461,13 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
                   const auto &fields = forms[a.form]->form->GetFields();
                   return fields[a.field]->m_strName.view() < fields[b.field]->m_strName.view();
               });
+    out.linesOf.assign(forms.size(), {0, 0});
+    for (uint32_t k = 0; k < out.lines.size();) {
+        const uint32_t form = out.lines[k].form, begin = k;
+        while (k < out.lines.size() && out.lines[k].form == form)
+            ++k;
+        out.linesOf[form] = {begin, k};
+    }
     // The amounts a value given on a form can be in: each form's once for all its copies.
     std::set<std::pair<std::string_view, std::string_view>> entryLines;
     for (const TypedLineEntry &e : calc.typedLineEntries)
@@ -610,12 +617,73 @@ void TakeNotedGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_
     last = std::unique(first, last);
     // The form's typed parts are those of its fed lines alone when it holds as many as the recipe gives
     // it (each fed line once): then none of these, which are no fed lines, has one.
-    const auto [linesBegin, linesEnd] = std::equal_range(
-        typed.lines.begin(), typed.lines.end(), RecipeTypedLines::Line{static_cast<uint32_t>(i), 0, 0},
-        [](const RecipeTypedLines::Line &a, const RecipeTypedLines::Line &b) { return a.form < b.form; });
-    const bool onlyFedLines = fi.typedLines.size() == static_cast<size_t>(linesEnd - linesBegin);
+    const bool onlyFedLines = fi.typedLines.size() == typed.linesOf[i].end - typed.linesOf[i].begin;
     for (const CFloatField **f = first; f != last; ++f)
         TakeGivenValue(fi, **f, onlyFedLines);
+}
+
+// Takes the typed parts of the form's fed lines (the recipe's lines[at.begin, at.end)), each line's
+// value where the form's parts are not known yet, and binds each line into its slot of `bound`.
+void TakeTypedParts(FormInstance &fi, const RecipeTypedLines &typed, RecipeTypedLines::Range at,
+                    BoundFedLine *bound) {
+    const auto &fields = fi.form->GetFields();
+    const RecipeTypedLines::Line *lines = typed.lines.data() + at.begin;
+    const size_t n = at.end - at.begin;
+    // A form whose parts are known (a return file's, parts given apart) has none in a line it lacks.
+    const bool taken = fi.typedLinesTaken;
+    if (fi.typedLines.empty()) {
+        // A form that holds no line yet (every form of a return read from a description) takes them
+        // all, in the recipe's order, that of their keys.
+        auto fill = [&](auto typedPart) {
+            fi.typedLines.FillInOrder(n, [&](size_t j, TypedLine *held) {
+                CFloatField *line = AmountField(fields, lines[j].field);
+                bound[lines[j].slot] = {&line->m_dValue, held};
+                return TypedLineMap::Line{line, {typedPart(line->m_dValue), line->m_dValue}};
+            });
+        };
+        if (taken)
+            fill([](double) { return 0.0; });
+        else
+            fill([](double value) { return value; });
+        return;
+    }
+    fi.typedLines.Reserve(n);
+    for (size_t j = 0; j < n; ++j) {
+        CFloatField *line = AmountField(fields, lines[j].field);
+        TypedLine *state = fi.typedLines.Add(*line, {taken ? 0.0 : line->m_dValue, line->m_dValue}).first;
+        bound[lines[j].slot] = {&line->m_dValue, state};
+    }
+}
+
+// Takes the other amounts given on a form read from a description, to tell which the calculation
+// changes: once, after the form's typed parts.
+void TakeGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_t i) {
+    fi.givenValuesTaken = true;
+    const auto &fields = fi.form->GetFields();
+    auto take = [&](uint32_t k) { TakeGivenValue(fi, *AmountField(fields, typed.givenFields[k]), false); };
+    const RecipeTypedLines::Range at = typed.givenAt[i];
+    const CTaxData_Form &form = *fi.form;
+    if (fi.setAmountsKnown && typed.givenNoted[i] && typeid(form) == *typed.givenClass[i]) {
+        TakeNotedGivenValues(fi, typed, i);
+        return;
+    }
+    if (typed.givenClass[i] && typeid(form) == *typed.givenClass[i]) {
+        // Each value and its default by their places: every amount of the form is read, so they are
+        // read straight from the object.
+        const char *base = reinterpret_cast<const char *>(&form);
+        for (uint32_t k = at.begin; k < at.end; ++k) {
+            const char *value = base + typed.givenPlaces[k];
+            if (*reinterpret_cast<const double *>(value) !=
+                *reinterpret_cast<const double *>(value + typed.givenDefaultAt))
+                take(k);
+        }
+        return;
+    }
+    for (uint32_t k = at.begin; k < at.end; ++k) {
+        const CFloatField *given = AmountField(fields, typed.givenFields[k]);
+        if (given->m_dValue != given->m_dDefault)
+            take(k);
+    }
 }
 
 } // namespace
@@ -633,60 +701,18 @@ void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &pl
         if (amounts::IsZeroAmount(entry->m_dValue) && !amounts::IsZeroAmount(line->m_dValue))
             entry->m_dValue = line->m_dValue;
     }
-    plan.fedLines.resize(typed.slots);
-    for (size_t i = 0; i < typed.lines.size();) {
-        FormInstance &fi = *forms[typed.lines[i].form];
-        size_t end = i + 1;
-        while (end < typed.lines.size() && typed.lines[end].form == typed.lines[i].form)
-            ++end;
-        // A form that holds no line yet takes its lines in the recipe's order, that of their keys.
-        const bool none = fi.typedLines.empty();
-        fi.typedLines.Reserve(end - i);
-        const auto &fields = fi.form->GetFields();
-        for (; i < end; ++i) {
-            const RecipeTypedLines::Line &l = typed.lines[i];
-            CFloatField *line = AmountField(fields, l.field);
-            const TypedLine part{fi.typedLinesTaken ? 0.0 : line->m_dValue, line->m_dValue};
-            TypedLine *state =
-                none ? fi.typedLines.AddLast(*line, part) : fi.typedLines.Add(*line, part).first;
-            plan.fedLines[l.slot] = {&line->m_dValue, state};
-        }
-    }
-    // The other amounts given on a form read from a description, to tell which the calculation
-    // changes.
+    // Every slot is written once, by its line.
+    plan.fedLines = std::make_unique_for_overwrite<BoundFedLine[]>(typed.slots);
+    plan.fedLinesAtTypedParts = true;
     for (size_t i = 0; i < forms.size(); ++i) {
         FormInstance &fi = *forms[i];
+        if (const RecipeTypedLines::Range at = typed.linesOf[i]; at.begin != at.end) {
+            plan.fedLinesAtTypedParts = plan.fedLinesAtTypedParts && !fi.typedLinesTaken;
+            TakeTypedParts(fi, typed, at, plan.fedLines.get());
+        }
         fi.typedLinesTaken = true;
-        if (fi.givenValuesTaken)
-            continue;
-        fi.givenValuesTaken = true;
-        const auto &fields = fi.form->GetFields();
-        auto take = [&](uint32_t k) {
-            TakeGivenValue(fi, *AmountField(fields, typed.givenFields[k]), false);
-        };
-        const RecipeTypedLines::Range at = typed.givenAt[i];
-        const CTaxData_Form &form = *fi.form;
-        if (fi.setAmountsKnown && typed.givenNoted[i] && typeid(form) == *typed.givenClass[i]) {
-            TakeNotedGivenValues(fi, typed, i);
-            continue;
-        }
-        if (typed.givenClass[i] && typeid(form) == *typed.givenClass[i]) {
-            // Each value and its default by their places: every amount of the form is read, so they
-            // are read straight from the object.
-            const char *base = reinterpret_cast<const char *>(&form);
-            for (uint32_t k = at.begin; k < at.end; ++k) {
-                const char *value = base + typed.givenPlaces[k];
-                if (*reinterpret_cast<const double *>(value) !=
-                    *reinterpret_cast<const double *>(value + typed.givenDefaultAt))
-                    take(k);
-            }
-            continue;
-        }
-        for (uint32_t k = at.begin; k < at.end; ++k) {
-            const CFloatField *given = AmountField(fields, typed.givenFields[k]);
-            if (given->m_dValue != given->m_dDefault)
-                take(k);
-        }
+        if (!fi.givenValuesTaken)
+            TakeGivenValues(fi, typed, i);
     }
 }
 
@@ -743,26 +769,28 @@ void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {
 }
 
 void BindLiveLines(const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan) {
+    const BoundFedLine *fed = plan.fedLines.get();
     if (everyLine) {
-        plan.liveLines = plan.fedLines;
+        plan.liveLines.assign(fed, fed + typed.slots);
         return;
     }
-    plan.liveLines.clear();
-    plan.liveLines.reserve(typed.live.size());
+    plan.liveLines.resize(typed.live.size());
+    for (size_t k = 0; k < typed.live.size(); ++k)
+        plan.liveLines[k] = fed[typed.live[k]];
+    if (plan.fedLinesAtTypedParts)
+        return;
+    // Nothing writes the other lines: each holds its typed part, a value typed since it was last left
+    // being that part.
     size_t next = 0;
-    for (uint32_t slot = 0; slot < plan.fedLines.size(); ++slot) {
-        const BoundFedLine &l = plan.fedLines[slot];
+    for (uint32_t slot = 0; slot < typed.slots; ++slot) {
         if (next < typed.live.size() && typed.live[next] == slot) {
-            plan.liveLines.push_back(l);
             ++next;
             continue;
         }
-        // Nothing writes the line: it holds its typed part, a value typed since it was last left
-        // being that part.
-        TypedLine &state = *l.state;
-        if (*l.value != state.last)
-            state.typed = *l.value;
-        *l.value = state.typed;
+        TypedLine &state = *fed[slot].state;
+        if (*fed[slot].value != state.last)
+            state.typed = *fed[slot].value;
+        *fed[slot].value = state.typed;
         state.last = state.typed;
     }
 }
