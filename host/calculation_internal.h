@@ -450,6 +450,14 @@ struct RecipeTypedLines {
     // feeds (MarkLiveFedLines). liveRanges holds each of `ranges` as positions in `live`.
     std::vector<uint32_t> live;
     std::vector<Range> liveRanges;
+    // The position in `live` of each of `lines`, or kNotLive; and each of `live` as its form, its field
+    // and its place among the form's lines.
+    static constexpr uint32_t kNotLive = UINT32_MAX;
+    std::vector<uint32_t> liveOf;
+    struct LiveLine {
+        uint32_t form, field, place;
+    };
+    std::vector<LiveLine> liveLines;
     // The amount fields of each form (by its position) that can hold a value given on it (not a fed
     // line, not a line whose entry holds its part): givenFields[givenAt[i].begin, givenAt[i].end),
     // in the order they lie in the form object. givenPlaces holds the places of their values in a
@@ -668,15 +676,13 @@ struct BoundPlan : TaxReturn::Binding {
     // all: a derivation that breaks the rule of HostBound), where the items point; never grown
     // beyond what is reserved, so that they stay where they are.
     std::vector<HostFn> works;
-    // The return's fed lines, each with its typed part, by slot (calculation_typed.cpp): the recipe's
-    // RecipeTypedLines::slots, each written once by BindTypedLines; and those something in the return
-    // writes (RecipeTypedLines::live), which each recalculation goes over.
-    std::unique_ptr<BoundFedLine[]> fedLines;
+    // The return's fed lines that something in the return writes (RecipeTypedLines::live), each with
+    // its typed part (calculation_typed.cpp), which each recalculation goes over.
     std::vector<BoundFedLine> liveLines;
-    // Whether every fed line holds its typed part as its value and last value: each of their forms
-    // took its parts from its values in this binding (a form read from a description), so that no
-    // line has a part to be brought back to.
-    bool fedLinesAtTypedParts = false;
+    // Whether each form with fed lines held none before this binding and took their parts from its
+    // values (a form read from a description): every fed line then holds its typed part as its value
+    // and last value, and the form holds its lines in the recipe's order.
+    bool fedLinesTakenInOrder = false;
     // What the binding was made for: a plan, rows or feedback list changed since is bound again.
     size_t steps = 0, rows = 0, feedbackCount = 0;
     const CalcStep *planSteps = nullptr; // the steps the items' calls point into
@@ -743,7 +749,7 @@ void MarkLiveFedLines(const Calculation &calc, Recipe &recipe);
 // `everyLine` (a recipe made from another plan, whose typed-parts steps bind by name). A line nothing
 // writes is brought back to its typed part once, here, and holds it: a value typed there since is
 // that part.
-void BindLiveLines(const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan);
+void BindLiveLines(TaxReturn &ret, const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan);
 // Whether the step `step` of the plan is a typed-parts step the recipe binds by the positions of its
 // lines (TypedPartsWork), not by its own bind.
 inline bool BoundByPosition(const RecipeTypedLines &typed, size_t step) {

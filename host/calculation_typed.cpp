@@ -622,10 +622,10 @@ void TakeNotedGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_
         TakeGivenValue(fi, **f, onlyFedLines);
 }
 
-// Takes the typed parts of the form's fed lines (the recipe's lines[at.begin, at.end)), each line's
-// value where the form's parts are not known yet, and binds each line into its slot of `bound`.
-void TakeTypedParts(FormInstance &fi, const RecipeTypedLines &typed, RecipeTypedLines::Range at,
-                    BoundFedLine *bound) {
+// Takes the typed parts of the form's fed lines (the recipe's lines[at.begin, at.end)): each line's
+// value where the form's parts are not known yet. Whether the form held no line and took its parts
+// from its values, in the recipe's order.
+bool TakeTypedParts(FormInstance &fi, const RecipeTypedLines &typed, RecipeTypedLines::Range at) {
     const auto &fields = fi.form->GetFields();
     const RecipeTypedLines::Line *lines = typed.lines.data() + at.begin;
     const size_t n = at.end - at.begin;
@@ -635,9 +635,8 @@ void TakeTypedParts(FormInstance &fi, const RecipeTypedLines &typed, RecipeTyped
         // A form that holds no line yet (every form of a return read from a description) takes them
         // all, in the recipe's order, that of their keys.
         auto fill = [&](auto typedPart) {
-            fi.typedLines.FillInOrder(n, [&](size_t j, TypedLine *held) {
-                CFloatField *line = AmountField(fields, lines[j].field);
-                bound[lines[j].slot] = {&line->m_dValue, held};
+            fi.typedLines.FillInOrder(n, [&](size_t j) {
+                const CFloatField *line = AmountField(fields, lines[j].field);
                 return TypedLineMap::Line{line, {typedPart(line->m_dValue), line->m_dValue}};
             });
         };
@@ -645,14 +644,14 @@ void TakeTypedParts(FormInstance &fi, const RecipeTypedLines &typed, RecipeTyped
             fill([](double) { return 0.0; });
         else
             fill([](double value) { return value; });
-        return;
+        return !taken;
     }
     fi.typedLines.Reserve(n);
     for (size_t j = 0; j < n; ++j) {
-        CFloatField *line = AmountField(fields, lines[j].field);
-        TypedLine *state = fi.typedLines.Add(*line, {taken ? 0.0 : line->m_dValue, line->m_dValue}).first;
-        bound[lines[j].slot] = {&line->m_dValue, state};
+        const CFloatField *line = AmountField(fields, lines[j].field);
+        fi.typedLines.Add(*line, {taken ? 0.0 : line->m_dValue, line->m_dValue});
     }
+    return false;
 }
 
 // Takes the other amounts given on a form read from a description, to tell which the calculation
@@ -701,19 +700,16 @@ void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &pl
         if (amounts::IsZeroAmount(entry->m_dValue) && !amounts::IsZeroAmount(line->m_dValue))
             entry->m_dValue = line->m_dValue;
     }
-    // Every slot is written once, by its line.
-    plan.fedLines = std::make_unique_for_overwrite<BoundFedLine[]>(typed.slots);
-    plan.fedLinesAtTypedParts = true;
+    bool inOrder = true;
     for (size_t i = 0; i < forms.size(); ++i) {
         FormInstance &fi = *forms[i];
-        if (const RecipeTypedLines::Range at = typed.linesOf[i]; at.begin != at.end) {
-            plan.fedLinesAtTypedParts = plan.fedLinesAtTypedParts && !fi.typedLinesTaken;
-            TakeTypedParts(fi, typed, at, plan.fedLines.get());
-        }
+        if (const RecipeTypedLines::Range at = typed.linesOf[i]; at.begin != at.end)
+            inOrder = TakeTypedParts(fi, typed, at) && inOrder;
         fi.typedLinesTaken = true;
         if (!fi.givenValuesTaken)
             TakeGivenValues(fi, typed, i);
     }
+    plan.fedLinesTakenInOrder = inOrder;
 }
 
 void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {
@@ -759,6 +755,14 @@ void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {
     };
     for (const RecipeTypedLines::Range &r : typed.ranges)
         typed.liveRanges.push_back({liveAt(r.begin), liveAt(r.end)});
+    typed.liveOf.assign(typed.lines.size(), RecipeTypedLines::kNotLive);
+    typed.liveLines.resize(typed.live.size());
+    for (uint32_t form = 0; form < typed.linesOf.size(); ++form)
+        for (uint32_t k = typed.linesOf[form].begin; k < typed.linesOf[form].end; ++k)
+            if (const RecipeTypedLines::Line &l = typed.lines[k]; live[l.slot]) {
+                typed.liveOf[k] = liveAt(l.slot);
+                typed.liveLines[typed.liveOf[k]] = {form, l.field, k - typed.linesOf[form].begin};
+            }
     // A typed-parts step that brings back no live line has nothing to do.
     std::erase_if(recipe.ops, [&](const BoundOp &op) {
         if (op.kind != BoundOp::HostWork || !BoundByPosition(typed, op.step))
@@ -768,30 +772,47 @@ void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {
     });
 }
 
-void BindLiveLines(const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan) {
-    const BoundFedLine *fed = plan.fedLines.get();
-    if (everyLine) {
-        plan.liveLines.assign(fed, fed + typed.slots);
+void BindLiveLines(TaxReturn &ret, const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan) {
+    const auto &forms = ret.Forms();
+    if (!everyLine && plan.fedLinesTakenInOrder) {
+        // Each line holds its typed part already, and its part is at the line's place among its
+        // form's: only the live lines are taken.
+        plan.liveLines.resize(typed.liveLines.size());
+        for (size_t k = 0; k < typed.liveLines.size(); ++k) {
+            const RecipeTypedLines::LiveLine &l = typed.liveLines[k];
+            FormInstance &fi = *forms[l.form];
+            plan.liveLines[k] = {&AmountField(fi.form->GetFields(), l.field)->m_dValue,
+                                 &fi.typedLines.PartAt(l.place)};
+        }
         return;
     }
-    plan.liveLines.resize(typed.live.size());
-    for (size_t k = 0; k < typed.live.size(); ++k)
-        plan.liveLines[k] = fed[typed.live[k]];
-    if (plan.fedLinesAtTypedParts)
-        return;
-    // Nothing writes the other lines: each holds its typed part, a value typed since it was last left
-    // being that part.
-    size_t next = 0;
-    for (uint32_t slot = 0; slot < typed.slots; ++slot) {
-        if (next < typed.live.size() && typed.live[next] == slot) {
-            ++next;
+    plan.liveLines.resize(everyLine ? typed.slots : typed.live.size());
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const RecipeTypedLines::Range at = typed.linesOf[i];
+        if (at.begin == at.end)
             continue;
+        FormInstance &fi = *forms[i];
+        const auto &fields = fi.form->GetFields();
+        // A form that holds its fed lines alone holds them in the recipe's order (that of their keys):
+        // a line's part is at its place among them. Another form's parts are found by key.
+        const bool inOrder = fi.typedLines.size() == at.end - at.begin;
+        for (uint32_t k = at.begin; k < at.end; ++k) {
+            const RecipeTypedLines::Line &l = typed.lines[k];
+            CFloatField *line = AmountField(fields, l.field);
+            TypedLine &state =
+                inOrder ? fi.typedLines.PartAt(k - at.begin) : *fi.typedLines.Part(line->m_strName.view());
+            const uint32_t live = everyLine ? l.slot : typed.liveOf[k];
+            if (live != RecipeTypedLines::kNotLive) {
+                plan.liveLines[live] = {&line->m_dValue, &state};
+                continue;
+            }
+            // Nothing writes the line: it holds its typed part, a value typed since it was last left
+            // being that part.
+            if (line->m_dValue != state.last)
+                state.typed = line->m_dValue;
+            line->m_dValue = state.typed;
+            state.last = state.typed;
         }
-        TypedLine &state = *fed[slot].state;
-        if (*fed[slot].value != state.last)
-            state.typed = *fed[slot].value;
-        *fed[slot].value = state.typed;
-        state.last = state.typed;
     }
 }
 

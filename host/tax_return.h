@@ -77,6 +77,13 @@ public:
     bool empty() const { return m_sorted.empty(); }
     const_iterator find(std::string_view key) const;
     size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
+    // The part of the line `key`, or nullptr.
+    TypedLine *Part(std::string_view key) {
+        const const_iterator at = find(key);
+        return at == end() ? nullptr : &const_cast<Entry &>(*at).second;
+    }
+    // The part of the j-th line in the order of the keys (j < size()).
+    TypedLine &PartAt(size_t j) { return m_sorted[j]->second; }
     // Room for `n` more lines, so that adding them takes no further block.
     void Reserve(size_t n);
     // Adds the line `field` (an amount field of the form) with `part`, unless the map holds it; the
@@ -91,13 +98,13 @@ public:
     };
     // Fills an empty map with `n` lines whose keys come in order (the caller knows), in one block of
     // exactly `n` entries, each written once: nothing is compared, grown or zeroed first (a form's
-    // first binding takes all its lines so). `lineAt(j, held)` gives the j-th line, told where the
-    // map will hold its part. Throws std::logic_error when the map holds a line.
+    // first binding takes all its lines so). `lineAt(j)` gives the j-th line. Throws
+    // std::logic_error when the map holds a line.
     template <class LineAt> void FillInOrder(size_t n, LineAt lineAt) {
         Entry *e = StartInOrder(n);
         Entry **sorted = m_sorted.data();
         for (size_t j = 0; j < n; ++j, ++e) {
-            const Line line = lineAt(j, &e->second);
+            const Line line = lineAt(j);
             // The part member by member, which keeps it out of memory on its way.
             ::new (static_cast<void *>(e))
                 Entry{line.field->m_strName.view(), {line.part.typed, line.part.last}};

@@ -453,16 +453,17 @@ TEST(TypedLineMap, FilledInOrderHoldsWhatAddingInAnyOrderHolds) {
         return part(static_cast<size_t>(std::find(fields.begin(), fields.end(), f) - fields.begin()));
     };
     TypedLineMap filled, added;
-    std::vector<const TypedLine *> held(first.size());
-    filled.FillInOrder(first.size(), [&](size_t j, TypedLine *at) {
-        held[j] = at;
+    filled.FillInOrder(first.size(), [&](size_t j) {
         return TypedLineMap::Line{first[j], partOf(first[j])};
     });
     ASSERT_EQ(filled.size(), first.size());
+    std::vector<const TypedLine *> held;
     for (size_t j = 0; j < first.size(); ++j) {
+        held.push_back(&filled.PartAt(j));
         const auto it = filled.find(first[j]->m_strName.view());
         ASSERT_TRUE(it != filled.end()) << first[j]->m_strName.view();
         EXPECT_EQ(&it->second, held[j]);
+        EXPECT_EQ(filled.Part(first[j]->m_strName.view()), held[j]);
         EXPECT_EQ(it->second.typed, partOf(first[j]).typed);
     }
     for (const CField *f : later)
@@ -475,14 +476,15 @@ TEST(TypedLineMap, FilledInOrderHoldsWhatAddingInAnyOrderHolds) {
     // A line held already is not added again; only an empty map is filled in order.
     EXPECT_FALSE(filled.Add(*first[0], part(99)).second);
     EXPECT_THROW(filled.FillInOrder(1,
-                                    [&](size_t, TypedLine *) {
+                                    [&](size_t) {
                                         return TypedLineMap::Line{first[0], part(0)};
                                     }),
                  std::logic_error);
     EXPECT_EQ(contents(filled), contents(added));
     TypedLineMap none;
-    none.FillInOrder(0, [&](size_t, TypedLine *) { return TypedLineMap::Line{first[0], part(0)}; });
+    none.FillInOrder(0, [&](size_t) { return TypedLineMap::Line{first[0], part(0)}; });
     EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none.Part(first[0]->m_strName.view()), nullptr);
 }
 
 // A calculation bound by its rows' names (not compiled for the registry), and one whose plan brings
