@@ -588,36 +588,31 @@ void TakeNotedGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_
     const RecipeTypedLines::Range at = typed.givenAt[i], other = typed.givenOtherAt[i];
     const uint32_t *sortedBegin = typed.givenSorted.data() + at.begin,
                    *sortedEnd = typed.givenSorted.data() + at.end;
+    // Room for every one looked at: on the stack for most forms.
     constexpr size_t kOnStack = 32;
+    const size_t most = fi.setAmounts.size() + (other.end - other.begin);
     const CFloatField *onStack[kOnStack];
-    std::vector<const CFloatField *> onHeap;
-    size_t count = 0;
+    std::vector<const CFloatField *> onHeap(most > kOnStack ? most : 0);
+    const CFloatField **const first = most > kOnStack ? onHeap.data() : onStack;
+    const CFloatField **last = first;
     auto take = [&](uint32_t k) {
         const CFloatField *f = AmountField(fields, k);
-        if (f->m_dValue == f->m_dDefault)
-            return;
-        if (count < kOnStack) {
-            onStack[count++] = f;
-            return;
-        }
-        if (onHeap.empty())
-            onHeap.assign(onStack, onStack + kOnStack);
-        onHeap.push_back(f);
-        ++count;
+        if (f->m_dValue != f->m_dDefault)
+            *last++ = f;
     };
     for (const uint32_t k : fi.setAmounts)
         if (std::binary_search(sortedBegin, sortedEnd, k))
             take(k);
     for (uint32_t k = other.begin; k < other.end; ++k)
         take(typed.givenOther[k]);
-    if (count == 0)
+    if (last == first)
         return;
-    const CFloatField **first = onHeap.empty() ? onStack : onHeap.data(), **last = first + count;
     std::sort(first, last, std::less<const CFloatField *>());
     last = std::unique(first, last);
     // The form's typed parts are those of its fed lines alone when it holds as many as the recipe gives
     // it (each fed line once): then none of these, which are no fed lines, has one.
     const bool onlyFedLines = fi.typedLines.size() == typed.linesOf[i].end - typed.linesOf[i].begin;
+    fi.givenValues.reserve(fi.givenValues.size() + static_cast<size_t>(last - first));
     for (const CFloatField **f = first; f != last; ++f)
         TakeGivenValue(fi, **f, onlyFedLines);
 }
