@@ -736,16 +736,17 @@ struct TypedPartsBind {
 // The fed lines of the return's forms, for a recipe made on the return.
 RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
                                   std::shared_ptr<const FedLineInfo> fed);
-// Binds the return's fed lines into the plan by the recipe, taking the typed parts of the forms whose
-// parts are not known yet from their values (and giving a line's typed amount to its entry first),
-// and the values given on a form read from a description (FormInstance::givenValues). Runs before
-// the plan's steps are bound: the steps that bring the lines back to their typed parts find them.
+// Takes the typed parts of the return's fed lines by the recipe, from their values on the forms whose
+// parts are not known yet (giving a line's typed amount to its entry first), and the values given on
+// a form read from a description (FormInstance::givenValues); notes in the plan whether every form
+// took its parts so (BoundPlan::fedLinesTakenInOrder). Runs before the plan's steps are bound: the
+// steps that bring the lines back to their typed parts find them.
 void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &plan);
 // Which of the recipe's fed lines something in a return of its forms writes (RecipeTypedLines::live),
 // once its ops are made; a typed-parts step bound by the positions of its lines that brings none of
 // those back loses its op.
 void MarkLiveFedLines(const Calculation &calc, Recipe &recipe);
-// Takes the binding's live lines (BoundPlan::liveLines) from its fed lines: every line when
+// Takes the binding's live lines (BoundPlan::liveLines) from the return's fed lines: every line when
 // `everyLine` (a recipe made from another plan, whose typed-parts steps bind by name). A line nothing
 // writes is brought back to its typed part once, here, and holds it: a value typed there since is
 // that part.
