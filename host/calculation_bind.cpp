@@ -230,7 +230,7 @@ const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
     std::vector<HostFn> made;
     std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made, *plan);
     // The typed-parts steps' works point into the live lines.
-    BindLiveLines(recipe->typed, recipe->steps != calc.plan.data(), *plan);
+    BindLiveLines(ret, recipe->typed, recipe->steps != calc.plan.data(), *plan);
     const auto &forms = ret.Forms();
     plan->calculation = &calc;
     plan->generation = ret.Generation();

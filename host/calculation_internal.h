@@ -446,13 +446,15 @@ struct RecipeTypedLines {
     };
     std::vector<Line> lines;
     uint32_t slots = 0;
+    // Each form's lines (by the form's position): lines[linesOf[i].begin, linesOf[i].end).
+    struct Range {
+        uint32_t begin, end;
+    };
+    std::vector<Range> linesOf;
     // The typed-parts steps (TypedPartsBind) bound by position: for each step of the plan, the
     // position of its range of slots in `ranges`, or kBoundByName for a step bound by its own bind
     // (any other step, and a typed-parts step whose lines are not all fed lines of its own).
     static constexpr uint32_t kBoundByName = UINT32_MAX;
-    struct Range {
-        uint32_t begin, end;
-    };
     std::vector<uint32_t> rangeOf;
     std::vector<Range> ranges;
     // The position in fed->names of each slot's line.
@@ -463,6 +465,14 @@ struct RecipeTypedLines {
     // feeds (MarkLiveFedLines). liveRanges holds each of `ranges` as positions in `live`.
     std::vector<uint32_t> live;
     std::vector<Range> liveRanges;
+    // The position in `live` of each of `lines`, or kNotLive; and each of `live` as its form, its field
+    // and its place among the form's lines.
+    static constexpr uint32_t kNotLive = UINT32_MAX;
+    std::vector<uint32_t> liveOf;
+    struct LiveLine {
+        uint32_t form, field, place;
+    };
+    std::vector<LiveLine> liveLines;
     // The amount fields of each form (by its position) that can hold a value given on it (not a fed
     // line, not a line whose entry holds its part): givenFields[givenAt[i].begin, givenAt[i].end),
     // in the order they lie in the form object. givenPlaces holds the places of their values in a
@@ -696,10 +706,13 @@ struct BoundPlan : TaxReturn::Binding {
     // all: a derivation that breaks the rule of HostBound), where the items point; never grown
     // beyond what is reserved, so that they stay where they are.
     std::vector<HostFn> works;
-    // The return's fed lines, each with its typed part, by slot (calculation_typed.cpp); and those
-    // something in the return writes (RecipeTypedLines::live), which each recalculation goes over.
-    std::vector<BoundFedLine> fedLines;
+    // The return's fed lines that something in the return writes (RecipeTypedLines::live), each with
+    // its typed part (calculation_typed.cpp), which each recalculation goes over.
     std::vector<BoundFedLine> liveLines;
+    // Whether each form with fed lines held none before this binding and took their parts from its
+    // values (a form read from a description): every fed line then holds its typed part as its value
+    // and last value, and the form holds its lines in the recipe's order.
+    bool fedLinesTakenInOrder = false;
     // What the binding was made for: a plan, rows or feedback list changed since is bound again.
     size_t steps = 0, rows = 0, feedbackCount = 0;
     const CalcStep *planSteps = nullptr; // the steps the items' calls point into
@@ -753,20 +766,21 @@ struct TypedPartsBind {
 // The fed lines of the return's forms, for a recipe made on the return.
 RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
                                   std::shared_ptr<const FedLineInfo> fed);
-// Binds the return's fed lines into the plan by the recipe, taking the typed parts of the forms whose
-// parts are not known yet from their values (and giving a line's typed amount to its entry first),
-// and the values given on a form read from a description (FormInstance::givenValues). Runs before
-// the plan's steps are bound: the steps that bring the lines back to their typed parts find them.
+// Takes the typed parts of the return's fed lines by the recipe, from their values on the forms whose
+// parts are not known yet (giving a line's typed amount to its entry first), and the values given on
+// a form read from a description (FormInstance::givenValues); notes in the plan whether every form
+// took its parts so (BoundPlan::fedLinesTakenInOrder). Runs before the plan's steps are bound: the
+// steps that bring the lines back to their typed parts find them.
 void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &plan);
 // Which of the recipe's fed lines something in a return of its forms writes (RecipeTypedLines::live),
 // once its ops are made; a typed-parts step bound by the positions of its lines that brings none of
 // those back loses its op.
 void MarkLiveFedLines(const Calculation &calc, Recipe &recipe);
-// Takes the binding's live lines (BoundPlan::liveLines) from its fed lines: every line when
+// Takes the binding's live lines (BoundPlan::liveLines) from the return's fed lines: every line when
 // `everyLine` (a recipe made from another plan, whose typed-parts steps bind by name). A line nothing
 // writes is brought back to its typed part once, here, and holds it: a value typed there since is
 // that part.
-void BindLiveLines(const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan);
+void BindLiveLines(TaxReturn &ret, const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan);
 // Whether the step `step` of the plan is a typed-parts step the recipe binds by the positions of its
 // lines (TypedPartsWork), not by its own bind.
 inline bool BoundByPosition(const RecipeTypedLines &typed, size_t step) {

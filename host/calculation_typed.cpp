@@ -461,6 +461,13 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
                   const auto &fields = forms[a.form]->form->GetFields();
                   return fields[a.field]->m_strName.view() < fields[b.field]->m_strName.view();
               });
+    out.linesOf.assign(forms.size(), {0, 0});
+    for (uint32_t k = 0; k < out.lines.size();) {
+        const uint32_t form = out.lines[k].form, begin = k;
+        while (k < out.lines.size() && out.lines[k].form == form)
+            ++k;
+        out.linesOf[form] = {begin, k};
+    }
     // The amounts a value given on a form can be in: each form's once for all its copies.
     std::set<std::pair<std::string_view, std::string_view>> entryLines;
     for (const TypedLineEntry &e : calc.typedLineEntries)
@@ -581,41 +588,96 @@ void TakeNotedGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_
     const RecipeTypedLines::Range at = typed.givenAt[i], other = typed.givenOtherAt[i];
     const uint32_t *sortedBegin = typed.givenSorted.data() + at.begin,
                    *sortedEnd = typed.givenSorted.data() + at.end;
+    // Room for every one looked at: on the stack for most forms.
     constexpr size_t kOnStack = 32;
+    const size_t most = fi.setAmounts.size() + (other.end - other.begin);
     const CFloatField *onStack[kOnStack];
-    std::vector<const CFloatField *> onHeap;
-    size_t count = 0;
+    std::vector<const CFloatField *> onHeap(most > kOnStack ? most : 0);
+    const CFloatField **const first = most > kOnStack ? onHeap.data() : onStack;
+    const CFloatField **last = first;
     auto take = [&](uint32_t k) {
         const CFloatField *f = AmountField(fields, k);
-        if (f->m_dValue == f->m_dDefault)
-            return;
-        if (count < kOnStack) {
-            onStack[count++] = f;
-            return;
-        }
-        if (onHeap.empty())
-            onHeap.assign(onStack, onStack + kOnStack);
-        onHeap.push_back(f);
-        ++count;
+        if (f->m_dValue != f->m_dDefault)
+            *last++ = f;
     };
     for (const uint32_t k : fi.setAmounts)
         if (std::binary_search(sortedBegin, sortedEnd, k))
             take(k);
     for (uint32_t k = other.begin; k < other.end; ++k)
         take(typed.givenOther[k]);
-    if (count == 0)
+    if (last == first)
         return;
-    const CFloatField **first = onHeap.empty() ? onStack : onHeap.data(), **last = first + count;
     std::sort(first, last, std::less<const CFloatField *>());
     last = std::unique(first, last);
     // The form's typed parts are those of its fed lines alone when it holds as many as the recipe gives
     // it (each fed line once): then none of these, which are no fed lines, has one.
-    const auto [linesBegin, linesEnd] = std::equal_range(
-        typed.lines.begin(), typed.lines.end(), RecipeTypedLines::Line{static_cast<uint32_t>(i), 0, 0},
-        [](const RecipeTypedLines::Line &a, const RecipeTypedLines::Line &b) { return a.form < b.form; });
-    const bool onlyFedLines = fi.typedLines.size() == static_cast<size_t>(linesEnd - linesBegin);
+    const bool onlyFedLines = fi.typedLines.size() == typed.linesOf[i].end - typed.linesOf[i].begin;
+    fi.givenValues.reserve(fi.givenValues.size() + static_cast<size_t>(last - first));
     for (const CFloatField **f = first; f != last; ++f)
         TakeGivenValue(fi, **f, onlyFedLines);
+}
+
+// Takes the typed parts of the form's fed lines (the recipe's lines[at.begin, at.end)): each line's
+// value where the form's parts are not known yet. Whether the form held no line and took its parts
+// from its values, in the recipe's order.
+bool TakeTypedParts(FormInstance &fi, const RecipeTypedLines &typed, RecipeTypedLines::Range at) {
+    const auto &fields = fi.form->GetFields();
+    const RecipeTypedLines::Line *lines = typed.lines.data() + at.begin;
+    const size_t n = at.end - at.begin;
+    // A form whose parts are known (a return file's, parts given apart) has none in a line it lacks.
+    const bool taken = fi.typedLinesTaken;
+    if (fi.typedLines.empty()) {
+        // A form that holds no line yet (every form of a return read from a description) takes them
+        // all, in the recipe's order, that of their keys.
+        auto fill = [&](auto typedPart) {
+            fi.typedLines.FillInOrder(n, [&](size_t j) {
+                const CFloatField *line = AmountField(fields, lines[j].field);
+                return TypedLineMap::Line{line, {typedPart(line->m_dValue), line->m_dValue}};
+            });
+        };
+        if (taken)
+            fill([](double) { return 0.0; });
+        else
+            fill([](double value) { return value; });
+        return !taken;
+    }
+    fi.typedLines.Reserve(n);
+    for (size_t j = 0; j < n; ++j) {
+        const CFloatField *line = AmountField(fields, lines[j].field);
+        fi.typedLines.Add(*line, {taken ? 0.0 : line->m_dValue, line->m_dValue});
+    }
+    return false;
+}
+
+// Takes the other amounts given on a form read from a description, to tell which the calculation
+// changes: once, after the form's typed parts.
+void TakeGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_t i) {
+    fi.givenValuesTaken = true;
+    const auto &fields = fi.form->GetFields();
+    auto take = [&](uint32_t k) { TakeGivenValue(fi, *AmountField(fields, typed.givenFields[k]), false); };
+    const RecipeTypedLines::Range at = typed.givenAt[i];
+    const CTaxData_Form &form = *fi.form;
+    if (fi.setAmountsKnown && typed.givenNoted[i] && typeid(form) == *typed.givenClass[i]) {
+        TakeNotedGivenValues(fi, typed, i);
+        return;
+    }
+    if (typed.givenClass[i] && typeid(form) == *typed.givenClass[i]) {
+        // Each value and its default by their places: every amount of the form is read, so they are
+        // read straight from the object.
+        const char *base = reinterpret_cast<const char *>(&form);
+        for (uint32_t k = at.begin; k < at.end; ++k) {
+            const char *value = base + typed.givenPlaces[k];
+            if (*reinterpret_cast<const double *>(value) !=
+                *reinterpret_cast<const double *>(value + typed.givenDefaultAt))
+                take(k);
+        }
+        return;
+    }
+    for (uint32_t k = at.begin; k < at.end; ++k) {
+        const CFloatField *given = AmountField(fields, typed.givenFields[k]);
+        if (given->m_dValue != given->m_dDefault)
+            take(k);
+    }
 }
 
 } // namespace
@@ -633,61 +695,16 @@ void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &pl
         if (amounts::IsZeroAmount(entry->m_dValue) && !amounts::IsZeroAmount(line->m_dValue))
             entry->m_dValue = line->m_dValue;
     }
-    plan.fedLines.resize(typed.slots);
-    for (size_t i = 0; i < typed.lines.size();) {
-        FormInstance &fi = *forms[typed.lines[i].form];
-        size_t end = i + 1;
-        while (end < typed.lines.size() && typed.lines[end].form == typed.lines[i].form)
-            ++end;
-        // A form that holds no line yet takes its lines in the recipe's order, that of their keys.
-        const bool none = fi.typedLines.empty();
-        fi.typedLines.Reserve(end - i);
-        const auto &fields = fi.form->GetFields();
-        for (; i < end; ++i) {
-            const RecipeTypedLines::Line &l = typed.lines[i];
-            CFloatField *line = AmountField(fields, l.field);
-            const TypedLine part{fi.typedLinesTaken ? 0.0 : line->m_dValue, line->m_dValue};
-            TypedLine *state =
-                none ? fi.typedLines.AddLast(*line, part) : fi.typedLines.Add(*line, part).first;
-            plan.fedLines[l.slot] = {&line->m_dValue, state};
-        }
-    }
-    // The other amounts given on a form read from a description, to tell which the calculation
-    // changes.
+    bool inOrder = true;
     for (size_t i = 0; i < forms.size(); ++i) {
         FormInstance &fi = *forms[i];
+        if (const RecipeTypedLines::Range at = typed.linesOf[i]; at.begin != at.end)
+            inOrder = TakeTypedParts(fi, typed, at) && inOrder;
         fi.typedLinesTaken = true;
-        if (fi.givenValuesTaken)
-            continue;
-        fi.givenValuesTaken = true;
-        const auto &fields = fi.form->GetFields();
-        auto take = [&](uint32_t k) {
-            TakeGivenValue(fi, *AmountField(fields, typed.givenFields[k]), false);
-        };
-        const RecipeTypedLines::Range at = typed.givenAt[i];
-        const CTaxData_Form &form = *fi.form;
-        if (fi.setAmountsKnown && typed.givenNoted[i] && typeid(form) == *typed.givenClass[i]) {
-            TakeNotedGivenValues(fi, typed, i);
-            continue;
-        }
-        if (typed.givenClass[i] && typeid(form) == *typed.givenClass[i]) {
-            // Each value and its default by their places: every amount of the form is read, so they
-            // are read straight from the object.
-            const char *base = reinterpret_cast<const char *>(&form);
-            for (uint32_t k = at.begin; k < at.end; ++k) {
-                const char *value = base + typed.givenPlaces[k];
-                if (*reinterpret_cast<const double *>(value) !=
-                    *reinterpret_cast<const double *>(value + typed.givenDefaultAt))
-                    take(k);
-            }
-            continue;
-        }
-        for (uint32_t k = at.begin; k < at.end; ++k) {
-            const CFloatField *given = AmountField(fields, typed.givenFields[k]);
-            if (given->m_dValue != given->m_dDefault)
-                take(k);
-        }
+        if (!fi.givenValuesTaken)
+            TakeGivenValues(fi, typed, i);
     }
+    plan.fedLinesTakenInOrder = inOrder;
 }
 
 void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {
@@ -733,6 +750,14 @@ void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {
     };
     for (const RecipeTypedLines::Range &r : typed.ranges)
         typed.liveRanges.push_back({liveAt(r.begin), liveAt(r.end)});
+    typed.liveOf.assign(typed.lines.size(), RecipeTypedLines::kNotLive);
+    typed.liveLines.resize(typed.live.size());
+    for (uint32_t form = 0; form < typed.linesOf.size(); ++form)
+        for (uint32_t k = typed.linesOf[form].begin; k < typed.linesOf[form].end; ++k)
+            if (const RecipeTypedLines::Line &l = typed.lines[k]; live[l.slot]) {
+                typed.liveOf[k] = liveAt(l.slot);
+                typed.liveLines[typed.liveOf[k]] = {form, l.field, k - typed.linesOf[form].begin};
+            }
     // A typed-parts step that brings back no live line has nothing to do.
     std::erase_if(recipe.ops, [&](const BoundOp &op) {
         if (op.kind != BoundOp::HostWork || !BoundByPosition(typed, op.step))
@@ -742,28 +767,47 @@ void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {
     });
 }
 
-void BindLiveLines(const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan) {
-    if (everyLine) {
-        plan.liveLines = plan.fedLines;
+void BindLiveLines(TaxReturn &ret, const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan) {
+    const auto &forms = ret.Forms();
+    if (!everyLine && plan.fedLinesTakenInOrder) {
+        // Each line holds its typed part already, and its part is at the line's place among its
+        // form's: only the live lines are taken.
+        plan.liveLines.resize(typed.liveLines.size());
+        for (size_t k = 0; k < typed.liveLines.size(); ++k) {
+            const RecipeTypedLines::LiveLine &l = typed.liveLines[k];
+            FormInstance &fi = *forms[l.form];
+            plan.liveLines[k] = {&AmountField(fi.form->GetFields(), l.field)->m_dValue,
+                                 &fi.typedLines.PartAt(l.place)};
+        }
         return;
     }
-    plan.liveLines.clear();
-    plan.liveLines.reserve(typed.live.size());
-    size_t next = 0;
-    for (uint32_t slot = 0; slot < plan.fedLines.size(); ++slot) {
-        const BoundFedLine &l = plan.fedLines[slot];
-        if (next < typed.live.size() && typed.live[next] == slot) {
-            plan.liveLines.push_back(l);
-            ++next;
+    plan.liveLines.resize(everyLine ? typed.slots : typed.live.size());
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const RecipeTypedLines::Range at = typed.linesOf[i];
+        if (at.begin == at.end)
             continue;
+        FormInstance &fi = *forms[i];
+        const auto &fields = fi.form->GetFields();
+        // A form that holds its fed lines alone holds them in the recipe's order (that of their keys):
+        // a line's part is at its place among them. Another form's parts are found by key.
+        const bool inOrder = fi.typedLines.size() == at.end - at.begin;
+        for (uint32_t k = at.begin; k < at.end; ++k) {
+            const RecipeTypedLines::Line &l = typed.lines[k];
+            CFloatField *line = AmountField(fields, l.field);
+            TypedLine &state =
+                inOrder ? fi.typedLines.PartAt(k - at.begin) : *fi.typedLines.Part(line->m_strName.view());
+            const uint32_t live = everyLine ? l.slot : typed.liveOf[k];
+            if (live != RecipeTypedLines::kNotLive) {
+                plan.liveLines[live] = {&line->m_dValue, &state};
+                continue;
+            }
+            // Nothing writes the line: it holds its typed part, a value typed since it was last left
+            // being that part.
+            if (line->m_dValue != state.last)
+                state.typed = line->m_dValue;
+            line->m_dValue = state.typed;
+            state.last = state.typed;
         }
-        // Nothing writes the line: it holds its typed part, a value typed since it was last left
-        // being that part.
-        TypedLine &state = *l.state;
-        if (*l.value != state.last)
-            state.typed = *l.value;
-        *l.value = state.typed;
-        state.last = state.typed;
     }
 }
 

@@ -2,6 +2,9 @@
 #include "tax_return.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <type_traits>
 
 namespace kvtax {
 
@@ -50,15 +53,30 @@ TypedLineMap::const_iterator TypedLineMap::find(std::string_view key) const {
     return at != m_sorted.end() && (*at)->first == key ? const_iterator(&*at) : end();
 }
 
+TypedLineMap::Block TypedLineMap::NewBlock(size_t n) {
+    // An entry holds a view and two amounts: each is written before it is read.
+    static_assert(std::is_trivially_destructible_v<Entry>);
+    return Block(static_cast<Entry *>(::operator new(n * sizeof(Entry))));
+}
+
 void TypedLineMap::Reserve(size_t n) {
     m_sorted.reserve(m_sorted.size() + n);
     if (m_room >= n)
         return;
     // The rest of the last block stays unused: its entries never move.
-    std::unique_ptr<Entry[]> &block = m_first ? m_more.emplace_back() : m_first;
-    block.reset(new Entry[n]);
+    Block &block = m_first ? m_more.emplace_back() : m_first;
+    block = NewBlock(n);
     m_next = block.get();
     m_room = n;
+}
+
+TypedLineMap::Entry *TypedLineMap::StartInOrder(size_t n) {
+    if (!empty())
+        throw std::logic_error("TypedLineMap::FillInOrder: the map holds lines");
+    clear();
+    m_first = NewBlock(n);
+    m_sorted.resize(n);
+    return m_first.get();
 }
 
 std::pair<TypedLine *, bool> TypedLineMap::Add(const CField &field, const TypedLine &part) {
@@ -72,10 +90,8 @@ std::pair<TypedLine *, bool> TypedLineMap::Add(const CField &field, const TypedL
     }
     if (m_room == 0)
         Reserve(std::max<size_t>(8, m_sorted.size()));
-    Entry *e = m_next++;
+    Entry *e = ::new (static_cast<void *>(m_next++)) Entry{key, part};
     --m_room;
-    e->first = key;
-    e->second = part;
     m_sorted.insert(m_sorted.begin() + static_cast<std::ptrdiff_t>(at), e);
     return {&e->second, true};
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -76,6 +77,13 @@ public:
     bool empty() const { return m_sorted.empty(); }
     const_iterator find(std::string_view key) const;
     size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
+    // The part of the line `key`, or nullptr.
+    TypedLine *Part(std::string_view key) {
+        const const_iterator at = find(key);
+        return at == end() ? nullptr : &const_cast<Entry &>(*at).second;
+    }
+    // The part of the j-th line in the order of the keys (j < size()).
+    TypedLine &PartAt(size_t j) { return m_sorted[j]->second; }
     // Room for `n` more lines, so that adding them takes no further block.
     void Reserve(size_t n);
     // Adds the line `field` (an amount field of the form) with `part`, unless the map holds it; the
@@ -83,22 +91,41 @@ public:
     std::pair<TypedLine *, bool> Add(const CField &field, const TypedLine &part);
     // Adds the line, or sets the part it holds.
     void Set(const CField &field, const TypedLine &part) { *Add(field, part).first = part; }
-    // Adds a line whose key comes after every key held (the caller knows), with room for it
-    // reserved: nothing is compared.
-    TypedLine *AddLast(const CField &field, const TypedLine &part) {
-        Entry *e = m_next++;
-        --m_room;
-        e->first = field.m_strName.view();
-        e->second = part;
-        m_sorted.push_back(e);
-        return &e->second;
+    // A line to add: one of the form's amount fields and its part.
+    struct Line {
+        const CField *field;
+        TypedLine part;
+    };
+    // Fills an empty map with `n` lines whose keys come in order (the caller knows), in one block of
+    // exactly `n` entries, each written once: nothing is compared, grown or zeroed first (a form's
+    // first binding takes all its lines so). `lineAt(j)` gives the j-th line. Throws
+    // std::logic_error when the map holds a line.
+    template <class LineAt> void FillInOrder(size_t n, LineAt lineAt) {
+        Entry *e = StartInOrder(n);
+        Entry **sorted = m_sorted.data();
+        for (size_t j = 0; j < n; ++j, ++e) {
+            const Line line = lineAt(j);
+            // The part member by member, which keeps it out of memory on its way.
+            ::new (static_cast<void *>(e))
+                Entry{line.field->m_strName.view(), {line.part.typed, line.part.last}};
+            sorted[j] = e;
+        }
     }
     void clear();
 
 private:
+    // Frees a block of entries, which NewBlock makes without writing them.
+    struct FreeBlock {
+        void operator()(Entry *block) const { ::operator delete(block); }
+    };
+    using Block = std::unique_ptr<Entry[], FreeBlock>;
+    static Block NewBlock(size_t n);
+    // The block of an empty map's `n` lines, and m_sorted sized for them (FillInOrder).
+    Entry *StartInOrder(size_t n);
+
     // The entries, in blocks that never move (most maps take one); m_sorted orders them by key.
-    std::unique_ptr<Entry[]> m_first;
-    std::vector<std::unique_ptr<Entry[]>> m_more;
+    Block m_first;
+    std::vector<Block> m_more;
     Entry *m_next = nullptr; // the free entries of the last block
     size_t m_room = 0;
     std::vector<Entry *> m_sorted;

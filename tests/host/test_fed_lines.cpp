@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <stdexcept>
+#include <tuple>
 
 namespace kvtax::test {
 namespace {
@@ -347,6 +350,141 @@ TEST(FedLines, ALineNothingFeedsTakesEveryEditAndLaterFeeders) {
     type(loaded, 700);
     Recalculate(loaded, Config().calc);
     EXPECT_NEAR(Line(loaded, "T1", "fld_206"), 1600.0, 0.005);
+}
+
+// A form's first binding takes every fed line the form holds, in the order of their keys, each with
+// the amount the form holds as its typed part; a binding of forms that hold their parts already (a
+// file loaded, a dump read back, parts given apart) finds the same parts. For every example and for
+// returns with parts given apart, repeating forms and slips.
+TEST(FedLines, AFormsFirstBindingTakesEveryFedLineInTheOrderOfItsKeys) {
+    std::map<std::string, std::vector<std::string>> fedKeys;
+    for (const FieldRef &line : FedLines(Config().registry, Config().calc))
+        fedKeys[line.form].push_back(line.key);
+    for (auto &[form, keys] : fedKeys)
+        std::sort(keys.begin(), keys.end());
+    std::set<std::pair<std::string, std::string>> entries;
+    for (const TypedLineEntry &e : Config().calc.typedLineEntries)
+        entries.emplace(e.form, e.entry);
+    std::vector<Json> returns;
+    for (const auto &entry : std::filesystem::directory_iterator(std::string(KV_SOURCE_DIR) + "/examples"))
+        if (entry.path().extension() == ".json")
+            returns.push_back(ExampleJson(entry.path().filename().string()));
+    for (const char *json : {
+             R"({"forms": {"T1": {"fld_206": 1200, "fld_212": 777}}, "typed_lines": {"T1": {"fld_206": 300}},
+                 "slips": {"T4": [{"box_52": 900, "box_14": 40000}, {"box_14": 1000}]}})",
+             R"({"forms": {"T2125": [{"fld_8299": 20000}, {"fld_8299": 5000, "fld_9369": 100}],
+                           "SCH9": {"fld_1_fromslip": 50}}})",
+         })
+        returns.push_back(WithT1(Json::parse(json)));
+    for (const Json &d : returns) {
+        TaxReturn r = ReadDescription(d, Config().registry, Config().onNewReturn);
+        const std::map<std::string, double> read = Amounts(r);
+        Recalculate(r, Config().calc);
+        size_t lines = 0;
+        for (const auto &fi : r.Forms()) {
+            const std::string &name = fi->def->name;
+            std::vector<std::string> keys, expected;
+            for (const auto &[key, line] : fi->typedLines) {
+                keys.emplace_back(key);
+                // A form the description gave no parts apart, and a line no entry gives its amount:
+                // the part is what the description gave.
+                const auto given = read.find(fi->Label() + " " + std::string(key));
+                if (given != read.end() && !(d.contains("typed_lines") && d["typed_lines"].contains(name)) &&
+                    !entries.count({name, std::string(key)})) {
+                    EXPECT_EQ(line.typed, given->second) << fi->Label() << " " << key << " " << d.dump();
+                }
+            }
+            for (const std::string &key : fedKeys[name])
+                if (const CField *f = fi->Field(key);
+                    f && (f->GetKind() == FIELDKIND_FLOAT || f->GetKind() == FIELDKIND_PERCENT))
+                    expected.push_back(key);
+            EXPECT_EQ(keys, expected) << fi->Label() << " " << d.dump();
+            lines += keys.size();
+        }
+        EXPECT_GT(lines, 0u) << d.dump();
+        TaxReturn loaded = LoadReturn(StoreReturn(r), Config().registry);
+        Recalculate(loaded, Config().calc);
+        EXPECT_EQ(TypedParts(loaded), TypedParts(r)) << d.dump();
+        EXPECT_EQ(TypedParts(FromDescription(DumpReturn(r))), TypedParts(r)) << d.dump();
+    }
+}
+
+// A line whose typed part a description gives apart holds that part alone when nothing in the return
+// feeds it (the slip that fed it left out): 300, not the 1,200 given as its total; a fed line of the
+// form that the parts leave out has none (line 212's 777 is no part of it).
+TEST(FedLines, APartGivenApartIsTheLineWhenNothingFeedsIt) {
+    TaxReturn r = FromDescription(WithT1(Json::parse(R"({"forms": {"T1": {"fld_206": 1200, "fld_212": 777}},
+                                                         "typed_lines": {"T1": {"fld_206": 300}}})")));
+    EXPECT_NEAR(Line(r, "T1", "fld_206"), 300.0, 0.005);
+    EXPECT_NEAR(Line(r, "T1", "fld_212"), 0.0, 0.005);
+    Recalculate(r, Config().calc);
+    EXPECT_NEAR(Line(r, "T1", "fld_206"), 300.0, 0.005);
+}
+
+// A map of typed parts filled in one pass, in the order of its keys, holds what adding the same lines
+// in any order holds; lines added later take their places by key, and the parts held stay where
+// they are.
+TEST(TypedLineMap, FilledInOrderHoldsWhatAddingInAnyOrderHolds) {
+    const std::unique_ptr<CTaxData_Form> form = Config().registry.FindForm("T1")->create();
+    std::vector<const CField *> fields;
+    for (const CField *f : form->GetFields())
+        if (f->GetKind() == FIELDKIND_FLOAT)
+            fields.push_back(f);
+    std::sort(fields.begin(), fields.end(),
+              [](const CField *a, const CField *b) { return a->m_strName.view() < b->m_strName.view(); });
+    fields.erase(std::unique(fields.begin(), fields.end(),
+                             [](const CField *a, const CField *b) {
+                                 return a->m_strName.view() == b->m_strName.view();
+                             }),
+                 fields.end());
+    ASSERT_GT(fields.size(), 20u);
+    auto part = [](size_t j) { return TypedLine{static_cast<double>(j), -static_cast<double>(j)}; };
+    auto contents = [](const TypedLineMap &m) {
+        std::vector<std::tuple<std::string, double, double>> out;
+        for (const auto &[key, line] : m)
+            out.emplace_back(std::string(key), line.typed, line.last);
+        return out;
+    };
+    // Every other line filled in order, the rest added after; and all added from the last to the first.
+    std::vector<const CField *> first, later;
+    for (size_t j = 0; j < fields.size(); ++j)
+        (j % 2 ? later : first).push_back(fields[j]);
+    auto partOf = [&](const CField *f) {
+        return part(static_cast<size_t>(std::find(fields.begin(), fields.end(), f) - fields.begin()));
+    };
+    TypedLineMap filled, added;
+    filled.FillInOrder(first.size(), [&](size_t j) {
+        return TypedLineMap::Line{first[j], partOf(first[j])};
+    });
+    ASSERT_EQ(filled.size(), first.size());
+    std::vector<const TypedLine *> held;
+    for (size_t j = 0; j < first.size(); ++j) {
+        held.push_back(&filled.PartAt(j));
+        const auto it = filled.find(first[j]->m_strName.view());
+        ASSERT_TRUE(it != filled.end()) << first[j]->m_strName.view();
+        EXPECT_EQ(&it->second, held[j]);
+        EXPECT_EQ(filled.Part(first[j]->m_strName.view()), held[j]);
+        EXPECT_EQ(it->second.typed, partOf(first[j]).typed);
+    }
+    for (const CField *f : later)
+        EXPECT_TRUE(filled.Add(*f, partOf(f)).second) << f->m_strName.view();
+    for (auto f = fields.rbegin(); f != fields.rend(); ++f)
+        added.Add(**f, partOf(*f));
+    EXPECT_EQ(contents(filled), contents(added));
+    for (size_t j = 0; j < first.size(); ++j)
+        EXPECT_EQ(&filled.find(first[j]->m_strName.view())->second, held[j]);
+    // A line held already is not added again; only an empty map is filled in order.
+    EXPECT_FALSE(filled.Add(*first[0], part(99)).second);
+    EXPECT_THROW(filled.FillInOrder(1,
+                                    [&](size_t) {
+                                        return TypedLineMap::Line{first[0], part(0)};
+                                    }),
+                 std::logic_error);
+    EXPECT_EQ(contents(filled), contents(added));
+    TypedLineMap none;
+    none.FillInOrder(0, [&](size_t) { return TypedLineMap::Line{first[0], part(0)}; });
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none.Part(first[0]->m_strName.view()), nullptr);
 }
 
 // A calculation bound by its rows' names (not compiled for the registry), and one whose plan brings
