@@ -213,7 +213,7 @@ std::vector<FormInstance *> TaxReturn::FindAll(const FormDef *def) {
 std::vector<FormInstance *> TaxReturn::FindAll(const std::string &name, FormFamily family) {
     std::vector<FormInstance *> out;
     for (auto &f : m_forms)
-        if (f->def->family == family && IsNamed(f->def->name, name))
+        if (IsNamed(f->def->name, name) && f->def->family == family)
             out.push_back(f.get());
     return out;
 }

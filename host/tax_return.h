@@ -263,9 +263,11 @@ public:
                 return it->get();
         return nullptr;
     }
-    // The form is the copy of the form (or slip, or interview form) of this name.
+    // The form is the copy of the form (or slip, or interview form) of this name. The name first: it
+    // tells most forms of a return apart, and a form's copies share it.
     static bool Is(const FormInstance &f, std::string_view name, int copy, FormFamily family) {
-        return f.copy == copy && f.def->family == family && IsNamed(f.def->name, name);
+        const FormDef &def = *f.def;
+        return IsNamed(def.name, name) && f.copy == copy && def.family == family;
     }
     std::vector<FormInstance *> FindAll(const std::string &name, FormFamily family = FormFamily::Form);
     // Every copy of the form of this definition, in order.
