@@ -229,8 +229,7 @@ const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
     auto plan = std::make_unique<BoundPlan>();
     std::vector<HostFn> made;
     std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made, *plan);
-    // The typed-parts steps' works point into the live lines.
-    BindLiveLines(ret, recipe->typed, recipe->steps != calc.plan.data(), *plan);
+    const bool everyLine = recipe->steps != calc.plan.data();
     const auto &forms = ret.Forms();
     plan->calculation = &calc;
     plan->generation = ret.Generation();
@@ -248,8 +247,11 @@ const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
         recipe->feedback.begin(), recipe->feedback.end(), [](const RecipeFeedback &f) { return f.number; }));
     storage.Plan(plan->feedbackAmounts, amounts);
     storage.Plan(plan->feedbackWholes, recipe->feedback.size() - amounts);
+    storage.Plan(plan->liveLines, LiveLinesCount(recipe->typed, everyLine));
     storage.Place(plan->items, plan->summaryItems, plan->copies, plan->moreSources, plan->feedbackAmounts,
-                  plan->feedbackWholes);
+                  plan->feedbackWholes, plan->liveLines);
+    // The typed-parts steps' works point into the live lines.
+    BindLiveLines(ret, recipe->typed, everyLine, *plan);
     plan->works.reserve(recipe->works);
     plan->summaryWorks.reserve(calc.afterSummaryBound.size());
     if (recipe->steps == calc.plan.data() && FormsOfClasses(ret, recipe->classes)) {

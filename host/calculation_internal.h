@@ -264,12 +264,18 @@ struct FormsKeyLess {
 // The plan's fed lines (FedLines) by name, as the plan names them (a field that a form lacks among
 // them too), less the lines whose typed part an entry holds: the list, and the same as a set by form
 // and key. Beside each name, the host steps that write the line (those that feed it among them, the
-// typed-parts steps left out), by their positions in the plan.
+// typed-parts steps left out), by their positions in the plan. Made for a plan, copy table and list
+// of lines with entries of these sizes: a calculation whose sizes changed since makes them again.
 using FedLineSet = std::set<std::pair<std::string, std::string>>;
 struct FedLineInfo {
     std::vector<FieldRef> names;
     FedLineSet set;
     std::vector<std::vector<uint32_t>> writers; // parallel to names
+    size_t planSize = 0, copiesSize = 0, entriesSize = 0;
+    bool MadeFor(const Calculation &calc) const {
+        return planSize == calc.plan.size() && copiesSize == calc.copies.size() &&
+               entriesSize == calc.typedLineEntries.size();
+    }
 };
 
 } // namespace kvtax::calc_internal
@@ -292,8 +298,8 @@ struct Calculation::Compiled::Store {
     // plan, the copy table or the lines with entries have changed size since: every recipe takes them.
     std::mutex fedLinesMutex;
     std::shared_ptr<const calc_internal::FedLineInfo> fedLines; // guarded by fedLinesMutex
-    size_t fedLinesPlanSize = 0, fedLinesCopiesSize = 0,        // guarded by fedLinesMutex
-        fedLinesEntriesSize = 0;
+    // fedLines' object, written with it: a binding tells that its recipe's are current without the lock.
+    std::atomic<const calc_internal::FedLineInfo *> fedLinesNow{nullptr};
     // What the questions of calc.neededForms watch on each set of forms (calculation_run.cpp), by the
     // forms as the recipes are kept.
     std::mutex neededMutex;
@@ -482,13 +488,16 @@ struct RecipeTypedLines {
     std::vector<const std::type_info *> givenClass;
     std::vector<uint32_t> givenFields, givenPlaces;
     std::ptrdiff_t givenDefaultAt = 0;
-    // The same fields by position: givenSorted[givenAt[i].begin, givenAt[i].end). For a form whose
-    // amounts set since it was made are known (FormInstance::setAmountsKnown), of the class
-    // givenClass[i] and with no key registered twice (givenNoted[i]), the others among them that may
-    // differ from their defaults: those a new object of the class holds so, and the entries that take
-    // their line's amount (givenOther[givenOtherAt[i].begin, givenOtherAt[i].end), by position).
-    std::vector<uint8_t> givenNoted;
-    std::vector<uint32_t> givenSorted, givenOther;
+    // For a form whose amounts set since it was made are known (FormInstance::setAmountsKnown), of the
+    // class givenClass[i] and with no key registered twice (givenNoted[i]): the same fields as a mark
+    // for each of the form's fields, by position (1: among them), so that a binding tells one by a
+    // single look (givenMarks[givenMarksAt[i].begin, givenMarksAt[i].end)); and the others among them
+    // that may differ from their defaults: those a new object of the class holds so, and the entries
+    // that take their line's amount (givenOther[givenOtherAt[i].begin, givenOtherAt[i].end), by
+    // position).
+    std::vector<uint8_t> givenNoted, givenMarks;
+    std::vector<Range> givenMarksAt;
+    std::vector<uint32_t> givenOther;
     std::vector<Range> givenOtherAt;
 };
 
@@ -708,7 +717,7 @@ struct BoundPlan : TaxReturn::Binding {
     std::vector<HostFn> works;
     // The return's fed lines that something in the return writes (RecipeTypedLines::live), each with
     // its typed part (calculation_typed.cpp), which each recalculation goes over.
-    std::vector<BoundFedLine> liveLines;
+    BoundArray<BoundFedLine> liveLines;
     // Whether each form with fed lines held none before this binding and took their parts from its
     // values (a form read from a description): every fed line then holds its typed part as its value
     // and last value, and the form holds its lines in the recipe's order.
@@ -756,6 +765,9 @@ inline const BoundPlan &Bind(TaxReturn &ret, const Calculation &calc) {
 // registry (they follow from the plan, the copy table and the lines with entries alone), made for a
 // return of another registry.
 std::shared_ptr<const FedLineInfo> FedLinesOf(const TaxReturn &ret, const Calculation &calc);
+// Whether `fed` are the fed lines FedLinesOf gives a return of calc.compiledFor now, as far as the
+// calculation has made them (false: FedLinesOf tells); takes no lock.
+bool FedLinesCurrent(const Calculation &calc, const FedLineInfo *fed);
 // The bind of a typed-parts step (PlaceTypedPartSteps): the lines the step brings back to their
 // typed parts, and their binding by name. A recipe binds such a step by the positions of its lines
 // instead (RecipeTypedLines::rangeOf).
@@ -776,10 +788,14 @@ void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &pl
 // once its ops are made; a typed-parts step bound by the positions of its lines that brings none of
 // those back loses its op.
 void MarkLiveFedLines(const Calculation &calc, Recipe &recipe);
-// Takes the binding's live lines (BoundPlan::liveLines) from the return's fed lines: every line when
-// `everyLine` (a recipe made from another plan, whose typed-parts steps bind by name). A line nothing
-// writes is brought back to its typed part once, here, and holds it: a value typed there since is
-// that part.
+// How many live lines a binding of the recipe takes (BindLiveLines): every line when `everyLine` (a
+// recipe made from another plan, whose typed-parts steps bind by name).
+inline size_t LiveLinesCount(const RecipeTypedLines &typed, bool everyLine) {
+    return everyLine ? typed.slots : typed.live.size();
+}
+// Takes the binding's live lines (BoundPlan::liveLines, planned in its storage for LiveLinesCount)
+// from the return's fed lines: every line when `everyLine`. A line nothing writes is brought back to
+// its typed part once, here, and holds it: a value typed there since is that part.
 void BindLiveLines(TaxReturn &ret, const RecipeTypedLines &typed, bool everyLine, BoundPlan &plan);
 // Whether the step `step` of the plan is a typed-parts step the recipe binds by the positions of its
 // lines (TypedPartsWork), not by its own bind.

@@ -518,13 +518,12 @@ bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInsta
 std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
                                         std::vector<std::function<void(TaxReturn &)>> &works,
                                         BoundPlan &bound) {
-    std::shared_ptr<const FedLineInfo> fed = FedLinesOf(ret, calc);
     if (calc.compiledFor != &ret.Registry())
-        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, std::move(fed), bound);
+        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, FedLinesOf(ret, calc), bound);
     const std::shared_ptr<const CompiledPlan> &compiled = CompiledPlanOf(calc);
     const CompiledPlan &plan = *compiled;
     if (!plan.SizesMatch(calc))
-        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, std::move(fed), bound);
+        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, FedLinesOf(ret, calc), bound);
     const ReturnFormsKey forms(ret);
     const FormsKey &key = forms.Key();
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
@@ -535,7 +534,13 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
         if (it != store.byForms.end())
             found = std::static_pointer_cast<const Recipe>(it->second);
     }
-    // A recipe made from other fed lines (the lines with entries changed since) is made again.
+    // A recipe made from other fed lines (the lines with entries changed since) is made again. Most
+    // find their recipe's current without asking for the lines.
+    if (found && FedLinesCurrent(calc, found->typed.fed.get())) {
+        BindTypedLines(ret, found->typed, bound);
+        return found;
+    }
+    std::shared_ptr<const FedLineInfo> fed = FedLinesOf(ret, calc);
     if (found && found->typed.fed == fed) {
         BindTypedLines(ret, found->typed, bound);
         return found;

@@ -251,6 +251,9 @@ MakeFedLineInfo(const FormRegistry &registry, const Calculation &calc, std::vect
     for (const FieldRef &r : info->names)
         info->set.emplace(r.form, r.key);
     info->writers = FedLineWriters(registry, calc, info->names);
+    info->planSize = calc.plan.size();
+    info->copiesSize = calc.copies.size();
+    info->entriesSize = calc.typedLineEntries.size();
     return info;
 }
 
@@ -260,9 +263,7 @@ void KeepFedLines(const FormRegistry &registry, const Calculation &calc, std::ve
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
     std::lock_guard<std::mutex> lock(store.fedLinesMutex);
     store.fedLines = MakeFedLineInfo(registry, calc, std::move(names));
-    store.fedLinesPlanSize = calc.plan.size();
-    store.fedLinesCopiesSize = calc.copies.size();
-    store.fedLinesEntriesSize = calc.typedLineEntries.size();
+    store.fedLinesNow.store(store.fedLines.get(), std::memory_order_release);
 }
 
 } // namespace
@@ -366,15 +367,18 @@ std::shared_ptr<const FedLineInfo> FedLinesOf(const TaxReturn &ret, const Calcul
         return make();
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
     std::lock_guard<std::mutex> lock(store.fedLinesMutex);
-    if (!store.fedLines || store.fedLinesPlanSize != calc.plan.size() ||
-        store.fedLinesCopiesSize != calc.copies.size() ||
-        store.fedLinesEntriesSize != calc.typedLineEntries.size()) {
+    if (!store.fedLines || !store.fedLines->MadeFor(calc)) {
         store.fedLines = make();
-        store.fedLinesPlanSize = calc.plan.size();
-        store.fedLinesCopiesSize = calc.copies.size();
-        store.fedLinesEntriesSize = calc.typedLineEntries.size();
+        store.fedLinesNow.store(store.fedLines.get(), std::memory_order_release);
     }
     return store.fedLines;
+}
+
+bool FedLinesCurrent(const Calculation &calc, const FedLineInfo *fed) {
+    // The caller holds `fed` (its recipe keeps it), so an object at the address loaded is `fed`
+    // itself, read only once it is known to be.
+    return fed && fed == calc.compiled.m_store->fedLinesNow.load(std::memory_order_acquire) &&
+           fed->MadeFor(calc);
 }
 
 RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
@@ -476,6 +480,7 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
     out.givenClass.assign(forms.size(), nullptr);
     out.givenNoted.assign(forms.size(), 0);
     out.givenOtherAt.assign(forms.size(), {0, 0});
+    out.givenMarksAt.assign(forms.size(), {0, 0});
     {
         const CFloatField probe;
         out.givenDefaultAt = reinterpret_cast<const char *>(&probe.m_dDefault) -
@@ -490,6 +495,7 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
             out.givenClass[i] = out.givenClass[i - 1];
             out.givenNoted[i] = out.givenNoted[i - 1];
             out.givenOtherAt[i] = out.givenOtherAt[i - 1];
+            out.givenMarksAt[i] = out.givenMarksAt[i - 1];
             continue;
         }
         const auto begin = static_cast<uint32_t>(out.givenFields.size());
@@ -540,13 +546,16 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         out.givenClass[i] = within ? &typeid(form) : nullptr;
         // By position; and those a new object of the class (the definition's own) holds with another
         // value than their default, and the entries that may take their line's amount.
-        out.givenSorted.insert(out.givenSorted.end(), out.givenFields.begin() + begin, out.givenFields.end());
-        const auto sortedBegin = out.givenSorted.begin() + begin;
-        std::sort(sortedBegin, out.givenSorted.end());
         const CTaxData_Form *made = fi.def->Probe();
         if (!twice && within && made && typeid(*made) == typeid(form) &&
             made->GetFields().size() == fields.size()) {
             out.givenNoted[i] = 1;
+            const auto marksBegin = static_cast<uint32_t>(out.givenMarks.size());
+            out.givenMarks.resize(marksBegin + fields.size(), 0);
+            uint8_t *const marks = out.givenMarks.data() + marksBegin;
+            for (size_t k = begin; k < out.givenFields.size(); ++k)
+                marks[out.givenFields[k]] = 1;
+            out.givenMarksAt[i] = {marksBegin, static_cast<uint32_t>(out.givenMarks.size())};
             const auto otherBegin = static_cast<uint32_t>(out.givenOther.size());
             const auto &madeFields = made->GetFields();
             for (size_t k = begin; k < out.givenFields.size(); ++k) {
@@ -555,7 +564,7 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
                     out.givenOther.push_back(out.givenFields[k]);
             }
             for (const RecipeTypedLines::Entry &e : out.entries)
-                if (e.form == i && std::binary_search(sortedBegin, out.givenSorted.end(), e.entry))
+                if (e.form == i && marks[e.entry])
                     out.givenOther.push_back(e.entry);
             const auto otherEnd = out.givenOther.end();
             std::sort(out.givenOther.begin() + otherBegin, otherEnd);
@@ -585,9 +594,9 @@ void TakeGivenValue(FormInstance &fi, const CFloatField &given, bool onlyFedLine
 // takes them.
 void TakeNotedGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_t i) {
     const auto &fields = fi.form->GetFields();
-    const RecipeTypedLines::Range at = typed.givenAt[i], other = typed.givenOtherAt[i];
-    const uint32_t *sortedBegin = typed.givenSorted.data() + at.begin,
-                   *sortedEnd = typed.givenSorted.data() + at.end;
+    const RecipeTypedLines::Range marksAt = typed.givenMarksAt[i], other = typed.givenOtherAt[i];
+    const uint8_t *const marks = typed.givenMarks.data() + marksAt.begin;
+    const size_t marked = marksAt.end - marksAt.begin;
     // Room for every one looked at: on the stack for most forms.
     constexpr size_t kOnStack = 32;
     const size_t most = fi.setAmounts.size() + (other.end - other.begin);
@@ -601,7 +610,7 @@ void TakeNotedGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_
             *last++ = f;
     };
     for (const uint32_t k : fi.setAmounts)
-        if (std::binary_search(sortedBegin, sortedEnd, k))
+        if (k < marked && marks[k])
             take(k);
     for (uint32_t k = other.begin; k < other.end; ++k)
         take(typed.givenOther[k]);
@@ -772,7 +781,6 @@ void BindLiveLines(TaxReturn &ret, const RecipeTypedLines &typed, bool everyLine
     if (!everyLine && plan.fedLinesTakenInOrder) {
         // Each line holds its typed part already, and its part is at the line's place among its
         // form's: only the live lines are taken.
-        plan.liveLines.resize(typed.liveLines.size());
         for (size_t k = 0; k < typed.liveLines.size(); ++k) {
             const RecipeTypedLines::LiveLine &l = typed.liveLines[k];
             FormInstance &fi = *forms[l.form];
@@ -781,7 +789,6 @@ void BindLiveLines(TaxReturn &ret, const RecipeTypedLines &typed, bool everyLine
         }
         return;
     }
-    plan.liveLines.resize(everyLine ? typed.slots : typed.live.size());
     for (size_t i = 0; i < forms.size(); ++i) {
         const RecipeTypedLines::Range at = typed.linesOf[i];
         if (at.begin == at.end)
@@ -818,7 +825,7 @@ bool TypedPartsWork(const RecipeTypedLines &typed, size_t step, const BoundPlan 
     if (r.begin == r.end)
         return false;
     // Two pointers: the work is held within the function, without a block of its own.
-    work = [first = plan.liveLines.data() + r.begin, last = plan.liveLines.data() + r.end](TaxReturn &) {
+    work = [first = plan.liveLines.begin() + r.begin, last = plan.liveLines.begin() + r.end](TaxReturn &) {
         for (const BoundFedLine *l = first; l != last; ++l)
             *l->value = l->state->typed;
     };

@@ -47,7 +47,7 @@ template <class F> FormInstance *FindFormOf(TaxReturn &ret, std::string_view nam
 // without building a name or a list.
 template <class Fn> void ForEachCopy(TaxReturn &ret, std::string_view name, Fn &&fn) {
     for (const auto &f : ret.Forms())
-        if (f->def->family == FormFamily::Form && IsNamed(f->def->name, name))
+        if (IsNamed(f->def->name, name) && f->def->family == FormFamily::Form)
             fn(*f);
 }
 

@@ -2,9 +2,11 @@
 #include "tax_return.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace kvtax {
 
@@ -48,25 +50,54 @@ bool KeyBefore(const TypedLineMap::Entry *e, std::string_view key) {
 }
 } // namespace
 
-TypedLineMap::const_iterator TypedLineMap::find(std::string_view key) const {
-    const auto at = std::lower_bound(m_sorted.begin(), m_sorted.end(), key, KeyBefore);
-    return at != m_sorted.end() && (*at)->first == key ? const_iterator(&*at) : end();
+TypedLineMap &TypedLineMap::operator=(TypedLineMap &&o) noexcept {
+    if (this == &o)
+        return *this;
+    m_first = std::move(o.m_first);
+    m_more = std::move(o.m_more);
+    m_ownSorted = std::move(o.m_ownSorted);
+    m_next = std::exchange(o.m_next, nullptr);
+    m_room = std::exchange(o.m_room, 0);
+    m_sorted = std::exchange(o.m_sorted, nullptr);
+    m_size = std::exchange(o.m_size, 0);
+    m_sortedRoom = std::exchange(o.m_sortedRoom, 0);
+    o.clear();
+    return *this;
 }
 
-TypedLineMap::Block TypedLineMap::NewBlock(size_t n) {
-    // An entry holds a view and two amounts: each is written before it is read.
+TypedLineMap::const_iterator TypedLineMap::find(std::string_view key) const {
+    Entry *const *const first = m_sorted, *const *const last = m_sorted + m_size;
+    Entry *const *const at = std::lower_bound(first, last, key, KeyBefore);
+    return at != last && (*at)->first == key ? const_iterator(at) : end();
+}
+
+TypedLineMap::Block TypedLineMap::NewBlock(size_t bytes) {
+    // An entry holds a view and two amounts, a sorted list pointers: each is written before it is read.
     static_assert(std::is_trivially_destructible_v<Entry>);
-    return Block(static_cast<Entry *>(::operator new(n * sizeof(Entry))));
+    return Block(::operator new(bytes));
+}
+
+void TypedLineMap::SortedRoom(size_t n) {
+    if (n <= m_sortedRoom)
+        return;
+    Block list = NewBlock(n * sizeof(Entry *));
+    auto *sorted = static_cast<Entry **>(list.get());
+    if (m_size)
+        std::memcpy(sorted, m_sorted, m_size * sizeof(Entry *));
+    // A list in the block of the entries (a map filled in order) stays there, unused.
+    m_ownSorted = std::move(list);
+    m_sorted = sorted;
+    m_sortedRoom = n;
 }
 
 void TypedLineMap::Reserve(size_t n) {
-    m_sorted.reserve(m_sorted.size() + n);
+    SortedRoom(m_size + n);
     if (m_room >= n)
         return;
     // The rest of the last block stays unused: its entries never move.
     Block &block = m_first ? m_more.emplace_back() : m_first;
-    block = NewBlock(n);
-    m_next = block.get();
+    block = NewBlock(n * sizeof(Entry));
+    m_next = static_cast<Entry *>(block.get());
     m_room = n;
 }
 
@@ -74,30 +105,41 @@ TypedLineMap::Entry *TypedLineMap::StartInOrder(size_t n) {
     if (!empty())
         throw std::logic_error("TypedLineMap::FillInOrder: the map holds lines");
     clear();
-    m_first = NewBlock(n);
-    m_sorted.resize(n);
-    return m_first.get();
+    if (n == 0)
+        return nullptr;
+    // The entries first, then their sorted list: an entry's alignment serves a pointer.
+    static_assert(sizeof(Entry) % alignof(Entry *) == 0);
+    m_first = NewBlock(n * (sizeof(Entry) + sizeof(Entry *)));
+    auto *entries = static_cast<Entry *>(m_first.get());
+    m_sorted = reinterpret_cast<Entry **>(entries + n);
+    m_sortedRoom = n;
+    return entries;
 }
 
 std::pair<TypedLine *, bool> TypedLineMap::Add(const CField &field, const TypedLine &part) {
     const std::string_view key = field.m_strName.view();
-    size_t at = m_sorted.size();
-    if (!m_sorted.empty() && !(m_sorted.back()->first < key)) {
-        at = static_cast<size_t>(std::lower_bound(m_sorted.begin(), m_sorted.end(), key, KeyBefore) -
-                                 m_sorted.begin());
+    size_t at = m_size;
+    if (m_size && !(m_sorted[m_size - 1]->first < key)) {
+        at = static_cast<size_t>(std::lower_bound(m_sorted, m_sorted + m_size, key, KeyBefore) - m_sorted);
         if (m_sorted[at]->first == key)
             return {&m_sorted[at]->second, false};
     }
     if (m_room == 0)
-        Reserve(std::max<size_t>(8, m_sorted.size()));
+        Reserve(std::max<size_t>(8, m_size));
+    else if (m_size == m_sortedRoom)
+        SortedRoom(std::max<size_t>(8, 2 * m_size));
     Entry *e = ::new (static_cast<void *>(m_next++)) Entry{key, part};
     --m_room;
-    m_sorted.insert(m_sorted.begin() + static_cast<std::ptrdiff_t>(at), e);
+    std::memmove(m_sorted + at + 1, m_sorted + at, (m_size - at) * sizeof(Entry *));
+    m_sorted[at] = e;
+    ++m_size;
     return {&e->second, true};
 }
 
 void TypedLineMap::clear() {
-    m_sorted.clear();
+    m_sorted = nullptr;
+    m_size = m_sortedRoom = 0;
+    m_ownSorted.reset();
     m_first.reset();
     m_more.clear();
     m_next = nullptr;
@@ -171,7 +213,7 @@ std::vector<FormInstance *> TaxReturn::FindAll(const FormDef *def) {
 std::vector<FormInstance *> TaxReturn::FindAll(const std::string &name, FormFamily family) {
     std::vector<FormInstance *> out;
     for (auto &f : m_forms)
-        if (f->def->family == family && IsNamed(f->def->name, name))
+        if (IsNamed(f->def->name, name) && f->def->family == family)
             out.push_back(f.get());
     return out;
 }

@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kvtax {
@@ -68,13 +69,13 @@ public:
     TypedLineMap() = default;
     TypedLineMap(const TypedLineMap &) = delete;
     TypedLineMap &operator=(const TypedLineMap &) = delete;
-    TypedLineMap(TypedLineMap &&) noexcept = default;
-    TypedLineMap &operator=(TypedLineMap &&) noexcept = default;
+    TypedLineMap(TypedLineMap &&o) noexcept { *this = std::move(o); }
+    TypedLineMap &operator=(TypedLineMap &&o) noexcept;
 
-    const_iterator begin() const { return const_iterator(m_sorted.data()); }
-    const_iterator end() const { return const_iterator(m_sorted.data() + m_sorted.size()); }
-    size_t size() const { return m_sorted.size(); }
-    bool empty() const { return m_sorted.empty(); }
+    const_iterator begin() const { return const_iterator(m_sorted); }
+    const_iterator end() const { return const_iterator(m_sorted + m_size); }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
     const_iterator find(std::string_view key) const;
     size_t count(std::string_view key) const { return find(key) == end() ? 0 : 1; }
     // The part of the line `key`, or nullptr.
@@ -96,13 +97,13 @@ public:
         const CField *field;
         TypedLine part;
     };
-    // Fills an empty map with `n` lines whose keys come in order (the caller knows), in one block of
-    // exactly `n` entries, each written once: nothing is compared, grown or zeroed first (a form's
-    // first binding takes all its lines so). `lineAt(j)` gives the j-th line. Throws
-    // std::logic_error when the map holds a line.
+    // Fills an empty map with `n` lines whose keys come in order (the caller knows), in one block that
+    // holds exactly `n` entries and the sorted list of them, each written once: nothing is compared,
+    // grown or zeroed first (a form's first binding takes all its lines so). `lineAt(j)` gives the
+    // j-th line. Throws std::logic_error when the map holds a line.
     template <class LineAt> void FillInOrder(size_t n, LineAt lineAt) {
         Entry *e = StartInOrder(n);
-        Entry **sorted = m_sorted.data();
+        Entry **sorted = m_sorted;
         for (size_t j = 0; j < n; ++j, ++e) {
             const Line line = lineAt(j);
             // The part member by member, which keeps it out of memory on its way.
@@ -110,25 +111,32 @@ public:
                 Entry{line.field->m_strName.view(), {line.part.typed, line.part.last}};
             sorted[j] = e;
         }
+        m_size = n;
     }
     void clear();
 
 private:
-    // Frees a block of entries, which NewBlock makes without writing them.
+    // Frees a block of raw storage (entries, or a sorted list), which NewBlock makes without writing it.
     struct FreeBlock {
-        void operator()(Entry *block) const { ::operator delete(block); }
+        void operator()(void *block) const { ::operator delete(block); }
     };
-    using Block = std::unique_ptr<Entry[], FreeBlock>;
-    static Block NewBlock(size_t n);
-    // The block of an empty map's `n` lines, and m_sorted sized for them (FillInOrder).
+    using Block = std::unique_ptr<void, FreeBlock>;
+    static Block NewBlock(size_t bytes);
+    // The entries and the sorted list of an empty map's `n` lines, in one block (FillInOrder).
     Entry *StartInOrder(size_t n);
+    // Room in the sorted list for at least `n` lines, the lines held kept in their order.
+    void SortedRoom(size_t n);
 
-    // The entries, in blocks that never move (most maps take one); m_sorted orders them by key.
+    // The entries, in blocks that never move (most maps take one); m_sorted orders them by key. A map
+    // filled in order holds its sorted list in the block of its entries (m_first), until it grows
+    // beyond them into a list of its own (m_ownSorted).
     Block m_first;
     std::vector<Block> m_more;
     Entry *m_next = nullptr; // the free entries of the last block
     size_t m_room = 0;
-    std::vector<Entry *> m_sorted;
+    Entry **m_sorted = nullptr;
+    size_t m_size = 0, m_sortedRoom = 0;
+    Block m_ownSorted;
 };
 
 struct FormInstance {
@@ -255,9 +263,11 @@ public:
                 return it->get();
         return nullptr;
     }
-    // The form is the copy of the form (or slip, or interview form) of this name.
+    // The form is the copy of the form (or slip, or interview form) of this name. The name first: it
+    // tells most forms of a return apart, and a form's copies share it.
     static bool Is(const FormInstance &f, std::string_view name, int copy, FormFamily family) {
-        return f.copy == copy && f.def->family == family && IsNamed(f.def->name, name);
+        const FormDef &def = *f.def;
+        return IsNamed(def.name, name) && f.copy == copy && def.family == family;
     }
     std::vector<FormInstance *> FindAll(const std::string &name, FormFamily family = FormFamily::Form);
     // Every copy of the form of this definition, in order.
