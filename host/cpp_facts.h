@@ -6,6 +6,7 @@
 #include "tax_return.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CTaxData_T1;
@@ -31,6 +32,8 @@ struct T4Totals {
 template <class S> class FoundSlips {
 public:
     FoundSlips(TaxReturn &ret, const char *name);
+    // The slips a step found already.
+    explicit FoundSlips(std::vector<const S *> slips) : m_slips(std::move(slips)) {}
     // Whether the return holds such a slip.
     bool Any() const { return !m_slips.empty(); }
 
@@ -43,6 +46,7 @@ protected:
 class T4Slips : public FoundSlips<CSlipData_T4> {
 public:
     explicit T4Slips(TaxReturn &ret);
+    explicit T4Slips(std::vector<const CSlipData_T4 *> slips) : FoundSlips(std::move(slips)) {}
     T4Totals Totals() const;
 };
 
