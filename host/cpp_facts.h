@@ -5,8 +5,8 @@
 
 #include "tax_return.h"
 
+#include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 class CTaxData_T1;
@@ -32,8 +32,11 @@ struct T4Totals {
 template <class S> class FoundSlips {
 public:
     FoundSlips(TaxReturn &ret, const char *name);
-    // The slips a step found already.
-    explicit FoundSlips(std::vector<const S *> slips) : m_slips(std::move(slips)) {}
+    // The slips at `positions` in the return's forms, where SlipPositions found them.
+    FoundSlips(TaxReturn &ret, const std::vector<uint32_t> &positions);
+    // The positions in the return's forms of the slips the first constructor finds, in order: what a
+    // bind works out from the forms alone (OfReturnForms), for every return of the same forms.
+    static std::vector<uint32_t> SlipPositions(const TaxReturn &ret, const char *name);
     // Whether the return holds such a slip.
     bool Any() const { return !m_slips.empty(); }
 
@@ -46,7 +49,8 @@ protected:
 class T4Slips : public FoundSlips<CSlipData_T4> {
 public:
     explicit T4Slips(TaxReturn &ret);
-    explicit T4Slips(std::vector<const CSlipData_T4 *> slips) : FoundSlips(std::move(slips)) {}
+    T4Slips(TaxReturn &ret, const std::vector<uint32_t> &positions) : FoundSlips(ret, positions) {}
+    static std::vector<uint32_t> Positions(const TaxReturn &ret) { return SlipPositions(ret, "T4"); }
     T4Totals Totals() const;
 };
 

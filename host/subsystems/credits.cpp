@@ -85,7 +85,6 @@
 #include "kv_federal/schedules/sch1/taxdata_sch1.h"
 #include "kv_federal/schedules/sch13/taxdata_sch13.h"
 #include "kv_federal/schedules/sch4/taxdata_sch4.h"
-#include "kv_federal/slips/t4/slipdata_t4.h"
 
 #include <algorithm>
 #include <array>
@@ -488,15 +487,11 @@ struct OverpaymentFormsAt {
 
 std::shared_ptr<const OverpaymentFormsAt> OverpaymentFormsOf(TaxReturn &ret) {
     auto at = std::make_shared<OverpaymentFormsAt>();
+    at->t4 = T4Slips::Positions(ret);
     const auto &forms = ret.Forms();
     for (size_t i = 0; i < forms.size(); ++i) {
         const FormInstance &fi = *forms[i];
         const auto position = static_cast<uint32_t>(i);
-        if (fi.def->family == FormFamily::Slip) {
-            if (IsNamed(fi.def->name, "T4") && fi.As<CSlipData_T4>())
-                at->t4.push_back(position);
-            continue;
-        }
         if (fi.def->family != FormFamily::Form)
             continue;
         if (IsNamed(fi.def->name, "T2204") && fi.As<TaxData_T2204_New>())
@@ -626,13 +621,9 @@ std::function<void(TaxReturn &)> BindOverpaymentStep(TaxReturn &ret, bool withSc
     std::vector<OverpaymentForm> forms = OverpaymentForms(ret, *at, withSch13);
     if (forms.empty())
         return {};
-    std::vector<const CSlipData_T4 *> t4s;
-    t4s.reserve(at->t4.size());
-    for (uint32_t i : at->t4)
-        t4s.push_back(ret.Forms()[i]->As<CSlipData_T4>());
     FormInstance *sch1 = at->sch1 >= 0 ? ret.Forms()[static_cast<size_t>(at->sch1)].get() : nullptr;
     return [t1 = static_cast<const CTaxData_T1 *>(FormAt<CTaxData_T1>(ret, at->t1)), forms = std::move(forms),
-            slips = T4Slips(std::move(t4s)), lines = BindOverpaymentLines(ret, *at),
+            slips = T4Slips(ret, at->t4), lines = BindOverpaymentLines(ret, *at),
             typed = TypedCreditParts(sch1), fill](TaxReturn &r) {
         for (const OverpaymentForm &o : forms) {
             CalculateOverpaymentForm(o, r, t1, slips, typed);
