@@ -25,6 +25,23 @@ template <class S> FoundSlips<S>::FoundSlips(TaxReturn &ret, const char *name) {
         if (const auto *s = detail::FormAs<S>(fi->form.get()))
             m_slips.push_back(s);
 }
+template <class S> FoundSlips<S>::FoundSlips(TaxReturn &ret, const std::vector<uint32_t> &positions) {
+    m_slips.reserve(positions.size());
+    for (uint32_t i : positions)
+        m_slips.push_back(detail::FormAs<S>(ret.Forms()[i]->form.get()));
+}
+template <class S>
+std::vector<uint32_t> FoundSlips<S>::SlipPositions(const TaxReturn &ret, const char *name) {
+    std::vector<uint32_t> positions;
+    const auto &forms = ret.Forms();
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const FormInstance &fi = *forms[i];
+        if (fi.def->family == FormFamily::Slip && IsNamed(fi.def->name, name) &&
+            detail::FormAs<S>(fi.form.get()))
+            positions.push_back(static_cast<uint32_t>(i));
+    }
+    return positions;
+}
 template class FoundSlips<CSlipData_T4>;
 template class FoundSlips<CSlipData_T4E>;
 

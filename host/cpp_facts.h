@@ -5,6 +5,7 @@
 
 #include "tax_return.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct T4Totals {
 template <class S> class FoundSlips {
 public:
     FoundSlips(TaxReturn &ret, const char *name);
+    // The slips at `positions` in the return's forms, where SlipPositions found them.
+    FoundSlips(TaxReturn &ret, const std::vector<uint32_t> &positions);
+    // The positions in the return's forms of the slips the first constructor finds, in order: what a
+    // bind works out from the forms alone (OfReturnForms), for every return of the same forms.
+    static std::vector<uint32_t> SlipPositions(const TaxReturn &ret, const char *name);
     // Whether the return holds such a slip.
     bool Any() const { return !m_slips.empty(); }
 
@@ -43,6 +49,8 @@ protected:
 class T4Slips : public FoundSlips<CSlipData_T4> {
 public:
     explicit T4Slips(TaxReturn &ret);
+    T4Slips(TaxReturn &ret, const std::vector<uint32_t> &positions) : FoundSlips(ret, positions) {}
+    static std::vector<uint32_t> Positions(const TaxReturn &ret) { return SlipPositions(ret, "T4"); }
     T4Totals Totals() const;
 };
 

@@ -89,6 +89,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -474,16 +475,60 @@ struct OverpaymentForm {
     const CFloatField *sch13Premiums;       // the host's own form: Schedule 13's premiums, or nullptr
 };
 
+// Where the overpayment steps find what they take, by positions in the return's forms, worked out once
+// for every return of the same forms (OfReturnForms): the T2204 copies and the T4 slips of their
+// classes, the first copies of the T1, Schedule 1 and Schedule 13 (-1: none), and whether Schedule 8
+// or RC381 decides the CPP lines.
+struct OverpaymentFormsAt {
+    std::vector<uint32_t> t2204, t4;
+    int t1 = -1, sch1 = -1, sch13 = -1;
+    bool cppFormDecides = false;
+};
+
+std::shared_ptr<const OverpaymentFormsAt> OverpaymentFormsOf(TaxReturn &ret) {
+    auto at = std::make_shared<OverpaymentFormsAt>();
+    at->t4 = T4Slips::Positions(ret);
+    const auto &forms = ret.Forms();
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const FormInstance &fi = *forms[i];
+        const auto position = static_cast<uint32_t>(i);
+        if (fi.def->family != FormFamily::Form)
+            continue;
+        if (IsNamed(fi.def->name, "T2204") && fi.As<TaxData_T2204_New>())
+            at->t2204.push_back(position);
+        if (fi.copy != 0)
+            continue;
+        if (IsNamed(fi.def->name, "T1") && at->t1 < 0)
+            at->t1 = static_cast<int>(i);
+        else if (IsNamed(fi.def->name, "SCH1") && at->sch1 < 0)
+            at->sch1 = static_cast<int>(i);
+        else if (IsNamed(fi.def->name, "SCH13") && at->sch13 < 0)
+            at->sch13 = static_cast<int>(i);
+        else if (IsNamed(fi.def->name, "SCH8_14") || IsNamed(fi.def->name, "RC381"))
+            at->cppFormDecides = true;
+    }
+    return at;
+}
+
+// The form of class F at `position` in the return's forms (-1: none), or nullptr.
+template <class F> F *FormAt(TaxReturn &ret, int position) {
+    return position >= 0 ? ret.Forms()[static_cast<size_t>(position)]->As<F>() : nullptr;
+}
+
 // `withSch13`: the host's own form takes Schedule 13's premiums (once Schedule 13 is worked out).
-std::vector<OverpaymentForm> OverpaymentForms(TaxReturn &ret, const T4Slips &slips, bool withSch13) {
+std::vector<OverpaymentForm> OverpaymentForms(TaxReturn &ret, const OverpaymentFormsAt &at, bool withSch13) {
     std::vector<OverpaymentForm> forms;
-    for (FormInstance *fi : ret.FindAll("T2204"))
-        if (auto *f = detail::FormAs<TaxData_T2204_New>(fi->form.get()))
-            forms.push_back({f, fi, nullptr, nullptr});
-    if (forms.empty() && slips.Any()) {
+    const auto &all = ret.Forms();
+    if (!at.t2204.empty()) {
+        forms.reserve(at.t2204.size());
+        for (uint32_t i : at.t2204) {
+            FormInstance *fi = all[i].get();
+            forms.push_back({fi->As<TaxData_T2204_New>(), fi, nullptr, nullptr});
+        }
+    } else if (!at.t4.empty()) {
         auto own = std::make_shared<TaxData_T2204_New>();
-        const auto *sch13 = withSch13 ? ret.Get<TaxData_Sch13>("SCH13") : nullptr;
-        forms.push_back({own.get(), nullptr, own, sch13 ? &sch13->fld_10 : nullptr});
+        const auto *sch13 = withSch13 ? FormAt<TaxData_Sch13>(ret, at.sch13) : nullptr;
+        forms.push_back({own.get(), nullptr, std::move(own), sch13 ? &sch13->fld_10 : nullptr});
     }
     return forms;
 }
@@ -554,17 +599,17 @@ struct OverpaymentLines {
     bool cppFormDecides = false; // Schedule 8 or RC381 works out line 308
 };
 
-OverpaymentLines BindOverpaymentLines(TaxReturn &ret) {
+OverpaymentLines BindOverpaymentLines(TaxReturn &ret, const OverpaymentFormsAt &at) {
     OverpaymentLines lines;
-    if (auto *s1 = ret.Get<TaxData_Sch1>("SCH1")) {
+    if (auto *s1 = FormAt<TaxData_Sch1>(ret, at.sch1)) {
         lines.cppCredit = &s1->fld_308;
         lines.eiCredit = &s1->fld_312;
     }
-    if (CTaxData_T1 *t1 = BoundT1(ret)) {
+    if (CTaxData_T1 *t1 = FormAt<CTaxData_T1>(ret, at.t1)) {
         lines.cppOverpayment = &t1->fld_448;
         lines.eiOverpayment = &t1->fld_450;
     }
-    lines.cppFormDecides = ret.Find("SCH8_14") || ret.Find("RC381");
+    lines.cppFormDecides = at.cppFormDecides;
     return lines;
 }
 
@@ -572,18 +617,19 @@ OverpaymentLines BindOverpaymentLines(TaxReturn &ret) {
 // and hands it, with the lines the step fills, to `fill`; no step when the return has none.
 template <class Fill>
 std::function<void(TaxReturn &)> BindOverpaymentStep(TaxReturn &ret, bool withSch13, Fill fill) {
-    T4Slips slips(ret);
-    std::vector<OverpaymentForm> forms = OverpaymentForms(ret, slips, withSch13);
+    const std::shared_ptr<const OverpaymentFormsAt> at = OfReturnForms(ret, &OverpaymentFormsOf);
+    std::vector<OverpaymentForm> forms = OverpaymentForms(ret, *at, withSch13);
     if (forms.empty())
         return {};
-    return
-        [t1 = BoundT1(ret), forms = std::move(forms), slips = std::move(slips),
-         lines = BindOverpaymentLines(ret), typed = TypedCreditParts(ret.Find("SCH1")), fill](TaxReturn &r) {
-            for (const OverpaymentForm &o : forms) {
-                CalculateOverpaymentForm(o, r, t1, slips, typed);
-                fill(o, lines);
-            }
-        };
+    FormInstance *sch1 = at->sch1 >= 0 ? ret.Forms()[static_cast<size_t>(at->sch1)].get() : nullptr;
+    return [t1 = static_cast<const CTaxData_T1 *>(FormAt<CTaxData_T1>(ret, at->t1)), forms = std::move(forms),
+            slips = T4Slips(ret, at->t4), lines = BindOverpaymentLines(ret, *at),
+            typed = TypedCreditParts(sch1), fill](TaxReturn &r) {
+        for (const OverpaymentForm &o : forms) {
+            CalculateOverpaymentForm(o, r, t1, slips, typed);
+            fill(o, lines);
+        }
+    };
 }
 
 // The premiums deducted that line 312 credits: outside Quebec the EI premiums with the parental

@@ -4,6 +4,7 @@
 // return carries forward. The dependants and their medical expenses come in through the
 // description's "dependants" entry (dependants.h), which goes through the dependant interview into
 // the shared dependant list.
+#include "subsystems/bind_forms.h"
 #include "subsystems/subsystems.h"
 
 #include "return_lookups.h"
@@ -196,23 +197,31 @@ std::function<void(TaxReturn &)> BindNonCapitalLossClaim(TaxReturn &ret) {
 // amounts of earlier years from the notice on Schedule 11 line 1, which the schedule claims first and
 // carries forward when unused. An amount the interview gives replaces the line; an amount it leaves
 // at 0 leaves the line as typed.
+constexpr FormKey kInterviewAmountForms[] = {
+    {"GENERAL", FormFamily::Interview},
+    {"RRSPCONTRIB", FormFamily::Interview},
+    {"LASTYEARAMOUNTS", FormFamily::Interview},
+    {"T1"},
+    {"SCH9"},
+    {"SCH7"},
+    {"SCH11"},
+};
+
 std::function<void(TaxReturn &)> BindInterviewAmounts(TaxReturn &ret) {
     struct Pair {
         const CFloatField *from;
         CFloatField *to;
     };
     std::vector<Pair> pairs;
-    const auto *general = ret.Find("GENERAL", 0, FormFamily::Interview);
-    const auto *g = general ? general->As<TaxData_Wizard_General>() : nullptr;
-    const auto *contribFi = ret.Find("RRSPCONTRIB", 0, FormFamily::Interview);
-    const auto *c = contribFi ? contribFi->As<TaxData_RRSPContrib>() : nullptr;
-    const auto *lyaFi = ret.Find("LASTYEARAMOUNTS", 0, FormFamily::Interview);
-    const auto *lya = lyaFi ? lyaFi->As<TaxData_LastYearAmounts>() : nullptr;
-    auto *t1 = BoundT1(ret);
-    FormInstance *sch9Fi = FindFormOf<TaxData_Sch9>(ret, "SCH9");
+    const BindForms<kInterviewAmountForms> forms(ret);
+    const auto *g = forms.Get<TaxData_Wizard_General>("GENERAL");
+    const auto *c = forms.Get<TaxData_RRSPContrib>("RRSPCONTRIB");
+    const auto *lya = forms.Get<TaxData_LastYearAmounts>("LASTYEARAMOUNTS");
+    auto *t1 = forms.Get<CTaxData_T1>("T1");
+    FormInstance *sch9Fi = forms.FindOf<TaxData_Sch9>("SCH9");
     auto *sch9 = sch9Fi ? sch9Fi->As<TaxData_Sch9>() : nullptr;
-    auto *sch7 = ret.Get<TaxData_Sch7>("SCH7");
-    auto *sch11 = ret.Get<TaxData_Sch11>("SCH11");
+    auto *sch7 = forms.Get<TaxData_Sch7>("SCH7");
+    auto *sch11 = forms.Get<TaxData_Sch11>("SCH11");
     if (g && t1) {
         pairs.push_back({&g->fld_uniondue, &t1->fld_ws_212fromother});
         pairs.push_back({&g->fld_taxinstalment, &t1->fld_476});

@@ -1,5 +1,6 @@
 // The federal schedules in the host: Schedules 1 to 13 with the members the host sets, the facts it derives
 // for them, their copy rows and steps, and the province's module at the host's fixed points.
+#include "subsystems/bind_forms.h"
 #include "subsystems/subsystems.h"
 
 #include "cpp_facts.h"
@@ -35,12 +36,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace kvtax {
@@ -133,14 +137,18 @@ double SpouseAgeAmount(const CTaxData_T1 &t1) {
 
 // Schedule 2 applies while the taxpayer has a spouse; its two amounts prorate by the days of residence.
 // Schedule 6 takes the province and the marital status of the T1.
+constexpr FormKey kScheduleFactsForms[] = {{"SCH2"}, {"SCH5"}, {"SCH6"}, {"T1"}};
+
 std::function<void(TaxReturn &)> BindScheduleFacts(TaxReturn &ret) {
     // None of the three repeats: the work holds each one's form (or nullptr) and the T1.
-    FormInstance *s2i = FindFormOf<TaxData_Sch2>(ret, "SCH2");
-    FormInstance *s5i = FindFormOf<TaxData_Sch5>(ret, "SCH5");
-    FormInstance *s6i = FindFormOf<TaxData_Sch6>(ret, "SCH6");
+    const BindForms<kScheduleFactsForms> forms(ret);
+    FormInstance *s2i = forms.FindOf<TaxData_Sch2>("SCH2");
+    FormInstance *s5i = forms.FindOf<TaxData_Sch5>("SCH5");
+    FormInstance *s6i = forms.FindOf<TaxData_Sch6>("SCH6");
     if (!s2i && !s5i && !s6i)
         return {};
-    return [t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret)), s2i, s5i, s6i](TaxReturn &r) {
+    return [t1 = static_cast<const CTaxData_T1 *>(forms.Get<CTaxData_T1>("T1")), s2i, s5i,
+            s6i](TaxReturn &r) {
         const int daysInYear = GetDaysInYear(kTaxYear);
         // The days of residence, which Schedules 2 and 5 both take, from the T1 alone: worked out once.
         const int resident = t1 && (s2i || s5i)
@@ -250,19 +258,63 @@ void SelfEmploymentRun(const FormInstance &t1i, CTaxData_T1 &t1, const std::vect
     }
 }
 
+// Where the self-employment step finds what it takes, for every return of the same forms: the T1 (-1:
+// none of its class), and the copies of Schedules 8 and 13 with the members it sets (none without the
+// T1).
+struct SelfEmploymentForms {
+    int t1 = -1;
+    struct Sch8 {
+        uint32_t at;
+        MemberAt selfEmpIncome, employmentCount;
+    };
+    std::vector<Sch8> s8s;
+    struct Sch13 {
+        uint32_t at;
+        MemberAt total;
+    };
+    std::vector<Sch13> s13s;
+};
+
+std::shared_ptr<const SelfEmploymentForms> SelfEmploymentFormsOf(TaxReturn &ret) {
+    auto of = std::make_shared<SelfEmploymentForms>();
+    const auto &forms = ret.Forms();
+    for (size_t i = 0; i < forms.size() && of->t1 < 0; ++i)
+        if (TaxReturn::Is(*forms[i], "T1", 0, FormFamily::Form) && forms[i]->As<CTaxData_T1>())
+            of->t1 = static_cast<int>(i);
+    if (of->t1 < 0)
+        return of;
+    for (size_t i = 0; i < forms.size(); ++i) {
+        FormInstance &fi = *forms[i];
+        if (fi.def->family != FormFamily::Form)
+            continue;
+        const auto at = static_cast<uint32_t>(i);
+        if (IsNamed(fi.def->name, "SCH8_14"))
+            of->s8s.push_back(
+                {at, ResolveMember(fi, "m_dSelfEmpIncome"), ResolveMember(fi, "m_nEmploymentCount1")});
+        else if (IsNamed(fi.def->name, "SCH13"))
+            of->s13s.push_back({at, ResolveMember(fi, "m_dTotalSelfEmploymentIncome")});
+    }
+    return of;
+}
+
 std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
-    FormInstance *t1i = FindFormOf<CTaxData_T1>(ret, "T1");
-    if (!t1i)
+    const std::shared_ptr<const SelfEmploymentForms> of = OfReturnForms(ret, &SelfEmploymentFormsOf);
+    if (of->t1 < 0)
         return {};
+    const auto &forms = ret.Forms();
+    FormInstance *t1i = forms[static_cast<size_t>(of->t1)].get();
     std::vector<SelfEmploymentSch8> s8s;
-    ForEachCopy(ret, "SCH8_14", [&](FormInstance &s8) {
+    s8s.reserve(of->s8s.size());
+    for (const SelfEmploymentForms::Sch8 &at : of->s8s) {
+        FormInstance &s8 = *forms[at.at];
         auto *s = s8.As<TaxData_Sch8_14>();
-        s8s.push_back({BindMember(s8, "m_dSelfEmpIncome"), BindMember(s8, "m_nEmploymentCount1"),
-                       s ? &s->fld_5549 : nullptr});
-    });
+        s8s.push_back(
+            {SlotAt(s8, at.selfEmpIncome), SlotAt(s8, at.employmentCount), s ? &s->fld_5549 : nullptr});
+    }
     std::vector<MemberSlot> s13s;
-    ForEachCopy(ret, "SCH13",
-                [&](FormInstance &s13) { s13s.push_back(BindMember(s13, "m_dTotalSelfEmploymentIncome")); });
+    s13s.reserve(of->s13s.size());
+    for (const SelfEmploymentForms::Sch13 &at : of->s13s)
+        s13s.push_back(SlotAt(*forms[at.at], at.total));
     // A return without Schedules 8 and 13: the work holds the T1 only and sets the counts.
     if (s8s.empty() && s13s.empty())
         return [t1i](TaxReturn &) { SelfEmploymentCounts(*t1i, static_cast<CTaxData_T1 &>(*t1i->form)); };
@@ -275,16 +327,40 @@ std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
 // employment outside Quebec (Part 3 line 2, box 26) and the CPP contributions deducted (Part 3 line 6,
 // box 16), when the return holds a T4 slip (a return without one keeps what its description gives); and
 // whether the taxpayer has placement-agency income, which line 371 is filed for.
+// Where the step finds what it takes, for every return of the same forms: the copies of Schedule 8
+// of its class, the T4 slips and the T1 (-1: none).
+struct Schedule8InputForms {
+    std::vector<uint32_t> s8s, t4s;
+    int t1 = -1;
+};
+
+std::shared_ptr<const Schedule8InputForms> Schedule8InputFormsOf(TaxReturn &ret) {
+    auto of = std::make_shared<Schedule8InputForms>();
+    const auto &forms = ret.Forms();
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const FormInstance &fi = *forms[i];
+        if (fi.def->family == FormFamily::Form && IsNamed(fi.def->name, "SCH8_14") &&
+            fi.As<TaxData_Sch8_14>())
+            of->s8s.push_back(static_cast<uint32_t>(i));
+        if (of->t1 < 0 && TaxReturn::Is(fi, "T1", 0, FormFamily::Form))
+            of->t1 = static_cast<int>(i);
+    }
+    if (!of->s8s.empty())
+        of->t4s = T4Slips::Positions(ret);
+    return of;
+}
+
 std::function<void(TaxReturn &)> BindSchedule8Inputs(TaxReturn &ret) {
-    std::vector<TaxData_Sch8_14 *> s8s;
-    ForEachCopy(ret, "SCH8_14", [&](FormInstance &fi) {
-        if (auto *s8 = fi.As<TaxData_Sch8_14>())
-            s8s.push_back(s8);
-    });
-    if (s8s.empty())
+    const std::shared_ptr<const Schedule8InputForms> of = OfReturnForms(ret, &Schedule8InputFormsOf);
+    if (of->s8s.empty())
         return {};
-    return [s8s = std::move(s8s), slips = T4Slips(ret),
-            t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret))](TaxReturn &) {
+    const auto &forms = ret.Forms();
+    std::vector<TaxData_Sch8_14 *> s8s;
+    s8s.reserve(of->s8s.size());
+    for (uint32_t at : of->s8s)
+        s8s.push_back(forms[at]->As<TaxData_Sch8_14>());
+    const CTaxData_T1 *t1 = of->t1 >= 0 ? forms[static_cast<size_t>(of->t1)]->As<CTaxData_T1>() : nullptr;
+    return [s8s = std::move(s8s), slips = T4Slips(ret, of->t4s), t1](TaxReturn &) {
         const bool fromSlips = slips.Any();
         const T4Totals t = fromSlips ? slips.Totals() : T4Totals{};
         for (TaxData_Sch8_14 *s8 : s8s) {
@@ -305,22 +381,56 @@ std::function<void(TaxReturn &)> BindSchedule8Inputs(TaxReturn &ret) {
 // 308), the overpayment (line 448), the deduction (line 222), the credit (Schedule 1 line 310) and the
 // contributions payable (line 421). The last three keep the lines' own values when the schedule has none
 // of them, the first two when it holds no contributions deducted.
+// Where the Schedule 8 step finds what it takes, for every return of the same forms: the copies of
+// Schedule 8 of its class with the members the step sets, and the T1 (-1: none).
+struct CppContributionForms {
+    static constexpr const char *kMembers[] = {"m_nProvince", "m_nEligibleMonths", "m_bCPT30Applies",
+                                               "m_bStopAllowed", "m_bRevokeAllowed"};
+    struct Sch8 {
+        uint32_t at;
+        std::array<MemberAt, std::size(kMembers)> members;
+    };
+    std::vector<Sch8> s8s;
+    int t1 = -1;
+};
+
+std::shared_ptr<const CppContributionForms> CppContributionFormsOf(TaxReturn &ret) {
+    auto of = std::make_shared<CppContributionForms>();
+    const auto &forms = ret.Forms();
+    for (size_t i = 0; i < forms.size(); ++i) {
+        FormInstance &fi = *forms[i];
+        if (fi.def->family == FormFamily::Form && IsNamed(fi.def->name, "SCH8_14") &&
+            fi.As<TaxData_Sch8_14>()) {
+            CppContributionForms::Sch8 &s8 = of->s8s.emplace_back();
+            s8.at = static_cast<uint32_t>(i);
+            for (size_t k = 0; k < std::size(CppContributionForms::kMembers); ++k)
+                s8.members[k] = ResolveMember(fi, CppContributionForms::kMembers[k]);
+        }
+        if (of->t1 < 0 && TaxReturn::Is(fi, "T1", 0, FormFamily::Form))
+            of->t1 = static_cast<int>(i);
+    }
+    return of;
+}
+
 std::function<void(TaxReturn &)> BindCppContributions(TaxReturn &ret) {
+    const std::shared_ptr<const CppContributionForms> of = OfReturnForms(ret, &CppContributionFormsOf);
+    if (of->s8s.empty())
+        return {};
     struct Sch8 {
         TaxData_Sch8_14 *form;
         MemberSlot province, months, cpt30, stop, revoke;
     };
+    const auto &forms = ret.Forms();
     std::vector<Sch8> s8s;
-    ForEachCopy(ret, "SCH8_14", [&](FormInstance &fi) {
-        if (auto *s8 = fi.As<TaxData_Sch8_14>())
-            s8s.push_back({s8, BindMember(fi, "m_nProvince"), BindMember(fi, "m_nEligibleMonths"),
-                           BindMember(fi, "m_bCPT30Applies"), BindMember(fi, "m_bStopAllowed"),
-                           BindMember(fi, "m_bRevokeAllowed")});
-    });
-    if (s8s.empty())
-        return {};
-    return [s8s = std::move(s8s), lines = BindCppLines(ret),
-            t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret))](TaxReturn &r) {
+    s8s.reserve(of->s8s.size());
+    for (const CppContributionForms::Sch8 &at : of->s8s) {
+        FormInstance &fi = *forms[at.at];
+        const auto &m = at.members;
+        s8s.push_back({fi.As<TaxData_Sch8_14>(), SlotAt(fi, m[0]), SlotAt(fi, m[1]), SlotAt(fi, m[2]),
+                       SlotAt(fi, m[3]), SlotAt(fi, m[4])});
+    }
+    const CTaxData_T1 *t1 = of->t1 >= 0 ? forms[static_cast<size_t>(of->t1)]->As<CTaxData_T1>() : nullptr;
+    return [s8s = std::move(s8s), lines = BindCppLines(ret), t1](TaxReturn &r) {
         for (const Sch8 &each : s8s) {
             each.province.Set(ReturnProvince(r));
             each.months.Set(CppMonths(t1));
@@ -387,9 +497,12 @@ std::vector<std::string> Schedule8Writes() {
 
 // Schedule 6 line 5: the taxpayer's self-employment income, the lines 135 to 143 that are income (a loss
 // does not reduce working income).
+constexpr FormKey kWitbSelfEmploymentForms[] = {{"T1"}, {"SCH6"}};
+
 std::function<void(TaxReturn &)> BindWitbSelfEmployment(TaxReturn &ret) {
-    const CTaxData_T1 *t1 = BoundT1(ret);
-    auto *s6 = ret.Get<TaxData_Sch6>("SCH6");
+    const BindForms<kWitbSelfEmploymentForms> forms(ret);
+    const CTaxData_T1 *t1 = forms.Get<CTaxData_T1>("T1");
+    auto *s6 = forms.Get<TaxData_Sch6>("SCH6");
     if (!t1 || !s6)
         return {};
     return [t1, s6](TaxReturn &) {
@@ -435,16 +548,6 @@ std::function<void(TaxReturn &)> BindProvincialBeforeCalculation(TaxReturn &ret)
     };
 }
 
-// Every copy of the foreign tax credit form the return holds, in copy order.
-T2209List ForeignTaxCredits(TaxReturn &ret) {
-    T2209List list;
-    ForEachCopy(ret, "T2209_2036", [&](FormInstance &fi) {
-        if (auto *t = fi.As<TaxData_T2209_2036>())
-            list.push_back(t);
-    });
-    return list;
-}
-
 void ProvincialTaxRun(TaxReturn &r, CTaxData_T1 *t1, TaxData_Sch1 *s1, const T2209List &t2209,
                       TaxData_T691New *t691, CTaxData_T1219 *t1219) {
     CProvincialTaxManager &m = r.Provincial();
@@ -453,12 +556,20 @@ void ProvincialTaxRun(TaxReturn &r, CTaxData_T1 *t1, TaxData_Sch1 *s1, const T22
     m.CalcProvTax_AfterExchData(t1, s1, nullptr, nullptr, nullptr, nullptr, t2209, t691, t1219, nullptr);
 }
 
+constexpr FormKey kProvincialTaxForms[] = {{"T1"}, {"SCH1"}, {"T691"}, {"T1219"}, {"T2209_2036"}};
+
 std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
-    CTaxData_T1 *t1 = BoundT1(ret);
-    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
-    auto *t691 = ret.Get<TaxData_T691New>("T691");
-    auto *t1219 = ret.Get<CTaxData_T1219>("T1219");
-    T2209List t2209 = ForeignTaxCredits(ret);
+    const BindForms<kProvincialTaxForms> forms(ret);
+    CTaxData_T1 *t1 = forms.Get<CTaxData_T1>("T1");
+    auto *s1 = forms.Get<TaxData_Sch1>("SCH1");
+    auto *t691 = forms.Get<TaxData_T691New>("T691");
+    auto *t1219 = forms.Get<CTaxData_T1219>("T1219");
+    // Every copy of the foreign tax credit form the return holds, in copy order.
+    T2209List t2209;
+    forms.ForEachCopy("T2209_2036", [&](FormInstance &fi) {
+        if (auto *t = fi.As<TaxData_T2209_2036>())
+            t2209.push_back(t);
+    });
     // A return without the forms of other jurisdictions' taxes: the work holds the T1 and Schedule 1 only.
     if (!t691 && !t1219 && t2209.empty())
         return [t1, s1](TaxReturn &r) {
@@ -521,9 +632,12 @@ std::vector<std::string> TuitionLimitReads() {
     return reads;
 }
 
+constexpr FormKey kTuitionLimitForms[] = {{"SCH1"}, {"T1"}, {"SCH11"}};
+
 std::function<void(TaxReturn &)> BindTuitionLimits(TaxReturn &ret) {
-    FormInstance *s1i = ret.Find("SCH1");
-    const FormInstance *t1i = ret.Find("T1");
+    const BindForms<kTuitionLimitForms> forms(ret);
+    FormInstance *s1i = forms.Find("SCH1");
+    const FormInstance *t1i = forms.Find("T1");
     if (!s1i || !t1i)
         return {};
     auto *s1 = s1i->As<TaxData_Sch1>();
@@ -541,7 +655,7 @@ std::function<void(TaxReturn &)> BindTuitionLimits(TaxReturn &ret) {
         CFloatField *transfer, *limit, *others;
     };
     std::vector<Sch11> s11s;
-    ForEachCopy(ret, "SCH11", [&](FormInstance &s11) {
+    forms.ForEachCopy("SCH11", [&](FormInstance &s11) {
         const TypedEntryOnce typed(s11, "fld_transferamt");
         if (auto *form = s11.As<TaxData_Sch11>())
             s11s.push_back({typed, &form->fld_transferamt, &form->fld_7, &form->fld_8});
@@ -626,12 +740,15 @@ std::vector<int> TransferringDependants(const _DependantInfoStruct &list) {
     return out;
 }
 
+constexpr FormKey kDisabilityTransferForms[] = {{"SCH1"}, {"T778"}};
+
 std::function<void(TaxReturn &)> BindDisabilityTransfer(TaxReturn &ret) {
-    FormInstance *s1i = FindFormOf<TaxData_Sch1>(ret, "SCH1");
+    const BindForms<kDisabilityTransferForms> forms(ret);
+    FormInstance *s1i = forms.FindOf<TaxData_Sch1>("SCH1");
     if (!s1i)
         return {};
     return [s1i, typed318 = TypedEntryOnce(*s1i, "fld_318"),
-            t778 = static_cast<const TaxData_T778New *>(ret.Get<TaxData_T778New>("T778"))](
+            t778 = static_cast<const TaxData_T778New *>(forms.Get<TaxData_T778New>("T778"))](
                TaxReturn &r) mutable {
         auto &s1 = static_cast<TaxData_Sch1 &>(*s1i->form);
         // The line as the description typed it, which the checks compare with what the dependants give.
@@ -705,8 +822,10 @@ bool CaregiverAmountOnLine367(const _OneDependantInfoStru &d) {
     return alone.GetDepChildrenNumberBetweenAges_Infirm(0, kChildMaxAge, true) == 1;
 }
 
+constexpr FormKey kFamilyCaregiverBoxForms[] = {{"SCH5"}};
+
 std::function<void(TaxReturn &)> BindFamilyCaregiverBoxes(TaxReturn &ret) {
-    FormInstance *s5i = FindFormOf<TaxData_Sch5>(ret, "SCH5");
+    FormInstance *s5i = BindForms<kFamilyCaregiverBoxForms>(ret).FindOf<TaxData_Sch5>("SCH5");
     if (!s5i)
         return {};
     static constexpr const char *kBoxes[] = {"fld_bF315FamCaregiverAmt_1", "fld_bF315FamCaregiverAmt_2",
@@ -751,9 +870,12 @@ const char *FamilyTaxCutRefusal(const CTaxData_T1 *t1, const TaxData_Sch1A &s1a)
 
 // Whether the taxpayer's spouse amount (Schedule 1 line 303) includes the family caregiver amount:
 // Schedule 5 adds it into the base of line 303, and a claim remains on the line.
+constexpr FormKey kSpouseFamilyCaregiverForms[] = {{"SCH1A"}, {"SCH5"}};
+
 std::function<void(TaxReturn &)> BindSpouseFamilyCaregiver(TaxReturn &ret) {
-    FormInstance *s1ai = FindFormOf<TaxData_Sch1A>(ret, "SCH1A");
-    const auto *s5 = ret.Get<TaxData_Sch5>("SCH5");
+    const BindForms<kSpouseFamilyCaregiverForms> forms(ret);
+    FormInstance *s1ai = forms.FindOf<TaxData_Sch1A>("SCH1A");
+    const auto *s5 = forms.Get<TaxData_Sch5>("SCH5");
     if (!s1ai)
         return {};
     return [claimed = BindMember(*s1ai, "m_bF303ClaimedFCA"), s5](TaxReturn &) {
@@ -763,12 +885,15 @@ std::function<void(TaxReturn &)> BindSpouseFamilyCaregiver(TaxReturn &ret) {
     };
 }
 
+constexpr FormKey kFamilyTaxCutForms[] = {{"SCH1A"}, {"SCH1"}, {"T1"}};
+
 std::function<void(TaxReturn &)> BindFamilyTaxCutClaim(TaxReturn &ret) {
-    auto *s1a = ret.Get<TaxData_Sch1A>("SCH1A");
-    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
+    const BindForms<kFamilyTaxCutForms> forms(ret);
+    auto *s1a = forms.Get<TaxData_Sch1A>("SCH1A");
+    auto *s1 = forms.Get<TaxData_Sch1>("SCH1");
     if (!s1a || !s1)
         return {};
-    return [s1a, s1, t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret))](TaxReturn &) {
+    return [s1a, s1, t1 = static_cast<const CTaxData_T1 *>(forms.Get<CTaxData_T1>("T1"))](TaxReturn &) {
         s1->fld_423.m_dValue = FamilyTaxCutRefusal(t1, *s1a) ? 0.0 : s1a->fld_TaxCut.m_dValue;
     };
 }
