@@ -57,22 +57,31 @@ CalcStep ProvinceOfReturn(const char *name, std::initializer_list<const char *> 
     return HostBound(name, ProvinceOfReturnInto(forms), {}, std::move(writes));
 }
 
+bool MemberAtOffset(const FormInstance &fi, const MemberDef &m) {
+    const CTaxData_Form &form = *fi.form;
+    const std::type_info *cls = fi.def->MemberClass();
+    return m.hasOffset && cls && typeid(form) == *cls;
+}
+
+MemberSlot SlotOfMember(FormInstance &fi, const MemberDef &m, bool atOffset) {
+    MemberSlot slot;
+    slot.fi = &fi;
+    slot.member = &m;
+    if (m.write) {
+        if (atOffset)
+            slot.at = reinterpret_cast<char *>(fi.form.get()) + m.offset;
+        else if (m.address)
+            slot.at = m.address(*fi.form);
+    }
+    return slot;
+}
+
 MemberSlot BindMember(FormInstance &fi, std::string_view member) {
     const MemberDef *m = fi.def->FindMember(member);
     if (!m)
         throw HostError(std::string(FormFamilyName(fi.def->family)) + " " + fi.def->name +
                         " has no settable member '" + std::string(member) + "'");
-    MemberSlot slot;
-    slot.fi = &fi;
-    slot.member = m;
-    if (m->write) {
-        CTaxData_Form &form = *fi.form;
-        if (const std::type_info *cls = fi.def->MemberClass(); m->hasOffset && cls && typeid(form) == *cls)
-            slot.at = reinterpret_cast<char *>(&form) + m->offset;
-        else if (m->address)
-            slot.at = m->address(form);
-    }
-    return slot;
+    return SlotOfMember(fi, *m, MemberAtOffset(fi, *m));
 }
 
 void MemberSlot::SetChecked(double value, int index) const {

@@ -143,6 +143,12 @@ private:
 };
 // The member of the form (throws HostError when the form has no such member).
 MemberSlot BindMember(FormInstance &fi, std::string_view member);
+// Whether the member lies at its offset in the form's object: the object is of the class the
+// definition's members are of (alike for every object of that class).
+bool MemberAtOffset(const FormInstance &fi, const MemberDef &m);
+// The slot of the form's member `m`, placed by its offset when `atOffset` (MemberAtOffset told so
+// for an object of this class), else by the member's address.
+MemberSlot SlotOfMember(FormInstance &fi, const MemberDef &m, bool atOffset);
 
 // An entry of the user that a form's calculation limits in place (FormInstance::TypedEntry), as a bound
 // derivation takes it at each run. The form keeps the value the entry held the first time it is asked,

@@ -103,22 +103,12 @@ struct MemberAt {
 // The member of the form (throws as BindMember does for a form without it).
 inline MemberAt ResolveMember(FormInstance &fi, std::string_view name) {
     const MemberDef *m = BindMember(fi, name).member;
-    const std::type_info *cls = fi.def->MemberClass();
-    return {m, m->write && m->hasOffset && cls && typeid(*fi.form) == *cls};
+    return {m, m->write && MemberAtOffset(fi, *m)};
 }
 
 // The slot BindMember gives the form's member.
 inline MemberSlot SlotAt(FormInstance &fi, const MemberAt &m) {
-    MemberSlot slot;
-    slot.fi = &fi;
-    slot.member = m.member;
-    if (m.member->write) {
-        if (m.byOffset)
-            slot.at = reinterpret_cast<char *>(fi.form.get()) + m.member->offset;
-        else if (m.member->address)
-            slot.at = m.member->address(*fi.form);
-    }
-    return slot;
+    return SlotOfMember(fi, *m.member, m.byOffset);
 }
 
 } // namespace kvtax

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "description.h"
 #include "host_config.h"
+#include "host_entries.h"
 #include "netfile_capture.h"
 #include "return_file.h"
 #include "return_lookups.h"
@@ -15,6 +16,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,6 +191,38 @@ inline void CheckWholeReturns(const std::vector<WholeReturn> &cases) {
             EXPECT_NEAR(ValueOf(r, e), e.value, 0.005) << e.form << " " << e.key;
         ExpectSteady(r);
     }
+}
+
+// The forms a return holds, in order.
+inline std::vector<std::string> FormsHeld(const TaxReturn &ret) {
+    std::vector<std::string> names;
+    for (const auto &fi : ret.Forms())
+        names.push_back(fi->Label());
+    return names;
+}
+
+// Each group's returns, of the same forms, read and calculated in turn in `inTurn`: each holds the
+// group's forms and gives what it gives alone in a configuration of its own. The forms of each group.
+inline std::vector<std::vector<std::string>>
+ExpectEachGivesWhatItGivesAlone(const std::vector<std::vector<Json>> &groups, HostConfig &inTurn) {
+    std::vector<std::vector<std::string>> formsOfGroup;
+    for (const auto &group : groups) {
+        std::vector<std::string> forms;
+        for (const Json &d : group) {
+            const std::string json = d.dump();
+            TaxReturn r = ReadDescription(d, inTurn);
+            Recalculate(r, inTurn.calc);
+            if (forms.empty())
+                forms = FormsHeld(r);
+            EXPECT_EQ(FormsHeld(r), forms) << json;
+            std::unique_ptr<HostConfig> own = MakeBuiltInConfig();
+            TaxReturn alone = ReadDescription(d, *own);
+            Recalculate(alone, own->calc);
+            EXPECT_EQ(DumpReturn(r), DumpReturn(alone)) << json;
+        }
+        formsOfGroup.push_back(forms);
+    }
+    return formsOfGroup;
 }
 
 // A test with a temporary folder of its own (/tmp/<prefix>-XXXXXX) that runs commands in the process

@@ -20,34 +20,6 @@ using namespace kvtax::test;
 
 namespace {
 
-std::vector<std::string> FormsHeld(const TaxReturn &ret) {
-    std::vector<std::string> names;
-    for (const auto &fi : ret.Forms())
-        names.push_back(fi->Label());
-    return names;
-}
-
-// Each group's returns, of the same forms, bound in turn in one configuration: each gives what it gives
-// alone.
-void ExpectEachGivesWhatItGivesAlone(const std::vector<std::vector<Json>> &groups) {
-    std::unique_ptr<HostConfig> inTurn = MakeBuiltInConfig();
-    for (const auto &group : groups) {
-        std::vector<std::string> forms;
-        for (const Json &d : group) {
-            const std::string json = d.dump();
-            TaxReturn r = ReadDescription(d, *inTurn);
-            Recalculate(r, inTurn->calc);
-            if (forms.empty())
-                forms = FormsHeld(r);
-            EXPECT_EQ(FormsHeld(r), forms) << json;
-            std::unique_ptr<HostConfig> own = MakeBuiltInConfig();
-            TaxReturn alone = ReadDescription(d, *own);
-            Recalculate(alone, own->calc);
-            EXPECT_EQ(DumpReturn(r), DumpReturn(alone)) << json;
-        }
-    }
-}
-
 // The description with every amount of 100 or more on its forms, its interview pages and its
 // dependants' entries multiplied by `factor` (codes, answers and flags, all small, kept): a return
 // of the same forms with other amounts.
@@ -85,32 +57,34 @@ TEST(FormsWholeReturns, OverpaymentFormsOfTheSameFormsGiveWhatEachGivesAlone) {
             out.push_back(Json::parse(json));
         return out;
     };
-    ExpectEachGivesWhatItGivesAlone({
-        parse({
-            R"({"province": "ON", "slips": {"T4": [{"prov": 9, "box_14": 40000, "box_26": 40000,
+    ExpectEachGivesWhatItGivesAlone(
+        {
+            parse({
+                R"({"province": "ON", "slips": {"T4": [{"prov": 9, "box_14": 40000, "box_26": 40000,
                                                     "box_16": 1806.75, "box_18": 752},
                                                    {"prov": 9, "box_14": 30000, "box_26": 30000,
                                                     "box_16": 1311.75, "box_18": 564}]}})",
-            R"({"province": "ON", "slips": {"T4": [{"prov": 9, "box_14": 10000, "box_26": 10000,
+                R"({"province": "ON", "slips": {"T4": [{"prov": 9, "box_14": 10000, "box_26": 10000,
                                                     "box_16": 400},
                                                    {"prov": 9, "box_14": 0}]}})",
-        }),
-        parse({
-            R"({"province": "ON", "forms": {"SCH13": {"fld_5478": 40000}},
+            }),
+            parse({
+                R"({"province": "ON", "forms": {"SCH13": {"fld_5478": 40000}},
                 "slips": {"T4": [{"prov": 9, "box_14": 50000, "box_26": 50000, "box_16": 2301.75,
                                   "box_18": 940, "box_24": 48600}]}})",
-            R"({"province": "ON", "forms": {"SCH13": {"fld_5478": 0}},
+                R"({"province": "ON", "forms": {"SCH13": {"fld_5478": 0}},
                 "slips": {"T4": [{"prov": 9, "box_14": 20000, "box_26": 20000, "box_16": 900,
                                   "box_18": 376, "box_24": 20000}]}})",
-        }),
-        parse({
-            R"({"province": "ON", "forms": {"T2204": {"fld_ws_5554": 60000}},
+            }),
+            parse({
+                R"({"province": "ON", "forms": {"T2204": {"fld_ws_5554": 60000}},
                 "slips": {"T4": [{"prov": 9, "box_14": 60000, "box_26": 60000, "box_16": 2600,
                                   "box_18": 1000, "box_24": 60000}]}})",
-            R"({"province": "ON", "forms": {"T2204": {}},
+                R"({"province": "ON", "forms": {"T2204": {}},
                 "slips": {"T4": [{"prov": 9, "box_14": 5000, "box_26": 5000, "box_16": 74.25}]}})",
-        }),
-    });
+            }),
+        },
+        *MakeBuiltInConfig());
 }
 
 // A second T4 slip added between runs joins the overpayment form. One slip of 40,000 with the
@@ -148,7 +122,7 @@ TEST(FormsWholeReturns, SchedulesOfTheSameFormsGiveWhatEachGivesAlone) {
     d["interview"]["RRSPCONTRIB"] = Json::parse(R"({"fld_2": 1000, "fld_3": 2000})");
     d["forms"]["T691"] = Json::object();
     d["forms"]["T2209_2036"] = Json::parse(R"([{"fld_1_other": 300, "fld_nbincome_other": 2000}])");
-    ExpectEachGivesWhatItGivesAlone({{d, Scaled(d, 0.5), Scaled(d, 1.75)}});
+    ExpectEachGivesWhatItGivesAlone({{d, Scaled(d, 0.5), Scaled(d, 1.75)}}, *MakeBuiltInConfig());
 }
 
 // A form added between runs is taken by the steps that find it: Schedule 11 by the tuition limits

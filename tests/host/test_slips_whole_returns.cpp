@@ -184,18 +184,6 @@ TEST(SlipsWholeReturns, SlipBoxesReachTheirLines) {
     });
 }
 
-// With the rental statement's 3,750 on line 126 and the partnership form's 10,000 on line 122, a
-// limited partner's slip adds its rental income (1,000) and business income (2,000).
-namespace {
-// The forms a return holds, in order.
-std::vector<std::string> FormsHeld(const TaxReturn &ret) {
-    std::vector<std::string> names;
-    for (const auto &fi : ret.Forms())
-        names.push_back(fi->Label());
-    return names;
-}
-} // namespace
-
 // Returns of the same slips bound in turn each give what the same return gives alone, in a
 // configuration of its own: what binding the slips' lines takes from the forms of the first return
 // holds for the others whatever their slips hold, and a slip added between runs is bound with the
@@ -220,24 +208,15 @@ TEST(SlipsWholeReturns, ReturnsOfTheSameSlipsGiveWhatEachGivesAlone) {
                                             "T4": [{"box_14": 0}]}})",
         },
     };
-    std::unique_ptr<HostConfig> inTurn = MakeBuiltInConfig();
-    std::vector<std::vector<std::string>> formsOfGroup;
+    std::vector<std::vector<Json>> descriptions;
     for (const auto &group : groups) {
-        std::vector<std::string> forms;
-        for (const char *json : group) {
-            const Json d = Json::parse(json);
-            TaxReturn r = ReadDescription(d, *inTurn);
-            Recalculate(r, inTurn->calc);
-            if (forms.empty())
-                forms = FormsHeld(r);
-            EXPECT_EQ(FormsHeld(r), forms) << json;
-            std::unique_ptr<HostConfig> own = MakeBuiltInConfig();
-            TaxReturn alone = ReadDescription(d, *own);
-            Recalculate(alone, own->calc);
-            EXPECT_EQ(DumpReturn(r), DumpReturn(alone)) << json;
-        }
-        formsOfGroup.push_back(forms);
+        std::vector<Json> &ds = descriptions.emplace_back();
+        for (const char *json : group)
+            ds.push_back(Json::parse(json));
     }
+    std::unique_ptr<HostConfig> inTurn = MakeBuiltInConfig();
+    const std::vector<std::vector<std::string>> formsOfGroup =
+        ExpectEachGivesWhatItGivesAlone(descriptions, *inTurn);
     // A second T4 added to a return of the first group's other slips: the return's forms are now
     // the first group's. Line 101 is the two T4s' box 14: 50,000 + 12,000 = 62,000.
     TaxReturn added = ReadDescription(Json::parse(R"({"province": "ON", "slips": {"T4": [{"box_14": 50000}],
@@ -254,6 +233,8 @@ TEST(SlipsWholeReturns, ReturnsOfTheSameSlipsGiveWhatEachGivesAlone) {
     EXPECT_DOUBLE_EQ(Amount(*added.Find("T1"), "fld_101"), 62000.0);
 }
 
+// With the rental statement's 3,750 on line 126 and the partnership form's 10,000 on line 122, a
+// limited partner's slip adds its rental income (1,000) and business income (2,000).
 TEST(SlipsWholeReturns, LimitedPartnersSlipJoinsTheStatementsLines) {
     Json d = ExampleJson("rental_coowned.json");
     TaxReturn without = FromDescription(d);
