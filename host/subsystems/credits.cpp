@@ -55,6 +55,7 @@
 #include "cpp_facts.h"
 #include "member_policy.h"
 #include "return_lookups.h"
+#include "subsystems/bind_forms.h"
 #include "subsystems/slips.h"
 #include "subsystems/subsystems.h"
 #include "t1_lines.h"
@@ -485,28 +486,20 @@ struct OverpaymentFormsAt {
     bool cppFormDecides = false;
 };
 
+constexpr FormKey kOverpaymentForms[] = {{"T2204"}, {"T1"}, {"SCH1"}, {"SCH13"}, {"SCH8_14"}, {"RC381"}};
+
 std::shared_ptr<const OverpaymentFormsAt> OverpaymentFormsOf(TaxReturn &ret) {
+    const std::shared_ptr<const FormPositions<std::size(kOverpaymentForms)>> forms =
+        FormPositionsOf<kOverpaymentForms>(ret);
     auto at = std::make_shared<OverpaymentFormsAt>();
     at->t4 = T4Slips::Positions(ret);
-    const auto &forms = ret.Forms();
-    for (size_t i = 0; i < forms.size(); ++i) {
-        const FormInstance &fi = *forms[i];
-        const auto position = static_cast<uint32_t>(i);
-        if (fi.def->family != FormFamily::Form)
-            continue;
-        if (IsNamed(fi.def->name, "T2204") && fi.As<TaxData_T2204_New>())
-            at->t2204.push_back(position);
-        if (fi.copy != 0)
-            continue;
-        if (IsNamed(fi.def->name, "T1") && at->t1 < 0)
-            at->t1 = static_cast<int>(i);
-        else if (IsNamed(fi.def->name, "SCH1") && at->sch1 < 0)
-            at->sch1 = static_cast<int>(i);
-        else if (IsNamed(fi.def->name, "SCH13") && at->sch13 < 0)
-            at->sch13 = static_cast<int>(i);
-        else if (IsNamed(fi.def->name, "SCH8_14") || IsNamed(fi.def->name, "RC381"))
-            at->cppFormDecides = true;
-    }
+    for (uint32_t i : forms->copies[0])
+        if (ret.Forms()[i]->As<TaxData_T2204_New>())
+            at->t2204.push_back(i);
+    at->t1 = forms->first[1];
+    at->sch1 = forms->first[2];
+    at->sch13 = forms->first[3];
+    at->cppFormDecides = forms->first[4] >= 0 || forms->first[5] >= 0;
     return at;
 }
 
