@@ -167,6 +167,15 @@ void CField::Serialize(unsigned version, CArchive &ar) {
         Load(ar);
 }
 
+namespace {
+// A field's filing flags are a few bits, held in one byte.
+uint8_t NetfileFlags(int flags) {
+    if (flags < 0 || flags > UINT8_MAX)
+        throw std::out_of_range("a field's filing flags run from 0 to 255, got " + std::to_string(flags));
+    return static_cast<uint8_t>(flags);
+}
+} // namespace
+
 // ---------------------------------------------------------------------------------------------
 CFloatField::CFloatField(bool bNonNegative, double dDefault, int nLine, bool bCalculated,
                          ENUMTYPE_FIELD_ATTR attr, int nNetfileFlags, unsigned nVersion)
@@ -175,7 +184,7 @@ CFloatField::CFloatField(bool bNonNegative, double dDefault, int nLine, bool bCa
     m_nLine = nLine;
     m_bCalculated = bCalculated;
     m_eAttr = attr;
-    m_nNetfileFlags = nNetfileFlags;
+    m_nNetfileFlags = NetfileFlags(nNetfileFlags);
     m_nVersion = nVersion;
 }
 
@@ -285,7 +294,7 @@ CIntField::CIntField(int nLine, int nDefault, ENUMTYPE_FIELD_ATTR attr, int nNet
     : m_nValue(nDefault), m_nDefault(nDefault) {
     m_nLine = nLine;
     m_eAttr = attr;
-    m_nNetfileFlags = nNetfileFlags;
+    m_nNetfileFlags = NetfileFlags(nNetfileFlags);
     m_nVersion = nVersion;
 }
 
@@ -370,7 +379,7 @@ CStringField::CStringField(int nLine, const char *szDefault, int nMaxLength, uns
     m_nLine = nLine;
     m_nVersion = nVersion;
     m_eAttr = attr;
-    m_nNetfileFlags = nNetfileFlags;
+    m_nNetfileFlags = NetfileFlags(nNetfileFlags);
 }
 
 CStringField::CStringField(int nMaxLength, FieldVersions versions) : m_nMaxLength(nMaxLength) {
@@ -446,7 +455,7 @@ CDateField::CDateField(const COleDateTime &dtDefault, bool bCalculated, ENUMTYPE
     : m_dtValue(dtDefault), m_dtDefault(dtDefault) {
     m_bCalculated = bCalculated;
     m_eAttr = attr;
-    m_nNetfileFlags = nNetfileFlags;
+    m_nNetfileFlags = NetfileFlags(nNetfileFlags);
     m_nVersion = nVersion;
 }
 

@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-enum ENUMTYPE_FIELD_ATTR {
+enum ENUMTYPE_FIELD_ATTR : uint8_t {
     FIELD_ATTR_NORMAL = 0,       // an amount or answer of this year
     FIELD_ATTR_STABLE = 1,       // percentages, classes and facts that carry from year to year
     FIELD_ATTR_YEARCOUNT = 2,    // a count of years: one more at the year change
@@ -62,10 +63,10 @@ public:
     ~FieldKey() { Release(); }
     FieldKey &operator=(const FieldKey &o) {
         if (this != &o) {
-            if (o.m_owned)
-                Assign(o.m_p, o.m_n);
+            if (o.owned())
+                Assign(o.m_p, o.size());
             else
-                SetConstant(o.m_p, o.m_n);
+                SetConstant(o.m_p, o.size());
         }
         return *this;
     }
@@ -92,16 +93,16 @@ public:
     void SetConstant(const char *p, size_t n) {
         Release();
         m_p = p;
-        m_n = static_cast<uint32_t>(n);
+        m_n = static_cast<uint32_t>(std::min<size_t>(n, kMaxSize));
     }
 
     const char *GetString() const { return m_p; }
     operator const char *() const { return m_p; }
-    std::string str() const { return std::string(m_p, m_n); }
-    std::string_view view() const { return std::string_view(m_p, m_n); }
-    operator CString() const { return CString(m_p, static_cast<int>(m_n)); }
-    int GetLength() const { return static_cast<int>(m_n); }
-    bool IsEmpty() const { return m_n == 0; }
+    std::string str() const { return std::string(m_p, size()); }
+    std::string_view view() const { return std::string_view(m_p, size()); }
+    operator CString() const { return CString(m_p, GetLength()); }
+    int GetLength() const { return static_cast<int>(size()); }
+    bool IsEmpty() const { return size() == 0; }
 
     friend bool operator==(const FieldKey &a, const FieldKey &b) { return a.view() == b.view(); }
     friend bool operator==(const FieldKey &a, const char *b) {
@@ -113,40 +114,71 @@ public:
     friend bool operator==(const FieldKey &a, const std::string &b) { return a.view() == b; }
 
 private:
+    // The length takes the low 31 bits of m_n; the top bit says m_p is the key's own copy (else a
+    // constant), so that a field's flags can follow the key in the same 16 bytes.
+    static constexpr uint32_t kOwned = 0x80000000u;
+    static constexpr size_t kMaxSize = kOwned - 1;
+    size_t size() const { return m_n & ~kOwned; }
+    bool owned() const { return (m_n & kOwned) != 0; }
     void Release() {
-        if (m_owned)
+        if (owned())
             delete[] m_p;
-        m_owned = false;
+        m_n &= ~kOwned;
     }
-    // A key is a short name: one longer than 4 GB is cut there.
+    // A key is a short name: one longer than 2 GB is cut there.
     void Assign(const char *p, size_t n) {
-        n = std::min<size_t>(n, UINT32_MAX - 1);
+        n = std::min<size_t>(n, kMaxSize);
         char *own = new char[n + 1];
         std::memcpy(own, p, n);
         own[n] = '\0';
         Release();
         m_p = own;
-        m_n = static_cast<uint32_t>(n);
-        m_owned = true;
+        m_n = static_cast<uint32_t>(n) | kOwned;
     }
 
     const char *m_p = "";
     uint32_t m_n = 0;
-    bool m_owned = false; // m_p is the field's own copy (else a constant)
 };
 
+// A file-format version held in 16 bits: FIELD_VERSION_ANY, FIELD_VERSION_LAST or a version from
+// 0x10000 to 0x1FFFD (the versions of return files run from 0x10000). It reads and is set as the full
+// version; a field declared with any other version is refused when it is built.
+class FieldVersion {
+public:
+    constexpr FieldVersion(unsigned v) : m_code(Encode(v)) {}
+    constexpr operator unsigned() const {
+        return m_code == 0 ? FIELD_VERSION_ANY : m_code == 0xFFFFu ? FIELD_VERSION_LAST : 0xFFFFu + m_code;
+    }
+
+private:
+    static constexpr uint16_t Encode(unsigned v) {
+        if (v == FIELD_VERSION_ANY)
+            return 0;
+        if (v == FIELD_VERSION_LAST)
+            return 0xFFFFu;
+        if (v < 0x10000u || v > 0x1FFFDu)
+            throw std::out_of_range("a field's version runs from 0x10000 to 0x1FFFD, got " +
+                                    std::to_string(v));
+        return static_cast<uint16_t>(v - 0xFFFFu);
+    }
+    uint16_t m_code;
+};
+
+// A form holds one object per line, so a return is mostly fields: a field's identity is packed into
+// the 24 bytes after its virtual table pointer (the key's 12, then the attribute, flags, line and
+// versions, the first ones in the key's padding), and an amount takes 48 bytes in all.
 class CField {
 public:
     virtual ~CField() = default;
 
-    FieldKey m_strName; // the key, set when the form registers the field
-    int m_nLine = 0;    // printed line or box number (0: none)
+    [[no_unique_address]] FieldKey m_strName; // the key, set when the form registers the field
     ENUMTYPE_FIELD_ATTR m_eAttr = FIELD_ATTR_NORMAL;
-    int m_nNetfileFlags = 0;
-    unsigned m_nVersion = FIELD_VERSION_ANY;      // first version that holds the field
-    unsigned m_nLastVersion = FIELD_VERSION_LAST; // last version that holds it (two-version fields)
     bool m_bNonNegative = false;
     bool m_bCalculated = false;
+    uint8_t m_nNetfileFlags = 0;
+    int m_nLine = 0;                                  // printed line or box number (0: none)
+    FieldVersion m_nVersion = FIELD_VERSION_ANY;      // first version that holds the field
+    FieldVersion m_nLastVersion = FIELD_VERSION_LAST; // last version that holds it (two-version fields)
 
     bool ExistsInVersion(unsigned version) const {
         return version >= m_nVersion && version <= m_nLastVersion;
@@ -259,6 +291,9 @@ public:
     bool SameValue(const CField &other) const override;
     CString ToText() const override;
 };
+#if defined(__GNUC__) && defined(__LP64__)
+static_assert(sizeof(CField) == 32 && sizeof(CFloatField) == 48, "a field's identity packs into 24 bytes");
+#endif
 
 // A percentage (0 to 100) stored like an amount.
 class CPercentField : public CFloatField {

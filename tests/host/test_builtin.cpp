@@ -53,7 +53,7 @@ TEST(BuiltIn, FileVersionIsTheNewestVersionOfAnyFieldOrRecord) {
         EXPECT_EQ(form->m_wFormType, def->type) << def->name;
         for (const CField *f : form->GetFields()) {
             EXPECT_LE(f->m_nVersion, kReturnFileVersion) << def->name << " " << f->m_strName.str();
-            newest = std::max(newest, f->m_nVersion);
+            newest = std::max(newest, unsigned{f->m_nVersion});
         }
     }
     EXPECT_EQ(std::max(newest, kTypedLinesFileVersion), kReturnFileVersion);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -173,6 +175,46 @@ TEST(Fields, ConstructorsSetWhatTheyTake) {
     EXPECT_EQ(d2.m_eAttr, FIELD_ATTR_YEAREVENT);
     CDateField d3(ZeroDate(), false, FIELD_ATTR_NORMAL, 0, V2);
     EXPECT_EQ(d3.m_nVersion, V2);
+}
+
+// A field's identity is packed: each part keeps its whole range, the key shares its storage with the
+// flags that follow it, and a part out of range is refused when the field is built.
+TEST(Fields, EachPartOfTheIdentityKeepsItsRangeBesideTheOthers) {
+    for (unsigned v : {FIELD_VERSION_ANY, 0x10000u, 0x101F4u, 0x1FFFDu, FIELD_VERSION_LAST}) {
+        CFloatField f(FieldVersions{v, v});
+        EXPECT_EQ(f.m_nVersion, v);
+        EXPECT_EQ(f.m_nLastVersion, v);
+    }
+    for (unsigned v : {1u, 0xFFFFu, 0x1FFFEu, 0x20000u, 0xFFFFFFFEu}) {
+        SCOPED_TRACE(v);
+        EXPECT_THROW(CFloatField(0.0, 0, false, v), std::out_of_range);
+        EXPECT_THROW(CIntField(FieldVersions{V1, v}), std::out_of_range);
+    }
+    EXPECT_EQ(CBoolField(1, 0, FIELD_ATTR_NORMAL, 255, V1).m_nNetfileFlags, 255);
+    EXPECT_THROW(CBoolField(1, 0, FIELD_ATTR_NORMAL, 256, V1), std::out_of_range);
+    EXPECT_THROW(CFloatField(false, 0.0, 1, false, FIELD_ATTR_NORMAL, -1, V1), std::out_of_range);
+
+    const auto expectIdentity = [](const CField &f, const char *key) {
+        EXPECT_EQ(f.m_strName.view(), key);
+        EXPECT_EQ(f.m_eAttr, FIELD_ATTR_YEAREVENT);
+        EXPECT_TRUE(f.m_bNonNegative);
+        EXPECT_TRUE(f.m_bCalculated);
+        EXPECT_EQ(f.m_nNetfileFlags, 3);
+        EXPECT_EQ(f.m_nLine, 9974);
+        EXPECT_EQ(f.m_nVersion, V5);
+    };
+    auto field = std::make_unique<CFloatField>(true, 1.5, 9974, true, FIELD_ATTR_YEAREVENT, 3, V5);
+    field->m_strName.SetConstant("fld_constant");
+    expectIdentity(*field, "fld_constant");
+    field->m_strName = std::string(300, 'k'); // the field's own copy
+    expectIdentity(*field, std::string(300, 'k').c_str());
+    CFloatField copy(*field);
+    field->m_strName = "fld_other";
+    expectIdentity(*field, "fld_other");
+    field.reset();
+    expectIdentity(copy, std::string(300, 'k').c_str()); // the copy owns its text
+    copy.m_strName.SetConstant("fld_back");
+    expectIdentity(copy, "fld_back");
 }
 
 TEST(Fields, ZeroDateIsValidUntilMarkedNotEntered) {

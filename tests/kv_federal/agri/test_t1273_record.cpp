@@ -117,7 +117,7 @@ TEST(T1273Record, KindsLengthsLinesAndVersions) {
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->GetKind(), r.kind);
         EXPECT_EQ(f->m_nLine, r.line);
-        EXPECT_EQ(f->m_nVersion <= 0x10000u ? FIELD_VERSION_ANY : f->m_nVersion, r.first);
+        EXPECT_EQ(f->m_nVersion <= 0x10000u ? FIELD_VERSION_ANY : unsigned{f->m_nVersion}, r.first);
         EXPECT_EQ(f->m_nLastVersion, r.last);
         if (r.kind == FIELDKIND_STRING) {
             EXPECT_EQ(static_cast<const CStringField *>(f)->m_nMaxLength, r.maxLength);
