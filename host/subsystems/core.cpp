@@ -144,8 +144,7 @@ struct SummaryRecord {
     SummaryPhone last;
 };
 
-// The return's summary records, found once for each set of forms (in one list with their telephones:
-// a binding makes one list).
+// The return's summary records, in one list with their telephones.
 std::vector<SummaryRecord> SummaryRecords(TaxReturn &ret) {
     std::vector<SummaryRecord> out;
     ForEachCopy(ret, "T1KS", [&](FormInstance &fi) {
@@ -153,6 +152,24 @@ std::vector<SummaryRecord> SummaryRecords(TaxReturn &ret) {
             out.push_back({ks, {}});
     });
     return out;
+}
+
+// The summary records' own work: the full name and the care-of line, which the summary holds in fewer
+// characters than the T1 can give them (cut to what the summary holds rather than left out), the
+// telephone's digits, then each record's own calculation.
+void CompleteSummaryRecords(const CTaxData_T1 *general, SummaryRecord *first, SummaryRecord *last) {
+    if (general) {
+        for (const SummaryRecord *r = first; r != last; ++r) {
+            // The T1's full name (ConstructFullName): the first name, a space, the last name.
+            SetCut(r->ks->FullName,
+                   {general->fld_FirstName.m_strValue.str(), " ", general->fld_LastName.m_strValue.str()});
+            SetCut(r->ks->Careof, {general->fld_AddrCareOf.m_strValue.str()});
+        }
+        for (SummaryRecord *r = first; r != last; ++r)
+            CopySummaryPhone(*general, *r->ks, r->last);
+    }
+    for (const SummaryRecord *r = first; r != last; ++r)
+        r->ks->Calculate01();
 }
 
 } // namespace
@@ -278,28 +295,26 @@ void RegisterCore(HostEntries &e) {
         // A refund on line 484 checks the refund box (any amount but 0 checks a box).
         {"summary", "T1", "fld_484", "T1KS", "IsRefund"},
     });
-    // The summary records' own work once their copies are made, one work for all of it: the full name
-    // and the care-of line, which the summary holds in fewer characters than the T1 can give them (cut
-    // to what the summary holds rather than left out), the telephone's digits, then each record's own
-    // calculation.
+    // The summary records' own work once their copies are made, one work for all of it
+    // (CompleteSummaryRecords). A return holds one record: the work keeps it in place of a list.
     e.AfterSummaryBound([](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
         const CTaxData_T1 *general = ret.Get<CTaxData_T1>("T1");
-        std::vector<SummaryRecord> records = SummaryRecords(ret);
-        if (records.empty())
-            return {};
-        return [general, records = std::move(records)](TaxReturn &) mutable {
-            if (general) {
-                for (const SummaryRecord &r : records) {
-                    // The T1's full name (ConstructFullName): the first name, a space, the last name.
-                    SetCut(r.ks->FullName, {general->fld_FirstName.m_strValue.str(), " ",
-                                            general->fld_LastName.m_strValue.str()});
-                    SetCut(r.ks->Careof, {general->fld_AddrCareOf.m_strValue.str()});
-                }
-                for (SummaryRecord &r : records)
-                    CopySummaryPhone(*general, *r.ks, r.last);
+        size_t count = 0;
+        CTaxData_T1KS *only = nullptr;
+        ForEachCopy(ret, "T1KS", [&](FormInstance &fi) {
+            if (auto *ks = fi.As<CTaxData_T1KS>()) {
+                only = ks;
+                ++count;
             }
-            for (const SummaryRecord &r : records)
-                r.ks->Calculate01();
+        });
+        if (count == 0)
+            return {};
+        if (count == 1)
+            return [general, record = SummaryRecord{only, {}}](TaxReturn &) mutable {
+                CompleteSummaryRecords(general, &record, &record + 1);
+            };
+        return [general, records = SummaryRecords(ret)](TaxReturn &) mutable {
+            CompleteSummaryRecords(general, records.data(), records.data() + records.size());
         };
     });
 

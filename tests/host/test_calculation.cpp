@@ -324,6 +324,79 @@ TEST_F(CalculationTest, WhatABindWorksOutFromTheFormsHoldsForEveryReturnOfThoseF
     EXPECT_EQ(g_copiesMade, 7);
 }
 
+// The summary's bound works are made with each binding, as the derivations' are: what one works out
+// from the forms alone is made once for the returns of the same forms, and a bind without work on a
+// set of forms is asked once for it. A return of other forms, one a form was added to and a plan bound
+// by name each have what their own forms give.
+TEST_F(CalculationTest, TheSummarysBoundWorkHoldsForEveryReturnOfTheFormsItWasMadeOn) {
+    int asked = 0;
+    config.calc.afterSummaryBound.push_back([](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
+        const std::shared_ptr<const int> copies = OfReturnForms(ret, &CopiesOfForms);
+        FakeSummaryForm *summary = &dynamic_cast<FakeSummaryForm &>(*ret.Find("SUMMARY")->form);
+        return [summary, copies](TaxReturn &) { summary->fld_amount = 100.0 * *copies; };
+    });
+    // Work only on a return that holds the repeating form: the total of the main form's copies line.
+    config.calc.afterSummaryBound.push_back([&asked](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
+        ++asked;
+        if (ret.FindAll("COPY").empty())
+            return {};
+        FakeMainForm *main = &dynamic_cast<FakeMainForm &>(*ret.Find("MAIN")->form);
+        FakeSummaryForm *summary = &dynamic_cast<FakeSummaryForm &>(*ret.Find("SUMMARY")->form);
+        return [main, summary](TaxReturn &) { summary->field_total = main->fld_fromCopies.m_dValue; };
+    });
+    Calculation byName = config.calc;
+    CompileCopyRows(config.registry, config.calc);
+    auto copies = [](int n, int value) {
+        Json d = Json::parse(R"({"forms": {"MAIN": {"fld_amount": 5}, "COPY": []}})");
+        for (int i = 0; i < n; ++i) {
+            Json c = Json::object();
+            c["fld_value"] = value;
+            d["forms"]["COPY"].push_back(c);
+        }
+        return d;
+    };
+    struct Case {
+        int copies, value;
+        int made, asked; // by the end of the case: the forms' part made, the second bind asked
+    };
+    const Case cases[] = {
+        {2, 10, 1, 1},                // made on the first return of its forms
+        {2, 20, 1, 2},                // kept for the next; the bind with work asked for its return
+        {0, 0, 2, 3},                 // other forms: made for them, the bind asked and found without work
+        {0, 0, 2, 3},                 // the same forms: neither made nor asked again
+        {1, 7, 3, 4},  {2, 30, 3, 5}, // the first forms again: kept
+    };
+    g_copiesMade = 0;
+    for (const Case &c : cases) {
+        TaxReturn r = ReadDescription(copies(c.copies, c.value), config.registry);
+        Recalculate(r, config.calc);
+        const std::string label = std::to_string(c.copies) + " copies of " + std::to_string(c.value);
+        EXPECT_DOUBLE_EQ(Summary(r).fld_amount.m_dValue, 100.0 * c.copies) << label;
+        // Without copies the pattern row's total (5) stays: the second bind has no work there.
+        EXPECT_DOUBLE_EQ(Summary(r).field_total.m_dValue, c.copies ? c.copies * c.value : 5.0) << label;
+        EXPECT_EQ(g_copiesMade, c.made) << label;
+        EXPECT_EQ(asked, c.asked) << label;
+    }
+    // A form added between runs: the return is bound again, with its new forms' works.
+    TaxReturn added = ReadDescription(copies(0, 0), config.registry);
+    Recalculate(added, config.calc);
+    EXPECT_DOUBLE_EQ(Summary(added).fld_amount.m_dValue, 0.0);
+    added.Add(*config.registry.FindForm("COPY"));
+    dynamic_cast<FakeCopyForm &>(*added.Find("COPY")->form).fld_value = 4.0;
+    Recalculate(added, config.calc);
+    EXPECT_DOUBLE_EQ(Summary(added).fld_amount.m_dValue, 100.0);
+    EXPECT_DOUBLE_EQ(Summary(added).field_total.m_dValue, 4.0);
+    // By name, the works are made for each binding, and give what the plan compiled gives.
+    for (int n : {0, 1, 2}) {
+        TaxReturn r = ReadDescription(copies(n, 3), config.registry);
+        TaxReturn compiled = ReadDescription(copies(n, 3), config.registry);
+        Recalculate(r, byName);
+        Recalculate(compiled, config.calc);
+        EXPECT_DOUBLE_EQ(Summary(r).fld_amount.m_dValue, 100.0 * n) << n;
+        EXPECT_EQ(DumpReturn(r), DumpReturn(compiled)) << n;
+    }
+}
+
 TEST_F(CalculationTest, AFeedbackAmountCountsOnlyInAReturnHoldingAFormItFeedsBackThrough) {
     // The total feeds back through the repeating form only: a return without one settles in one run.
     FeedbackRef total;
