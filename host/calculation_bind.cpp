@@ -99,12 +99,11 @@ bool BindWork(TaxReturn &ret, const Calculation &calc, const Recipe &recipe, uin
         plan.works.push_back(std::move(work));
     } else if (made < works.size() && works[made])
         plan.works.push_back(std::move(works[made]));
-    else if (HostFn bound = sameForms && made < recipe.memos.size() && recipe.memos[made].make
-                                ? BindWithMemo(ret, calc.plan[step].bind, recipe.memos[made])
-                                : calc.plan[step].bind(ret))
-        plan.works.push_back(std::move(bound));
+    else if (sameForms && made < recipe.memos.size() && recipe.memos[made].make)
+        return plan.works.AddMade(
+            [&] { return BindWithMemo(ret, calc.plan[step].bind, recipe.memos[made]); });
     else
-        return false;
+        return plan.works.AddMade([&] { return calc.plan[step].bind(ret); });
     return true;
 }
 

@@ -689,6 +689,18 @@ public:
         ::new (static_cast<void *>(m_data + m_size)) HostFn(std::move(work));
         ++m_size;
     }
+    // Adds the work `make` returns, made in its place; false (and nothing added) for an empty one.
+    template <class Make> bool AddMade(Make &&make) {
+        if (m_size == m_room)
+            Grow();
+        HostFn *work = ::new (static_cast<void *>(m_data + m_size)) HostFn(make());
+        if (!*work) {
+            std::destroy_at(work);
+            return false;
+        }
+        ++m_size;
+        return true;
+    }
     void clear() {
         std::destroy_n(m_data, m_size);
         m_size = 0;
