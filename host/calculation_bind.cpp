@@ -83,6 +83,29 @@ void BindPlacedCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, con
     b.moreCount = c.moreCount;
 }
 
+// A placed derivation's work run from its copy in a binding's storage: two words, which the function
+// holds in place.
+struct PlacedRun {
+    void *work;
+    void (*run)(void *work, TaxReturn &ret);
+    void operator()(TaxReturn &ret) const { run(work, ret); }
+};
+
+// The copy of a placed work for the return, in the binding's storage: the bytes the recipe made, each
+// place that holds a form given the return's own.
+HostFn PlaceWork(TaxReturn &ret, const Recipe::PlacedWork &placed, BoundPlan &plan) {
+    const auto &forms = ret.Forms();
+    auto *work = reinterpret_cast<std::byte *>(plan.placedWorks + placed.at);
+    std::memcpy(work, placed.bytes.get(), placed.size);
+    for (const detail::PlacedSlot &s : placed.slots) {
+        FormInstance &fi = *forms[s.form];
+        void *at =
+            s.instance ? static_cast<void *>(&fi) : reinterpret_cast<std::byte *>(fi.form.get()) + s.offset;
+        std::memcpy(work + s.at, &at, sizeof at);
+    }
+    return PlacedRun{work, placed.run};
+}
+
 // The work of a bound derivation for the return into the binding's works: a typed-parts step's by
 // the recipe's positions, the one made with the recipe, or the step's for this return (given what
 // the recipe keeps of the derivation's forms when `sameForms`: the return's forms are of the
@@ -97,6 +120,8 @@ bool BindWork(TaxReturn &ret, const Calculation &calc, const Recipe &recipe, uin
         if (!TypedPartsWork(recipe.typed, step, plan, work))
             return false;
         plan.works.push_back(std::move(work));
+    } else if (sameForms && made < recipe.placed.size() && recipe.placed[made].run) {
+        plan.works.push_back(PlaceWork(ret, recipe.placed[made], plan));
     } else if (made < works.size() && works[made])
         plan.works.push_back(std::move(works[made]));
     else if (sameForms && made < recipe.memos.size() && recipe.memos[made].make)
@@ -290,6 +315,7 @@ const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
     const size_t liveLinesAt = storage.Plan<BoundFedLine>(liveLines);
     const size_t worksAt = storage.Plan<HostFn>(recipe->works);
     const size_t summaryWorksAt = storage.Plan<HostFn>(calc.afterSummaryBound.size());
+    const size_t placedAt = storage.Plan<std::max_align_t>(recipe->placedUnits);
     std::unique_ptr<BoundPlan> plan = BoundPlan::Make(storage.Bytes());
     std::byte *const base = plan->Storage();
     plan->items.Place(base + itemsAt, recipe->planItems.size());
@@ -301,6 +327,7 @@ const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
     plan->liveLines.Place(base + liveLinesAt, liveLines);
     plan->works.Place(base + worksAt, recipe->works);
     plan->summaryWorks.Place(base + summaryWorksAt, calc.afterSummaryBound.size());
+    plan->placedWorks = reinterpret_cast<std::max_align_t *>(base + placedAt);
     plan->fedLinesTakenInOrder = fedLinesTakenInOrder;
     plan->calculation = &calc;
     plan->generation = ret.Generation();

@@ -513,6 +513,18 @@ struct Recipe {
     // What each bound derivation with work worked out from the recipe's forms alone (OfReturnForms,
     // host_entries.h), by the work's position: made with the recipe, on the return it was made for.
     std::vector<detail::FormsMemo> memos;
+    // The works of placed derivations (HostBoundPlaced) made on the recipe's forms, by the work's
+    // position (none where `run` is nullptr): the work's bytes as made on the return the recipe was made
+    // for, the places in them that hold the return's forms, and where a binding's copy lies in its
+    // storage (placedAt, in units of std::max_align_t; placedUnits in all).
+    struct PlacedWork {
+        void (*run)(void *work, TaxReturn &ret) = nullptr;
+        size_t size = 0, at = 0;
+        std::shared_ptr<const std::max_align_t[]> bytes;
+        std::vector<detail::PlacedSlot> slots;
+    };
+    std::vector<PlacedWork> placed;
+    size_t placedUnits = 0;
     // Each bind of calc.afterSummaryBound (the list at summaryBindsFor) on the recipe's forms, by its
     // position: whether it has work on them and what it worked out from them alone, made with the
     // recipe on the return it was made for. A bind without work on the forms has none on any return
@@ -790,6 +802,8 @@ struct BoundPlan : TaxReturn::Binding {
     // all: a derivation that breaks the rule of HostBound), where the items point; room for every
     // one, so that they stay where they are.
     BoundWorks works;
+    // The copies of the recipe's placed works (Recipe::placed), where their works point.
+    std::max_align_t *placedWorks = nullptr;
     // The return's fed lines that something in the return writes (RecipeTypedLines::live), each with
     // its typed part (calculation_typed.cpp), which each recalculation goes over.
     BoundArray<BoundFedLine> liveLines;

@@ -438,6 +438,34 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
                     op.end = op.begin + 1;
                     works.resize(recipe->works);
                 }
+            } else if (const auto *placed = step.bind.target<detail::PlacedBind>()) {
+                // A placed derivation's work is made once, here, and copied by each binding.
+                const size_t units = (placed->size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+                std::shared_ptr<std::max_align_t[]> bytes(new std::max_align_t[units ? units : 1]);
+                Recipe::PlacedWork placedWork;
+                bool has = false, followed = false;
+                {
+                    detail::PlacingWork placing(ret, bytes.get(), placed->size, placedWork.slots);
+                    has = placed->into(ret, bytes.get());
+                    followed = placing.Placed();
+                }
+                if (has) {
+                    op.kind = BoundOp::HostWork;
+                    op.begin = static_cast<uint32_t>(recipe->works++);
+                    op.end = op.begin + 1;
+                    works.resize(recipe->works);
+                    if (followed) {
+                        placedWork.run = placed->run;
+                        placedWork.size = placed->size;
+                        placedWork.at = recipe->placedUnits;
+                        placedWork.bytes = std::move(bytes);
+                        recipe->placedUnits += units;
+                        recipe->placed.resize(recipe->works);
+                        recipe->placed.back() = std::move(placedWork);
+                    } else {
+                        works.back() = placed->byName(ret);
+                    }
+                }
             } else if (step.bind) {
                 // A derivation without work in the return has none in any return of its forms. What
                 // it works out from the forms alone is kept beside its work for the other returns.

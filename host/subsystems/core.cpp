@@ -51,14 +51,16 @@ std::vector<MemberDef> T1Members() {
 }
 
 // The T1's province from the return's.
-std::function<void(TaxReturn &)> BindT1Facts(TaxReturn &ret) {
-    auto *t1 = BoundT1(ret);
-    if (!t1)
-        return {};
-    return [t1](TaxReturn &r) {
+struct T1Facts {
+    OnForm<CTaxData_T1> t1;
+    void Run(TaxReturn &r) const {
         t1->m_eProvince =
             static_cast<ENUMTYPE_PROVINCE>(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
-    };
+    }
+};
+
+bool BindT1Facts(TaxReturn &ret, T1Facts &work) {
+    return work.t1.Take(ret.Find("T1"));
 }
 
 // The EI benefits that lines 235 and 422 repay part of, from the T4E slips; a return without them
@@ -241,7 +243,7 @@ void RegisterCore(HostEntries &e) {
     e.Form(MakeForm<CTaxData_T1KS>(FORMTYPE_T1KS, true), FileOrder::Summary);
 
     using T = CTaxData_T1;
-    e.Step(Phase::Facts, HostBound("t1-facts", BindT1Facts, {}, {"T1.m_eProvince"}));
+    e.Step(Phase::Facts, HostBoundPlaced<&BindT1Facts>("t1-facts", {}, {"T1.m_eProvince"}));
     for (const T1LineEntry &l : kT1LineEntries)
         e.TypedLine("T1", l.line, l.entry);
     // A value given for an amount the calculation works out otherwise is named in the checks.
