@@ -443,11 +443,14 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
                 const size_t units = (placed->size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
                 std::shared_ptr<std::max_align_t[]> bytes(new std::max_align_t[units ? units : 1]);
                 Recipe::PlacedWork placedWork;
+                detail::FormsMemo memo;
+                std::function<void(TaxReturn &)> instead;
                 bool has = false, followed = false;
                 {
+                    const detail::BindingFormsMemo binding(nullptr, &memo);
                     detail::PlacingWork placing(ret, bytes.get(), placed->size, placedWork.slots);
-                    has = placed->into(ret, bytes.get());
-                    followed = placing.Placed();
+                    has = placed->into(ret, bytes.get(), instead);
+                    followed = placing.Placed() && !instead;
                 }
                 if (has) {
                     op.kind = BoundOp::HostWork;
@@ -463,7 +466,12 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
                         recipe->placed.resize(recipe->works);
                         recipe->placed.back() = std::move(placedWork);
                     } else {
-                        works.back() = placed->byName(ret);
+                        // Bound as HostBound's derivations are: what it works out from the forms kept.
+                        works.back() = instead ? std::move(instead) : placed->byName(ret);
+                        if (memo.make) {
+                            recipe->memos.resize(recipe->works);
+                            recipe->memos.back() = std::move(memo);
+                        }
                     }
                 }
             } else if (step.bind) {

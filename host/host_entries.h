@@ -333,16 +333,29 @@ private:
 
 namespace detail {
 template <class Bind> struct PlacedWorkOf;
-template <class Work> struct PlacedWorkOf<bool (*)(TaxReturn &, Work &)> { using Type = Work; };
+template <class Work> struct PlacedWorkOf<bool (*)(TaxReturn &, Work &)> {
+    using Type = Work;
+    static bool Call(bool (*bind)(TaxReturn &, Work &), TaxReturn &ret, Work &work,
+                     std::function<void(TaxReturn &)> &) {
+        return bind(ret, work);
+    }
+};
+template <class Work> struct PlacedWorkOf<bool (*)(TaxReturn &, Work &, std::function<void(TaxReturn &)> &)> {
+    using Type = Work;
+    static bool Call(bool (*bind)(TaxReturn &, Work &, std::function<void(TaxReturn &)> &), TaxReturn &ret,
+                     Work &work, std::function<void(TaxReturn &)> &instead) {
+        return bind(ret, work, instead);
+    }
+};
 
 // The bind of a placed derivation as CalcStep::bind holds it: by name (operator()), the work held in
 // the function; the recipe of a set of forms makes the work once in its own bytes (`into`) and places
 // a copy of them in each binding with the forms of its return, without asking the bind again.
 struct PlacedBind {
     size_t size = 0;
-    // Makes the work in `work` (room for `size` bytes, aligned as any object): false when the return
-    // has nothing to derive.
-    bool (*into)(TaxReturn &ret, void *work) = nullptr;
+    // Makes the work in `work` (room for `size` bytes, aligned as any object), or a work of another
+    // kind in `instead`: false when the return has nothing to derive.
+    bool (*into)(TaxReturn &ret, void *work, std::function<void(TaxReturn &)> &instead) = nullptr;
     void (*run)(void *work, TaxReturn &ret) = nullptr;
     std::function<void(TaxReturn &)> (*byName)(TaxReturn &ret) = nullptr;
     std::function<void(TaxReturn &)> operator()(TaxReturn &ret) const { return byName(ret); }
@@ -354,22 +367,30 @@ struct PlacedBind {
 // members alone, taken by the bind: `Bind` fills a new Work on the return (false: the return has
 // nothing to derive), and its Run(TaxReturn &) is the work of one run. Whatever else the work holds
 // is the same for every return of the same forms. The recipe of a set of forms makes the work once
-// and each binding places its copy with the return's own forms, without asking the bind; a work
-// that takes a form into an OnForm outside it is bound as HostBound's are.
+// and each binding places its copy with the return's own forms, without asking the bind. A bind
+// may give a work of another kind instead on some forms (its third parameter, when it has one: a
+// work that holds more than a Work can), and a work may take a form into an OnForm outside it: those
+// are bound as HostBound's are, on every return of those forms.
 template <auto Bind>
 CalcStep HostBoundPlaced(const char *name, std::vector<std::string> reads = {},
                          std::vector<std::string> writes = {}, std::vector<std::string> feeds = {}) {
-    using Work = typename detail::PlacedWorkOf<decltype(Bind)>::Type;
+    using Of = detail::PlacedWorkOf<decltype(Bind)>;
+    using Work = typename Of::Type;
     static_assert(std::is_trivially_copyable_v<Work> && std::is_trivially_destructible_v<Work>);
     static_assert(alignof(Work) <= alignof(std::max_align_t));
     detail::PlacedBind placed;
     placed.size = sizeof(Work);
-    placed.into = [](TaxReturn &ret, void *work) { return Bind(ret, *::new (work) Work{}); };
+    placed.into = [](TaxReturn &ret, void *work, std::function<void(TaxReturn &)> &instead) {
+        return Of::Call(Bind, ret, *::new (work) Work{}, instead);
+    };
     placed.run = [](void *work, TaxReturn &ret) { static_cast<Work *>(work)->Run(ret); };
     placed.byName = [](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
         Work work{};
-        if (!Bind(ret, work))
+        std::function<void(TaxReturn &)> instead;
+        if (!Of::Call(Bind, ret, work, instead))
             return {};
+        if (instead)
+            return instead;
         return [work](TaxReturn &r) mutable { work.Run(r); };
     };
     return HostBound(name, placed, std::move(reads), std::move(writes), std::move(feeds));

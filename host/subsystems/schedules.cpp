@@ -303,12 +303,23 @@ std::shared_ptr<const SelfEmploymentForms> SelfEmploymentFormsOf(TaxReturn &ret)
     return of;
 }
 
-std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
+// A return without Schedules 8 and 13: the work holds the T1 only and sets the counts.
+struct SelfEmploymentCountsWork {
+    OnForm<FormInstance> t1i;
+    void Run(TaxReturn &) const { SelfEmploymentCounts(*t1i, static_cast<CTaxData_T1 &>(*t1i->form)); }
+};
+
+bool BindSelfEmployment(TaxReturn &ret, SelfEmploymentCountsWork &work,
+                        std::function<void(TaxReturn &)> &instead) {
     const std::shared_ptr<const SelfEmploymentForms> of = OfReturnForms(ret, &SelfEmploymentFormsOf);
     if (of->t1 < 0)
-        return {};
+        return false;
     const auto &forms = ret.Forms();
     FormInstance *t1i = forms[static_cast<size_t>(of->t1)].get();
+    if (of->s8s.empty() && of->s13s.empty()) {
+        work.t1i.Take(t1i);
+        return true;
+    }
     std::vector<SelfEmploymentSch8> s8s;
     s8s.reserve(of->s8s.size());
     for (const SelfEmploymentForms::Sch8 &at : of->s8s) {
@@ -321,12 +332,10 @@ std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
     s13s.reserve(of->s13s.size());
     for (const SelfEmploymentForms::Sch13 &at : of->s13s)
         s13s.push_back(SlotAt(*forms[at.at], at.total));
-    // A return without Schedules 8 and 13: the work holds the T1 only and sets the counts.
-    if (s8s.empty() && s13s.empty())
-        return [t1i](TaxReturn &) { SelfEmploymentCounts(*t1i, static_cast<CTaxData_T1 &>(*t1i->form)); };
-    return [t1i, s8s = std::move(s8s), s13s = std::move(s13s)](TaxReturn &) {
+    instead = [t1i, s8s = std::move(s8s), s13s = std::move(s13s)](TaxReturn &) {
         SelfEmploymentRun(*t1i, static_cast<CTaxData_T1 &>(*t1i->form), s8s, s13s);
     };
+    return true;
 }
 
 // Schedule 8's inputs from the T4 slips, before its self-employment amounts: the pensionable earnings of
@@ -574,10 +583,18 @@ void ProvincialTaxRun(TaxReturn &r, CTaxData_T1 *t1, TaxData_Sch1 *s1, const T22
 
 constexpr FormKey kProvincialTaxForms[] = {{"T1"}, {"SCH1"}, {"T691"}, {"T1219"}, {"T2209_2036"}};
 
-std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
+// A return without the forms of other jurisdictions' taxes: the work holds the T1 and Schedule 1 only.
+struct ProvincialTaxWork {
+    OnForm<CTaxData_T1> t1;
+    OnForm<TaxData_Sch1> s1;
+    void Run(TaxReturn &r) const {
+        static const T2209List kNone;
+        ProvincialTaxRun(r, t1.get(), s1.get(), kNone, nullptr, nullptr);
+    }
+};
+
+bool BindProvincialTax(TaxReturn &ret, ProvincialTaxWork &work, std::function<void(TaxReturn &)> &instead) {
     const BindForms<kProvincialTaxForms> forms(ret);
-    CTaxData_T1 *t1 = forms.Get<CTaxData_T1>("T1");
-    auto *s1 = forms.Get<TaxData_Sch1>("SCH1");
     auto *t691 = forms.Get<TaxData_T691New>("T691");
     auto *t1219 = forms.Get<CTaxData_T1219>("T1219");
     // Every copy of the foreign tax credit form the return holds, in copy order.
@@ -586,15 +603,14 @@ std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
         if (auto *t = fi.As<TaxData_T2209_2036>())
             t2209.push_back(t);
     });
-    // A return without the forms of other jurisdictions' taxes: the work holds the T1 and Schedule 1 only.
-    if (!t691 && !t1219 && t2209.empty())
-        return [t1, s1](TaxReturn &r) {
-            static const T2209List kNone;
-            ProvincialTaxRun(r, t1, s1, kNone, nullptr, nullptr);
-        };
-    return [t1, s1, t691, t1219, t2209 = std::move(t2209)](TaxReturn &r) {
-        ProvincialTaxRun(r, t1, s1, t2209, t691, t1219);
-    };
+    if (!t691 && !t1219 && t2209.empty()) {
+        work.t1.Take(forms.Find("T1"));
+        work.s1.Take(forms.Find("SCH1"));
+        return true;
+    }
+    instead = [t1 = forms.Get<CTaxData_T1>("T1"), s1 = forms.Get<TaxData_Sch1>("SCH1"), t691, t1219,
+               t2209 = std::move(t2209)](TaxReturn &r) { ProvincialTaxRun(r, t1, s1, t2209, t691, t1219); };
+    return true;
 }
 
 std::function<void(TaxReturn &)> BindProvincialSummary(TaxReturn &ret) {
@@ -1158,11 +1174,12 @@ void RegisterSchedules(HostEntries &e) {
     for (CalcStep &s : std::array{
              HostBound("schedule8-inputs", BindSchedule8Inputs, schedule8Reads,
                        {"SCH8_14.fld_5549", "SCH8_14.fld_CPPPaid", "SCH8_14.fld_HasPlacementAgencyIncome"}),
-             HostBound("self-employment", BindSelfEmployment,
-                       {"T1.fld_101", "T1.fld_122", "T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141",
-                        "T1.fld_143", "T1.fld_PlacementAgency_Income"},
-                       {"T1.m_anSelfEmploymentCounts", "SCH8_14.m_dSelfEmpIncome",
-                        "SCH8_14.m_nEmploymentCount1", "SCH13.m_dTotalSelfEmploymentIncome"}),
+             HostBoundPlaced<&BindSelfEmployment>(
+                 "self-employment",
+                 {"T1.fld_101", "T1.fld_122", "T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141",
+                  "T1.fld_143", "T1.fld_PlacementAgency_Income"},
+                 {"T1.m_anSelfEmploymentCounts", "SCH8_14.m_dSelfEmpIncome", "SCH8_14.m_nEmploymentCount1",
+                  "SCH13.m_dTotalSelfEmploymentIncome"}),
              HostBound("cpp-contributions", BindCppContributions,
                        {"T1.fld_DOB", "T1.fld_DOD", "T1.fld_ws_5555", "T1.fld_ws_5540", "T1.fld_ws_5566"},
                        Schedule8Writes()),
@@ -1212,7 +1229,7 @@ void RegisterSchedules(HostEntries &e) {
              Copy("federal-tax"),
          })
         e.Step(Phase::FederalTax, std::move(s));
-    e.Step(Phase::ProvincialTax, HostBound("provincial-tax", BindProvincialTax));
+    e.Step(Phase::ProvincialTax, HostBoundPlaced<&BindProvincialTax>("provincial-tax"));
     e.Step(Phase::Benefits, Copy("benefit"));
     e.Step(Phase::Benefits, HostBound("witb-self-employment", BindWitbSelfEmployment,
                                       {"T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141", "T1.fld_143"},
