@@ -470,9 +470,17 @@ struct LastCopyShare {
         main->m_nCount = ++runs;
     }
 };
-bool BindLastCopyShare(TaxReturn &ret, LastCopyShare &work) {
+bool BindLastCopyShare(TaxReturn &ret, LastCopyShare &work, std::function<void(TaxReturn &)> &instead) {
     ++g_placedBinds;
     const std::vector<FormInstance *> copies = ret.FindAll("COPY");
+    if (copies.size() == 3) {
+        // Three copies: a work of another kind, which shares the total among all of them.
+        instead = [copies, main = &dynamic_cast<FakeMainForm &>(*ret.Find("MAIN")->form)](TaxReturn &) {
+            for (FormInstance *c : copies)
+                dynamic_cast<FakeCopyForm &>(*c->form).m_dShare = main->fld_total.m_dValue / 3;
+        };
+        return true;
+    }
     return !copies.empty() && work.main.Take(ret.Find("MAIN")) && work.last.Take(copies.back());
 }
 
@@ -545,6 +553,15 @@ TEST_F(CalculationTest, APlacedWorkIsMadeOnceForTheFormsAndHoldsEachReturnsOwn) 
     TaxReturn named = ReadDescription(copies(2, 40), config.registry);
     Recalculate(named, byName);
     EXPECT_EQ(DumpReturn(named), DumpReturn(compiled));
+    // Where the bind gives a work of another kind, it is asked for each return of the forms.
+    for (int amount : {27, 57}) {
+        const int before = g_placedBinds;
+        TaxReturn three = ReadDescription(copies(3, amount), config.registry);
+        Recalculate(three, config.calc);
+        for (FormInstance *c : three.FindAll("COPY"))
+            EXPECT_DOUBLE_EQ(dynamic_cast<FakeCopyForm &>(*c->form).m_dShare, (amount + 3) / 3.0) << amount;
+        EXPECT_EQ(g_placedBinds, before + 1) << amount;
+    }
     for (const auto &def : config.registry.Defs())
         if (def->name == "SUMMARY")
             def->create = [] { return std::make_unique<OtherSummaryForm>(); };
