@@ -83,14 +83,6 @@ void BindPlacedCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, con
     b.moreCount = c.moreCount;
 }
 
-// A placed derivation's work run from its copy in a binding's storage: two words, which the function
-// holds in place.
-struct PlacedRun {
-    void *work;
-    void (*run)(void *work, TaxReturn &ret);
-    void operator()(TaxReturn &ret) const { run(work, ret); }
-};
-
 // The copy of a placed work for the return, in the binding's storage: the bytes the recipe made, each
 // place that holds a form given the return's own.
 HostFn PlaceWork(TaxReturn &ret, const Recipe::PlacedWork &placed, BoundPlan &plan) {
@@ -103,7 +95,7 @@ HostFn PlaceWork(TaxReturn &ret, const Recipe::PlacedWork &placed, BoundPlan &pl
             s.instance ? static_cast<void *>(&fi) : reinterpret_cast<std::byte *>(fi.form.get()) + s.offset;
         std::memcpy(work + s.at, &at, sizeof at);
     }
-    return PlacedRun{work, placed.run};
+    return placed.runAt(work);
 }
 
 // The work of a bound derivation for the return into the binding's works: a typed-parts step's by
@@ -120,7 +112,7 @@ bool BindWork(TaxReturn &ret, const Calculation &calc, const Recipe &recipe, uin
         if (!TypedPartsWork(recipe.typed, step, plan, work))
             return false;
         plan.works.push_back(std::move(work));
-    } else if (sameForms && made < recipe.placed.size() && recipe.placed[made].run) {
+    } else if (sameForms && made < recipe.placed.size() && recipe.placed[made].runAt) {
         plan.works.push_back(PlaceWork(ret, recipe.placed[made], plan));
     } else if (made < works.size() && works[made])
         plan.works.push_back(std::move(works[made]));

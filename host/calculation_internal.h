@@ -514,11 +514,11 @@ struct Recipe {
     // host_entries.h), by the work's position: made with the recipe, on the return it was made for.
     std::vector<detail::FormsMemo> memos;
     // The works of placed derivations (HostBoundPlaced) made on the recipe's forms, by the work's
-    // position (none where `run` is nullptr): the work's bytes as made on the return the recipe was made
+    // position (none where `runAt` is nullptr): the work's bytes as made on the return the recipe was made
     // for, the places in them that hold the return's forms, and where a binding's copy lies in its
     // storage (placedAt, in units of std::max_align_t; placedUnits in all).
     struct PlacedWork {
-        void (*run)(void *work, TaxReturn &ret) = nullptr;
+        std::function<void(TaxReturn &)> (*runAt)(void *work) = nullptr;
         size_t size = 0, at = 0;
         std::shared_ptr<const std::max_align_t[]> bytes;
         std::vector<detail::PlacedSlot> slots;

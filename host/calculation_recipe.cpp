@@ -458,7 +458,7 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
                     op.end = op.begin + 1;
                     works.resize(recipe->works);
                     if (followed) {
-                        placedWork.run = placed->run;
+                        placedWork.runAt = placed->runAt;
                         placedWork.size = placed->size;
                         placedWork.at = recipe->placedUnits;
                         placedWork.bytes = std::move(bytes);

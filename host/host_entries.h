@@ -348,6 +348,12 @@ template <class Work> struct PlacedWorkOf<bool (*)(TaxReturn &, Work &, std::fun
     }
 };
 
+// A placed work run where a binding placed it: one word, which a function holds in place.
+template <class Work> struct PlacedRun {
+    Work *work;
+    void operator()(TaxReturn &ret) const { work->Run(ret); }
+};
+
 // The bind of a placed derivation as CalcStep::bind holds it: by name (operator()), the work held in
 // the function; the recipe of a set of forms makes the work once in its own bytes (`into`) and places
 // a copy of them in each binding with the forms of its return, without asking the bind again.
@@ -356,7 +362,9 @@ struct PlacedBind {
     // Makes the work in `work` (room for `size` bytes, aligned as any object), or a work of another
     // kind in `instead`: false when the return has nothing to derive.
     bool (*into)(TaxReturn &ret, void *work, std::function<void(TaxReturn &)> &instead) = nullptr;
-    void (*run)(void *work, TaxReturn &ret) = nullptr;
+    // The work of one run of the Work at `work` (which stays there while the function is held): the
+    // function holds its place alone, and calls its Run directly.
+    std::function<void(TaxReturn &)> (*runAt)(void *work) = nullptr;
     std::function<void(TaxReturn &)> (*byName)(TaxReturn &ret) = nullptr;
     std::function<void(TaxReturn &)> operator()(TaxReturn &ret) const { return byName(ret); }
 };
@@ -383,7 +391,9 @@ CalcStep HostBoundPlaced(const char *name, std::vector<std::string> reads = {},
     placed.into = [](TaxReturn &ret, void *work, std::function<void(TaxReturn &)> &instead) {
         return Of::Call(Bind, ret, *::new (work) Work{}, instead);
     };
-    placed.run = [](void *work, TaxReturn &ret) { static_cast<Work *>(work)->Run(ret); };
+    placed.runAt = [](void *work) -> std::function<void(TaxReturn &)> {
+        return detail::PlacedRun<Work>{static_cast<Work *>(work)};
+    };
     placed.byName = [](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
         Work work{};
         std::function<void(TaxReturn &)> instead;
