@@ -51,10 +51,10 @@ void BindCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, const Rec
     b.moreCount = c.moreCount;
 }
 
-// A bound derivation's work for the return, given what its recipe keeps of its forms.
-HostFn BindWithMemo(TaxReturn &ret, const CalcStep &step, const detail::FormsMemo &kept) {
+// A bound derivation's (or the summary's) work for the return, given what its recipe keeps of its forms.
+template <class Bind> HostFn BindWithMemo(TaxReturn &ret, const Bind &bind, const detail::FormsMemo &kept) {
     const detail::BindingFormsMemo binding(&kept, nullptr);
-    return step.bind(ret);
+    return bind(ret);
 }
 
 // Makes an end of a copy of the template concrete for the return into `b`, by its place in its
@@ -83,6 +83,21 @@ void BindPlacedCopy(const std::vector<std::unique_ptr<FormInstance>> &forms, con
     b.moreCount = c.moreCount;
 }
 
+// The copy of a placed work for the return, in the binding's storage: the bytes the recipe made, each
+// place that holds a form given the return's own.
+HostFn PlaceWork(TaxReturn &ret, const Recipe::PlacedWork &placed, BoundPlan &plan) {
+    const auto &forms = ret.Forms();
+    auto *work = reinterpret_cast<std::byte *>(plan.placedWorks + placed.at);
+    std::memcpy(work, placed.bytes.get(), placed.size);
+    for (const detail::PlacedSlot &s : placed.slots) {
+        FormInstance &fi = *forms[s.form];
+        void *at =
+            s.instance ? static_cast<void *>(&fi) : reinterpret_cast<std::byte *>(fi.form.get()) + s.offset;
+        std::memcpy(work + s.at, &at, sizeof at);
+    }
+    return placed.runAt(work);
+}
+
 // The work of a bound derivation for the return into the binding's works: a typed-parts step's by
 // the recipe's positions, the one made with the recipe, or the step's for this return (given what
 // the recipe keeps of the derivation's forms when `sameForms`: the return's forms are of the
@@ -97,14 +112,15 @@ bool BindWork(TaxReturn &ret, const Calculation &calc, const Recipe &recipe, uin
         if (!TypedPartsWork(recipe.typed, step, plan, work))
             return false;
         plan.works.push_back(std::move(work));
+    } else if (sameForms && made < recipe.placed.size() && recipe.placed[made].runAt) {
+        plan.works.push_back(PlaceWork(ret, recipe.placed[made], plan));
     } else if (made < works.size() && works[made])
         plan.works.push_back(std::move(works[made]));
-    else if (HostFn bound = sameForms && made < recipe.memos.size() && recipe.memos[made].make
-                                ? BindWithMemo(ret, calc.plan[step], recipe.memos[made])
-                                : calc.plan[step].bind(ret))
-        plan.works.push_back(std::move(bound));
+    else if (sameForms && made < recipe.memos.size() && recipe.memos[made].make)
+        return plan.works.AddMade(
+            [&] { return BindWithMemo(ret, calc.plan[step].bind, recipe.memos[made]); });
     else
-        return false;
+        return plan.works.AddMade([&] { return calc.plan[step].bind(ret); });
     return true;
 }
 
@@ -223,14 +239,88 @@ size_t ItemsFromTemplate(TaxReturn &ret, const Calculation &calc, const Recipe &
     return t.items.size();
 }
 
+// The works of calc.afterSummaryBound on the return into the binding's: those the recipe made on it,
+// or each bind's for this return (given what the recipe keeps of its forms when `sameForms`, and
+// only where it has work on them).
+void BindSummaryWorks(TaxReturn &ret, const Calculation &calc, const Recipe &recipe, bool sameForms,
+                      std::vector<HostFn> &made, BoundPlan &plan) {
+    const auto &binds = calc.afterSummaryBound;
+    const bool kept =
+        sameForms && recipe.summaryBindsFor == binds.data() && recipe.summaryBinds.size() == binds.size();
+    for (size_t i = 0; i < binds.size(); ++i) {
+        HostFn work;
+        if (!kept)
+            work = binds[i](ret);
+        else if (!recipe.summaryBinds[i].work)
+            continue;
+        else if (i < made.size() && made[i])
+            work = std::move(made[i]);
+        else if (const detail::FormsMemo &memo = recipe.summaryBinds[i].memo; memo.make)
+            work = BindWithMemo(ret, binds[i], memo);
+        else
+            work = binds[i](ret);
+        if (work)
+            plan.summaryWorks.push_back(std::move(work));
+    }
+    plan.summaryWorksFor = binds.data();
+    plan.summaryWorksCount = binds.size();
+}
+
 } // namespace
 
+namespace {
+
+// Where a binding's storage starts in its block: after the binding, aligned as any array in it.
+constexpr size_t kStorageAt = BindingStorage::Aligned(sizeof(BoundPlan));
+
+} // namespace
+
+std::unique_ptr<BoundPlan> BoundPlan::Make(size_t storageBytes) {
+    static_assert(std::is_nothrow_default_constructible_v<BoundPlan>);
+    void *block = ::operator new(kStorageAt + storageBytes);
+    return std::unique_ptr<BoundPlan>(::new (block) BoundPlan);
+}
+
+std::byte *BoundPlan::Storage() {
+    return reinterpret_cast<std::byte *>(this) + kStorageAt;
+}
+
 const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
-    auto plan = std::make_unique<BoundPlan>();
-    std::vector<HostFn> made;
-    std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made, *plan);
+    RecipeWorks made;
+    bool fedLinesTakenInOrder = false;
+    std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made, fedLinesTakenInOrder);
     const bool everyLine = recipe->steps != calc.plan.data();
     const auto &forms = ret.Forms();
+
+    // The binding and its arrays in one block.
+    const size_t amounts = static_cast<size_t>(std::count_if(
+        recipe->feedback.begin(), recipe->feedback.end(), [](const RecipeFeedback &f) { return f.number; }));
+    const size_t wholes = recipe->feedback.size() - amounts;
+    const size_t liveLines = LiveLinesCount(recipe->typed, everyLine);
+    BindingStorage storage;
+    const size_t itemsAt = storage.Plan<BoundItem>(recipe->planItems.size());
+    const size_t summaryItemsAt = storage.Plan<BoundItem>(recipe->summaryItems.size());
+    const size_t copiesAt = storage.Plan<BoundCopy>(recipe->otherCopies);
+    const size_t moreSourcesAt = storage.Plan<BoundEnd>(recipe->moreSources.size());
+    const size_t amountsAt = storage.Plan<const double *>(amounts);
+    const size_t wholesAt = storage.Plan<const int *>(wholes);
+    const size_t liveLinesAt = storage.Plan<BoundFedLine>(liveLines);
+    const size_t worksAt = storage.Plan<HostFn>(recipe->works);
+    const size_t summaryWorksAt = storage.Plan<HostFn>(calc.afterSummaryBound.size());
+    const size_t placedAt = storage.Plan<std::max_align_t>(recipe->placedUnits);
+    std::unique_ptr<BoundPlan> plan = BoundPlan::Make(storage.Bytes());
+    std::byte *const base = plan->Storage();
+    plan->items.Place(base + itemsAt, recipe->planItems.size());
+    plan->summaryItems.Place(base + summaryItemsAt, recipe->summaryItems.size());
+    plan->copies.Place(base + copiesAt, recipe->otherCopies);
+    plan->moreSources.Place(base + moreSourcesAt, recipe->moreSources.size());
+    plan->feedbackAmounts.Place(base + amountsAt, amounts);
+    plan->feedbackWholes.Place(base + wholesAt, wholes);
+    plan->liveLines.Place(base + liveLinesAt, liveLines);
+    plan->works.Place(base + worksAt, recipe->works);
+    plan->summaryWorks.Place(base + summaryWorksAt, calc.afterSummaryBound.size());
+    plan->placedWorks = reinterpret_cast<std::max_align_t *>(base + placedAt);
+    plan->fedLinesTakenInOrder = fedLinesTakenInOrder;
     plan->calculation = &calc;
     plan->generation = ret.Generation();
     plan->steps = calc.plan.size();
@@ -238,35 +328,23 @@ const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
     plan->feedbackCount = calc.feedback.size();
     plan->planSteps = calc.plan.data();
 
-    BindingStorage &storage = plan->storage;
-    storage.Plan(plan->items, recipe->planItems.size());
-    storage.Plan(plan->summaryItems, recipe->summaryItems.size());
-    storage.Plan(plan->copies, recipe->otherCopies);
-    storage.Plan(plan->moreSources, recipe->moreSources.size());
-    const size_t amounts = static_cast<size_t>(std::count_if(
-        recipe->feedback.begin(), recipe->feedback.end(), [](const RecipeFeedback &f) { return f.number; }));
-    storage.Plan(plan->feedbackAmounts, amounts);
-    storage.Plan(plan->feedbackWholes, recipe->feedback.size() - amounts);
-    storage.Plan(plan->liveLines, LiveLinesCount(recipe->typed, everyLine));
-    storage.Place(plan->items, plan->summaryItems, plan->copies, plan->moreSources, plan->feedbackAmounts,
-                  plan->feedbackWholes, plan->liveLines);
     // The typed-parts steps' works point into the live lines.
     BindLiveLines(ret, recipe->typed, everyLine, *plan);
-    plan->works.reserve(recipe->works);
-    plan->summaryWorks.reserve(calc.afterSummaryBound.size());
-    if (recipe->steps == calc.plan.data() && FormsOfClasses(ret, recipe->classes)) {
+    const bool sameForms = recipe->steps == calc.plan.data() && FormsOfClasses(ret, recipe->classes);
+    if (sameForms) {
         plan->items.Shrink(ItemsFromTemplate(ret, calc, *recipe, recipe->planItems, recipe->planTemplate,
-                                             *plan, made, plan->items.begin()));
+                                             *plan, made.steps, plan->items.begin()));
         plan->summaryItems.Shrink(ItemsFromTemplate(ret, calc, *recipe, recipe->summaryItems,
-                                                    recipe->summaryTemplate, *plan, made,
+                                                    recipe->summaryTemplate, *plan, made.steps,
                                                     plan->summaryItems.begin()));
     } else {
         size_t otherCopies = 0;
-        plan->items.Shrink(
-            MakeItems(ret, calc, *recipe, recipe->planItems, *plan, made, otherCopies, plan->items.begin()));
-        plan->summaryItems.Shrink(MakeItems(ret, calc, *recipe, recipe->summaryItems, *plan, made,
+        plan->items.Shrink(MakeItems(ret, calc, *recipe, recipe->planItems, *plan, made.steps, otherCopies,
+                                     plan->items.begin()));
+        plan->summaryItems.Shrink(MakeItems(ret, calc, *recipe, recipe->summaryItems, *plan, made.steps,
                                             otherCopies, plan->summaryItems.begin()));
     }
+    BindSummaryWorks(ret, calc, *recipe, sameForms, made.summary, *plan);
     for (size_t i = 0; i < recipe->moreSources.size(); ++i)
         MakeConcrete(forms, recipe->moreSources[i], *new (&plan->moreSources[i]) BoundEnd);
     size_t amount = 0, whole = 0;

@@ -513,6 +513,28 @@ struct Recipe {
     // What each bound derivation with work worked out from the recipe's forms alone (OfReturnForms,
     // host_entries.h), by the work's position: made with the recipe, on the return it was made for.
     std::vector<detail::FormsMemo> memos;
+    // The works of placed derivations (HostBoundPlaced) made on the recipe's forms, by the work's
+    // position (none where `runAt` is nullptr): the work's bytes as made on the return the recipe was made
+    // for, the places in them that hold the return's forms, and where a binding's copy lies in its
+    // storage (placedAt, in units of std::max_align_t; placedUnits in all).
+    struct PlacedWork {
+        std::function<void(TaxReturn &)> (*runAt)(void *work) = nullptr;
+        size_t size = 0, at = 0;
+        std::shared_ptr<const std::max_align_t[]> bytes;
+        std::vector<detail::PlacedSlot> slots;
+    };
+    std::vector<PlacedWork> placed;
+    size_t placedUnits = 0;
+    // Each bind of calc.afterSummaryBound (the list at summaryBindsFor) on the recipe's forms, by its
+    // position: whether it has work on them and what it worked out from them alone, made with the
+    // recipe on the return it was made for. A bind without work on the forms has none on any return
+    // of them, and is not asked again.
+    struct SummaryBind {
+        bool work = false;
+        detail::FormsMemo memo;
+    };
+    std::vector<SummaryBind> summaryBinds;
+    const void *summaryBindsFor = nullptr;
     // The typed operations of the Call steps that have one (CalcStep::Typed), and the position of
     // each step's in typedOperations, by the step's position in the plan (kNoTypedOperation: the
     // step runs through its call).
@@ -587,13 +609,18 @@ bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInsta
 
 struct BoundPlan;
 
+// The works a recipe made on the return it was made for, which that return's binding takes: those of
+// the bound derivations by their positions (HostWork ops' begin), those of calc.afterSummaryBound by
+// theirs in it. Empty when the recipe is the calculation's from an earlier return.
+struct RecipeWorks {
+    std::vector<std::function<void(TaxReturn &)>> steps, summary;
+};
+
 // The recipe for the return's forms: the calculation's own when it has one for them. `works`
-// receives the works of the bound derivations, by their positions (HostWork ops' begin), when the
-// recipe is made for this return (empty when it is the calculation's from an earlier return). The
-// return's fed lines are bound into `plan` (BindTypedLines) before any derivation is bound.
-std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
-                                        std::vector<std::function<void(TaxReturn &)>> &works,
-                                        BoundPlan &plan);
+// receives the works made with it. The return's fed lines are bound (BindTypedLines, which tells
+// `fedLinesTakenInOrder`) before any derivation is bound.
+std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc, RecipeWorks &works,
+                                        bool &fedLinesTakenInOrder);
 
 // ---- The plan bound to a return (calculation_bind.cpp) ----
 
@@ -622,7 +649,7 @@ struct BoundCopy {
     uint32_t moreCount = 0;
 };
 
-// An array of a binding, in the binding's one block of storage.
+// An array of a binding, in the storage of the binding's own block (BoundPlan::Make).
 template <class T> class BoundArray {
 public:
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
@@ -632,38 +659,99 @@ public:
     T &operator[](size_t i) const { return m_data[i]; }
     // Keeps the first n (a binding that makes fewer than it planned).
     void Shrink(size_t n) { m_size = std::min(m_size, n); }
+    // The array of n at `at`, room planned for it (BindingStorage); every element is written before
+    // it is read, so the room is not cleared.
+    void Place(void *at, size_t n) {
+        m_data = static_cast<T *>(at);
+        m_size = n;
+    }
 
 private:
-    friend class BindingStorage;
     T *m_data = nullptr;
     size_t m_size = 0;
 };
 
-// The storage of a binding's arrays: their sizes are known from the recipe, so one block holds
-// them all.
-class BindingStorage {
+// The works of a binding (std::function objects), in room planned in its storage for as many as the
+// binding makes, so that they never move: the items point at them. A list given more than its room
+// (the summary's, when the calculation's list grew since the binding was made) moves them into a
+// block of their own.
+class BoundWorks {
 public:
-    template <class T> void Plan(BoundArray<T> &a, size_t n) {
-        a.m_size = n;
-        m_bytes = Aligned(m_bytes) + n * sizeof(T);
+    BoundWorks() = default;
+    BoundWorks(const BoundWorks &) = delete;
+    BoundWorks &operator=(const BoundWorks &) = delete;
+    ~BoundWorks() {
+        clear();
+        if (m_own)
+            ::operator delete(m_data);
     }
-    // After every array is planned: takes the block and places the arrays in it.
-    template <class... T> void Place(BoundArray<T> &...arrays) {
-        // Every element is written before it is read: the block is not cleared first.
-        m_block.reset(new std::max_align_t[m_bytes / sizeof(std::max_align_t) + 1]);
-        size_t at = 0;
-        auto *base = reinterpret_cast<std::byte *>(m_block.get());
-        ((at = Aligned(at), arrays.m_data = reinterpret_cast<T *>(base + at),
-          at += arrays.m_size * sizeof(T)),
-         ...);
+    // Room for n works at `at`, before any is added.
+    void Place(void *at, size_t n) {
+        m_data = static_cast<HostFn *>(at);
+        m_room = n;
+    }
+    const HostFn *begin() const { return m_data; }
+    const HostFn *end() const { return m_data + m_size; }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    HostFn &back() { return m_data[m_size - 1]; }
+    void push_back(HostFn &&work) {
+        if (m_size == m_room)
+            Grow();
+        ::new (static_cast<void *>(m_data + m_size)) HostFn(std::move(work));
+        ++m_size;
+    }
+    // Adds the work `make` returns, made in its place; false (and nothing added) for an empty one.
+    template <class Make> bool AddMade(Make &&make) {
+        if (m_size == m_room)
+            Grow();
+        HostFn *work = ::new (static_cast<void *>(m_data + m_size)) HostFn(make());
+        if (!*work) {
+            std::destroy_at(work);
+            return false;
+        }
+        ++m_size;
+        return true;
+    }
+    void clear() {
+        std::destroy_n(m_data, m_size);
+        m_size = 0;
     }
 
 private:
-    static size_t Aligned(size_t n) {
+    void Grow() {
+        const size_t room = std::max<size_t>(4, 2 * m_room);
+        auto *data = static_cast<HostFn *>(::operator new(room * sizeof(HostFn)));
+        std::uninitialized_move_n(m_data, m_size, data);
+        std::destroy_n(m_data, m_size);
+        if (m_own)
+            ::operator delete(m_data);
+        m_data = data;
+        m_room = room;
+        m_own = true;
+    }
+    HostFn *m_data = nullptr;
+    size_t m_size = 0, m_room = 0;
+    bool m_own = false; // m_data is a block of its own
+};
+
+// The layout of a binding's storage: the sizes of its arrays are known from the recipe, so one block
+// holds the binding and them all.
+class BindingStorage {
+public:
+    // Room for n elements of T; their place from the start of the storage.
+    template <class T> size_t Plan(size_t n) {
+        const size_t at = Aligned(m_bytes);
+        m_bytes = at + n * sizeof(T);
+        return at;
+    }
+    size_t Bytes() const { return m_bytes; }
+    static constexpr size_t Aligned(size_t n) {
         return (n + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
     }
+
+private:
     size_t m_bytes = 0;
-    std::unique_ptr<std::max_align_t[]> m_block;
 };
 
 // A fed line of the return (FedLines) and what the form keeps of its typed part.
@@ -710,11 +798,12 @@ struct BoundPlan : TaxReturn::Binding {
     // The feedback amounts: the values of amount fields, then those of whole numbers and flags.
     BoundArray<const double *> feedbackAmounts;
     BoundArray<const int *> feedbackWholes;
-    BindingStorage storage;
     // The works of the recipe's bound derivations that have one (an empty one has no work after
-    // all: a derivation that breaks the rule of HostBound), where the items point; never grown
-    // beyond what is reserved, so that they stay where they are.
-    std::vector<HostFn> works;
+    // all: a derivation that breaks the rule of HostBound), where the items point; room for every
+    // one, so that they stay where they are.
+    BoundWorks works;
+    // The copies of the recipe's placed works (Recipe::placed), where their works point.
+    std::max_align_t *placedWorks = nullptr;
     // The return's fed lines that something in the return writes (RecipeTypedLines::live), each with
     // its typed part (calculation_typed.cpp), which each recalculation goes over.
     BoundArray<BoundFedLine> liveLines;
@@ -727,11 +816,19 @@ struct BoundPlan : TaxReturn::Binding {
     const CalcStep *planSteps = nullptr; // the steps the items' calls point into
     // The forms the return needs, as last asked on these forms (empty until a recalculation asks).
     NeededFormsWatch neededForms;
-    // The works of calc.afterSummaryBound on these forms, made when the summary is first collected on
-    // them (summaryWorksFor: the list they were made from).
-    mutable std::vector<HostFn> summaryWorks;
+    // The works of calc.afterSummaryBound on these forms, made with the binding (summaryWorksFor: the
+    // list they were made from; a summary collected after the list changed makes them again).
+    mutable BoundWorks summaryWorks;
     mutable const void *summaryWorksFor = nullptr;
     mutable size_t summaryWorksCount = 0;
+
+    // A binding in one block with `storageBytes` of storage after it (BindingStorage), where its arrays
+    // and works are placed: one allocation for a binding.
+    static std::unique_ptr<BoundPlan> Make(size_t storageBytes);
+    // The start of the storage of a binding made by Make.
+    std::byte *Storage();
+    // A binding's block is freed as it was taken (Make).
+    static void operator delete(void *block) { ::operator delete(block); }
 };
 
 // Binds the return to the plan afresh; kept out of line, as a recalculation mostly finds its binding
@@ -780,10 +877,10 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
                                   std::shared_ptr<const FedLineInfo> fed);
 // Takes the typed parts of the return's fed lines by the recipe, from their values on the forms whose
 // parts are not known yet (giving a line's typed amount to its entry first), and the values given on
-// a form read from a description (FormInstance::givenValues); notes in the plan whether every form
-// took its parts so (BoundPlan::fedLinesTakenInOrder). Runs before the plan's steps are bound: the
-// steps that bring the lines back to their typed parts find them.
-void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &plan);
+// a form read from a description (FormInstance::givenValues); tells whether every form took its parts
+// so (BoundPlan::fedLinesTakenInOrder). Runs before the plan's steps are bound: the steps that bring
+// the lines back to their typed parts find them.
+bool BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed);
 // Which of the recipe's fed lines something in a return of its forms writes (RecipeTypedLines::live),
 // once its ops are made; a typed-parts step bound by the positions of its lines that brings none of
 // those back loses its op.

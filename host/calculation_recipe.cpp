@@ -373,17 +373,17 @@ void AddTypedOperation(const CalcStep &step, size_t at, Recipe &recipe) {
     std::memcpy(recipe.typedOperations.emplace_back().bytes, object, typed.size);
 }
 
-// The recipe of the return; `works` receives the work of each bound derivation that has one, by
-// the position of its op in the recipe.
+// The recipe of the return; `made` receives the work of each bound derivation that has one, by the
+// position of its op in the recipe, and those of the summary's binds.
 std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &forms,
-                                         const std::shared_ptr<const CompiledPlan> &plan,
-                                         std::vector<std::function<void(TaxReturn &)>> &works,
-                                         std::shared_ptr<const FedLineInfo> fedLines, BoundPlan &bound) {
+                                         const std::shared_ptr<const CompiledPlan> &plan, RecipeWorks &made,
+                                         std::shared_ptr<const FedLineInfo> fedLines, bool &inOrder) {
+    std::vector<std::function<void(TaxReturn &)>> &works = made.steps;
     const CompiledPlan *compiled = plan.get();
     auto recipe = std::make_shared<Recipe>();
     recipe->typed = TypedLinesRecipe(ret, calc, std::move(fedLines));
     // The derivations bound below find the return's fed lines with their typed parts.
-    BindTypedLines(ret, recipe->typed, bound);
+    inOrder = BindTypedLines(ret, recipe->typed);
     const FedLineSet &fed = recipe->typed.fed->set;
     recipe->ops.reserve(calc.plan.size() / 2);
     recipe->typedOperationOf.assign(calc.plan.size(), kNoTypedOperation);
@@ -438,6 +438,42 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
                     op.end = op.begin + 1;
                     works.resize(recipe->works);
                 }
+            } else if (const auto *placed = step.bind.target<detail::PlacedBind>()) {
+                // A placed derivation's work is made once, here, and copied by each binding.
+                const size_t units = (placed->size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+                std::shared_ptr<std::max_align_t[]> bytes(new std::max_align_t[units ? units : 1]);
+                Recipe::PlacedWork placedWork;
+                detail::FormsMemo memo;
+                std::function<void(TaxReturn &)> instead;
+                bool has = false, followed = false;
+                {
+                    const detail::BindingFormsMemo binding(nullptr, &memo);
+                    detail::PlacingWork placing(ret, bytes.get(), placed->size, placedWork.slots);
+                    has = placed->into(ret, bytes.get(), instead);
+                    followed = placing.Placed() && !instead;
+                }
+                if (has) {
+                    op.kind = BoundOp::HostWork;
+                    op.begin = static_cast<uint32_t>(recipe->works++);
+                    op.end = op.begin + 1;
+                    works.resize(recipe->works);
+                    if (followed) {
+                        placedWork.runAt = placed->runAt;
+                        placedWork.size = placed->size;
+                        placedWork.at = recipe->placedUnits;
+                        placedWork.bytes = std::move(bytes);
+                        recipe->placedUnits += units;
+                        recipe->placed.resize(recipe->works);
+                        recipe->placed.back() = std::move(placedWork);
+                    } else {
+                        // Bound as HostBound's derivations are: what it works out from the forms kept.
+                        works.back() = instead ? std::move(instead) : placed->byName(ret);
+                        if (memo.make) {
+                            recipe->memos.resize(recipe->works);
+                            recipe->memos.back() = std::move(memo);
+                        }
+                    }
+                }
             } else if (step.bind) {
                 // A derivation without work in the return has none in any return of its forms. What
                 // it works out from the forms alone is kept beside its work for the other returns.
@@ -478,6 +514,19 @@ std::shared_ptr<const Recipe> MakeRecipe(TaxReturn &ret, const Calculation &calc
             BindRowByName(ret, row, summary, nullptr);
     }
     MergeSummaryPatterns(*recipe);
+    // The summary's bound works, as the derivations' above: what each works out from the forms alone
+    // is kept for the other returns of them.
+    recipe->summaryBindsFor = calc.afterSummaryBound.data();
+    recipe->summaryBinds.resize(calc.afterSummaryBound.size());
+    made.summary.resize(calc.afterSummaryBound.size());
+    for (size_t i = 0; i < calc.afterSummaryBound.size(); ++i) {
+        Recipe::SummaryBind &kept = recipe->summaryBinds[i];
+        {
+            const detail::BindingFormsMemo binding(nullptr, &kept.memo);
+            made.summary[i] = calc.afterSummaryBound[i](ret);
+        }
+        kept.work = static_cast<bool>(made.summary[i]);
+    }
     FeedbackRecipe(ret, calc, forms, compiled, *recipe);
     MarkLiveFedLines(calc, *recipe);
     for (RecipeCopy &c : recipe->copies) {
@@ -513,17 +562,15 @@ bool ByPlace(const CompiledRow &row, const FormInstance &source, const FormInsta
 }
 
 // The recipe for the return's forms: the calculation's own when it has one for them. `works`
-// receives the works of the bound derivations, by their positions (HostWork ops' begin), when the
-// recipe is made for this return (empty when it is the calculation's from an earlier return).
-std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
-                                        std::vector<std::function<void(TaxReturn &)>> &works,
-                                        BoundPlan &bound) {
+// receives the works made with it (empty when it is the calculation's from an earlier return).
+std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc, RecipeWorks &works,
+                                        bool &inOrder) {
     if (calc.compiledFor != &ret.Registry())
-        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, FedLinesOf(ret, calc), bound);
+        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, FedLinesOf(ret, calc), inOrder);
     const std::shared_ptr<const CompiledPlan> &compiled = CompiledPlanOf(calc);
     const CompiledPlan &plan = *compiled;
     if (!plan.SizesMatch(calc))
-        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, FedLinesOf(ret, calc), bound);
+        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, FedLinesOf(ret, calc), inOrder);
     const ReturnFormsKey forms(ret);
     const FormsKey &key = forms.Key();
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
@@ -537,20 +584,20 @@ std::shared_ptr<const Recipe> RecipeFor(TaxReturn &ret, const Calculation &calc,
     // A recipe made from other fed lines (the lines with entries changed since) is made again. Most
     // find their recipe's current without asking for the lines.
     if (found && FedLinesCurrent(calc, found->typed.fed.get())) {
-        BindTypedLines(ret, found->typed, bound);
+        inOrder = BindTypedLines(ret, found->typed);
         return found;
     }
     std::shared_ptr<const FedLineInfo> fed = FedLinesOf(ret, calc);
     if (found && found->typed.fed == fed) {
-        BindTypedLines(ret, found->typed, bound);
+        inOrder = BindTypedLines(ret, found->typed);
         return found;
     }
     // Each step is looked at only when a recipe is made: the recipes kept were made from steps
     // that matched, and a plan changed in place is compiled again (which drops them).
     if (!plan.StepsMatch(calc))
-        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, std::move(fed), bound);
+        return MakeRecipe(ret, calc, FormsByDef(ret), {}, works, std::move(fed), inOrder);
     std::shared_ptr<const Recipe> recipe =
-        MakeRecipe(ret, calc, FormsByDef(ret), compiled, works, fed, bound);
+        MakeRecipe(ret, calc, FormsByDef(ret), compiled, works, fed, inOrder);
     std::lock_guard<std::mutex> lock(store.mutex);
     if (auto it = store.byForms.find(key); it != store.byForms.end()) {
         if (std::static_pointer_cast<const Recipe>(it->second)->typed.fed != fed)

@@ -691,7 +691,7 @@ void TakeGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_t i) 
 
 } // namespace
 
-void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &plan) {
+bool BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed) {
     const auto &forms = ret.Forms();
     // A line typed while its entry is 0 gives the entry its amount, once: before the form's typed
     // parts are taken, so that the entry's own typed part (where it is fed too) holds it.
@@ -713,7 +713,7 @@ void BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed, BoundPlan &pl
         if (!fi.givenValuesTaken)
             TakeGivenValues(fi, typed, i);
     }
-    plan.fedLinesTakenInOrder = inOrder;
+    return inOrder;
 }
 
 void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {

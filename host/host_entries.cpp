@@ -216,6 +216,48 @@ FormsMemo *BindingFormsMemo::Making() {
     return t_making;
 }
 
+namespace {
+// The placed work this thread's recipe is making (PlacingWork): per thread, as each thread binds its
+// own returns.
+thread_local PlacingWork *t_placing = nullptr;
+} // namespace
+
+PlacingWork::PlacingWork(const TaxReturn &ret, const void *work, size_t size, std::vector<PlacedSlot> &slots)
+    : m_ret(ret), m_work(static_cast<const std::byte *>(work)), m_size(size), m_slots(slots),
+      m_outer(t_placing) {
+    t_placing = this;
+}
+
+PlacingWork::~PlacingWork() {
+    t_placing = m_outer;
+}
+
+void PlacingWork::Note(const void *slot, const FormInstance *fi, const void *at, bool instance) {
+    PlacingWork *p = t_placing;
+    if (!p)
+        return;
+    const auto *byte = static_cast<const std::byte *>(slot);
+    if (byte < p->m_work || byte + sizeof(void *) > p->m_work + p->m_size) {
+        // A form held outside the work may reach it by a copy the recipe cannot follow.
+        p->m_placed = false;
+        return;
+    }
+    const auto place = static_cast<uint32_t>(byte - p->m_work);
+    std::erase_if(p->m_slots, [place](const PlacedSlot &s) { return s.at == place; });
+    if (!at)
+        return;
+    const auto &forms = p->m_ret.Forms();
+    const auto it = std::find_if(forms.begin(), forms.end(), [fi](const auto &f) { return f.get() == fi; });
+    if (it == forms.end()) {
+        p->m_placed = false;
+        return;
+    }
+    const std::ptrdiff_t offset = instance ? 0
+                                           : static_cast<const std::byte *>(at) -
+                                                 reinterpret_cast<const std::byte *>((*it)->form.get());
+    p->m_slots.push_back({place, static_cast<uint32_t>(it - forms.begin()), instance, offset});
+}
+
 } // namespace detail
 
 } // namespace kvtax

@@ -13,6 +13,8 @@
 
 #include "host_config.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -264,6 +266,144 @@ std::shared_ptr<const T> OfReturnForms(TaxReturn &ret, std::shared_ptr<const T> 
         making->value = made;
     }
     return made;
+}
+
+// ---- Derivations whose work holds the return's forms alone ---------------------------------------
+
+namespace detail {
+// A place in a placed work (HostBoundPlaced) that holds one of the return's forms: its byte in the
+// work, the form's position in the return, and whether it holds the FormInstance or a place
+// `offset` bytes into the form object.
+struct PlacedSlot {
+    uint32_t at;
+    uint32_t form;
+    bool instance;
+    std::ptrdiff_t offset;
+};
+
+// On this thread, while the recipe of a set of forms makes a placed work on the return it is made
+// for: the work's bytes and the places of the forms its bind puts into it (OnForm::Take). `placed`
+// turns false for a form taken into an OnForm outside the work, which the recipe cannot follow.
+class PlacingWork {
+public:
+    PlacingWork(const TaxReturn &ret, const void *work, size_t size, std::vector<PlacedSlot> &slots);
+    ~PlacingWork();
+    PlacingWork(const PlacingWork &) = delete;
+    PlacingWork &operator=(const PlacingWork &) = delete;
+    bool Placed() const { return m_placed; }
+    // Notes that the OnForm at `slot` holds `at` (nullptr: none), of the form `fi`.
+    static void Note(const void *slot, const FormInstance *fi, const void *at, bool instance);
+
+private:
+    const TaxReturn &m_ret;
+    const std::byte *m_work;
+    size_t m_size;
+    std::vector<PlacedSlot> &m_slots;
+    bool m_placed = true;
+    PlacingWork *m_outer;
+};
+} // namespace detail
+
+// One of the return's forms in the work of a placed derivation (HostBoundPlaced): its FormInstance
+// (T = FormInstance) or its object as class T. Taken by Take alone, so that the recipe knows which
+// form it holds, and never assigned from another.
+template <class T> class OnForm {
+public:
+    OnForm() = default;
+    OnForm(const OnForm &) = default;
+    OnForm &operator=(const OnForm &) = delete;
+    // The form `fi` holds (nullptr for none): the FormInstance itself, or its object as class T
+    // (FormInstance::As, nullptr for an object of another class).
+    T *Take(FormInstance *fi) {
+        if constexpr (std::is_same_v<std::remove_const_t<T>, FormInstance>)
+            m_at = fi;
+        else
+            m_at = fi ? fi->As<std::remove_const_t<T>>() : nullptr;
+        detail::PlacingWork::Note(this, fi, m_at, std::is_same_v<std::remove_const_t<T>, FormInstance>);
+        return m_at;
+    }
+    T *get() const { return m_at; }
+    T *operator->() const { return m_at; }
+    T &operator*() const { return *m_at; }
+    explicit operator bool() const { return m_at != nullptr; }
+
+private:
+    T *m_at = nullptr;
+};
+
+namespace detail {
+template <class Bind> struct PlacedWorkOf;
+template <class Work> struct PlacedWorkOf<bool (*)(TaxReturn &, Work &)> {
+    using Type = Work;
+    static bool Call(bool (*bind)(TaxReturn &, Work &), TaxReturn &ret, Work &work,
+                     std::function<void(TaxReturn &)> &) {
+        return bind(ret, work);
+    }
+};
+template <class Work> struct PlacedWorkOf<bool (*)(TaxReturn &, Work &, std::function<void(TaxReturn &)> &)> {
+    using Type = Work;
+    static bool Call(bool (*bind)(TaxReturn &, Work &, std::function<void(TaxReturn &)> &), TaxReturn &ret,
+                     Work &work, std::function<void(TaxReturn &)> &instead) {
+        return bind(ret, work, instead);
+    }
+};
+
+// A placed work run where a binding placed it: one word, which a function holds in place.
+template <class Work> struct PlacedRun {
+    Work *work;
+    void operator()(TaxReturn &ret) const { work->Run(ret); }
+};
+
+// The bind of a placed derivation as CalcStep::bind holds it: by name (operator()), the work held in
+// the function; the recipe of a set of forms makes the work once in its own bytes (`into`) and places
+// a copy of them in each binding with the forms of its return, without asking the bind again.
+struct PlacedBind {
+    size_t size = 0;
+    // Makes the work in `work` (room for `size` bytes, aligned as any object), or a work of another
+    // kind in `instead`: false when the return has nothing to derive.
+    bool (*into)(TaxReturn &ret, void *work, std::function<void(TaxReturn &)> &instead) = nullptr;
+    // The work of one run of the Work at `work` (which stays there while the function is held): the
+    // function holds its place alone, and calls its Run directly.
+    std::function<void(TaxReturn &)> (*runAt)(void *work) = nullptr;
+    std::function<void(TaxReturn &)> (*byName)(TaxReturn &ret) = nullptr;
+    std::function<void(TaxReturn &)> operator()(TaxReturn &ret) const { return byName(ret); }
+};
+} // namespace detail
+
+// A derivation of the host's bound to each return, as HostBound's, whose work is an object of its own
+// (Work, the second parameter of `Bind`) that holds what it takes of the return's forms in OnForm
+// members alone, taken by the bind: `Bind` fills a new Work on the return (false: the return has
+// nothing to derive), and its Run(TaxReturn &) is the work of one run. Whatever else the work holds
+// is the same for every return of the same forms. The recipe of a set of forms makes the work once
+// and each binding places its copy with the return's own forms, without asking the bind. A bind
+// may give a work of another kind instead on some forms (its third parameter, when it has one: a
+// work that holds more than a Work can), and a work may take a form into an OnForm outside it: those
+// are bound as HostBound's are, on every return of those forms.
+template <auto Bind>
+CalcStep HostBoundPlaced(const char *name, std::vector<std::string> reads = {},
+                         std::vector<std::string> writes = {}, std::vector<std::string> feeds = {}) {
+    using Of = detail::PlacedWorkOf<decltype(Bind)>;
+    using Work = typename Of::Type;
+    static_assert(std::is_trivially_copyable_v<Work> && std::is_trivially_destructible_v<Work>);
+    static_assert(alignof(Work) <= alignof(std::max_align_t));
+    detail::PlacedBind placed;
+    placed.size = sizeof(Work);
+    placed.into = [](TaxReturn &ret, void *work, std::function<void(TaxReturn &)> &instead) {
+        return Of::Call(Bind, ret, *::new (work) Work{}, instead);
+    };
+    placed.runAt = [](void *work) -> std::function<void(TaxReturn &)> {
+        return detail::PlacedRun<Work>{static_cast<Work *>(work)};
+    };
+    placed.byName = [](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
+        Work work{};
+        std::function<void(TaxReturn &)> instead;
+        if (!Of::Call(Bind, ret, work, instead))
+            return {};
+        if (instead)
+            return instead;
+        return [work](TaxReturn &r) mutable { work.Run(r); };
+    };
+    return HostBound(name, placed, std::move(reads), std::move(writes), std::move(feeds));
 }
 
 } // namespace kvtax

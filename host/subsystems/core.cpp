@@ -51,14 +51,16 @@ std::vector<MemberDef> T1Members() {
 }
 
 // The T1's province from the return's.
-std::function<void(TaxReturn &)> BindT1Facts(TaxReturn &ret) {
-    auto *t1 = BoundT1(ret);
-    if (!t1)
-        return {};
-    return [t1](TaxReturn &r) {
+struct T1Facts {
+    OnForm<CTaxData_T1> t1;
+    void Run(TaxReturn &r) const {
         t1->m_eProvince =
             static_cast<ENUMTYPE_PROVINCE>(IsProvinceIndex(r.province) ? r.province : PROV_NONE);
-    };
+    }
+};
+
+bool BindT1Facts(TaxReturn &ret, T1Facts &work) {
+    return work.t1.Take(ret.Find("T1"));
 }
 
 // The EI benefits that lines 235 and 422 repay part of, from the T4E slips; a return without them
@@ -144,8 +146,7 @@ struct SummaryRecord {
     SummaryPhone last;
 };
 
-// The return's summary records, found once for each set of forms (in one list with their telephones:
-// a binding makes one list).
+// The return's summary records, in one list with their telephones.
 std::vector<SummaryRecord> SummaryRecords(TaxReturn &ret) {
     std::vector<SummaryRecord> out;
     ForEachCopy(ret, "T1KS", [&](FormInstance &fi) {
@@ -153,6 +154,24 @@ std::vector<SummaryRecord> SummaryRecords(TaxReturn &ret) {
             out.push_back({ks, {}});
     });
     return out;
+}
+
+// The summary records' own work: the full name and the care-of line, which the summary holds in fewer
+// characters than the T1 can give them (cut to what the summary holds rather than left out), the
+// telephone's digits, then each record's own calculation.
+void CompleteSummaryRecords(const CTaxData_T1 *general, SummaryRecord *first, SummaryRecord *last) {
+    if (general) {
+        for (const SummaryRecord *r = first; r != last; ++r) {
+            // The T1's full name (ConstructFullName): the first name, a space, the last name.
+            SetCut(r->ks->FullName,
+                   {general->fld_FirstName.m_strValue.str(), " ", general->fld_LastName.m_strValue.str()});
+            SetCut(r->ks->Careof, {general->fld_AddrCareOf.m_strValue.str()});
+        }
+        for (SummaryRecord *r = first; r != last; ++r)
+            CopySummaryPhone(*general, *r->ks, r->last);
+    }
+    for (const SummaryRecord *r = first; r != last; ++r)
+        r->ks->Calculate01();
 }
 
 } // namespace
@@ -224,7 +243,7 @@ void RegisterCore(HostEntries &e) {
     e.Form(MakeForm<CTaxData_T1KS>(FORMTYPE_T1KS, true), FileOrder::Summary);
 
     using T = CTaxData_T1;
-    e.Step(Phase::Facts, HostBound("t1-facts", BindT1Facts, {}, {"T1.m_eProvince"}));
+    e.Step(Phase::Facts, HostBoundPlaced<&BindT1Facts>("t1-facts", {}, {"T1.m_eProvince"}));
     for (const T1LineEntry &l : kT1LineEntries)
         e.TypedLine("T1", l.line, l.entry);
     // A value given for an amount the calculation works out otherwise is named in the checks.
@@ -278,28 +297,26 @@ void RegisterCore(HostEntries &e) {
         // A refund on line 484 checks the refund box (any amount but 0 checks a box).
         {"summary", "T1", "fld_484", "T1KS", "IsRefund"},
     });
-    // The summary records' own work once their copies are made, one work for all of it: the full name
-    // and the care-of line, which the summary holds in fewer characters than the T1 can give them (cut
-    // to what the summary holds rather than left out), the telephone's digits, then each record's own
-    // calculation.
+    // The summary records' own work once their copies are made, one work for all of it
+    // (CompleteSummaryRecords). A return holds one record: the work keeps it in place of a list.
     e.AfterSummaryBound([](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
         const CTaxData_T1 *general = ret.Get<CTaxData_T1>("T1");
-        std::vector<SummaryRecord> records = SummaryRecords(ret);
-        if (records.empty())
-            return {};
-        return [general, records = std::move(records)](TaxReturn &) mutable {
-            if (general) {
-                for (const SummaryRecord &r : records) {
-                    // The T1's full name (ConstructFullName): the first name, a space, the last name.
-                    SetCut(r.ks->FullName, {general->fld_FirstName.m_strValue.str(), " ",
-                                            general->fld_LastName.m_strValue.str()});
-                    SetCut(r.ks->Careof, {general->fld_AddrCareOf.m_strValue.str()});
-                }
-                for (SummaryRecord &r : records)
-                    CopySummaryPhone(*general, *r.ks, r.last);
+        size_t count = 0;
+        CTaxData_T1KS *only = nullptr;
+        ForEachCopy(ret, "T1KS", [&](FormInstance &fi) {
+            if (auto *ks = fi.As<CTaxData_T1KS>()) {
+                only = ks;
+                ++count;
             }
-            for (const SummaryRecord &r : records)
-                r.ks->Calculate01();
+        });
+        if (count == 0)
+            return {};
+        if (count == 1)
+            return [general, record = SummaryRecord{only, {}}](TaxReturn &) mutable {
+                CompleteSummaryRecords(general, &record, &record + 1);
+            };
+        return [general, records = SummaryRecords(ret)](TaxReturn &) mutable {
+            CompleteSummaryRecords(general, records.data(), records.data() + records.size());
         };
     });
 

@@ -90,12 +90,11 @@ int DaysResident(const CTaxData_T1 &t1) {
 }
 
 // The facts of the T1 that Schedule 1 takes, before each calculation. Schedule 1 does not repeat; the
-// work holds its form and the T1 only, small enough for the function to keep in place.
-std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
-    FormInstance *s1i = FindFormOf<TaxData_Sch1>(ret, "SCH1");
-    if (!s1i)
-        return {};
-    return [t1 = static_cast<const CTaxData_T1 *>(BoundT1(ret)), s1i](TaxReturn &r) {
+// work holds its form and the T1 only.
+struct Schedule1Facts {
+    OnForm<const CTaxData_T1> t1;
+    OnForm<FormInstance> s1i;
+    void Run(TaxReturn &r) const {
         const FormInstance &fi = *s1i;
         auto &s1 = static_cast<TaxData_Sch1 &>(*fi.form);
         const bool userSet = !fi.userMembers.empty();
@@ -118,7 +117,14 @@ std::function<void(TaxReturn &)> BindFacts(TaxReturn &ret) {
         // The taxpayer's own attendant care may reach the higher limit in the year of death.
         SetHostMember(fi, userSet, "m_bHigherAttendantCareLimit", s1.m_bHigherAttendantCareLimit,
                       t1->fld_DOD.GetYear() == kTaxYear);
-    };
+    }
+};
+
+bool BindFacts(TaxReturn &ret, Schedule1Facts &work) {
+    if (!work.s1i.Take(FindFormOf<TaxData_Sch1>(ret, "SCH1")))
+        return false;
+    work.t1.Take(ret.Find("T1"));
+    return true;
 }
 
 // 2014 age amount: its maximum, the net income from which it is reduced, and the rate of the reduction.
@@ -297,12 +303,23 @@ std::shared_ptr<const SelfEmploymentForms> SelfEmploymentFormsOf(TaxReturn &ret)
     return of;
 }
 
-std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
+// A return without Schedules 8 and 13: the work holds the T1 only and sets the counts.
+struct SelfEmploymentCountsWork {
+    OnForm<FormInstance> t1i;
+    void Run(TaxReturn &) const { SelfEmploymentCounts(*t1i, static_cast<CTaxData_T1 &>(*t1i->form)); }
+};
+
+bool BindSelfEmployment(TaxReturn &ret, SelfEmploymentCountsWork &work,
+                        std::function<void(TaxReturn &)> &instead) {
     const std::shared_ptr<const SelfEmploymentForms> of = OfReturnForms(ret, &SelfEmploymentFormsOf);
     if (of->t1 < 0)
-        return {};
+        return false;
     const auto &forms = ret.Forms();
     FormInstance *t1i = forms[static_cast<size_t>(of->t1)].get();
+    if (of->s8s.empty() && of->s13s.empty()) {
+        work.t1i.Take(t1i);
+        return true;
+    }
     std::vector<SelfEmploymentSch8> s8s;
     s8s.reserve(of->s8s.size());
     for (const SelfEmploymentForms::Sch8 &at : of->s8s) {
@@ -315,12 +332,10 @@ std::function<void(TaxReturn &)> BindSelfEmployment(TaxReturn &ret) {
     s13s.reserve(of->s13s.size());
     for (const SelfEmploymentForms::Sch13 &at : of->s13s)
         s13s.push_back(SlotAt(*forms[at.at], at.total));
-    // A return without Schedules 8 and 13: the work holds the T1 only and sets the counts.
-    if (s8s.empty() && s13s.empty())
-        return [t1i](TaxReturn &) { SelfEmploymentCounts(*t1i, static_cast<CTaxData_T1 &>(*t1i->form)); };
-    return [t1i, s8s = std::move(s8s), s13s = std::move(s13s)](TaxReturn &) {
+    instead = [t1i, s8s = std::move(s8s), s13s = std::move(s13s)](TaxReturn &) {
         SelfEmploymentRun(*t1i, static_cast<CTaxData_T1 &>(*t1i->form), s8s, s13s);
     };
+    return true;
 }
 
 // Schedule 8's inputs from the T4 slips, before its self-employment amounts: the pensionable earnings of
@@ -516,36 +531,46 @@ std::function<void(TaxReturn &)> BindWitbSelfEmployment(TaxReturn &ret) {
 // Line 363, the Canada employment amount: the lesser of the year's maximum and the employment income
 // of lines 101 and 104 (none when they add up to a loss). Limited here already, as the tuition limits
 // read it before Schedule 1 works out its credits.
-std::function<void(TaxReturn &)> BindCanadaEmploymentAmount(TaxReturn &ret) {
-    const CTaxData_T1 *t1 = BoundT1(ret);
-    auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
-    if (!t1 || !s1)
-        return {};
-    return [t1, s1](TaxReturn &) {
+struct CanadaEmploymentAmount {
+    OnForm<const CTaxData_T1> t1;
+    OnForm<TaxData_Sch1> s1;
+    void Run(TaxReturn &) const {
         const double income = amounts::ClampAtZero(t1->fld_101.m_dValue + t1->fld_104.m_dValue);
         s1->fld_CAN_emp_amt.m_dValue = std::min(income, year2014::CANADA_EMPLOYMENT_AMOUNT_MAX);
-    };
+    }
+};
+
+bool BindCanadaEmploymentAmount(TaxReturn &ret, CanadaEmploymentAmount &work) {
+    return work.t1.Take(ret.Find("T1")) && work.s1.Take(ret.Find("SCH1"));
 }
 
 // The net income the age amount is reduced by: the T1's own rule.
-std::function<void(TaxReturn &)> BindAgeAmountIncome(TaxReturn &ret) {
-    const CTaxData_T1 *t1 = BoundT1(ret);
-    FormInstance *s1i = FindFormOf<TaxData_Sch1>(ret, "SCH1");
-    if (!t1 || !s1i)
-        return {};
-    return [t1, s1i](TaxReturn &) {
+struct AgeAmountIncome {
+    OnForm<const CTaxData_T1> t1;
+    OnForm<FormInstance> s1i;
+    void Run(TaxReturn &) const {
         auto &s1 = static_cast<TaxData_Sch1 &>(*s1i->form);
         SetHostMember(*s1i, "m_ws301Line2", s1.m_ws301Line2, t1->getNetIncForAgeAmt());
-    };
+    }
+};
+
+bool BindAgeAmountIncome(TaxReturn &ret, AgeAmountIncome &work) {
+    return work.t1.Take(ret.Find("T1")) && work.s1i.Take(FindFormOf<TaxData_Sch1>(ret, "SCH1"));
 }
 
 // The province's manager at the host's fixed points. A province that overrides nothing changes nothing here.
 // Its provincial-credit hook is not called: its default clears line 479, which the description gives while no
 // provincial module computes it.
-std::function<void(TaxReturn &)> BindProvincialBeforeCalculation(TaxReturn &ret) {
-    return [t1 = BoundT1(ret), s1 = ret.Get<TaxData_Sch1>("SCH1")](TaxReturn &r) {
-        r.Provincial().ExchangeDataBeforeCalc(false, 0, t1, s1);
-    };
+struct ProvincialBeforeCalculation {
+    OnForm<CTaxData_T1> t1;
+    OnForm<TaxData_Sch1> s1;
+    void Run(TaxReturn &r) const { r.Provincial().ExchangeDataBeforeCalc(false, 0, t1.get(), s1.get()); }
+};
+
+bool BindProvincialBeforeCalculation(TaxReturn &ret, ProvincialBeforeCalculation &work) {
+    work.t1.Take(ret.Find("T1"));
+    work.s1.Take(ret.Find("SCH1"));
+    return true;
 }
 
 void ProvincialTaxRun(TaxReturn &r, CTaxData_T1 *t1, TaxData_Sch1 *s1, const T2209List &t2209,
@@ -558,10 +583,18 @@ void ProvincialTaxRun(TaxReturn &r, CTaxData_T1 *t1, TaxData_Sch1 *s1, const T22
 
 constexpr FormKey kProvincialTaxForms[] = {{"T1"}, {"SCH1"}, {"T691"}, {"T1219"}, {"T2209_2036"}};
 
-std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
+// A return without the forms of other jurisdictions' taxes: the work holds the T1 and Schedule 1 only.
+struct ProvincialTaxWork {
+    OnForm<CTaxData_T1> t1;
+    OnForm<TaxData_Sch1> s1;
+    void Run(TaxReturn &r) const {
+        static const T2209List kNone;
+        ProvincialTaxRun(r, t1.get(), s1.get(), kNone, nullptr, nullptr);
+    }
+};
+
+bool BindProvincialTax(TaxReturn &ret, ProvincialTaxWork &work, std::function<void(TaxReturn &)> &instead) {
     const BindForms<kProvincialTaxForms> forms(ret);
-    CTaxData_T1 *t1 = forms.Get<CTaxData_T1>("T1");
-    auto *s1 = forms.Get<TaxData_Sch1>("SCH1");
     auto *t691 = forms.Get<TaxData_T691New>("T691");
     auto *t1219 = forms.Get<CTaxData_T1219>("T1219");
     // Every copy of the foreign tax credit form the return holds, in copy order.
@@ -570,15 +603,14 @@ std::function<void(TaxReturn &)> BindProvincialTax(TaxReturn &ret) {
         if (auto *t = fi.As<TaxData_T2209_2036>())
             t2209.push_back(t);
     });
-    // A return without the forms of other jurisdictions' taxes: the work holds the T1 and Schedule 1 only.
-    if (!t691 && !t1219 && t2209.empty())
-        return [t1, s1](TaxReturn &r) {
-            static const T2209List kNone;
-            ProvincialTaxRun(r, t1, s1, kNone, nullptr, nullptr);
-        };
-    return [t1, s1, t691, t1219, t2209 = std::move(t2209)](TaxReturn &r) {
-        ProvincialTaxRun(r, t1, s1, t2209, t691, t1219);
-    };
+    if (!t691 && !t1219 && t2209.empty()) {
+        work.t1.Take(forms.Find("T1"));
+        work.s1.Take(forms.Find("SCH1"));
+        return true;
+    }
+    instead = [t1 = forms.Get<CTaxData_T1>("T1"), s1 = forms.Get<TaxData_Sch1>("SCH1"), t691, t1219,
+               t2209 = std::move(t2209)](TaxReturn &r) { ProvincialTaxRun(r, t1, s1, t2209, t691, t1219); };
+    return true;
 }
 
 std::function<void(TaxReturn &)> BindProvincialSummary(TaxReturn &ret) {
@@ -742,17 +774,19 @@ std::vector<int> TransferringDependants(const _DependantInfoStruct &list) {
 
 constexpr FormKey kDisabilityTransferForms[] = {{"SCH1"}, {"T778"}};
 
-std::function<void(TaxReturn &)> BindDisabilityTransfer(TaxReturn &ret) {
-    const BindForms<kDisabilityTransferForms> forms(ret);
-    FormInstance *s1i = forms.FindOf<TaxData_Sch1>("SCH1");
-    if (!s1i)
-        return {};
-    return [s1i, typed318 = TypedEntryOnce(*s1i, "fld_318"),
-            t778 = static_cast<const TaxData_T778New *>(forms.Get<TaxData_T778New>("T778"))](
-               TaxReturn &r) mutable {
+struct DisabilityTransfer {
+    OnForm<FormInstance> s1i;
+    OnForm<const TaxData_T778New> t778;
+    // The line as the description typed it (FormInstance::TypedEntry), asked once.
+    double typed318 = 0.0;
+    bool asked = false;
+    void Run(TaxReturn &r) {
         auto &s1 = static_cast<TaxData_Sch1 &>(*s1i->form);
         // The line as the description typed it, which the checks compare with what the dependants give.
-        typed318(s1.fld_318.m_dValue);
+        if (!asked) {
+            typed318 = s1i->TypedEntry("fld_318", s1.fld_318.m_dValue);
+            asked = true;
+        }
         const _DependantInfoStruct &list = r.Dependants();
         const std::vector<int> positions = TransferringDependants(list);
         for (size_t k = 0; k < std::size(s1.m_disabilityTransfer); ++k) {
@@ -773,12 +807,20 @@ std::function<void(TaxReturn &)> BindDisabilityTransfer(TaxReturn &ret) {
                 record < s1.m_medExp.GetCount()
                     ? amounts::ClampAtZero(s1.m_medExp.GetDependant(record)->dAttendantCare)
                     : 0.0;
-            transfer.m_dCareClaimed = ChildCareClaimed(t778, positions[k]) + attendantCare;
+            transfer.m_dCareClaimed = ChildCareClaimed(t778.get(), positions[k]) + attendantCare;
             transfer.m_dDepTaxableIncome = d->dNetIncome;
             transfer.m_dDepOtherCredits =
                 d->bOwnCreditsGiven ? d->dOwnCredits : year2014::BASIC_PERSONAL_AMOUNT;
         }
-    };
+    }
+};
+
+bool BindDisabilityTransfer(TaxReturn &ret, DisabilityTransfer &work) {
+    const BindForms<kDisabilityTransferForms> forms(ret);
+    if (!work.s1i.Take(forms.FindOf<TaxData_Sch1>("SCH1")))
+        return false;
+    work.t778.Take(forms.Find("T778"));
+    return true;
 }
 
 // The checks of line 318: a typed line that the dependants' amounts replace, and a disabled
@@ -1105,11 +1147,11 @@ void RegisterSchedules(HostEntries &e) {
     std::vector<std::string> schedule1Facts(t1Facts.begin(), t1Facts.end() - 1);
     schedule1Facts.push_back("T1.fld_DOD");
     e.Step(Phase::Facts,
-           HostBound("schedule1-facts", BindFacts, schedule1Facts,
-                     {"SCH1.m_bHigherAttendantCareLimit", "SCH1.m_nProvince", "SCH1.m_dDaysInYear",
-                      "SCH1.m_dDaysResident", "SCH1.m_dDaysForBasicAmounts", "SCH1.m_dDaysInReturnPeriod",
-                      "SCH1.m_bAgeAmountEligible", "SCH1.m_bUnder18AtYearEnd",
-                      "SCH1.m_bSpouseOrMaritalChange"}));
+           HostBoundPlaced<&BindFacts>(
+               "schedule1-facts", schedule1Facts,
+               {"SCH1.m_bHigherAttendantCareLimit", "SCH1.m_nProvince", "SCH1.m_dDaysInYear",
+                "SCH1.m_dDaysResident", "SCH1.m_dDaysForBasicAmounts", "SCH1.m_dDaysInReturnPeriod",
+                "SCH1.m_bAgeAmountEligible", "SCH1.m_bUnder18AtYearEnd", "SCH1.m_bSpouseOrMaritalChange"}));
     e.Step(Phase::Facts,
            HostBound("schedule-facts", BindScheduleFacts, t1Facts,
                      {"SCH2.m_nDaysInYear", "SCH2.m_bTransferApplies", "SCH2.m_nDaysCounted",
@@ -1124,7 +1166,7 @@ void RegisterSchedules(HostEntries &e) {
                      {"SCH5.fld_bF305FamCaregiverAmt", "SCH5.fld_bF315FamCaregiverAmt_1",
                       "SCH5.fld_bF315FamCaregiverAmt_2", "SCH5.fld_bF315FamCaregiverAmt_3",
                       "SCH5.fld_bF315FamCaregiverAmt_4"}));
-    e.Step(Phase::Facts, HostBound("provincial-before-calculation", BindProvincialBeforeCalculation));
+    e.Step(Phase::Facts, HostBoundPlaced<&BindProvincialBeforeCalculation>("provincial-before-calculation"));
     e.Step(Phase::Income, Call("SCH4", "Calculate01", &TaxData_Sch4::Calculate01));
     e.Step(Phase::Income, Copy("investment-income"));
     std::vector<std::string> schedule8Reads = T4TotalsReads();
@@ -1132,11 +1174,12 @@ void RegisterSchedules(HostEntries &e) {
     for (CalcStep &s : std::array{
              HostBound("schedule8-inputs", BindSchedule8Inputs, schedule8Reads,
                        {"SCH8_14.fld_5549", "SCH8_14.fld_CPPPaid", "SCH8_14.fld_HasPlacementAgencyIncome"}),
-             HostBound("self-employment", BindSelfEmployment,
-                       {"T1.fld_101", "T1.fld_122", "T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141",
-                        "T1.fld_143", "T1.fld_PlacementAgency_Income"},
-                       {"T1.m_anSelfEmploymentCounts", "SCH8_14.m_dSelfEmpIncome",
-                        "SCH8_14.m_nEmploymentCount1", "SCH13.m_dTotalSelfEmploymentIncome"}),
+             HostBoundPlaced<&BindSelfEmployment>(
+                 "self-employment",
+                 {"T1.fld_101", "T1.fld_122", "T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141",
+                  "T1.fld_143", "T1.fld_PlacementAgency_Income"},
+                 {"T1.m_anSelfEmploymentCounts", "SCH8_14.m_dSelfEmpIncome", "SCH8_14.m_nEmploymentCount1",
+                  "SCH13.m_dTotalSelfEmploymentIncome"}),
              HostBound("cpp-contributions", BindCppContributions,
                        {"T1.fld_DOB", "T1.fld_DOD", "T1.fld_ws_5555", "T1.fld_ws_5540", "T1.fld_ws_5566"},
                        Schedule8Writes()),
@@ -1147,17 +1190,18 @@ void RegisterSchedules(HostEntries &e) {
         e.Step(Phase::Deductions, std::move(s));
     for (CalcStep &s : std::array{
              Copy("taxable-income"),
-             HostBound("age-amount-income", BindAgeAmountIncome, {"T1.fld_236"}, {"SCH1.m_ws301Line2"}),
-             HostBound("canada-employment-amount", BindCanadaEmploymentAmount, {"T1.fld_101", "T1.fld_104"},
-                       {"SCH1.fld_CAN_emp_amt"}),
+             HostBoundPlaced<&BindAgeAmountIncome>("age-amount-income", {"T1.fld_236"},
+                                                   {"SCH1.m_ws301Line2"}),
+             HostBoundPlaced<&BindCanadaEmploymentAmount>(
+                 "canada-employment-amount", {"T1.fld_101", "T1.fld_104"}, {"SCH1.fld_CAN_emp_amt"}),
              Call("SCH9", "Calculate01", &TaxData_Sch9::Calculate01),
              Call("SCH5", "Calculate01", &TaxData_Sch5::Calculate01),
              Call("SCH2", "Calculate01", &TaxData_Sch2::Calculate01),
              Call("SCH13", "Calculate", &TaxData_Sch13::Calculate),
              Call("SCH12", "Calculate", &CTaxData_Schedule_12::Calculate),
              Call("SCH10", "Calculate01", &CTaxData_Schedule_10::Calculate01),
-             HostBound("disability-transfer", BindDisabilityTransfer, ChildCareReads(),
-                       {"SCH1.m_disabilityTransfer"}),
+             HostBoundPlaced<&BindDisabilityTransfer>("disability-transfer", ChildCareReads(),
+                                                      {"SCH1.m_disabilityTransfer"}),
              // Tuition comes after the credits it is limited by; its limits are those of the last run, so the
              // plan's repetition settles them.
              HostBound("tuition-limits", BindTuitionLimits, TuitionLimitReads(),
@@ -1185,7 +1229,7 @@ void RegisterSchedules(HostEntries &e) {
              Copy("federal-tax"),
          })
         e.Step(Phase::FederalTax, std::move(s));
-    e.Step(Phase::ProvincialTax, HostBound("provincial-tax", BindProvincialTax));
+    e.Step(Phase::ProvincialTax, HostBoundPlaced<&BindProvincialTax>("provincial-tax"));
     e.Step(Phase::Benefits, Copy("benefit"));
     e.Step(Phase::Benefits, HostBound("witb-self-employment", BindWitbSelfEmployment,
                                       {"T1.fld_135", "T1.fld_137", "T1.fld_139", "T1.fld_141", "T1.fld_143"},

@@ -324,6 +324,79 @@ TEST_F(CalculationTest, WhatABindWorksOutFromTheFormsHoldsForEveryReturnOfThoseF
     EXPECT_EQ(g_copiesMade, 7);
 }
 
+// The summary's bound works are made with each binding, as the derivations' are: what one works out
+// from the forms alone is made once for the returns of the same forms, and a bind without work on a
+// set of forms is asked once for it. A return of other forms, one a form was added to and a plan bound
+// by name each have what their own forms give.
+TEST_F(CalculationTest, TheSummarysBoundWorkHoldsForEveryReturnOfTheFormsItWasMadeOn) {
+    int asked = 0;
+    config.calc.afterSummaryBound.push_back([](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
+        const std::shared_ptr<const int> copies = OfReturnForms(ret, &CopiesOfForms);
+        FakeSummaryForm *summary = &dynamic_cast<FakeSummaryForm &>(*ret.Find("SUMMARY")->form);
+        return [summary, copies](TaxReturn &) { summary->fld_amount = 100.0 * *copies; };
+    });
+    // Work only on a return that holds the repeating form: the total of the main form's copies line.
+    config.calc.afterSummaryBound.push_back([&asked](TaxReturn &ret) -> std::function<void(TaxReturn &)> {
+        ++asked;
+        if (ret.FindAll("COPY").empty())
+            return {};
+        FakeMainForm *main = &dynamic_cast<FakeMainForm &>(*ret.Find("MAIN")->form);
+        FakeSummaryForm *summary = &dynamic_cast<FakeSummaryForm &>(*ret.Find("SUMMARY")->form);
+        return [main, summary](TaxReturn &) { summary->field_total = main->fld_fromCopies.m_dValue; };
+    });
+    Calculation byName = config.calc;
+    CompileCopyRows(config.registry, config.calc);
+    auto copies = [](int n, int value) {
+        Json d = Json::parse(R"({"forms": {"MAIN": {"fld_amount": 5}, "COPY": []}})");
+        for (int i = 0; i < n; ++i) {
+            Json c = Json::object();
+            c["fld_value"] = value;
+            d["forms"]["COPY"].push_back(c);
+        }
+        return d;
+    };
+    struct Case {
+        int copies, value;
+        int made, asked; // by the end of the case: the forms' part made, the second bind asked
+    };
+    const Case cases[] = {
+        {2, 10, 1, 1},                // made on the first return of its forms
+        {2, 20, 1, 2},                // kept for the next; the bind with work asked for its return
+        {0, 0, 2, 3},                 // other forms: made for them, the bind asked and found without work
+        {0, 0, 2, 3},                 // the same forms: neither made nor asked again
+        {1, 7, 3, 4},  {2, 30, 3, 5}, // the first forms again: kept
+    };
+    g_copiesMade = 0;
+    for (const Case &c : cases) {
+        TaxReturn r = ReadDescription(copies(c.copies, c.value), config.registry);
+        Recalculate(r, config.calc);
+        const std::string label = std::to_string(c.copies) + " copies of " + std::to_string(c.value);
+        EXPECT_DOUBLE_EQ(Summary(r).fld_amount.m_dValue, 100.0 * c.copies) << label;
+        // Without copies the pattern row's total (5) stays: the second bind has no work there.
+        EXPECT_DOUBLE_EQ(Summary(r).field_total.m_dValue, c.copies ? c.copies * c.value : 5.0) << label;
+        EXPECT_EQ(g_copiesMade, c.made) << label;
+        EXPECT_EQ(asked, c.asked) << label;
+    }
+    // A form added between runs: the return is bound again, with its new forms' works.
+    TaxReturn added = ReadDescription(copies(0, 0), config.registry);
+    Recalculate(added, config.calc);
+    EXPECT_DOUBLE_EQ(Summary(added).fld_amount.m_dValue, 0.0);
+    added.Add(*config.registry.FindForm("COPY"));
+    dynamic_cast<FakeCopyForm &>(*added.Find("COPY")->form).fld_value = 4.0;
+    Recalculate(added, config.calc);
+    EXPECT_DOUBLE_EQ(Summary(added).fld_amount.m_dValue, 100.0);
+    EXPECT_DOUBLE_EQ(Summary(added).field_total.m_dValue, 4.0);
+    // By name, the works are made for each binding, and give what the plan compiled gives.
+    for (int n : {0, 1, 2}) {
+        TaxReturn r = ReadDescription(copies(n, 3), config.registry);
+        TaxReturn compiled = ReadDescription(copies(n, 3), config.registry);
+        Recalculate(r, byName);
+        Recalculate(compiled, config.calc);
+        EXPECT_DOUBLE_EQ(Summary(r).fld_amount.m_dValue, 100.0 * n) << n;
+        EXPECT_EQ(DumpReturn(r), DumpReturn(compiled)) << n;
+    }
+}
+
 TEST_F(CalculationTest, AFeedbackAmountCountsOnlyInAReturnHoldingAFormItFeedsBackThrough) {
     // The total feeds back through the repeating form only: a return without one settles in one run.
     FeedbackRef total;
@@ -384,6 +457,124 @@ TEST_F(CalculationTest, AReturnWhoseFormsAreOfOtherClassesIsBoundByItsFields) {
     EXPECT_DOUBLE_EQ(Summary(other).field_total.m_dValue, 65.0);
     EXPECT_EQ(Summary(other).fld_name.m_strValue, "Ann");
 }
+// A placed derivation (HostBoundPlaced): the main form's total, ten times, into the last copy of the
+// repeating form, and the number of runs of its binding into the main form's count. How many times its
+// bind was asked.
+std::atomic<int> g_placedBinds{0};
+struct LastCopyShare {
+    OnForm<FakeMainForm> main;
+    OnForm<FormInstance> last;
+    int runs = 0;
+    void Run(TaxReturn &) {
+        dynamic_cast<FakeCopyForm &>(*last->form).m_dShare = 10 * main->fld_total.m_dValue;
+        main->m_nCount = ++runs;
+    }
+};
+bool BindLastCopyShare(TaxReturn &ret, LastCopyShare &work, std::function<void(TaxReturn &)> &instead) {
+    ++g_placedBinds;
+    const std::vector<FormInstance *> copies = ret.FindAll("COPY");
+    if (copies.size() == 3) {
+        // Three copies: a work of another kind, which shares the total among all of them.
+        instead = [copies, main = &dynamic_cast<FakeMainForm &>(*ret.Find("MAIN")->form)](TaxReturn &) {
+            for (FormInstance *c : copies)
+                dynamic_cast<FakeCopyForm &>(*c->form).m_dShare = main->fld_total.m_dValue / 3;
+        };
+        return true;
+    }
+    return !copies.empty() && work.main.Take(ret.Find("MAIN")) && work.last.Take(copies.back());
+}
+
+// A placed derivation's work is made once for the returns of the same forms, each binding given a copy
+// that holds its own return's forms and starts from what the bind made; a return of other forms, one a
+// form was added to and one whose forms are of other classes each have what their own forms give.
+TEST_F(CalculationTest, APlacedWorkIsMadeOnceForTheFormsAndHoldsEachReturnsOwn) {
+    config.calc.plan.push_back(HostBoundPlaced<&BindLastCopyShare>("last-copy-share"));
+    Calculation byName = config.calc;
+    byName.compiledFor = nullptr;
+    CompileCopyRows(config.registry, config.calc);
+    auto copies = [](int n, int amount) {
+        Json d = Json::parse(R"({"forms": {"MAIN": {}, "COPY": []}})");
+        d["forms"]["MAIN"]["fld_amount"] = amount;
+        for (int i = 0; i < n; ++i)
+            d["forms"]["COPY"].push_back(Json::parse(R"({"fld_value": 1})"));
+        return d;
+    };
+    // Every copy takes the total by its row; the last, ten times the total by the work.
+    auto check = [](TaxReturn &r, int n, const std::string &label) {
+        const double total = Main(r).fld_total.m_dValue;
+        const std::vector<FormInstance *> all = r.FindAll("COPY");
+        ASSERT_EQ(all.size(), static_cast<size_t>(n)) << label;
+        for (int i = 0; i < n; ++i)
+            EXPECT_DOUBLE_EQ(dynamic_cast<FakeCopyForm &>(*all[i]->form).m_dShare,
+                             i + 1 == n ? 10 * total : total)
+                << label << " copy " << i;
+    };
+    struct Case {
+        int copies, amount;
+        int binds; // how many times the bind was asked by the end of the case
+    };
+    const Case cases[] = {
+        {2, 10, 1},             // made on the first return of its forms
+        {2, 20, 1},             // copied for the next, with its own forms
+        {1, 10, 2},             // other forms: made for them
+        {0, 10, 3},             // no work on these forms: asked once
+        {0, 20, 3}, {2, 30, 3}, // the first forms again
+    };
+    g_placedBinds = 0;
+    for (const Case &c : cases) {
+        const std::string label = std::to_string(c.copies) + " copies, " + std::to_string(c.amount);
+        TaxReturn r = ReadDescription(copies(c.copies, c.amount), config.registry);
+        Recalculate(r, config.calc);
+        EXPECT_DOUBLE_EQ(Main(r).fld_total.m_dValue, c.amount + c.copies) << label;
+        check(r, c.copies, label);
+        // Each binding's work starts from what the bind made: it has run as often as the main form's
+        // calculation.
+        EXPECT_EQ(Main(r).m_nCount, c.copies ? Main(r).m_nRuns : 0) << label;
+        EXPECT_EQ(g_placedBinds, c.binds) << label;
+        // The same binding again: its work goes on from where it was.
+        const int runs = Main(r).m_nRuns;
+        Recalculate(r, config.calc);
+        EXPECT_EQ(Main(r).m_nCount, c.copies ? Main(r).m_nRuns : 0) << label;
+        EXPECT_GT(Main(r).m_nRuns, runs) << label;
+    }
+    // A form added between runs: bound again, the work holds the new last copy and starts afresh.
+    TaxReturn added = ReadDescription(copies(1, 10), config.registry);
+    Recalculate(added, config.calc);
+    added.Add(*config.registry.FindForm("COPY"));
+    const int runsBefore = Main(added).m_nRuns;
+    Recalculate(added, config.calc);
+    check(added, 2, "added");
+    EXPECT_EQ(Main(added).m_nCount, Main(added).m_nRuns - runsBefore);
+    EXPECT_EQ(g_placedBinds, 3);
+    // By name, and on forms of other classes (bound field by field, the bind asked for each return), each
+    // return has what the compiled plan gives it.
+    TaxReturn compiled = ReadDescription(copies(2, 40), config.registry);
+    Recalculate(compiled, config.calc);
+    TaxReturn named = ReadDescription(copies(2, 40), config.registry);
+    Recalculate(named, byName);
+    EXPECT_EQ(DumpReturn(named), DumpReturn(compiled));
+    // Where the bind gives a work of another kind, it is asked for each return of the forms.
+    for (int amount : {27, 57}) {
+        const int before = g_placedBinds;
+        TaxReturn three = ReadDescription(copies(3, amount), config.registry);
+        Recalculate(three, config.calc);
+        for (FormInstance *c : three.FindAll("COPY"))
+            EXPECT_DOUBLE_EQ(dynamic_cast<FakeCopyForm &>(*c->form).m_dShare, (amount + 3) / 3.0) << amount;
+        EXPECT_EQ(g_placedBinds, before + 1) << amount;
+    }
+    for (const auto &def : config.registry.Defs())
+        if (def->name == "SUMMARY")
+            def->create = [] { return std::make_unique<OtherSummaryForm>(); };
+    const int binds = g_placedBinds;
+    for (int i = 0; i < 2; ++i) {
+        TaxReturn other = ReadDescription(copies(2, 40), config.registry);
+        Recalculate(other, config.calc);
+        check(other, 2, "other classes");
+        EXPECT_EQ(Main(other).m_nCount, Main(other).m_nRuns);
+        EXPECT_EQ(g_placedBinds, binds + i + 1);
+    }
+}
+
 TEST_F(CalculationTest, CheckCopyTableAcceptsTheTableAndNamesABadRow) {
     EXPECT_NO_THROW(CheckCopyTable(config.registry, config.calc));
     auto expectBad = [&](CopyRow row, const char *part) {
