@@ -263,6 +263,15 @@ std::shared_ptr<const int> CopiesOfForms(TaxReturn &ret) {
     return std::make_shared<const int>(static_cast<int>(ret.FindAll("COPY").size()));
 }
 
+// A description of the fake forms: MAIN with `amount`, and `n` copies of COPY holding 1 each.
+Json MainWithCopies(int n, int amount) {
+    Json d = Json::parse(R"({"forms": {"MAIN": {}, "COPY": []}})");
+    d["forms"]["MAIN"]["fld_amount"] = amount;
+    for (int i = 0; i < n; ++i)
+        d["forms"]["COPY"].push_back(Json::parse(R"({"fld_value": 1})"));
+    return d;
+}
+
 // What a bound derivation works out from which forms a return holds is made once for the returns of
 // the same forms and kept with their recipe: a return of other forms, one a form was added to, a
 // plan bound by name and a return of another registry each have what their own forms give.
@@ -274,13 +283,7 @@ TEST_F(CalculationTest, WhatABindWorksOutFromTheFormsHoldsForEveryReturnOfThoseF
     }));
     Calculation byName = config.calc;
     CompileCopyRows(config.registry, config.calc);
-    auto copies = [](int n, int amount) {
-        Json d = Json::parse(R"({"forms": {"MAIN": {}, "COPY": []}})");
-        d["forms"]["MAIN"]["fld_amount"] = amount;
-        for (int i = 0; i < n; ++i)
-            d["forms"]["COPY"].push_back(Json::parse(R"({"fld_value": 1})"));
-        return d;
-    };
+    const auto copies = MainWithCopies;
     struct Case {
         int copies, amount;
         int made; // how many times the forms' part was made by the end of the case
@@ -492,13 +495,7 @@ TEST_F(CalculationTest, APlacedWorkIsMadeOnceForTheFormsAndHoldsEachReturnsOwn) 
     Calculation byName = config.calc;
     byName.compiledFor = nullptr;
     CompileCopyRows(config.registry, config.calc);
-    auto copies = [](int n, int amount) {
-        Json d = Json::parse(R"({"forms": {"MAIN": {}, "COPY": []}})");
-        d["forms"]["MAIN"]["fld_amount"] = amount;
-        for (int i = 0; i < n; ++i)
-            d["forms"]["COPY"].push_back(Json::parse(R"({"fld_value": 1})"));
-        return d;
-    };
+    const auto copies = MainWithCopies;
     // Every copy takes the total by its row; the last, ten times the total by the work.
     auto check = [](TaxReturn &r, int n, const std::string &label) {
         const double total = Main(r).fld_total.m_dValue;
