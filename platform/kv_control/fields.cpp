@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -168,13 +169,21 @@ void CField::Serialize(unsigned version, CArchive &ar) {
 }
 
 namespace {
+[[noreturn, gnu::cold, gnu::noinline]] void RefuseNetfileFlags(int flags) {
+    throw std::out_of_range("a field's filing flags run from 0 to 255, got " + std::to_string(flags));
+}
+
 // A field's filing flags are a few bits, held in one byte.
-uint8_t NetfileFlags(int flags) {
-    if (flags < 0 || flags > UINT8_MAX)
-        throw std::out_of_range("a field's filing flags run from 0 to 255, got " + std::to_string(flags));
+inline uint8_t NetfileFlags(int flags) {
+    if (flags < 0 || flags > UINT8_MAX) [[unlikely]]
+        RefuseNetfileFlags(flags);
     return static_cast<uint8_t>(flags);
 }
 } // namespace
+
+void RefuseFieldVersion(unsigned version) {
+    throw std::out_of_range("a field's version runs from 0x10000 to 0x1FFFD, got " + std::to_string(version));
+}
 
 // ---------------------------------------------------------------------------------------------
 CFloatField::CFloatField(bool bNonNegative, double dDefault, int nLine, bool bCalculated,

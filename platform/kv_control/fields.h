@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -59,7 +58,12 @@ enum ENUMTYPE_FIELD_KIND {
 class FieldKey {
 public:
     FieldKey() = default;
-    FieldKey(const FieldKey &o) { *this = o; }
+    // A constant is shared; an owned text is copied (this key starts as a constant, so Assign
+    // frees nothing).
+    FieldKey(const FieldKey &o) : m_p(o.m_p), m_n(o.m_n & ~kOwned) {
+        if (o.owned())
+            Assign(o.m_p, o.size());
+    }
     ~FieldKey() { Release(); }
     FieldKey &operator=(const FieldKey &o) {
         if (this != &o) {
@@ -140,6 +144,9 @@ private:
     uint32_t m_n = 0;
 };
 
+// Throws std::out_of_range naming a version no field can hold.
+[[noreturn, gnu::cold]] void RefuseFieldVersion(unsigned version);
+
 // A file-format version held in 16 bits: FIELD_VERSION_ANY, FIELD_VERSION_LAST or a version from
 // 0x10000 to 0x1FFFD (the versions of return files run from 0x10000). It reads and is set as the full
 // version; a field declared with any other version is refused when it is built.
@@ -156,9 +163,8 @@ private:
             return 0;
         if (v == FIELD_VERSION_LAST)
             return 0xFFFFu;
-        if (v < 0x10000u || v > 0x1FFFDu)
-            throw std::out_of_range("a field's version runs from 0x10000 to 0x1FFFD, got " +
-                                    std::to_string(v));
+        if (v < 0x10000u || v > 0x1FFFDu) [[unlikely]]
+            RefuseFieldVersion(v);
         return static_cast<uint16_t>(v - 0xFFFFu);
     }
     uint16_t m_code;
