@@ -153,23 +153,32 @@ MemberSlot SlotOfMember(FormInstance &fi, const MemberDef &m, bool atOffset);
 // An entry of the user that a form's calculation limits in place (FormInstance::TypedEntry), as a bound
 // derivation takes it at each run. The form keeps the value the entry held the first time it is asked,
 // and only the year change forgets it, which drops the binding: a work asks the form once and keeps the
-// answer.
-class TypedEntryOnce {
+// answer. TypedEntryKept keeps the answer alone, for a work that holds its form apart (a placed work's
+// OnForm); TypedEntryOnce holds the form and the key too.
+class TypedEntryKept {
 public:
-    TypedEntryOnce(FormInstance &fi, const char *key) : m_fi(&fi), m_key(key) {}
-    double operator()(double current) {
+    double operator()(FormInstance &fi, const char *key, double current) {
         if (!m_asked) {
-            m_value = m_fi->TypedEntry(m_key, current);
+            m_value = fi.TypedEntry(key, current);
             m_asked = true;
         }
         return m_value;
     }
 
 private:
-    FormInstance *m_fi;
-    const char *m_key;
     double m_value = 0.0;
     bool m_asked = false;
+};
+
+class TypedEntryOnce {
+public:
+    TypedEntryOnce(FormInstance &fi, const char *key) : m_fi(&fi), m_key(key) {}
+    double operator()(double current) { return m_kept(*m_fi, m_key, current); }
+
+private:
+    FormInstance *m_fi;
+    const char *m_key;
+    TypedEntryKept m_kept;
 };
 
 // Whether the host may set the form's plain member `name`: the user did not set it (HostSetMember's

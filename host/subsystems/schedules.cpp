@@ -778,15 +778,11 @@ struct DisabilityTransfer {
     OnForm<FormInstance> s1i;
     OnForm<const TaxData_T778New> t778;
     // The line as the description typed it (FormInstance::TypedEntry), asked once.
-    double typed318 = 0.0;
-    bool asked = false;
+    TypedEntryKept typed318;
     void Run(TaxReturn &r) {
         auto &s1 = static_cast<TaxData_Sch1 &>(*s1i->form);
         // The line as the description typed it, which the checks compare with what the dependants give.
-        if (!asked) {
-            typed318 = s1i->TypedEntry("fld_318", s1.fld_318.m_dValue);
-            asked = true;
-        }
+        typed318(*s1i, "fld_318", s1.fld_318.m_dValue);
         const _DependantInfoStruct &list = r.Dependants();
         const std::vector<int> positions = TransferringDependants(list);
         for (size_t k = 0; k < std::size(s1.m_disabilityTransfer); ++k) {
