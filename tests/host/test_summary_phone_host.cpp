@@ -69,6 +69,10 @@ TEST(SummaryPhoneHost, TheSummaryFollowsATelephoneAndNameTypedAfterACalculation)
     Recalculate(r, Config().calc);
     EXPECT_STREQ(ks->fld_Phone.m_strValue.GetString(), "8195550199");
     EXPECT_STREQ(ks->FullName.m_strValue.GetString(), "Jo Example");
+    // Ten other digits, as many as the T1's: the summary still gets the T1's.
+    r.Get<CTaxData_T1KS>("T1KS")->fld_Phone = "8195550100";
+    Recalculate(r, Config().calc);
+    EXPECT_STREQ(ks->fld_Phone.m_strValue.GetString(), "8195550199");
 }
 
 } // namespace
