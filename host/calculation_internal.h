@@ -55,6 +55,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace kvtax::calc_internal {
@@ -762,6 +763,7 @@ struct BoundFedLine {
 
 // The questions of calc.neededForms as they were last asked on a return's forms: the values each
 // reads (NeededForm::reads) found in the return's forms, and what they held then (calculation_run.cpp).
+// Its arrays are in one block of its own (Place), which a move hands over and leaves the other empty.
 struct NeededFormsWatch {
     // The questions the watch was made for (a calculation whose questions changed since makes another).
     const NeededForm *made = nullptr;
@@ -775,17 +777,44 @@ struct NeededFormsWatch {
         bool province = false; // it reads the return's province
         int lastProvince = 0;
     };
-    std::vector<Question> questions;
+    BoundArray<Question> questions;
     // Of the questions not settled: whether one is asked at every run, or reads the province (and the
     // province when it was last asked).
     bool everyRun = false, province = false;
     int lastProvince = 0;
-    std::vector<const double *> amounts;
-    std::vector<uint64_t> amountsLast; // the bits of each amount, so that a NaN is the same NaN
-    std::vector<const int *> wholes;
-    std::vector<int> wholesLast;
-    std::vector<const COleDateTime *> dates;
-    std::vector<COleDateTime> datesLast;
+    BoundArray<const double *> amounts;
+    BoundArray<uint64_t> amountsLast; // the bits of each amount, so that a NaN is the same NaN
+    BoundArray<const int *> wholes;
+    BoundArray<int> wholesLast;
+    BoundArray<const COleDateTime *> dates;
+    BoundArray<COleDateTime> datesLast;
+
+    NeededFormsWatch() = default;
+    NeededFormsWatch(NeededFormsWatch &&other) noexcept { *this = std::move(other); }
+    NeededFormsWatch &operator=(NeededFormsWatch &&other) noexcept {
+        if (this != &other) {
+            made = std::exchange(other.made, nullptr);
+            count = std::exchange(other.count, 0);
+            questions = std::exchange(other.questions, {});
+            everyRun = std::exchange(other.everyRun, false);
+            province = std::exchange(other.province, false);
+            lastProvince = std::exchange(other.lastProvince, 0);
+            amounts = std::exchange(other.amounts, {});
+            amountsLast = std::exchange(other.amountsLast, {});
+            wholes = std::exchange(other.wholes, {});
+            wholesLast = std::exchange(other.wholesLast, {});
+            dates = std::exchange(other.dates, {});
+            datesLast = std::exchange(other.datesLast, {});
+            m_block = std::move(other.m_block);
+        }
+        return *this;
+    }
+    // Room for `count` questions and the given numbers of watched values, in a block of its own; the
+    // questions and the values' last states start as a question and a value of nothing.
+    void Place(size_t questionCount, size_t amountCount, size_t wholeCount, size_t dateCount);
+
+private:
+    std::unique_ptr<std::byte[]> m_block;
 };
 
 struct BoundPlan : TaxReturn::Binding {

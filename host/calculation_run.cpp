@@ -523,20 +523,17 @@ std::shared_ptr<const NeededFormsPlan> NeededFormsPlanFor(const TaxReturn &ret, 
 void MakeWatch(const TaxReturn &ret, const NeededFormsPlan &p, NeededFormsWatch &w) {
     w.made = p.made;
     w.count = p.count;
-    w.questions.resize(w.count);
+    w.Place(p.count, p.amounts.size(), p.wholes.size(), p.dates.size());
     const auto &forms = ret.Forms();
     const auto field = [&](const NeededFormsPlan::Place &at) {
         return forms[at.form]->form->GetFields()[at.field];
     };
-    w.amounts.reserve(p.amounts.size());
-    for (const NeededFormsPlan::Place &at : p.amounts)
-        w.amounts.push_back(&static_cast<const CFloatField *>(field(at))->m_dValue);
-    w.wholes.reserve(p.wholes.size());
-    for (const NeededFormsPlan::Place &at : p.wholes)
-        w.wholes.push_back(&static_cast<const CIntField *>(field(at))->m_nValue);
-    w.dates.reserve(p.dates.size());
-    for (const NeededFormsPlan::Place &at : p.dates)
-        w.dates.push_back(&static_cast<const CDateField *>(field(at))->m_dtValue);
+    for (size_t i = 0; i < p.amounts.size(); ++i)
+        w.amounts[i] = &static_cast<const CFloatField *>(field(p.amounts[i]))->m_dValue;
+    for (size_t i = 0; i < p.wholes.size(); ++i)
+        w.wholes[i] = &static_cast<const CIntField *>(field(p.wholes[i]))->m_nValue;
+    for (size_t i = 0; i < p.dates.size(); ++i)
+        w.dates[i] = &static_cast<const CDateField *>(field(p.dates[i]))->m_dtValue;
     for (size_t i = 0; i < w.count; ++i) {
         const NeededFormsPlan::Question &pq = p.questions[i];
         NeededFormsWatch::Question &wq = w.questions[i];
@@ -552,9 +549,6 @@ void MakeWatch(const TaxReturn &ret, const NeededFormsPlan &p, NeededFormsWatch 
         w.everyRun |= !wq.settled && wq.everyRun;
         w.province |= !wq.settled && wq.province;
     }
-    w.amountsLast.resize(w.amounts.size());
-    w.wholesLast.resize(w.wholes.size());
-    w.datesLast.resize(w.dates.size());
 }
 
 // Takes what the values of the question hold now.
@@ -602,6 +596,30 @@ bool WatchedChanged(const TaxReturn &ret, const NeededFormsWatch &w, const Neede
 }
 
 } // namespace
+
+void NeededFormsWatch::Place(size_t questionCount, size_t amountCount, size_t wholeCount, size_t dateCount) {
+    BindingStorage storage;
+    const size_t questionsAt = storage.Plan<Question>(questionCount);
+    const size_t amountsAt = storage.Plan<const double *>(amountCount);
+    const size_t amountsLastAt = storage.Plan<uint64_t>(amountCount);
+    const size_t wholesAt = storage.Plan<const int *>(wholeCount);
+    const size_t wholesLastAt = storage.Plan<int>(wholeCount);
+    const size_t datesAt = storage.Plan<const COleDateTime *>(dateCount);
+    const size_t datesLastAt = storage.Plan<COleDateTime>(dateCount);
+    m_block = std::make_unique_for_overwrite<std::byte[]>(storage.Bytes());
+    std::byte *const base = m_block.get();
+    questions.Place(base + questionsAt, questionCount);
+    amounts.Place(base + amountsAt, amountCount);
+    amountsLast.Place(base + amountsLastAt, amountCount);
+    wholes.Place(base + wholesAt, wholeCount);
+    wholesLast.Place(base + wholesLastAt, wholeCount);
+    dates.Place(base + datesAt, dateCount);
+    datesLast.Place(base + datesLastAt, dateCount);
+    std::uninitialized_value_construct_n(questions.begin(), questionCount);
+    std::uninitialized_value_construct_n(amountsLast.begin(), amountCount);
+    std::uninitialized_value_construct_n(wholesLast.begin(), wholeCount);
+    std::uninitialized_value_construct_n(datesLast.begin(), dateCount);
+}
 
 // Runs calc.beforeBind and adds the forms the return needs, then binds the plan. A question is asked
 // as it would be at every recalculation, but only once the return's forms changed or one of the values
