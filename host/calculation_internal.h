@@ -763,7 +763,8 @@ struct BoundFedLine {
 
 // The questions of calc.neededForms as they were last asked on a return's forms: the values each
 // reads (NeededForm::reads) found in the return's forms, and what they held then (calculation_run.cpp).
-// Its arrays are in one block of its own (Place), which a move hands over and leaves the other empty.
+// Its arrays are in one piece of storage: room its owner gives it (Room) when they fit there, otherwise
+// a block of its own.
 struct NeededFormsWatch {
     // The questions the watch was made for (a calculation whose questions changed since makes another).
     const NeededForm *made = nullptr;
@@ -790,31 +791,33 @@ struct NeededFormsWatch {
     BoundArray<COleDateTime> datesLast;
 
     NeededFormsWatch() = default;
-    NeededFormsWatch(NeededFormsWatch &&other) noexcept { *this = std::move(other); }
-    NeededFormsWatch &operator=(NeededFormsWatch &&other) noexcept {
-        if (this != &other) {
-            made = std::exchange(other.made, nullptr);
-            count = std::exchange(other.count, 0);
-            questions = std::exchange(other.questions, {});
-            everyRun = std::exchange(other.everyRun, false);
-            province = std::exchange(other.province, false);
-            lastProvince = std::exchange(other.lastProvince, 0);
-            amounts = std::exchange(other.amounts, {});
-            amountsLast = std::exchange(other.amountsLast, {});
-            wholes = std::exchange(other.wholes, {});
-            wholesLast = std::exchange(other.wholesLast, {});
-            dates = std::exchange(other.dates, {});
-            datesLast = std::exchange(other.datesLast, {});
-            m_block = std::move(other.m_block);
-        }
-        return *this;
+    NeededFormsWatch(const NeededFormsWatch &) = delete;
+    NeededFormsWatch &operator=(const NeededFormsWatch &) = delete;
+    // A watch moved takes the other's questions and values into its own room, or takes the other's
+    // block, and leaves the other empty; the room stays with its watch.
+    NeededFormsWatch(NeededFormsWatch &&other) { *this = std::move(other); }
+    NeededFormsWatch &operator=(NeededFormsWatch &&other);
+    // Room of `bytes` at `at`, which the watch's owner holds for as long as the watch (the binding's
+    // block, or the stack of one being made), for arrays placed after.
+    void Room(std::byte *at, size_t bytes) {
+        m_room = at;
+        m_roomBytes = bytes;
     }
-    // Room for `count` questions and the given numbers of watched values, in a block of its own; the
-    // questions and the values' last states start as a question and a value of nothing.
+    // Room for `count` questions and the given numbers of watched values, in the watch's room when they
+    // fit; the questions and the values' last states start as a question and a value of nothing.
     void Place(size_t questionCount, size_t amountCount, size_t wholeCount, size_t dateCount);
+    // The bytes its arrays take.
+    size_t Bytes() const { return m_bytes; }
 
 private:
+    // Where arrays of `bytes` go: the room when they fit there, a block of its own otherwise.
+    std::byte *Storage(size_t bytes);
+    std::byte *m_room = nullptr;
+    size_t m_roomBytes = 0;
     std::unique_ptr<std::byte[]> m_block;
+    size_t m_blockBytes = 0;
+    std::byte *m_at = nullptr; // where the arrays are (the room or the block), and their bytes
+    size_t m_bytes = 0;
 };
 
 struct BoundPlan : TaxReturn::Binding {
@@ -861,8 +864,8 @@ struct BoundPlan : TaxReturn::Binding {
 };
 
 // Binds the return to the plan afresh; kept out of line, as a recalculation mostly finds its binding
-// current.
-const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc);
+// current. The binding's block holds `watchBytes` of room for its needed-forms watch.
+const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc, size_t watchBytes = 0);
 
 // The binding the return holds while it is the plan's and the return's forms have not changed, or
 // nullptr.
