@@ -846,7 +846,8 @@ struct BoundPlan : TaxReturn::Binding {
     // What the binding was made for: a plan, rows or feedback list changed since is bound again.
     size_t steps = 0, rows = 0, feedbackCount = 0;
     const CalcStep *planSteps = nullptr; // the steps the items' calls point into
-    // The forms the return needs, as last asked on these forms (empty until a recalculation asks).
+    // The forms the return needs, as last asked on these forms (empty until a recalculation asks); its
+    // arrays in room planned in the binding's storage when they fit (BindAnew's watchBytes).
     NeededFormsWatch neededForms;
     // The works of calc.afterSummaryBound on these forms, made with the binding (summaryWorksFor: the
     // list they were made from; a summary collected after the list changed makes them again).
