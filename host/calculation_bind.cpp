@@ -285,7 +285,7 @@ std::byte *BoundPlan::Storage() {
     return reinterpret_cast<std::byte *>(this) + kStorageAt;
 }
 
-const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
+const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc, size_t watchBytes) {
     RecipeWorks made;
     bool fedLinesTakenInOrder = false;
     std::shared_ptr<const Recipe> recipe = RecipeFor(ret, calc, made, fedLinesTakenInOrder);
@@ -308,6 +308,7 @@ const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
     const size_t worksAt = storage.Plan<HostFn>(recipe->works);
     const size_t summaryWorksAt = storage.Plan<HostFn>(calc.afterSummaryBound.size());
     const size_t placedAt = storage.Plan<std::max_align_t>(recipe->placedUnits);
+    const size_t watchAt = storage.Plan<std::byte>(watchBytes);
     std::unique_ptr<BoundPlan> plan = BoundPlan::Make(storage.Bytes());
     std::byte *const base = plan->Storage();
     plan->items.Place(base + itemsAt, recipe->planItems.size());
@@ -320,6 +321,7 @@ const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc) {
     plan->works.Place(base + worksAt, recipe->works);
     plan->summaryWorks.Place(base + summaryWorksAt, calc.afterSummaryBound.size());
     plan->placedWorks = reinterpret_cast<std::max_align_t *>(base + placedAt);
+    plan->neededForms.Room(base + watchAt, watchBytes);
     plan->fedLinesTakenInOrder = fedLinesTakenInOrder;
     plan->calculation = &calc;
     plan->generation = ret.Generation();

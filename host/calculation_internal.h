@@ -55,6 +55,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace kvtax::calc_internal {
@@ -762,6 +763,8 @@ struct BoundFedLine {
 
 // The questions of calc.neededForms as they were last asked on a return's forms: the values each
 // reads (NeededForm::reads) found in the return's forms, and what they held then (calculation_run.cpp).
+// Its arrays are in one piece of storage: room its owner gives it (Room) when they fit there, otherwise
+// a block of its own.
 struct NeededFormsWatch {
     // The questions the watch was made for (a calculation whose questions changed since makes another).
     const NeededForm *made = nullptr;
@@ -775,17 +778,46 @@ struct NeededFormsWatch {
         bool province = false; // it reads the return's province
         int lastProvince = 0;
     };
-    std::vector<Question> questions;
+    BoundArray<Question> questions;
     // Of the questions not settled: whether one is asked at every run, or reads the province (and the
     // province when it was last asked).
     bool everyRun = false, province = false;
     int lastProvince = 0;
-    std::vector<const double *> amounts;
-    std::vector<uint64_t> amountsLast; // the bits of each amount, so that a NaN is the same NaN
-    std::vector<const int *> wholes;
-    std::vector<int> wholesLast;
-    std::vector<const COleDateTime *> dates;
-    std::vector<COleDateTime> datesLast;
+    BoundArray<const double *> amounts;
+    BoundArray<uint64_t> amountsLast; // the bits of each amount, so that a NaN is the same NaN
+    BoundArray<const int *> wholes;
+    BoundArray<int> wholesLast;
+    BoundArray<const COleDateTime *> dates;
+    BoundArray<COleDateTime> datesLast;
+
+    NeededFormsWatch() = default;
+    NeededFormsWatch(const NeededFormsWatch &) = delete;
+    NeededFormsWatch &operator=(const NeededFormsWatch &) = delete;
+    // A watch moved takes the other's questions and values into its own room, or takes the other's
+    // block, and leaves the other empty; the room stays with its watch.
+    NeededFormsWatch(NeededFormsWatch &&other) { *this = std::move(other); }
+    NeededFormsWatch &operator=(NeededFormsWatch &&other);
+    // Room of `bytes` at `at`, which the watch's owner holds for as long as the watch (the binding's
+    // block, or the stack of one being made), for arrays placed after.
+    void Room(std::byte *at, size_t bytes) {
+        m_room = at;
+        m_roomBytes = bytes;
+    }
+    // Room for `count` questions and the given numbers of watched values, in the watch's room when they
+    // fit; the questions and the values' last states start as a question and a value of nothing.
+    void Place(size_t questionCount, size_t amountCount, size_t wholeCount, size_t dateCount);
+    // The bytes its arrays take.
+    size_t Bytes() const { return m_bytes; }
+
+private:
+    // Where arrays of `bytes` go: the room when they fit there, a block of its own otherwise.
+    std::byte *Storage(size_t bytes);
+    std::byte *m_room = nullptr;
+    size_t m_roomBytes = 0;
+    std::unique_ptr<std::byte[]> m_block;
+    size_t m_blockBytes = 0;
+    std::byte *m_at = nullptr; // where the arrays are (the room or the block), and their bytes
+    size_t m_bytes = 0;
 };
 
 struct BoundPlan : TaxReturn::Binding {
@@ -814,7 +846,8 @@ struct BoundPlan : TaxReturn::Binding {
     // What the binding was made for: a plan, rows or feedback list changed since is bound again.
     size_t steps = 0, rows = 0, feedbackCount = 0;
     const CalcStep *planSteps = nullptr; // the steps the items' calls point into
-    // The forms the return needs, as last asked on these forms (empty until a recalculation asks).
+    // The forms the return needs, as last asked on these forms (empty until a recalculation asks); its
+    // arrays in room planned in the binding's storage when they fit (BindAnew's watchBytes).
     NeededFormsWatch neededForms;
     // The works of calc.afterSummaryBound on these forms, made with the binding (summaryWorksFor: the
     // list they were made from; a summary collected after the list changed makes them again).
@@ -832,8 +865,8 @@ struct BoundPlan : TaxReturn::Binding {
 };
 
 // Binds the return to the plan afresh; kept out of line, as a recalculation mostly finds its binding
-// current.
-const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc);
+// current. The binding's block holds `watchBytes` of room for its needed-forms watch.
+const BoundPlan &BindAnew(TaxReturn &ret, const Calculation &calc, size_t watchBytes = 0);
 
 // The binding the return holds while it is the plan's and the return's forms have not changed, or
 // nullptr.

@@ -17,6 +17,9 @@ namespace {
 // A calculation keeps the plans of the questions for at most this many sets of forms, as it keeps its
 // recipes (the returns of further sets make their own each time).
 constexpr size_t kMaxNeededFormsPlans = 256;
+// The bytes on the stack where a fresh binding's needed-forms watch is made (a bigger one takes a block
+// of its own): enough for the questions and the values they read in a return of many forms.
+constexpr size_t kWatchRoom = 4096;
 
 // ---- Rows run by name (RunCopyStage, RunStep) ----
 
@@ -523,20 +526,17 @@ std::shared_ptr<const NeededFormsPlan> NeededFormsPlanFor(const TaxReturn &ret, 
 void MakeWatch(const TaxReturn &ret, const NeededFormsPlan &p, NeededFormsWatch &w) {
     w.made = p.made;
     w.count = p.count;
-    w.questions.resize(w.count);
+    w.Place(p.count, p.amounts.size(), p.wholes.size(), p.dates.size());
     const auto &forms = ret.Forms();
     const auto field = [&](const NeededFormsPlan::Place &at) {
         return forms[at.form]->form->GetFields()[at.field];
     };
-    w.amounts.reserve(p.amounts.size());
-    for (const NeededFormsPlan::Place &at : p.amounts)
-        w.amounts.push_back(&static_cast<const CFloatField *>(field(at))->m_dValue);
-    w.wholes.reserve(p.wholes.size());
-    for (const NeededFormsPlan::Place &at : p.wholes)
-        w.wholes.push_back(&static_cast<const CIntField *>(field(at))->m_nValue);
-    w.dates.reserve(p.dates.size());
-    for (const NeededFormsPlan::Place &at : p.dates)
-        w.dates.push_back(&static_cast<const CDateField *>(field(at))->m_dtValue);
+    for (size_t i = 0; i < p.amounts.size(); ++i)
+        w.amounts[i] = &static_cast<const CFloatField *>(field(p.amounts[i]))->m_dValue;
+    for (size_t i = 0; i < p.wholes.size(); ++i)
+        w.wholes[i] = &static_cast<const CIntField *>(field(p.wholes[i]))->m_nValue;
+    for (size_t i = 0; i < p.dates.size(); ++i)
+        w.dates[i] = &static_cast<const CDateField *>(field(p.dates[i]))->m_dtValue;
     for (size_t i = 0; i < w.count; ++i) {
         const NeededFormsPlan::Question &pq = p.questions[i];
         NeededFormsWatch::Question &wq = w.questions[i];
@@ -552,9 +552,6 @@ void MakeWatch(const TaxReturn &ret, const NeededFormsPlan &p, NeededFormsWatch 
         w.everyRun |= !wq.settled && wq.everyRun;
         w.province |= !wq.settled && wq.province;
     }
-    w.amountsLast.resize(w.amounts.size());
-    w.wholesLast.resize(w.wholes.size());
-    w.datesLast.resize(w.dates.size());
 }
 
 // Takes what the values of the question hold now.
@@ -603,6 +600,92 @@ bool WatchedChanged(const TaxReturn &ret, const NeededFormsWatch &w, const Neede
 
 } // namespace
 
+void NeededFormsWatch::Place(size_t questionCount, size_t amountCount, size_t wholeCount, size_t dateCount) {
+    BindingStorage layout;
+    const size_t questionsAt = layout.Plan<Question>(questionCount);
+    const size_t amountsAt = layout.Plan<const double *>(amountCount);
+    const size_t amountsLastAt = layout.Plan<uint64_t>(amountCount);
+    const size_t wholesAt = layout.Plan<const int *>(wholeCount);
+    const size_t wholesLastAt = layout.Plan<int>(wholeCount);
+    const size_t datesAt = layout.Plan<const COleDateTime *>(dateCount);
+    const size_t datesLastAt = layout.Plan<COleDateTime>(dateCount);
+    std::byte *const at = Storage(layout.Bytes());
+    questions.Place(at + questionsAt, questionCount);
+    amounts.Place(at + amountsAt, amountCount);
+    amountsLast.Place(at + amountsLastAt, amountCount);
+    wholes.Place(at + wholesAt, wholeCount);
+    wholesLast.Place(at + wholesLastAt, wholeCount);
+    dates.Place(at + datesAt, dateCount);
+    datesLast.Place(at + datesLastAt, dateCount);
+    std::uninitialized_value_construct_n(questions.begin(), questionCount);
+    std::uninitialized_value_construct_n(amountsLast.begin(), amountCount);
+    std::uninitialized_value_construct_n(wholesLast.begin(), wholeCount);
+    std::uninitialized_value_construct_n(datesLast.begin(), dateCount);
+}
+
+std::byte *NeededFormsWatch::Storage(size_t bytes) {
+    if (bytes <= m_roomBytes) {
+        m_block.reset();
+        m_blockBytes = 0;
+        m_at = m_room;
+    } else {
+        if (bytes > m_blockBytes) {
+            m_block = std::make_unique_for_overwrite<std::byte[]>(bytes);
+            m_blockBytes = bytes;
+        }
+        m_at = m_block.get();
+    }
+    m_bytes = bytes;
+    return m_at;
+}
+
+NeededFormsWatch &NeededFormsWatch::operator=(NeededFormsWatch &&other) {
+    if (this == &other)
+        return *this;
+    const std::byte *const from = other.m_at;
+    if (other.m_bytes > m_roomBytes && other.m_block && from == other.m_block.get()) {
+        // Too big for the room: the other's block is taken as it is.
+        m_block = std::move(other.m_block);
+        m_blockBytes = std::exchange(other.m_blockBytes, 0);
+        m_at = m_block.get();
+        m_bytes = other.m_bytes;
+    } else {
+        Storage(other.m_bytes);
+        if (m_bytes)
+            std::memcpy(m_at, from, m_bytes);
+    }
+    // The arrays where the other's are, from the start of the storage.
+    const auto moved = [&](const auto &array) {
+        std::remove_cvref_t<decltype(array)> to;
+        to.Place(m_at + (reinterpret_cast<const std::byte *>(array.begin()) - from), array.size());
+        return to;
+    };
+    questions = moved(other.questions);
+    amounts = moved(other.amounts);
+    amountsLast = moved(other.amountsLast);
+    wholes = moved(other.wholes);
+    wholesLast = moved(other.wholesLast);
+    dates = moved(other.dates);
+    datesLast = moved(other.datesLast);
+    made = std::exchange(other.made, nullptr);
+    count = std::exchange(other.count, 0);
+    everyRun = std::exchange(other.everyRun, false);
+    province = std::exchange(other.province, false);
+    lastProvince = std::exchange(other.lastProvince, 0);
+    other.questions = {};
+    other.amounts = {};
+    other.amountsLast = {};
+    other.wholes = {};
+    other.wholesLast = {};
+    other.dates = {};
+    other.datesLast = {};
+    other.m_block.reset();
+    other.m_blockBytes = 0;
+    other.m_at = nullptr;
+    other.m_bytes = 0;
+    return *this;
+}
+
 // Runs calc.beforeBind and adds the forms the return needs, then binds the plan. A question is asked
 // as it would be at every recalculation, but only once the return's forms changed or one of the values
 // it reads differs from what it held when it was last asked: the same forms and values give the same
@@ -637,10 +720,16 @@ const BoundPlan &BindNeededForms(TaxReturn &ret, const Calculation &calc) {
     // nothing where the return holds the question's form or the registry has none, nor where a return of
     // these forms was found not to need it and the question reads none of their values: so long as no
     // form was added, the return holds the forms of the plan.
-    NeededFormsWatch w;
     const std::shared_ptr<const NeededFormsPlan> plan = NeededFormsPlanFor(ret, calc);
     // A return whose forms the calculation keeps no plan for (one of another registry) has its own made.
-    MakeWatch(ret, plan ? *plan : *MakeNeededFormsPlan(ret, calc), w);
+    const std::shared_ptr<const NeededFormsPlan> own = plan ? nullptr : MakeNeededFormsPlan(ret, calc);
+    const NeededFormsPlan &watched = plan ? *plan : *own;
+    // The watch is made on the stack when it fits, then moved into room in the binding's block.
+    alignas(std::max_align_t) std::byte room[kWatchRoom];
+    NeededFormsWatch w;
+    w.Room(room, sizeof room);
+    MakeWatch(ret, watched, w);
+    const size_t watchBytes = w.Bytes();
     const unsigned generation = ret.Generation();
     for (size_t i = 0; i < w.count; ++i) {
         TakeWatched(ret, w, w.questions[i]);
@@ -654,7 +743,8 @@ const BoundPlan &BindNeededForms(TaxReturn &ret, const Calculation &calc) {
         if (!AddIfNeeded(ret, calc.neededForms[i]) && pq.readsNothing)
             plan->notNeeded[i].store(1, std::memory_order_relaxed);
     }
-    const BoundPlan &bound = Bind(ret, calc);
+    const BoundPlan *const still = CurrentBinding(ret, calc);
+    const BoundPlan &bound = still ? *still : BindAnew(ret, calc, watchBytes);
     // A form added: the watch found the values of the forms before it, and the next recalculation
     // asks again on the new forms.
     if (ret.Generation() == generation && ret.binding.get() == &bound)
