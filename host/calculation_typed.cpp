@@ -710,10 +710,16 @@ bool BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed) {
     }
     // The lines of every form that holds none yet (every form of a return read from a description), in
     // one block the forms share.
+    // The recipe's lines lie by form, each form's range after the last's: only forms with lines are
+    // looked at.
     size_t lines = 0;
-    for (size_t i = 0; i < forms.size(); ++i)
-        if (forms[i]->typedLines.empty())
-            lines += typed.linesOf[i].end - typed.linesOf[i].begin;
+    for (size_t k = 0; k < typed.lines.size();) {
+        const uint32_t form = typed.lines[k].form;
+        const RecipeTypedLines::Range at = typed.linesOf[form];
+        if (forms[form]->typedLines.empty())
+            lines += at.end - at.begin;
+        k = at.end;
+    }
     TypedLineRoom room(lines);
     bool inOrder = true;
     for (size_t i = 0; i < forms.size(); ++i) {

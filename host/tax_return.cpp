@@ -37,16 +37,19 @@ TypedEntries::const_iterator TypedEntries::find(std::string_view key) const {
     for (size_t i = 0; i < m_inRecord; ++i)
         if (m_record[i].first == key)
             return &m_record[i];
-    for (const Entry &e : m_more)
-        if (e.first == key)
-            return &e;
+    if (m_more)
+        for (const Entry &e : *m_more)
+            if (e.first == key)
+                return &e;
     return end();
 }
 
 std::pair<TypedEntries::iterator, bool> TypedEntries::emplace(std::string_view key, double value) {
     if (const iterator held = find(key); held != end())
         return {held, false};
-    Entry &e = m_inRecord < kInRecord ? m_record[m_inRecord++] : m_more.emplace_back();
+    if (m_inRecord == kInRecord && !m_more)
+        m_more = std::make_unique<std::vector<Entry>>();
+    Entry &e = m_inRecord < kInRecord ? m_record[m_inRecord++] : m_more->emplace_back();
     e.first.assign(key);
     e.second = value;
     return {&e, true};
@@ -56,21 +59,19 @@ void TypedEntries::clear() {
     for (size_t i = 0; i < m_inRecord; ++i)
         m_record[i].first.clear();
     m_inRecord = 0;
-    m_more.clear();
+    m_more.reset();
 }
 
-void FormInstance::GivenValues::PushBeyond(const GivenValue &v) {
-    if (m_more.empty()) {
-        m_more.reserve(std::max({m_want, 2 * kInRecord, m_inRecord + 1}));
-        m_more.assign(m_record, m_record + m_inRecord);
-    }
-    m_more.push_back(v);
+void FormInstance::GivenValues::Grow() {
+    const size_t room = std::max({m_want, 2 * m_size, size_t{8}});
+    std::unique_ptr<GivenValue[]> heap(new GivenValue[room]);
+    std::copy(begin(), end(), heap.get());
+    m_heap = std::move(heap);
+    m_heapRoom = room;
 }
 
 double FormInstance::TypedEntry(std::string_view key, double current) {
     // After the first time the entry is held: nothing is built to find it.
-    if (const auto it = typedEntries.find(key); it != typedEntries.end())
-        return it->second;
     return typedEntries.emplace(key, current).first->second;
 }
 

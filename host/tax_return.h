@@ -197,7 +197,7 @@ public:
     const_iterator end() const { return nullptr; }
     // Adds the entry unless one of `key` is held: the entry held and whether it was added.
     std::pair<iterator, bool> emplace(std::string_view key, double value);
-    size_t size() const { return m_inRecord + m_more.size(); }
+    size_t size() const { return m_inRecord + (m_more ? m_more->size() : 0); }
     bool empty() const { return size() == 0; }
     void clear();
 
@@ -205,7 +205,7 @@ private:
     static constexpr size_t kInRecord = 2;
     Entry m_record[kInRecord];
     size_t m_inRecord = 0;
-    std::vector<Entry> m_more;
+    std::unique_ptr<std::vector<Entry>> m_more;
 };
 
 struct FormInstance {
@@ -278,31 +278,27 @@ public:
     // them; more move to a list of their own.
     class GivenValues {
     public:
-        const GivenValue *begin() const { return m_more.empty() ? m_record : m_more.data(); }
-        const GivenValue *end() const { return begin() + size(); }
-        size_t size() const { return m_more.empty() ? m_inRecord : m_more.size(); }
-        bool empty() const { return size() == 0; }
+        const GivenValue *begin() const { return m_heap ? m_heap.get() : m_record; }
+        const GivenValue *end() const { return begin() + m_size; }
+        size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
         const GivenValue &operator[](size_t i) const { return begin()[i]; }
         // Room for `n` values in all, taken when the values pass the room in the record.
         void reserve(size_t n) { m_want = n > m_want ? n : m_want; }
         void push_back(const GivenValue &v) {
-            if (m_more.empty() && m_inRecord < kInRecord)
-                m_record[m_inRecord++] = v;
-            else
-                PushBeyond(v);
+            if (m_size == (m_heap ? m_heapRoom : kInRecord))
+                Grow();
+            (m_heap ? m_heap.get() : m_record)[m_size++] = v;
         }
-        void clear() {
-            m_more.clear();
-            m_inRecord = 0;
-        }
+        void clear() { m_size = 0; }
 
     private:
-        static constexpr size_t kInRecord = 4;
-        // Adds `v` to m_more, where every value moves once they pass the room in the record.
-        void PushBeyond(const GivenValue &v);
+        static constexpr size_t kInRecord = 2;
+        // Moves the values to a block of their own with room for more.
+        void Grow();
         GivenValue m_record[kInRecord];
-        size_t m_inRecord = 0, m_want = 0;
-        std::vector<GivenValue> m_more;
+        std::unique_ptr<GivenValue[]> m_heap;
+        size_t m_size = 0, m_heapRoom = 0, m_want = 0;
     };
     GivenValues givenValues;
     bool givenValuesTaken = false;
