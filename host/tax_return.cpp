@@ -55,11 +55,35 @@ std::pair<TypedEntries::iterator, bool> TypedEntries::emplace(std::string_view k
     return {&e, true};
 }
 
+TypedEntries &TypedEntries::operator=(TypedEntries &&o) noexcept {
+    if (this == &o)
+        return *this;
+    for (size_t i = 0; i < kInRecord; ++i) {
+        m_record[i].first = std::move(o.m_record[i].first);
+        m_record[i].second = o.m_record[i].second;
+    }
+    m_inRecord = std::exchange(o.m_inRecord, 0);
+    m_more = std::move(o.m_more);
+    o.clear();
+    return *this;
+}
+
 void TypedEntries::clear() {
     for (size_t i = 0; i < m_inRecord; ++i)
         m_record[i].first.clear();
     m_inRecord = 0;
     m_more.reset();
+}
+
+FormInstance::GivenValues &FormInstance::GivenValues::operator=(GivenValues &&o) noexcept {
+    if (this == &o)
+        return *this;
+    std::copy(o.m_record, o.m_record + kInRecord, m_record);
+    m_heap = std::move(o.m_heap);
+    m_size = std::exchange(o.m_size, 0);
+    m_heapRoom = std::exchange(o.m_heapRoom, 0);
+    m_want = std::exchange(o.m_want, 0);
+    return *this;
 }
 
 void FormInstance::GivenValues::Grow() {

@@ -189,6 +189,13 @@ public:
     using iterator = Entry *;
     using const_iterator = const Entry *;
 
+    TypedEntries() = default;
+    TypedEntries(const TypedEntries &) = delete;
+    TypedEntries &operator=(const TypedEntries &) = delete;
+    // The entries move over; the map moved from holds none.
+    TypedEntries(TypedEntries &&o) noexcept { *this = std::move(o); }
+    TypedEntries &operator=(TypedEntries &&o) noexcept;
+
     // The entry of `key`, or end().
     iterator find(std::string_view key) {
         return const_cast<Entry *>(static_cast<const TypedEntries *>(this)->find(key));
@@ -278,6 +285,12 @@ public:
     // them; more move to a list of their own.
     class GivenValues {
     public:
+        GivenValues() = default;
+        GivenValues(const GivenValues &) = delete;
+        GivenValues &operator=(const GivenValues &) = delete;
+        // The values move over; the list moved from holds none.
+        GivenValues(GivenValues &&o) noexcept { *this = std::move(o); }
+        GivenValues &operator=(GivenValues &&o) noexcept;
         const GivenValue *begin() const { return m_heap ? m_heap.get() : m_record; }
         const GivenValue *end() const { return begin() + m_size; }
         size_t size() const { return m_size; }

@@ -159,6 +159,17 @@ TEST(TypedEntries, EachKeyKeepsItsFirstValueUntilCleared) {
     }
     EXPECT_EQ(entries.find("fld_31"), entries.end());
     EXPECT_EQ(entries.find("fld_3188"), entries.end());
+    // Moved, the entries go along; the map moved from holds none.
+    TypedEntries moved(std::move(entries));
+    EXPECT_TRUE(entries.empty());
+    EXPECT_EQ(entries.find(keys[0]), entries.end());
+    EXPECT_EQ(moved.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(moved.find(keys[i])->second, 10.0 * static_cast<double>(i + 1)) << keys[i];
+    entries = std::move(moved);
+    EXPECT_TRUE(moved.empty());
+    EXPECT_EQ(entries.size(), keys.size());
+    EXPECT_EQ(entries.find(keys.back())->second, 10.0 * static_cast<double>(keys.size()));
     entries.clear();
     EXPECT_TRUE(entries.empty());
     for (const std::string &key : keys)
@@ -195,6 +206,16 @@ TEST(GivenValuesOfAForm, KeepTheirOrderAtEverySize) {
                     ++i;
                 }
                 EXPECT_EQ(i, n);
+                // Moved, the values go along in order; the list moved from holds none.
+                FormInstance::GivenValues moved(std::move(values));
+                EXPECT_TRUE(values.empty());
+                EXPECT_EQ(values.begin(), values.end());
+                ASSERT_EQ(moved.size(), n);
+                for (size_t k = 0; k < n; ++k)
+                    EXPECT_EQ(moved[k].key, keys[k]);
+                values = std::move(moved);
+                EXPECT_TRUE(moved.empty());
+                ASSERT_EQ(values.size(), n);
                 values.clear();
                 EXPECT_TRUE(values.empty());
             }
