@@ -628,8 +628,9 @@ void TakeNotedGivenValues(FormInstance &fi, const RecipeTypedLines &typed, size_
 
 // Takes the typed parts of the form's fed lines (the recipe's lines[at.begin, at.end)): each line's
 // value where the form's parts are not known yet. Whether the form held no line and took its parts
-// from its values, in the recipe's order.
-bool TakeTypedParts(FormInstance &fi, const RecipeTypedLines &typed, RecipeTypedLines::Range at) {
+// from its values, in the recipe's order. A form that holds no line takes them in its slice of `room`.
+bool TakeTypedParts(FormInstance &fi, const RecipeTypedLines &typed, RecipeTypedLines::Range at,
+                    TypedLineRoom &room) {
     const auto &fields = fi.form->GetFields();
     const RecipeTypedLines::Line *lines = typed.lines.data() + at.begin;
     const size_t n = at.end - at.begin;
@@ -639,10 +640,13 @@ bool TakeTypedParts(FormInstance &fi, const RecipeTypedLines &typed, RecipeTyped
         // A form that holds no line yet (every form of a return read from a description) takes them
         // all, in the recipe's order, that of their keys.
         auto fill = [&](auto typedPart) {
-            fi.typedLines.FillInOrder(n, [&](size_t j) {
-                const CFloatField *line = AmountField(fields, lines[j].field);
-                return TypedLineMap::Line{line, {typedPart(line->m_dValue), line->m_dValue}};
-            });
+            fi.typedLines.FillInOrder(
+                n,
+                [&](size_t j) {
+                    const CFloatField *line = AmountField(fields, lines[j].field);
+                    return TypedLineMap::Line{line, {typedPart(line->m_dValue), line->m_dValue}};
+                },
+                &room);
         };
         if (taken)
             fill([](double) { return 0.0; });
@@ -704,11 +708,24 @@ bool BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed) {
         if (amounts::IsZeroAmount(entry->m_dValue) && !amounts::IsZeroAmount(line->m_dValue))
             entry->m_dValue = line->m_dValue;
     }
+    // The lines of every form that holds none yet (every form of a return read from a description), in
+    // one block the forms share.
+    // The recipe's lines lie by form, each form's range after the last's: only forms with lines are
+    // looked at.
+    size_t lines = 0;
+    for (size_t k = 0; k < typed.lines.size();) {
+        const uint32_t form = typed.lines[k].form;
+        const RecipeTypedLines::Range at = typed.linesOf[form];
+        if (forms[form]->typedLines.empty())
+            lines += at.end - at.begin;
+        k = at.end;
+    }
+    TypedLineRoom room(lines);
     bool inOrder = true;
     for (size_t i = 0; i < forms.size(); ++i) {
         FormInstance &fi = *forms[i];
         if (const RecipeTypedLines::Range at = typed.linesOf[i]; at.begin != at.end)
-            inOrder = TakeTypedParts(fi, typed, at) && inOrder;
+            inOrder = TakeTypedParts(fi, typed, at, room) && inOrder;
         fi.typedLinesTaken = true;
         if (!fi.givenValuesTaken)
             TakeGivenValues(fi, typed, i);

@@ -2,6 +2,7 @@
 #include "tax_return.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -32,11 +33,70 @@ CField *FormInstance::Field(std::string_view key) const {
     return it == m_index.end() ? nullptr : it->second;
 }
 
+TypedEntries::const_iterator TypedEntries::find(std::string_view key) const {
+    for (size_t i = 0; i < m_inRecord; ++i)
+        if (m_record[i].first == key)
+            return &m_record[i];
+    if (m_more)
+        for (const Entry &e : *m_more)
+            if (e.first == key)
+                return &e;
+    return end();
+}
+
+std::pair<TypedEntries::iterator, bool> TypedEntries::emplace(std::string_view key, double value) {
+    if (const iterator held = find(key); held != end())
+        return {held, false};
+    if (m_inRecord == kInRecord && !m_more)
+        m_more = std::make_unique<std::vector<Entry>>();
+    Entry &e = m_inRecord < kInRecord ? m_record[m_inRecord++] : m_more->emplace_back();
+    e.first.assign(key);
+    e.second = value;
+    return {&e, true};
+}
+
+TypedEntries &TypedEntries::operator=(TypedEntries &&o) noexcept {
+    if (this == &o)
+        return *this;
+    for (size_t i = 0; i < kInRecord; ++i) {
+        m_record[i].first = std::move(o.m_record[i].first);
+        m_record[i].second = o.m_record[i].second;
+    }
+    m_inRecord = std::exchange(o.m_inRecord, 0);
+    m_more = std::move(o.m_more);
+    o.clear();
+    return *this;
+}
+
+void TypedEntries::clear() {
+    for (size_t i = 0; i < m_inRecord; ++i)
+        m_record[i].first.clear();
+    m_inRecord = 0;
+    m_more.reset();
+}
+
+FormInstance::GivenValues &FormInstance::GivenValues::operator=(GivenValues &&o) noexcept {
+    if (this == &o)
+        return *this;
+    std::copy(o.m_record, o.m_record + kInRecord, m_record);
+    m_heap = std::move(o.m_heap);
+    m_size = std::exchange(o.m_size, 0);
+    m_heapRoom = std::exchange(o.m_heapRoom, 0);
+    m_want = std::exchange(o.m_want, 0);
+    return *this;
+}
+
+void FormInstance::GivenValues::Grow() {
+    const size_t room = std::max({m_want, 2 * m_size, size_t{8}});
+    std::unique_ptr<GivenValue[]> heap(new GivenValue[room]);
+    std::copy(begin(), end(), heap.get());
+    m_heap = std::move(heap);
+    m_heapRoom = room;
+}
+
 double FormInstance::TypedEntry(std::string_view key, double current) {
     // After the first time the entry is held: nothing is built to find it.
-    if (const auto it = typedEntries.find(key); it != typedEntries.end())
-        return it->second;
-    return typedEntries.emplace(std::string(key), current).first->second;
+    return typedEntries.emplace(key, current).first->second;
 }
 
 double FormInstance::TypedPartNow(std::string_view key, const TypedLine &line) const {
@@ -50,9 +110,55 @@ bool KeyBefore(const TypedLineMap::Entry *e, std::string_view key) {
 }
 } // namespace
 
+struct TypedLineRoom::Shared {
+    std::atomic<size_t> holders{1};
+};
+
+namespace {
+// The slices begin after the block's count, aligned for an entry.
+constexpr size_t kSlicesAt = (sizeof(TypedLineRoom::Shared) + alignof(TypedLineMap::Entry) - 1) /
+                             alignof(TypedLineMap::Entry) * alignof(TypedLineMap::Entry);
+// A slice holds its entries, then their sorted list: an entry's alignment serves a pointer, and the
+// next slice's entries.
+constexpr size_t kLineBytes = sizeof(TypedLineMap::Entry) + sizeof(TypedLineMap::Entry *);
+static_assert(sizeof(TypedLineMap::Entry) % alignof(TypedLineMap::Entry *) == 0);
+static_assert(kLineBytes % alignof(TypedLineMap::Entry) == 0);
+} // namespace
+
+TypedLineRoom::TypedLineRoom(size_t lines) {
+    if (lines == 0)
+        return;
+    void *block = ::operator new(kSlicesAt + lines * kLineBytes);
+    m_block = ::new (block) Shared;
+    m_next = static_cast<char *>(block) + kSlicesAt;
+    m_left = lines;
+}
+
+TypedLineRoom::~TypedLineRoom() {
+    Release(m_block);
+}
+
+void TypedLineRoom::Release(Shared *block) noexcept {
+    if (block && block->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block->~Shared();
+        ::operator delete(static_cast<void *>(block));
+    }
+}
+
+void *TypedLineRoom::Take(size_t n, size_t bytes, Shared *&holder) {
+    m_block->holders.fetch_add(1, std::memory_order_relaxed);
+    holder = m_block;
+    void *slice = m_next;
+    m_next += bytes;
+    m_left -= n;
+    return slice;
+}
+
 TypedLineMap &TypedLineMap::operator=(TypedLineMap &&o) noexcept {
     if (this == &o)
         return *this;
+    clear();
+    m_shared = std::exchange(o.m_shared, nullptr);
     m_first = std::move(o.m_first);
     m_more = std::move(o.m_more);
     m_ownSorted = std::move(o.m_ownSorted);
@@ -101,16 +207,20 @@ void TypedLineMap::Reserve(size_t n) {
     m_room = n;
 }
 
-TypedLineMap::Entry *TypedLineMap::StartInOrder(size_t n) {
+TypedLineMap::Entry *TypedLineMap::StartInOrder(size_t n, TypedLineRoom *room) {
     if (!empty())
         throw std::logic_error("TypedLineMap::FillInOrder: the map holds lines");
     clear();
     if (n == 0)
         return nullptr;
-    // The entries first, then their sorted list: an entry's alignment serves a pointer.
-    static_assert(sizeof(Entry) % alignof(Entry *) == 0);
-    m_first = NewBlock(n * (sizeof(Entry) + sizeof(Entry *)));
-    auto *entries = static_cast<Entry *>(m_first.get());
+    // The entries first, then their sorted list (kLineBytes).
+    Entry *entries = nullptr;
+    if (room && room->Left() >= n) {
+        entries = static_cast<Entry *>(room->Take(n, n * kLineBytes, m_shared));
+    } else {
+        m_first = NewBlock(n * kLineBytes);
+        entries = static_cast<Entry *>(m_first.get());
+    }
     m_sorted = reinterpret_cast<Entry **>(entries + n);
     m_sortedRoom = n;
     return entries;
@@ -137,6 +247,7 @@ std::pair<TypedLine *, bool> TypedLineMap::Add(const CField &field, const TypedL
 }
 
 void TypedLineMap::clear() {
+    TypedLineRoom::Release(std::exchange(m_shared, nullptr));
     m_sorted = nullptr;
     m_size = m_sortedRoom = 0;
     m_ownSorted.reset();

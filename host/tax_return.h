@@ -41,6 +41,38 @@ struct TypedLine {
     double last = 0.0;
 };
 
+class TypedLineMap;
+
+// Room for the lines of several maps filled in order at once (TypedLineMap::FillInOrder), in one block:
+// the first binding of a return takes every form's lines so. Each map filled from the room takes its
+// slice and shares the block with the others: the block is freed when the room and the last map that
+// took lines from it are gone (a map that is cleared or destroyed lets go of it), so it outlives every
+// line in it and is freed once, whichever holds it last and wherever the maps move.
+class TypedLineRoom {
+public:
+    // Room for `lines` lines in all.
+    explicit TypedLineRoom(size_t lines);
+    TypedLineRoom(const TypedLineRoom &) = delete;
+    TypedLineRoom &operator=(const TypedLineRoom &) = delete;
+    ~TypedLineRoom();
+
+    // The lines the room still holds room for.
+    size_t Left() const { return m_left; }
+
+    // The block's head: how many hold it (the room and each map with a slice); the slices follow.
+    struct Shared;
+
+private:
+    friend class TypedLineMap;
+    static void Release(Shared *block) noexcept;
+    // A slice of `bytes` for `n` lines, and a hold on the block for the map that takes it.
+    void *Take(size_t n, size_t bytes, Shared *&holder);
+
+    Shared *m_block = nullptr;
+    char *m_next = nullptr;
+    size_t m_left = 0;
+};
+
 // The typed parts of one form's fed lines, by the lines' keys, in the keys' order. Each line is one of
 // the form's amount fields and is named by the field's own key, which lives as long as the form
 // object: adding a line builds no name. A part once added stays where it is until the lines are
@@ -71,6 +103,7 @@ public:
     TypedLineMap &operator=(const TypedLineMap &) = delete;
     TypedLineMap(TypedLineMap &&o) noexcept { *this = std::move(o); }
     TypedLineMap &operator=(TypedLineMap &&o) noexcept;
+    ~TypedLineMap() { clear(); }
 
     const_iterator begin() const { return const_iterator(m_sorted); }
     const_iterator end() const { return const_iterator(m_sorted + m_size); }
@@ -99,10 +132,11 @@ public:
     };
     // Fills an empty map with `n` lines whose keys come in order (the caller knows), in one block that
     // holds exactly `n` entries and the sorted list of them, each written once: nothing is compared,
-    // grown or zeroed first (a form's first binding takes all its lines so). `lineAt(j)` gives the
-    // j-th line. Throws std::logic_error when the map holds a line.
-    template <class LineAt> void FillInOrder(size_t n, LineAt lineAt) {
-        Entry *e = StartInOrder(n);
+    // grown or zeroed first (a form's first binding takes all its lines so). The block is a slice of
+    // `room` when it has room for them (the map then shares the room's block), else the map's own.
+    // `lineAt(j)` gives the j-th line. Throws std::logic_error when the map holds a line.
+    template <class LineAt> void FillInOrder(size_t n, LineAt lineAt, TypedLineRoom *room = nullptr) {
+        Entry *e = StartInOrder(n, room);
         Entry **sorted = m_sorted;
         for (size_t j = 0; j < n; ++j, ++e) {
             const Line line = lineAt(j);
@@ -123,13 +157,15 @@ private:
     using Block = std::unique_ptr<void, FreeBlock>;
     static Block NewBlock(size_t bytes);
     // The entries and the sorted list of an empty map's `n` lines, in one block (FillInOrder).
-    Entry *StartInOrder(size_t n);
+    Entry *StartInOrder(size_t n, TypedLineRoom *room);
     // Room in the sorted list for at least `n` lines, the lines held kept in their order.
     void SortedRoom(size_t n);
 
     // The entries, in blocks that never move (most maps take one); m_sorted orders them by key. A map
-    // filled in order holds its sorted list in the block of its entries (m_first), until it grows
-    // beyond them into a list of its own (m_ownSorted).
+    // filled in order holds its sorted list in the block of its entries (m_first, or its slice of a
+    // room's block, m_shared), until it grows beyond them into a list of its own (m_ownSorted); the
+    // entries it takes then lie in blocks of its own, and those in the slice stay where they are.
+    TypedLineRoom::Shared *m_shared = nullptr;
     Block m_first;
     std::vector<Block> m_more;
     Entry *m_next = nullptr; // the free entries of the last block
@@ -137,6 +173,46 @@ private:
     Entry **m_sorted = nullptr;
     size_t m_size = 0, m_sortedRoom = 0;
     Block m_ownSorted;
+};
+
+// The entries of the user that a form's calculation limits in place (FormInstance::TypedEntry), by key,
+// each with the value it held when first asked. A form keeps a few: the first ones lie in the record
+// itself, which takes no block for them (a key of a field's usual length lies within its entry too);
+// the rest in a list of their own. find and emplace as a map's; an entry found stays where it is
+// until the entries are cleared, except one beyond the first few, which a later emplace may move.
+class TypedEntries {
+public:
+    struct Entry {
+        std::string first;
+        double second = 0.0;
+    };
+    using iterator = Entry *;
+    using const_iterator = const Entry *;
+
+    TypedEntries() = default;
+    TypedEntries(const TypedEntries &) = delete;
+    TypedEntries &operator=(const TypedEntries &) = delete;
+    // The entries move over; the map moved from holds none.
+    TypedEntries(TypedEntries &&o) noexcept { *this = std::move(o); }
+    TypedEntries &operator=(TypedEntries &&o) noexcept;
+
+    // The entry of `key`, or end().
+    iterator find(std::string_view key) {
+        return const_cast<Entry *>(static_cast<const TypedEntries *>(this)->find(key));
+    }
+    const_iterator find(std::string_view key) const;
+    const_iterator end() const { return nullptr; }
+    // Adds the entry unless one of `key` is held: the entry held and whether it was added.
+    std::pair<iterator, bool> emplace(std::string_view key, double value);
+    size_t size() const { return m_inRecord + (m_more ? m_more->size() : 0); }
+    bool empty() const { return size() == 0; }
+    void clear();
+
+private:
+    static constexpr size_t kInRecord = 2;
+    Entry m_record[kInRecord];
+    size_t m_inRecord = 0;
+    std::unique_ptr<std::vector<Entry>> m_more;
 };
 
 struct FormInstance {
@@ -180,7 +256,7 @@ public:
     // later run, so that a limit of an early run cannot lose it.
     double TypedEntry(std::string_view key, double current);
 
-    std::map<std::string, double, std::less<>> typedEntries;
+    TypedEntries typedEntries;
 
     // The lines of this form that slips, other forms or the host's steps feed (FedLines,
     // calculation.h), each with its typed part.
@@ -205,7 +281,39 @@ public:
         std::string_view key;
         double value;
     };
-    std::vector<GivenValue> givenValues;
+    // The given values, in order: a form's usual few lie in the record itself, which takes no block for
+    // them; more move to a list of their own.
+    class GivenValues {
+    public:
+        GivenValues() = default;
+        GivenValues(const GivenValues &) = delete;
+        GivenValues &operator=(const GivenValues &) = delete;
+        // The values move over; the list moved from holds none.
+        GivenValues(GivenValues &&o) noexcept { *this = std::move(o); }
+        GivenValues &operator=(GivenValues &&o) noexcept;
+        const GivenValue *begin() const { return m_heap ? m_heap.get() : m_record; }
+        const GivenValue *end() const { return begin() + m_size; }
+        size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        const GivenValue &operator[](size_t i) const { return begin()[i]; }
+        // Room for `n` values in all, taken when the values pass the room in the record.
+        void reserve(size_t n) { m_want = n > m_want ? n : m_want; }
+        void push_back(const GivenValue &v) {
+            if (m_size == (m_heap ? m_heapRoom : kInRecord))
+                Grow();
+            (m_heap ? m_heap.get() : m_record)[m_size++] = v;
+        }
+        void clear() { m_size = 0; }
+
+    private:
+        static constexpr size_t kInRecord = 2;
+        // Moves the values to a block of their own with room for more.
+        void Grow();
+        GivenValue m_record[kInRecord];
+        std::unique_ptr<GivenValue[]> m_heap;
+        size_t m_size = 0, m_heapRoom = 0, m_want = 0;
+    };
+    GivenValues givenValues;
     bool givenValuesTaken = false;
     // Whether every amount of the form that may differ from what a new object of its class holds is
     // among setAmounts (positions in the field list): so for a form the description reader built,

@@ -68,7 +68,7 @@ std::string FieldName(const CField &f) {
 void GivenValueMessages(TaxReturn &ret, CStringList &messages) {
     for (const auto &fi : ret.Forms()) {
         // By key, each key once (its first value).
-        std::vector<FormInstance::GivenValue> byKey = fi->givenValues;
+        std::vector<FormInstance::GivenValue> byKey(fi->givenValues.begin(), fi->givenValues.end());
         std::stable_sort(byKey.begin(), byKey.end(),
                          [](const auto &a, const auto &b) { return a.key < b.key; });
         byKey.erase(std::unique(byKey.begin(), byKey.end(),
