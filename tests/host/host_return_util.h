@@ -14,11 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kvtax::test {
@@ -194,6 +196,31 @@ inline void CheckWholeReturns(const std::vector<WholeReturn> &cases) {
 }
 
 // The forms a return holds, in order.
+// The form's amount fields ordered by key, each key once (a key registered twice keeps its first field).
+inline std::vector<const CField *> AmountFieldsByKey(const CTaxData_Form &form) {
+    std::vector<const CField *> fields;
+    for (const CField *f : form.GetFields())
+        if (f->GetKind() == FIELDKIND_FLOAT)
+            fields.push_back(f);
+    std::stable_sort(fields.begin(), fields.end(), [](const CField *a, const CField *b) {
+        return a->m_strName.view() < b->m_strName.view();
+    });
+    fields.erase(std::unique(fields.begin(), fields.end(),
+                             [](const CField *a, const CField *b) {
+                                 return a->m_strName.view() == b->m_strName.view();
+                             }),
+                 fields.end());
+    return fields;
+}
+
+// What a map of typed parts holds, in its order: each line's key, typed part and last value.
+inline std::vector<std::tuple<std::string, double, double>> TypedLineContents(const TypedLineMap &m) {
+    std::vector<std::tuple<std::string, double, double>> out;
+    for (const auto &[key, line] : m)
+        out.emplace_back(std::string(key), line.typed, line.last);
+    return out;
+}
+
 inline std::vector<std::string> FormsHeld(const TaxReturn &ret) {
     std::vector<std::string> names;
     for (const auto &fi : ret.Forms())

@@ -426,25 +426,9 @@ TEST(FedLines, APartGivenApartIsTheLineWhenNothingFeedsIt) {
 // they are.
 TEST(TypedLineMap, FilledInOrderHoldsWhatAddingInAnyOrderHolds) {
     const std::unique_ptr<CTaxData_Form> form = Config().registry.FindForm("T1")->create();
-    std::vector<const CField *> fields;
-    for (const CField *f : form->GetFields())
-        if (f->GetKind() == FIELDKIND_FLOAT)
-            fields.push_back(f);
-    std::sort(fields.begin(), fields.end(),
-              [](const CField *a, const CField *b) { return a->m_strName.view() < b->m_strName.view(); });
-    fields.erase(std::unique(fields.begin(), fields.end(),
-                             [](const CField *a, const CField *b) {
-                                 return a->m_strName.view() == b->m_strName.view();
-                             }),
-                 fields.end());
+    const std::vector<const CField *> fields = AmountFieldsByKey(*form);
     ASSERT_GT(fields.size(), 20u);
     auto part = [](size_t j) { return TypedLine{static_cast<double>(j), -static_cast<double>(j)}; };
-    auto contents = [](const TypedLineMap &m) {
-        std::vector<std::tuple<std::string, double, double>> out;
-        for (const auto &[key, line] : m)
-            out.emplace_back(std::string(key), line.typed, line.last);
-        return out;
-    };
     // Every other line filled in order, the rest added after; and all added from the last to the first.
     std::vector<const CField *> first, later;
     for (size_t j = 0; j < fields.size(); ++j)
@@ -470,7 +454,7 @@ TEST(TypedLineMap, FilledInOrderHoldsWhatAddingInAnyOrderHolds) {
         EXPECT_TRUE(filled.Add(*f, partOf(f)).second) << f->m_strName.view();
     for (auto f = fields.rbegin(); f != fields.rend(); ++f)
         added.Add(**f, partOf(*f));
-    EXPECT_EQ(contents(filled), contents(added));
+    EXPECT_EQ(TypedLineContents(filled), TypedLineContents(added));
     for (size_t j = 0; j < first.size(); ++j)
         EXPECT_EQ(&filled.find(first[j]->m_strName.view())->second, held[j]);
     // A line held already is not added again; only an empty map is filled in order.
@@ -480,7 +464,7 @@ TEST(TypedLineMap, FilledInOrderHoldsWhatAddingInAnyOrderHolds) {
                                         return TypedLineMap::Line{first[0], part(0)};
                                     }),
                  std::logic_error);
-    EXPECT_EQ(contents(filled), contents(added));
+    EXPECT_EQ(TypedLineContents(filled), TypedLineContents(added));
     TypedLineMap none;
     none.FillInOrder(0, [&](size_t) { return TypedLineMap::Line{first[0], part(0)}; });
     EXPECT_TRUE(none.empty());

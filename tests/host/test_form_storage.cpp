@@ -17,29 +17,6 @@ using namespace kvtax::test;
 
 namespace {
 
-// The T1's amount fields, by key, each key once.
-std::vector<const CField *> T1Lines(const CTaxData_Form &form) {
-    std::vector<const CField *> fields;
-    for (const CField *f : form.GetFields())
-        if (f->GetKind() == FIELDKIND_FLOAT)
-            fields.push_back(f);
-    std::sort(fields.begin(), fields.end(),
-              [](const CField *a, const CField *b) { return a->m_strName.view() < b->m_strName.view(); });
-    fields.erase(std::unique(fields.begin(), fields.end(),
-                             [](const CField *a, const CField *b) {
-                                 return a->m_strName.view() == b->m_strName.view();
-                             }),
-                 fields.end());
-    return fields;
-}
-
-std::vector<std::tuple<std::string, double, double>> Contents(const TypedLineMap &m) {
-    std::vector<std::tuple<std::string, double, double>> out;
-    for (const auto &[key, line] : m)
-        out.emplace_back(std::string(key), line.typed, line.last);
-    return out;
-}
-
 // Fills `m` in order with fields [from, from + n), each line's part its position.
 void Fill(TypedLineMap &m, const std::vector<const CField *> &fields, size_t from, size_t n,
           TypedLineRoom *room) {
@@ -65,7 +42,7 @@ std::vector<std::tuple<std::string, double, double>> Expected(const std::vector<
 // freed early or twice is what the sanitized build catches here).
 TEST(TypedLineRoom, MapsFilledFromOneRoomKeepTheirLinesApart) {
     const std::unique_ptr<CTaxData_Form> form = Config().registry.FindForm("T1")->create();
-    const std::vector<const CField *> fields = T1Lines(*form);
+    const std::vector<const CField *> fields = AmountFieldsByKey(*form);
     ASSERT_GT(fields.size(), 40u);
     const size_t n = 10;
 
@@ -80,9 +57,9 @@ TEST(TypedLineRoom, MapsFilledFromOneRoomKeepTheirLinesApart) {
         Fill(c, fields, 2 * n, 2 * n, &room);
         EXPECT_EQ(room.Left(), n);
     }
-    EXPECT_EQ(Contents(*a), Expected(fields, 0, n));
-    EXPECT_EQ(Contents(b), Expected(fields, n, n));
-    EXPECT_EQ(Contents(c), Expected(fields, 2 * n, 2 * n));
+    EXPECT_EQ(TypedLineContents(*a), Expected(fields, 0, n));
+    EXPECT_EQ(TypedLineContents(b), Expected(fields, n, n));
+    EXPECT_EQ(TypedLineContents(c), Expected(fields, 2 * n, 2 * n));
 
     // A part written in one map is in that map alone.
     a->PartAt(n - 1).typed = 1000.0;
@@ -108,7 +85,7 @@ TEST(TypedLineRoom, MapsFilledFromOneRoomKeepTheirLinesApart) {
         TypedLineRoom again(n);
         Fill(*a, fields, 0, n, &again);
     }
-    EXPECT_EQ(Contents(*a), Expected(fields, 0, n));
+    EXPECT_EQ(TypedLineContents(*a), Expected(fields, 0, n));
     a.reset();
     EXPECT_EQ(held->typed, static_cast<double>(n + 3));
     moved = TypedLineMap();
