@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -479,6 +480,13 @@ BENCHMARK(BM_FlatT1AndSchedule1);
 // "per_return" is the time of one.
 void ComputeFresh(benchmark::State &state, const char *json) {
     constexpr int kBatch = 8;
+    // Each batch frees the last one's returns, all of them at the top of the heap: the C library may
+    // then give that memory back to the system and take it again for the next batch, so that the
+    // recalculations' own allocations fault pages in. Whether it does depends on what the heap held
+    // before (another benchmark run first, the allocations the build makes), and it moves the figure
+    // by some microseconds per return. The memory is kept in the process, so that the figure is that
+    // of the recalculation.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     const kvtax::Json description = kvtax::Json::parse(json);
     std::vector<std::unique_ptr<kvtax::TaxReturn>> batch;
     for (auto _ : state) {
