@@ -709,9 +709,8 @@ bool BindTypedLines(TaxReturn &ret, const RecipeTypedLines &typed) {
             entry->m_dValue = line->m_dValue;
     }
     // The lines of every form that holds none yet (every form of a return read from a description), in
-    // one block the forms share.
-    // The recipe's lines lie by form, each form's range after the last's: only forms with lines are
-    // looked at.
+    // one block the forms share. The recipe's lines lie by form, each form's range after the last's, so
+    // only the forms with lines are looked at.
     size_t lines = 0;
     for (size_t k = 0; k < typed.lines.size();) {
         const uint32_t form = typed.lines[k].form;
