@@ -32,6 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -476,8 +477,10 @@ BENCHMARK(BM_FlatT1AndSchedule1);
 
 // As kvtax compute does it on returns just built from their description (the building is not timed; see
 // BM_BuildAndRecalculateReturn): recalculated until settled and their summary collected. The returns are
-// built and destroyed a batch at a time with the timer paused, so that pausing costs nothing per return;
-// "per_return" is the time of one.
+// built and destroyed a batch at a time, and only the batch's recalculations are timed, by the steady
+// clock; "per_return" is the time of one. Pausing the benchmark's own timer instead would time part of
+// two reads of the thread's processor time per batch: each is a system call, of about a microsecond on
+// a virtual machine.
 void ComputeFresh(benchmark::State &state, const char *json) {
     constexpr int kBatch = 8;
     // Each batch frees the last one's returns, all of them at the top of the heap: the C library may
@@ -490,14 +493,15 @@ void ComputeFresh(benchmark::State &state, const char *json) {
     const kvtax::Json description = kvtax::Json::parse(json);
     std::vector<std::unique_ptr<kvtax::TaxReturn>> batch;
     for (auto _ : state) {
-        state.PauseTiming();
         batch.clear();
         for (int i = 0; i < kBatch; ++i)
             batch.push_back(std::make_unique<kvtax::TaxReturn>(
                 kvtax::ReadDescription(description, Config().registry, Config().onNewReturn)));
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         for (auto &ret : batch)
             benchmark::DoNotOptimize(kvtax::Recalculate(*ret, Config().calc));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.counters["per_return"] =
@@ -531,11 +535,11 @@ void BM_ComputeFilerReturnFresh(benchmark::State &state) {
 void BM_ComputeFilerReturnCalculated(benchmark::State &state) {
     ComputeCalculated(state, kFilerReturn);
 }
-BENCHMARK(BM_ComputeT1AndSchedule1Fresh);
+BENCHMARK(BM_ComputeT1AndSchedule1Fresh)->UseManualTime();
 BENCHMARK(BM_ComputeT1AndSchedule1Calculated);
-BENCHMARK(BM_ComputeFilerReturnFresh);
+BENCHMARK(BM_ComputeFilerReturnFresh)->UseManualTime();
 BENCHMARK(BM_ComputeFilerReturnCalculated);
-BENCHMARK(BM_ComputeEveryFormFresh);
+BENCHMARK(BM_ComputeEveryFormFresh)->UseManualTime();
 BENCHMARK(BM_ComputeEveryFormCalculated);
 
 // One run of the plan on a calculated return.
