@@ -87,8 +87,9 @@ FormChoices ReadChoices(const CTaxData_Form &form) {
     std::vector<Group> groups;
     std::vector<std::string_view> typed;
     for (UINT id : KvTemplatesOfForm(&form)) {
-        const AFX_DLGTEMPLATE *tmpl = AfxFindDialogTemplate(id);
-        const KV_TEMPLATEROWS *rows = tmpl ? KvFindTemplateRows(tmpl) : nullptr;
+        // The rows alone: the pages are not laid out to read their radio groups.
+        const KV_TEMPLATEROWS found = KvTemplateRowsOf(id);
+        const KV_TEMPLATEROWS *rows = found.rows ? &found : nullptr;
         if (!rows)
             continue;
         for (int i = 0; i < rows->nRows; ++i) {

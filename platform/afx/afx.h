@@ -752,6 +752,8 @@ int AfxGetTermExtensionModuleCalls(); // count of AfxTermExtensionModule calls
 // Resource lookup through the chain (newest module first). nullptr when no module has it.
 const char *AfxFindString(UINT nID);
 const AFX_DLGTEMPLATE *AfxFindDialogTemplate(UINT nID);
+// The same template as it was registered: one laid out on first use is not laid out by this lookup.
+const AFX_DLGTEMPLATE *AfxFindDialogTemplateUnprepared(UINT nID);
 // Everything the attached modules hold, module by module along the chain, each module's in its
 // registration order (for sweeps over every page class and every template).
 std::vector<CRuntimeClass *> AfxGetChainRuntimeClasses();

@@ -163,16 +163,21 @@ const AFX_DLGTEMPLATE *AfxPreparedTemplate(const AFX_DLGTEMPLATE *t) {
 }
 } // namespace
 
-const AFX_DLGTEMPLATE *AfxFindDialogTemplate(UINT nID) {
+const AFX_DLGTEMPLATE *AfxFindDialogTemplateUnprepared(UINT nID) {
     for (CDynLinkLibrary *lib : Chain()) {
         const AFX_MODULE_RESOURCES *res = lib->m_pModule ? lib->m_pModule->pResources : nullptr;
         if (!res)
             continue;
         for (const AFX_DLGTEMPLATE *t : res->dialogs)
             if (t && t->nID == nID)
-                return AfxPreparedTemplate(t);
+                return t;
     }
     return nullptr;
+}
+
+const AFX_DLGTEMPLATE *AfxFindDialogTemplate(UINT nID) {
+    const AFX_DLGTEMPLATE *t = AfxFindDialogTemplateUnprepared(nID);
+    return t ? AfxPreparedTemplate(t) : nullptr;
 }
 
 std::vector<CRuntimeClass *> AfxGetChainRuntimeClasses() {

@@ -455,6 +455,26 @@ void KV_TEMPLATE_INIT::Prepare(const AFX_DLGTEMPLATE *tmpl) {
     });
 }
 
+bool KV_TEMPLATE_INIT::RowsOf(const AFX_DLGTEMPLATE *tmpl, KV_TEMPLATEROWS &rows) {
+    if (!tmpl || tmpl->pfnPrepare != &Prepare)
+        return false;
+    // The template is the object's first member (Prepare), and the rows are set when it is made.
+    const KV_TEMPLATE_INIT &self = *reinterpret_cast<const KV_TEMPLATE_INIT *>(tmpl);
+    rows = KV_TEMPLATEROWS{self.m_rows, self.m_nRows};
+    return true;
+}
+
+KV_TEMPLATEROWS KvTemplateRowsOf(UINT nIDTemplate) {
+    KV_TEMPLATEROWS rows{nullptr, 0};
+    const AFX_DLGTEMPLATE *raw = AfxFindDialogTemplateUnprepared(nIDTemplate);
+    if (KV_TEMPLATE_INIT::RowsOf(raw, rows))
+        return rows;
+    // Another template may have had rows remembered for it once laid out.
+    const AFX_DLGTEMPLATE *tmpl = raw ? AfxFindDialogTemplate(nIDTemplate) : nullptr;
+    const KV_TEMPLATEROWS *found = tmpl ? KvFindTemplateRows(tmpl) : nullptr;
+    return found ? *found : rows;
+}
+
 void KvRememberTemplateRows(const AFX_DLGTEMPLATE *tmpl, const KV_CTRLROW *rows, int nRows) {
     std::lock_guard<std::mutex> lock(RegistryMutex());
     TemplateRows()[tmpl] = KV_TEMPLATEROWS{rows, nRows};

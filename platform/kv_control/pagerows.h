@@ -239,6 +239,9 @@ struct KV_TEMPLATEROWS {
     }
 };
 const KV_TEMPLATEROWS *KvFindTemplateRows(const AFX_DLGTEMPLATE *tmpl);
+// The rows of the template with that ID ({nullptr, 0} when it has none). A template built from rows
+// is not laid out for this: reading a page's rows costs nothing of its controls.
+KV_TEMPLATEROWS KvTemplateRowsOf(UINT nIDTemplate);
 void KvRememberTemplateRows(const AFX_DLGTEMPLATE *tmpl, const KV_CTRLROW *rows, int nRows);
 
 // Registers a dialog template built from rows with the resources of the shared object whose code
@@ -264,6 +267,10 @@ public:
         Prepare(&m_tmpl);
         return m_tmpl;
     }
+
+    // The rows of a template registered by such an object, laid out or not, into `rows`; false for
+    // another template.
+    static bool RowsOf(const AFX_DLGTEMPLATE *tmpl, KV_TEMPLATEROWS &rows);
 
 private:
     // Lays the controls out once; the template is this object's first member, so the template's

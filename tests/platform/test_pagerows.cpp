@@ -80,6 +80,15 @@ const KV_CTRLROW kLazyRows[] = {
 };
 const KV_TEMPLATE_INIT kLazyInit(IDT_ROWS_LAZY, "", 50, 50, "Tahoma", 8, kLazyRows);
 
+// A template whose rows are read without its page being opened.
+constexpr UINT IDT_ROWS_READ = 920005;
+const KV_CTRLROW kReadRows[] = {
+    KvRow(7001, CTRL_RADIO, "Yes", AFX_WS_VISIBLE | AFX_WS_GROUP)
+        .Bound(KvCtrl::None, KvBind::Radio, "fld_iChoice"),
+    KvRow(7002, CTRL_RADIO, "No", AFX_WS_VISIBLE),
+};
+const KV_TEMPLATE_INIT kReadInit(IDT_ROWS_READ, "", 50, 50, "Tahoma", 8, kReadRows);
+
 // Headings in three looks beside a plain label and an edit.
 constexpr UINT IDT_ROWS_HEADINGS = 920004;
 const KV_CTRLROW kHeadingRows[] = {
@@ -223,6 +232,28 @@ TEST_F(PageRowsTest, ATemplateIsLaidOutOnceOnFirstUseFromAnyThread) {
     // Every template of the chain is handed out whole.
     for (const AFX_DLGTEMPLATE *any : AfxGetChainDialogTemplates())
         EXPECT_TRUE(any->nControls == 0 || any->controls != nullptr) << any->nID;
+}
+
+TEST_F(PageRowsTest, ATemplatesRowsAreReadWithoutLayingItOut) {
+    const AFX_DLGTEMPLATE *raw = AfxFindDialogTemplateUnprepared(IDT_ROWS_READ);
+    ASSERT_NE(raw, nullptr);
+    const AFX_DLGCONTROL *before = raw->controls;
+    const KV_TEMPLATEROWS rows = KvTemplateRowsOf(IDT_ROWS_READ);
+    EXPECT_EQ(rows.rows, kReadRows);
+    EXPECT_EQ(rows.nRows, 2);
+    // Reading the rows made no controls (a test run alone finds the template not laid out yet).
+    EXPECT_EQ(raw->controls, before);
+    // Laid out, the template gives the same rows both ways.
+    const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(IDT_ROWS_READ);
+    ASSERT_EQ(t, raw);
+    EXPECT_EQ(t->nControls, 2);
+    const KV_TEMPLATEROWS *found = KvFindTemplateRows(t);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->rows, KvTemplateRowsOf(IDT_ROWS_READ).rows);
+    EXPECT_EQ(found->nRows, KvTemplateRowsOf(IDT_ROWS_READ).nRows);
+    // An ID no module holds has no rows.
+    EXPECT_EQ(KvTemplateRowsOf(920099).rows, nullptr);
+    EXPECT_EQ(KvTemplateRowsOf(920099).nRows, 0);
 }
 
 TEST_F(PageRowsTest, BuilderKeepsPlacesAndGrowsTheDialogToHoldThem) {
