@@ -87,13 +87,11 @@ FormChoices ReadChoices(const CTaxData_Form &form) {
     std::vector<Group> groups;
     std::vector<std::string_view> typed;
     for (UINT id : KvTemplatesOfForm(&form)) {
-        // The rows alone: the pages are not laid out to read their radio groups.
-        const KV_TEMPLATEROWS found = KvTemplateRowsOf(id);
-        const KV_TEMPLATEROWS *rows = found.rows ? &found : nullptr;
-        if (!rows)
-            continue;
-        for (int i = 0; i < rows->nRows; ++i) {
-            const KV_CTRLROW &row = rows->rows[i];
+        // The rows alone (none for a template without them): the pages are not laid out to read their
+        // radio groups.
+        const KV_TEMPLATEROWS rows = KvTemplateRowsOf(id);
+        for (int i = 0; i < rows.nRows; ++i) {
+            const KV_CTRLROW &row = rows.rows[i];
             if (!row.IsBound() || row.bWorking)
                 continue;
             const std::string_view key = row.szField;
@@ -105,8 +103,8 @@ FormChoices ReadChoices(const CTaxData_Form &form) {
             // page's own radio group does.
             Group g{key, groups.size(), {}};
             g.list.choices.emplace_back(row.text ? row.text : "");
-            for (int j = i + 1; j < rows->nRows; ++j) {
-                const KV_CTRLROW &next = rows->rows[j];
+            for (int j = i + 1; j < rows.nRows; ++j) {
+                const KV_CTRLROW &next = rows.rows[j];
                 if (next.kind != CTRL_RADIO || (next.style & AFX_WS_GROUP))
                     break;
                 g.list.choices.emplace_back(next.text ? next.text : "");

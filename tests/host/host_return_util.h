@@ -195,7 +195,6 @@ inline void CheckWholeReturns(const std::vector<WholeReturn> &cases) {
     }
 }
 
-// The forms a return holds, in order.
 // The form's amount fields ordered by key, each key once (a key registered twice keeps its first field).
 inline std::vector<const CField *> AmountFieldsByKey(const CTaxData_Form &form) {
     std::vector<const CField *> fields;
@@ -221,6 +220,7 @@ inline std::vector<std::tuple<std::string, double, double>> TypedLineContents(co
     return out;
 }
 
+// The forms a return holds, in order.
 inline std::vector<std::string> FormsHeld(const TaxReturn &ret) {
     std::vector<std::string> names;
     for (const auto &fi : ret.Forms())
