@@ -262,13 +262,19 @@ struct FormsKeyLess {
     }
 };
 
+// The fed lines by their forms' names and keys: views of FedLineInfo::names, which the set lives
+// beside (an info is made once, never changed nor copied).
+using FedLineSet = std::set<std::pair<std::string_view, std::string_view>>;
+
 // The plan's fed lines (FedLines) by name, as the plan names them (a field that a form lacks among
 // them too), less the lines whose typed part an entry holds: the list, and the same as a set by form
 // and key. Beside each name, the host steps that write the line (those that feed it among them, the
 // typed-parts steps left out), by their positions in the plan. Made for a plan, copy table and list
 // of lines with entries of these sizes: a calculation whose sizes changed since makes them again.
-using FedLineSet = std::set<std::pair<std::string, std::string>>;
 struct FedLineInfo {
+    FedLineInfo() = default;
+    FedLineInfo(const FedLineInfo &) = delete;
+    FedLineInfo &operator=(const FedLineInfo &) = delete;
     std::vector<FieldRef> names;
     FedLineSet set;
     std::vector<std::vector<uint32_t>> writers; // parallel to names

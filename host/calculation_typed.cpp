@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -91,9 +90,27 @@ private:
         size_t number = 0;
         bool used = false;
     };
-    // The hash of the form's name, a separator no name holds, and the key.
+    // The hash of the form's name and the key, each by its length and its first and last eight bytes
+    // (the whole of a shorter one): the names are read a word at a time, and two that share those
+    // bytes are told apart by the compare.
     static std::uint64_t Hash(const LineName &line) {
-        return Fnv1a(line.second, (Fnv1a(line.first) ^ 0xffu) * kFnvPrime);
+        std::uint64_t h = Mix(line.second, Mix(line.first, kFnvBasis));
+        h = (h ^ (h >> 32)) * kFnvPrime;
+        return h ^ (h >> 29);
+    }
+    static std::uint64_t Mix(std::string_view text, std::uint64_t h) {
+        constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
+        auto word = [](const char *at, size_t n) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, at, n);
+            return w;
+        };
+        const size_t n = text.size();
+        h = (h ^ n) * kOdd;
+        if (n <= 8)
+            return (h ^ word(text.data(), n)) * kOdd;
+        h = (h ^ word(text.data(), 8)) * kOdd;
+        return (h ^ word(text.data() + n - 8, 8)) * kOdd;
     }
     size_t Place(std::uint64_t h, const LineName &line) const {
         const size_t mask = m_slots.size() - 1;
@@ -198,35 +215,28 @@ std::vector<size_t> FirstFeeders(const FormRegistry &registry, const Calculation
 
 // The host steps that write each line of `names` (FedLineNames), parallel to them: every host step
 // whose writes or feeds name it, but the typed-parts steps.
-std::vector<std::vector<uint32_t>> FedLineWriters(const FormRegistry &registry, const Calculation &calc,
+std::vector<std::vector<uint32_t>> FedLineWriters(const Calculation &calc,
                                                   const std::vector<FieldRef> &names) {
+    // Each line by its whole name as the steps write it ("form.key"), so that a write is found by one
+    // hash of its text, with no form looked up. A step's write names its form up to its first '.', so a
+    // line of a form whose name holds one is written by none.
+    std::vector<std::string> whole;
+    whole.reserve(names.size()); // never grown: the table holds views of the names
     LineTable at(names.size());
-    for (size_t i = 0; i < names.size(); ++i)
-        at.Add(LineName(names[i].form, names[i].key), i);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const FieldRef &r = names[i];
+        whole.push_back(r.form.find('.') == std::string::npos ? r.form + "." + r.key : std::string());
+        if (!whole.back().empty())
+            at.Add(LineName(whole.back(), std::string_view()), i);
+    }
     std::vector<std::vector<uint32_t>> writers(names.size());
-    FormsByName defs(registry);
-    // A step names most of its writes on one form, one after another: the form is looked up again
-    // only when the name changes.
-    std::string_view lastForm;
-    const FormDef *lastDef = nullptr;
     for (size_t i = 0; i < calc.plan.size(); ++i) {
         const CalcStep &step = calc.plan[i];
         if (step.kind != CalcStep::Host || step.bind.target<calc_internal::TypedPartsBind>())
             continue;
         for (const auto *list : {&step.writes, &step.feeds})
             for (const std::string &w : *list) {
-                const size_t dot = w.find('.');
-                if (dot == std::string::npos)
-                    continue;
-                const std::string_view form = std::string_view(w).substr(0, dot);
-                if (!lastDef || form != lastForm) {
-                    lastForm = form;
-                    lastDef = defs.Form(form);
-                }
-                const FormDef *def = lastDef;
-                if (!def)
-                    continue;
-                const size_t *line = at.Find(LineName(def->name, std::string_view(w).substr(dot + 1)));
+                const size_t *line = at.Find(LineName(w, std::string_view()));
                 if (line && (writers[*line].empty() || writers[*line].back() != i))
                     writers[*line].push_back(static_cast<uint32_t>(i));
             }
@@ -244,13 +254,13 @@ CalcStep TypedPartsStep(std::vector<FieldRef> lines) {
 
 // The fed lines as every recipe takes them (FedLinesOf): the list, the same as a set, and the steps
 // that write each.
-std::shared_ptr<const calc_internal::FedLineInfo>
-MakeFedLineInfo(const FormRegistry &registry, const Calculation &calc, std::vector<FieldRef> names) {
+std::shared_ptr<const calc_internal::FedLineInfo> MakeFedLineInfo(const Calculation &calc,
+                                                                  std::vector<FieldRef> names) {
     auto info = std::make_shared<calc_internal::FedLineInfo>();
     info->names = std::move(names);
     for (const FieldRef &r : info->names)
         info->set.emplace(r.form, r.key);
-    info->writers = FedLineWriters(registry, calc, info->names);
+    info->writers = FedLineWriters(calc, info->names);
     info->planSize = calc.plan.size();
     info->copiesSize = calc.copies.size();
     info->entriesSize = calc.typedLineEntries.size();
@@ -259,10 +269,10 @@ MakeFedLineInfo(const FormRegistry &registry, const Calculation &calc, std::vect
 
 // Keeps the fed lines for the calculation's returns, as FedLinesOf would make them for its plan as it
 // stands: a start that placed the typed-parts steps finds them once, not again for the first return.
-void KeepFedLines(const FormRegistry &registry, const Calculation &calc, std::vector<FieldRef> names) {
+void KeepFedLines(const Calculation &calc, std::vector<FieldRef> names) {
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
     std::lock_guard<std::mutex> lock(store.fedLinesMutex);
-    store.fedLines = MakeFedLineInfo(registry, calc, std::move(names));
+    store.fedLines = MakeFedLineInfo(calc, std::move(names));
     store.fedLinesNow.store(store.fedLines.get(), std::memory_order_release);
 }
 
@@ -299,7 +309,7 @@ void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
         *subsystems = std::move(names);
     // The steps placed feed no line: the plan's fed lines are the ones found above.
     if (calc.compiledFor == &registry)
-        KeepFedLines(registry, calc, std::move(lines));
+        KeepFedLines(calc, std::move(lines));
 }
 
 std::vector<FieldRef> FedLines(const FormRegistry &registry, const Calculation &calc) {
@@ -362,7 +372,7 @@ std::function<void(TaxReturn &)> TypedPartsBind::operator()(TaxReturn &ret) cons
 }
 
 std::shared_ptr<const FedLineInfo> FedLinesOf(const TaxReturn &ret, const Calculation &calc) {
-    auto make = [&] { return MakeFedLineInfo(ret.Registry(), calc, FedLineNames(ret.Registry(), calc)); };
+    auto make = [&] { return MakeFedLineInfo(calc, FedLineNames(ret.Registry(), calc)); };
     if (calc.compiledFor != &ret.Registry())
         return make();
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
@@ -395,27 +405,45 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
                     {PositionOf(ret, fi), static_cast<uint32_t>(line), static_cast<uint32_t>(entry)});
         }
     }
-    // Each fed line on each of the return's copies of its form, by the line's name.
+    // Each fed line on each of the return's copies of its form, by the line's name. The fed lines of
+    // one form mostly follow each other: its copies are looked up again only when the form changes.
     struct Found {
         uint32_t form, field, name;
         uint32_t slot = UINT32_MAX;
     };
     std::vector<Found> found;
-    std::map<std::pair<std::string_view, std::string_view>, std::pair<size_t, size_t>> byName;
+    struct Span {
+        size_t first, last;
+    };
+    std::vector<Span> spanOf(fed->names.size());
+    LineTable byName(fed->names.size());
+    std::unordered_map<std::string_view, std::vector<uint32_t>> copiesOf;
+    std::string_view lastForm;
+    const std::vector<uint32_t> *copies = nullptr;
     for (size_t n = 0; n < fed->names.size(); ++n) {
         const FieldRef &r = fed->names[n];
+        if (!copies || r.form != lastForm) {
+            auto [it, added] = copiesOf.try_emplace(r.form);
+            if (added)
+                for (FormInstance *fi : FormsNamed(ret, r.form.c_str()))
+                    it->second.push_back(PositionOf(ret, fi));
+            lastForm = r.form;
+            copies = &it->second;
+        }
         const size_t first = found.size();
-        for (FormInstance *fi : FormsNamed(ret, r.form.c_str()))
-            if (const int field = AmountFieldAt(*fi, r.key); field >= 0)
-                found.push_back(
-                    {PositionOf(ret, fi), static_cast<uint32_t>(field), static_cast<uint32_t>(n)});
-        byName.emplace(std::pair<std::string_view, std::string_view>(r.form, r.key),
-                       std::pair(first, found.size()));
+        for (const uint32_t at : *copies)
+            if (const int field = AmountFieldAt(*forms[at], r.key); field >= 0)
+                found.push_back({at, static_cast<uint32_t>(field), static_cast<uint32_t>(n)});
+        spanOf[n] = {first, found.size()};
+        byName.Add(LineName(r.form, r.key), n);
     }
     // The lines of each typed-parts step take the slots in the plan's order, so that each step's lie
     // together; the lines no such step brings back follow.
     out.rangeOf.assign(calc.plan.size(), RecipeTypedLines::kBoundByName);
     uint32_t slots = 0;
+    std::vector<Span> own;
+    // Each fed line by the last step that named it (one past its position; 0: none yet).
+    std::vector<size_t> namedBy(fed->names.size(), 0);
     for (size_t i = 0; i < calc.plan.size(); ++i) {
         const CalcStep &step = calc.plan[i];
         const TypedPartsBind *parts =
@@ -424,25 +452,27 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
             continue;
         // A step is bound by position when each of its lines is a fed line that no earlier step
         // brings back; otherwise by its lines' names.
-        std::vector<std::pair<size_t, size_t>> own;
-        std::set<std::pair<std::string_view, std::string_view>> named;
+        own.clear();
         bool ownLines = true;
         for (const FieldRef &l : parts->lines) {
-            const auto it = byName.find({l.form, l.key});
-            ownLines = it != byName.end() && named.insert(it->first).second;
+            const size_t *n = byName.Find(LineName(l.form, l.key));
+            // A line named twice in the step is no line of its own the second time.
+            ownLines = n && namedBy[*n] != i + 1;
             if (!ownLines)
                 break;
-            for (size_t k = it->second.first; k < it->second.second; ++k)
+            namedBy[*n] = i + 1;
+            const Span span = spanOf[*n];
+            for (size_t k = span.first; k < span.last; ++k)
                 ownLines = ownLines && found[k].slot == UINT32_MAX;
             if (!ownLines)
                 break;
-            own.push_back(it->second);
+            own.push_back(span);
         }
         if (!ownLines)
             continue;
         const uint32_t begin = slots;
-        for (const auto &[first, last] : own)
-            for (size_t k = first; k < last; ++k)
+        for (const Span &span : own)
+            for (size_t k = span.first; k < span.last; ++k)
                 found[k].slot = slots++;
         out.rangeOf[i] = static_cast<uint32_t>(out.ranges.size());
         out.ranges.push_back({begin, slots});
@@ -473,9 +503,6 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         out.linesOf[form] = {begin, k};
     }
     // The amounts a value given on a form can be in: each form's once for all its copies.
-    std::set<std::pair<std::string_view, std::string_view>> entryLines;
-    for (const TypedLineEntry &e : calc.typedLineEntries)
-        entryLines.emplace(e.form, e.line);
     out.givenAt.assign(forms.size(), {0, 0});
     out.givenClass.assign(forms.size(), nullptr);
     out.givenNoted.assign(forms.size(), 0);
@@ -500,28 +527,44 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         }
         const auto begin = static_cast<uint32_t>(out.givenFields.size());
         const auto &fields = fi.form->GetFields();
-        // The form's fed lines and entry lines, by key, sorted: the fields that hold no given value.
-        std::vector<std::string_view> held;
+        // The fields that hold no given value: the form's fed lines and entry lines.
         const std::string_view formName = fi.def->name;
-        for (auto it = byName.lower_bound({formName, std::string_view()});
-             it != byName.end() && it->first.first == formName; ++it)
-            held.push_back(it->first.second);
-        for (auto it = entryLines.lower_bound({formName, std::string_view()});
-             it != entryLines.end() && it->first == formName; ++it)
-            held.push_back(it->second);
-        std::sort(held.begin(), held.end());
-        // A form whose keys are each registered once holds no key twice among these: only another
-        // form's are sorted to tell.
+        // A form whose keys are each registered once holds no key twice: each of those lines is the
+        // one field of its key, marked by its position. Another form's keys are sorted, to tell.
         const bool mayRepeat = !fi.def->IndexesFields() || fi.def->KeysRepeat();
+        std::vector<std::string_view> held;
+        std::vector<uint8_t> heldAt;
+        if (mayRepeat) {
+            for (const FieldRef &r : fed->names)
+                if (r.form == formName)
+                    held.push_back(r.key);
+            for (const TypedLineEntry &e : calc.typedLineEntries)
+                if (e.form == formName)
+                    held.push_back(e.line);
+            std::sort(held.begin(), held.end());
+        } else {
+            heldAt.assign(fields.size(), 0);
+            for (uint32_t k = out.linesOf[i].begin; k < out.linesOf[i].end; ++k)
+                heldAt[out.lines[k].field] = 1;
+            for (const TypedLineEntry &e : calc.typedLineEntries)
+                if (e.form == formName)
+                    if (const int line = AmountFieldAt(fi, e.line); line >= 0)
+                        heldAt[static_cast<size_t>(line)] = 1;
+        }
         std::vector<std::string_view> keys;
         for (size_t k = 0; k < fields.size(); ++k) {
             if (!IsAmountKind(fields[k]->GetKind()))
                 continue;
+            if (!mayRepeat) {
+                if (heldAt[k])
+                    continue;
+                out.givenFields.push_back(static_cast<uint32_t>(k));
+                continue;
+            }
             const std::string_view key = fields[k]->m_strName.view();
             if (std::binary_search(held.begin(), held.end(), key))
                 continue;
-            if (mayRepeat)
-                keys.push_back(key);
+            keys.push_back(key);
             out.givenFields.push_back(static_cast<uint32_t>(k));
         }
         std::sort(keys.begin(), keys.end());
