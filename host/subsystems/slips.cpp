@@ -33,6 +33,9 @@
 #include <cstring>
 #include <map>
 #include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace kvtax {
@@ -1404,34 +1407,43 @@ void RegisterSlips(HostEntries &e) {
     }
     reads.push_back("T2205.fld_1");
     reads.push_back("T2205.fld_18");
+    // Each name once in its list, in the order first added: looked up in a set beside the list.
+    struct NameList {
+        std::vector<std::string> names;
+        std::unordered_set<std::string> held;
+        void AddOnce(std::string name) {
+            if (held.insert(name).second)
+                names.push_back(std::move(name));
+        }
+    };
     // Besides the lines of the rows: whether the exempt income of line 5363 is filed, from the slips'
     // amount of it.
     // The lines the rows add into, with or without Schedule 4 in the return: fed lines of the plan;
     // the members the rows set; and the lines of the T1 worksheets the step works out again.
-    std::vector<std::string> feeds, afterStatements, writes = {"T1.m_bFile5363", "SCH3.m_bFile176IfZero"};
-    auto addOnce = [](std::vector<std::string> &list, const std::string &name) {
-        if (std::find(list.begin(), list.end(), name) == list.end())
-            list.push_back(name);
-    };
-    for (const SlipLineRow &row : SlipLineRows())
-        for (bool schedule4 : {false, true}) {
-            const auto [form, key] = RowTarget(schedule4, row);
-            if (form.empty())
-                continue;
-            addOnce(key.rfind("m_", 0) == 0 ? writes : feeds, form + "." + key);
-            // The T1 lines a statement fills, which the later step joins.
-            if (form == "T1")
-                for (const StatementLine &s : StatementLines())
-                    if (key == s.line)
-                        addOnce(afterStatements, form + "." + key);
-        }
+    NameList feeds, afterStatements, writes;
+    writes.AddOnce("T1.m_bFile5363");
+    writes.AddOnce("SCH3.m_bFile176IfZero");
+    std::unordered_set<std::string_view> statementLines;
+    for (const StatementLine &s : StatementLines())
+        statementLines.insert(s.line);
+    // A row names the same line with or without Schedule 4 in the return, where it applies to either.
+    for (const SlipLineRow &row : SlipLineRows()) {
+        const std::string_view form = row.toForm, key = row.toField;
+        std::string name = std::string(form) + "." + std::string(key);
+        // The T1 lines a statement fills, which the later step joins.
+        if (form == "T1" && statementLines.count(key))
+            afterStatements.AddOnce(name);
+        (key.rfind("m_", 0) == 0 ? writes : feeds).AddOnce(std::move(name));
+    }
     for (int line : {104, 115, 129, 130, 213, 217})
-        for (const std::string &w : T1WorksheetWrites(line))
-            addOnce(writes, w);
-    e.Step(Phase::Facts, HostBound("slip-lines", BindSlipLines, reads, writes, feeds));
+        for (std::string &w : T1WorksheetWrites(line))
+            writes.AddOnce(std::move(w));
+    e.Step(Phase::Facts,
+           HostBound("slip-lines", BindSlipLines, reads, std::move(writes.names), std::move(feeds.names)));
     // The later step works out total income again.
-    e.Step(Phase::TotalIncome, HostBound("slip-lines-after-statements", BindSlipLinesAfterStatements, reads,
-                                         T1TotalIncomeWrites(), afterStatements));
+    e.Step(Phase::TotalIncome,
+           HostBound("slip-lines-after-statements", BindSlipLinesAfterStatements, std::move(reads),
+                     T1TotalIncomeWrites(), std::move(afterStatements.names)));
 
     e.OnValidate(TypedTotalMessages);
 }
