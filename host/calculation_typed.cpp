@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include <algorithm>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -792,20 +791,36 @@ void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {
         for (const BoundOp &op : recipe.ops)
             if (op.kind == BoundOp::HostCall || op.kind == BoundOp::HostWork)
                 working[op.step] = true;
-        // The fields the recipe's copies write, by form position and field position.
-        std::set<std::pair<uint32_t, int>> copied;
+        // The lines the recipe's copies write: the lines by form position and field position, sorted,
+        // and each field a copy writes looked up among them.
+        const auto placeOf = [](uint32_t form, uint32_t field) { return uint64_t{form} << 32 | field; };
+        std::vector<std::pair<uint64_t, size_t>> linesAt;
+        linesAt.reserve(typed.lines.size());
+        for (size_t k = 0; k < typed.lines.size(); ++k)
+            linesAt.emplace_back(placeOf(typed.lines[k].form, typed.lines[k].field), k);
+        std::sort(linesAt.begin(), linesAt.end());
+        std::vector<bool> copied(typed.lines.size(), false);
+        const auto copiedTo = [&](uint32_t form, int field) {
+            if (field < 0)
+                return;
+            const uint64_t place = placeOf(form, static_cast<uint32_t>(field));
+            for (auto it = std::lower_bound(linesAt.begin(), linesAt.end(), std::pair(place, size_t{0}));
+                 it != linesAt.end() && it->first == place; ++it)
+                copied[it->second] = true;
+        };
         for (const RecipeCopy &c : recipe.copies)
             if (!c.target.member)
-                copied.emplace(c.target.form, c.target.field);
+                copiedTo(c.target.form, c.target.field);
         for (const RecipePattern &p : recipe.patterns)
             for (const CompiledRow::Pair &pair : p.row->pairs)
-                copied.emplace(p.target, pair.to);
+                copiedTo(p.target, pair.to);
         const std::vector<std::vector<uint32_t>> &writers = typed.fed->writers;
-        for (const RecipeTypedLines::Line &l : typed.lines) {
-            bool written = copied.count({l.form, static_cast<int>(l.field)}) != 0;
+        for (size_t k = 0; k < typed.lines.size(); ++k) {
+            const RecipeTypedLines::Line &l = typed.lines[k];
+            bool written = copied[k];
             const uint32_t name = typed.nameOf[l.slot];
-            for (size_t k = 0; !written && name < writers.size() && k < writers[name].size(); ++k)
-                written = working[writers[name][k]];
+            for (size_t w = 0; !written && name < writers.size() && w < writers[name].size(); ++w)
+                written = working[writers[name][w]];
             live[l.slot] = written;
         }
     }
