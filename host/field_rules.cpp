@@ -5,8 +5,11 @@
 #include "kv_control/pagerows.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -66,72 +69,124 @@ constexpr std::string_view kPercentageKeys[] = {
 };
 
 // The radio groups of the form's pages and worksheets, by the key of the choice each binds; a key
-// that some template binds otherwise (an edit that takes a number) has no list. The keys are the
-// templates' own (static) texts, sorted, each once.
+// that some template binds otherwise (an edit that takes a number) has no list. Each key is there
+// once, in the order of KeyLess. The lists view `texts`, whose views are of the rows' own texts or
+// of the copies in `owned`: the object is made where it stays, and is neither copied nor moved.
 struct FormChoices {
     std::vector<std::pair<std::string_view, ChoiceList>> lists;
+    std::vector<std::string_view> texts;
+    std::deque<std::string> owned;
+
+    FormChoices() = default;
+    FormChoices(const FormChoices &) = delete;
+    FormChoices &operator=(const FormChoices &) = delete;
 };
 
-bool KeyBefore(const std::pair<std::string_view, ChoiceList> &a, std::string_view key) {
-    return a.first < key;
+// The order of the keys of the lists: by length, then by text. Keys of different lengths are told
+// apart without comparing their texts.
+int KeyCompare(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+bool KeyLess(std::string_view a, std::string_view b) {
+    return KeyCompare(a, b) < 0;
 }
 
-FormChoices ReadChoices(const CTaxData_Form &form) {
-    FormChoices out;
-    // Every radio group with its place among the groups read, and the keys bound otherwise.
+// A few bits of a key (its length, its last and middle characters), for a quick test that a key
+// is none of a set of keys before it is looked up among them.
+constexpr size_t kKeyBits = 1024;
+size_t KeyBits(std::string_view k) {
+    const size_t n = k.size();
+    if (n == 0)
+        return 0;
+    return (n * 131 + static_cast<unsigned char>(k[n - 1]) * 7 + static_cast<unsigned char>(k[n / 2])) %
+           kKeyBits;
+}
+
+// Reads the choices of the form's templates into `out` (empty).
+void ReadChoices(const CTaxData_Form &form, FormChoices &out) {
+    // Every radio group: its key, its choices in out.texts (read in order, so `first` also orders
+    // the groups as read), and whether some template binds its key otherwise.
     struct Group {
         std::string_view key;
-        size_t at;
-        ChoiceList list;
+        uint32_t first;
+        uint32_t count;
+        bool bound;
     };
     std::vector<Group> groups;
-    std::vector<std::string_view> typed;
+    // The rows of every template, looked at again for the keys bound otherwise.
+    std::vector<KV_TEMPLATEROWS> read;
     for (UINT id : KvTemplatesOfForm(&form)) {
-        // The rows alone (none for a template without them): the pages are not laid out to read their
-        // radio groups.
-        const KV_TEMPLATEROWS rows = KvTemplateRowsOf(id);
+        // The rows alone (none for a template without them): the pages are not laid out to read
+        // their radio groups. The rows of a template built from rows are a table of an object that
+        // is never torn down, and its laid-out controls show the same texts: the lists view them.
+        // Rows remembered for another template are the rememberer's, so their texts are copied.
+        KV_TEMPLATEROWS rows{nullptr, 0};
+        const bool lasting = KV_TEMPLATE_INIT::RowsOf(AfxFindDialogTemplateUnprepared(id), rows);
+        if (!lasting)
+            rows = KvTemplateRowsOf(id);
+        auto keep = [&](const char *text) -> std::string_view {
+            if (!text)
+                return {};
+            if (lasting)
+                return text;
+            return out.owned.emplace_back(text);
+        };
+        read.push_back(rows);
         for (int i = 0; i < rows.nRows; ++i) {
             const KV_CTRLROW &row = rows.rows[i];
-            if (!row.IsBound() || row.bWorking)
+            if (row.bind != KvBind::Radio || !row.szField || row.bWorking)
                 continue;
-            const std::string_view key = row.szField;
-            if (row.bind != KvBind::Radio) {
-                typed.push_back(key);
-                continue;
-            }
             // The group runs to the next control that starts a group or is no radio button, as the
             // page's own radio group does.
-            Group g{key, groups.size(), {}};
-            g.list.choices.emplace_back(row.text ? row.text : "");
+            Group g{keep(row.szField), static_cast<uint32_t>(out.texts.size()), 1, false};
+            out.texts.push_back(keep(row.text));
             for (int j = i + 1; j < rows.nRows; ++j) {
                 const KV_CTRLROW &next = rows.rows[j];
                 if (next.kind != CTRL_RADIO || (next.style & AFX_WS_GROUP))
                     break;
-                g.list.choices.emplace_back(next.text ? next.text : "");
+                out.texts.push_back(keep(next.text));
+                ++g.count;
             }
-            groups.push_back(std::move(g));
+            groups.push_back(g);
         }
     }
+    if (groups.empty())
+        return;
     // Of the groups of one key, the first of the most choices; none of a key bound otherwise too.
     std::sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) {
-        if (a.key != b.key)
-            return a.key < b.key;
-        if (a.list.choices.size() != b.list.choices.size())
-            return a.list.choices.size() > b.list.choices.size();
-        return a.at < b.at;
+        if (const int c = KeyCompare(a.key, b.key))
+            return c < 0;
+        if (a.count != b.count)
+            return a.count > b.count;
+        return a.first < b.first;
     });
-    std::vector<bool> bound(groups.size(), false);
-    auto keyBefore = [](const Group &g, std::string_view key) { return g.key < key; };
-    if (!groups.empty())
-        for (std::string_view key : typed) {
-            const auto it = std::lower_bound(groups.begin(), groups.end(), key, keyBefore);
+    // The keys bound otherwise far outnumber the groups: one is looked up among the groups only
+    // when its bits are some group key's.
+    std::bitset<kKeyBits> groupBits;
+    for (const Group &g : groups)
+        groupBits.set(KeyBits(g.key));
+    for (const KV_TEMPLATEROWS &rows : read)
+        for (int i = 0; i < rows.nRows; ++i) {
+            const KV_CTRLROW &row = rows.rows[i];
+            if (!row.IsBound() || row.bWorking || row.bind == KvBind::Radio)
+                continue;
+            const std::string_view key(row.szField);
+            if (!groupBits.test(KeyBits(key)))
+                continue;
+            const auto it =
+                std::lower_bound(groups.begin(), groups.end(), key,
+                                 [](const Group &g, std::string_view k) { return KeyLess(g.key, k); });
             if (it != groups.end() && it->key == key)
-                bound[static_cast<size_t>(it - groups.begin())] = true;
+                it->bound = true;
         }
+    const std::span<const std::string_view> texts(out.texts);
+    out.lists.reserve(groups.size());
     for (size_t i = 0; i < groups.size(); ++i)
-        if (!bound[i] && (i == 0 || groups[i].key != groups[i - 1].key))
-            out.lists.emplace_back(groups[i].key, std::move(groups[i].list));
-    return out;
+        if (!groups[i].bound && (i == 0 || groups[i].key != groups[i - 1].key))
+            out.lists.emplace_back(groups[i].key,
+                                   ChoiceList{texts.subspan(groups[i].first, groups[i].count)});
 }
 
 // The choices of each form class, read once per class from its templates (on any thread).
@@ -149,7 +204,8 @@ const FormChoices &ChoicesOf(const FormDef &def) {
         if (it != byClass->end())
             return *it->second;
     }
-    auto read = std::make_unique<FormChoices>(ReadChoices(*probe));
+    auto read = std::make_unique<FormChoices>();
+    ReadChoices(*probe, *read);
     std::lock_guard<std::mutex> lock(mutex);
     auto [it, added] = byClass->try_emplace(cls, std::move(read));
     return *it->second;
@@ -218,7 +274,8 @@ std::string BrokenPercentRule(const FormDef &def, const CField &field) {
 
 const ChoiceList *ChoiceListOf(const FormDef &def, const std::string &key) {
     const FormChoices &c = ChoicesOf(def);
-    auto it = std::lower_bound(c.lists.begin(), c.lists.end(), std::string_view(key), KeyBefore);
+    auto it = std::lower_bound(c.lists.begin(), c.lists.end(), std::string_view(key),
+                               [](const auto &list, std::string_view k) { return KeyLess(list.first, k); });
     return it == c.lists.end() || it->first != key ? nullptr : &it->second;
 }
 
@@ -233,8 +290,13 @@ std::string BrokenChoice(const FormDef &def, const CField &field) {
     if (!list || (v >= 0 && static_cast<size_t>(v) < list->choices.size()))
         return std::string();
     std::string names;
-    for (size_t i = 0; i < list->choices.size(); ++i)
-        names += (i ? ", " : "") + std::to_string(i) + " \"" + list->choices[i] + "\"";
+    for (size_t i = 0; i < list->choices.size(); ++i) {
+        names += i ? ", " : "";
+        names += std::to_string(i);
+        names += " \"";
+        names += list->choices[i];
+        names += '"';
+    }
     return std::to_string(v) + " is not a choice of its list (" + names + "; -1 for none)";
 }
 

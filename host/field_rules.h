@@ -12,8 +12,9 @@
 
 #include "tax_return.h"
 
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace kvtax {
 
@@ -35,9 +36,10 @@ bool IsPercentage(const FormDef &def, const CField &field);
 std::string BrokenPercentRule(const FormDef &def, const CField &field);
 
 // A choice's list as its pages offer it: the text of each choice, in the order of their values
-// (0, 1, ...).
+// (0, 1, ...). The texts are kept for the life of the process (the pages' own texts, or copies the
+// host keeps of them).
 struct ChoiceList {
-    std::vector<std::string> choices;
+    std::span<const std::string_view> choices;
 };
 // The list of the form's choice with this key, or nullptr when its pages offer it as no list (a
 // number typed in an edit, or no page at all).

@@ -6,6 +6,7 @@
 #include "kv_control/worksheetdlg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -401,16 +402,23 @@ std::map<std::string, KV_VIEWFORM> &ViewForms() {
     return *forms;
 }
 
-std::map<UINT, bool (*)(const CTaxData_Form *)> &TemplateForms() {
-    static auto *forms = new std::map<UINT, bool (*)(const CTaxData_Form *)>();
+// The form a template's rows belong to: the check, and the class it is a test of (nullptr for a
+// check of anything else).
+struct TEMPLATEFORM {
+    bool (*check)(const CTaxData_Form *);
+    const std::type_info *cls;
+};
+std::map<UINT, TEMPLATEFORM> &TemplateForms() {
+    static auto *forms = new std::map<UINT, TEMPLATEFORM>();
     return *forms;
 }
 
 } // namespace
 
-void KvRegisterTemplateForm(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *)) {
+void KvRegisterTemplateForm(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *),
+                            const std::type_info *pFormClass) {
     std::lock_guard<std::mutex> lock(RegistryMutex());
-    TemplateForms()[nIDTemplate] = pfnIsForm;
+    TemplateForms()[nIDTemplate] = TEMPLATEFORM{pfnIsForm, pFormClass};
 }
 
 bool KvTemplateNamesForm(UINT nIDTemplate) {
@@ -425,21 +433,57 @@ bool KvTemplateFitsForm(UINT nIDTemplate, const CTaxData_Form *pData) {
         auto it = TemplateForms().find(nIDTemplate);
         if (it == TemplateForms().end())
             return true;
-        check = it->second;
+        check = it->second.check;
     }
     return pData && check && check(pData);
 }
 
 std::vector<UINT> KvTemplatesOfForm(const CTaxData_Form *pData) {
-    std::vector<std::pair<UINT, bool (*)(const CTaxData_Form *)>> all;
+    std::vector<UINT> ids;
+    if (!pData)
+        return ids;
+    // The registry is read under its lock, the checks are run without it.
+    std::vector<TEMPLATEFORM> forms;
     {
         std::lock_guard<std::mutex> lock(RegistryMutex());
-        all.assign(TemplateForms().begin(), TemplateForms().end());
+        ids.reserve(TemplateForms().size());
+        forms.reserve(TemplateForms().size());
+        for (const auto &[id, form] : TemplateForms())
+            if (form.check) {
+                ids.push_back(id);
+                forms.push_back(form);
+            }
     }
-    std::vector<UINT> ids;
-    for (const auto &[id, check] : all)
-        if (pData && check && check(pData))
-            ids.push_back(id);
+    // The templates of one class share the answer of the first of them tested: a cast that fails
+    // walks the whole class tree of the form, and most templates are of other forms. The classes
+    // tested are kept by address (a class met under two addresses is tested once for each), in a
+    // table of open addressing at most half full.
+    size_t slots = 16;
+    while (slots < 2 * forms.size())
+        slots *= 2;
+    std::vector<const std::type_info *> testedClass(slots, nullptr);
+    std::vector<char> testedFits(slots, 0);
+    size_t kept = 0;
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const TEMPLATEFORM &form = forms[i];
+        bool fits;
+        if (!form.cls) {
+            fits = form.check(pData);
+        } else {
+            const uint64_t hash = (reinterpret_cast<uintptr_t>(form.cls) >> 3) * 0x9E3779B97F4A7C15ull;
+            size_t at = static_cast<size_t>(hash >> 40) & (slots - 1);
+            while (testedClass[at] && testedClass[at] != form.cls)
+                at = (at + 1) & (slots - 1);
+            if (!testedClass[at]) {
+                testedClass[at] = form.cls;
+                testedFits[at] = form.check(pData);
+            }
+            fits = testedFits[at];
+        }
+        if (fits)
+            ids[kept++] = ids[i];
+    }
+    ids.resize(kept);
     return ids;
 }
 

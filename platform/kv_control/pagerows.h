@@ -43,6 +43,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <typeinfo>
 #include <vector>
 
 class CTaxFormView;
@@ -292,7 +293,10 @@ private:
 // The keys of a template's bound rows are fields of one data class: the page and worksheet bases
 // bind the rows only on an object of that class (on another form they bind nothing, as a page
 // shown on a form it does not belong to shows nothing).
-void KvRegisterTemplateForm(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *));
+// A check that is whether the form is of one class (a dynamic_cast to it) names that class too
+// (pFormClass): the templates of one class are then tested against a form once for all of them.
+void KvRegisterTemplateForm(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *),
+                            const std::type_info *pFormClass = nullptr);
 // Whether the template's rows may bind on that form: true when the form is of the class the
 // template names, or the template names none.
 bool KvTemplateFitsForm(UINT nIDTemplate, const CTaxData_Form *pData);
@@ -301,8 +305,9 @@ bool KvTemplateNamesForm(UINT nIDTemplate);
 std::vector<UINT> KvTemplatesOfForm(const CTaxData_Form *pData);
 
 struct KV_TEMPLATEFORM_INIT {
-    KV_TEMPLATEFORM_INIT(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *)) {
-        KvRegisterTemplateForm(nIDTemplate, pfnIsForm);
+    KV_TEMPLATEFORM_INIT(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *),
+                         const std::type_info *pFormClass = nullptr) {
+        KvRegisterTemplateForm(nIDTemplate, pfnIsForm, pFormClass);
     }
 };
 #define KV_TEMPLATE_FORM_NAME2(a, b) a##b
@@ -311,7 +316,8 @@ struct KV_TEMPLATEFORM_INIT {
 #define KV_TEMPLATE_FORM(template_id, form_class)                                                            \
     static const KV_TEMPLATEFORM_INIT KV_TEMPLATE_FORM_NAME(_kvTemplateForm_, __LINE__)(                     \
         (template_id),                                                                                       \
-        [](const CTaxData_Form *p) { return dynamic_cast<const form_class *>(p) != nullptr; })
+        [](const CTaxData_Form *p) { return dynamic_cast<const form_class *>(p) != nullptr; },               \
+        &typeid(form_class))
 
 // ---- The forms pages and worksheet dialogs open on ------------------------------------------
 // Each page and worksheet dialog class names the data class it is opened on, so that a sweep

@@ -5,6 +5,7 @@
 #include "checks.h"
 #include "field_rules.h"
 #include "host_return_util.h"
+#include "kv_control/pagerows.h"
 #include "subsystems/capital_gains.h"
 
 #include <gtest/gtest.h>
@@ -187,9 +188,9 @@ TEST(DoorRules, EveryChoiceWithAListTakesOnlyItsChoices) {
                 return std::string();
             };
             const std::string past = given(n);
-            EXPECT_NE(
-                past.find(": " + std::to_string(n) + " is not a choice of its list (0 \"" + list->choices[0]),
-                std::string::npos)
+            EXPECT_NE(past.find(": " + std::to_string(n) + " is not a choice of its list (0 \"" +
+                                std::string(list->choices[0])),
+                      std::string::npos)
                 << label << ": " << past;
             EXPECT_NE(given(-7).find("-7 is not a choice of its list"), std::string::npos) << label;
             EXPECT_EQ(given(n - 1), "") << label;
@@ -202,8 +203,9 @@ TEST(DoorRules, EveryChoiceWithAListTakesOnlyItsChoices) {
     const FormDef &t1 = *Config().registry.FindForm("T1");
     const ChoiceList *marital = ChoiceListOf(t1, "fld_nMaritalStatus");
     ASSERT_NE(marital, nullptr);
-    EXPECT_EQ(marital->choices, (std::vector<std::string>{"1-Married", "2-Living Common Law", "3-Widowed",
-                                                          "4-Divorced", "5-Separated", "6-Single"}));
+    EXPECT_EQ(std::vector<std::string>(marital->choices.begin(), marital->choices.end()),
+              (std::vector<std::string>{"1-Married", "2-Living Common Law", "3-Widowed", "4-Divorced",
+                                        "5-Separated", "6-Single"}));
     for (int v : {99, -5})
         EXPECT_EQ(DoorError(Json::parse(R"({"province": "ON", "forms": {"T1": {"fld_nMaritalStatus": )" +
                                         std::to_string(v) + "}}}")),
@@ -213,6 +215,122 @@ TEST(DoorRules, EveryChoiceWithAListTakesOnlyItsChoices) {
                       "\"4-Divorced\", 4 \"5-Separated\", 5 \"6-Single\"; -1 for none)");
     // A number typed in an edit has no list.
     EXPECT_EQ(ChoiceListOf(t1, "fld_101"), nullptr);
+}
+
+// A form of its own for the lists its templates' rows offer: the templates below are keyed to it.
+class ChoiceRowsForm : public CTaxData_Form {
+public:
+    ChoiceRowsForm() : CTaxData_Form(FORMTYPE_T1) {
+        RegisterField(fld_pick, "fld_pick");
+        RegisterField(fld_twice, "fld_twice");
+        RegisterField(fld_typed, "fld_typed");
+        RegisterField(fld_kept, "fld_kept");
+        RegisterField(fld_ended, "fld_ended");
+    }
+    CIntField fld_pick{-1, FIELD_ATTR_NORMAL};
+    CIntField fld_twice{-1, FIELD_ATTR_NORMAL};
+    CIntField fld_typed{-1, FIELD_ATTR_NORMAL};
+    CIntField fld_kept{-1, FIELD_ATTR_NORMAL};
+    CIntField fld_ended{-1, FIELD_ATTR_NORMAL};
+};
+
+constexpr UINT IDT_CHOICE_ROWS_FIRST = 930001;
+constexpr UINT IDT_CHOICE_ROWS_SECOND = 930002;
+constexpr UINT IDT_CHOICE_ROWS_KEPT = 930003;
+constexpr DWORD kFirstRadio = AFX_WS_VISIBLE | AFX_WS_GROUP;
+
+const KV_CTRLROW kChoiceRowsFirst[] = {
+    KvRow(1, CTRL_RADIO, "Yes", kFirstRadio).Bound(KvCtrl::None, KvBind::Radio, "fld_pick"),
+    KvRow(2, CTRL_RADIO, "No", AFX_WS_VISIBLE),
+    KvRow(3, CTRL_RADIO, "One", kFirstRadio).Bound(KvCtrl::None, KvBind::Radio, "fld_twice"),
+    KvRow(4, CTRL_RADIO, "Two", AFX_WS_VISIBLE),
+    KvRow(5, CTRL_RADIO, "Alone", kFirstRadio).Bound(KvCtrl::None, KvBind::Radio, "fld_typed"),
+    KvRow(6, CTRL_RADIO, "Together", AFX_WS_VISIBLE),
+    // A group ends at a control that is no radio button.
+    KvRow(7, CTRL_RADIO, "Before", kFirstRadio).Bound(KvCtrl::None, KvBind::Radio, "fld_ended"),
+    KvRow(8, CTRL_STATIC, "A label", kKvStaticStyle),
+    KvRow(9, CTRL_RADIO, "After", AFX_WS_VISIBLE),
+};
+const KV_TEMPLATE_INIT kChoiceRowsFirstInit(IDT_CHOICE_ROWS_FIRST, "", 50, 50, "Tahoma", 8, kChoiceRowsFirst);
+KV_TEMPLATE_FORM(IDT_CHOICE_ROWS_FIRST, ChoiceRowsForm);
+
+const KV_CTRLROW kChoiceRowsSecond[] = {
+    // As many choices as the first template's group of the key: the first read stays.
+    KvRow(11, CTRL_RADIO, "Oui", kFirstRadio).Bound(KvCtrl::None, KvBind::Radio, "fld_pick"),
+    KvRow(12, CTRL_RADIO, "Non", AFX_WS_VISIBLE),
+    // More choices than the first template's group of the key: this one is the list.
+    KvRow(13, CTRL_RADIO, "First", kFirstRadio).Bound(KvCtrl::None, KvBind::Radio, "fld_twice"),
+    KvRow(14, CTRL_RADIO, "Second", AFX_WS_VISIBLE),
+    KvRow(15, CTRL_RADIO, "Third", AFX_WS_VISIBLE),
+    // A number typed in an edit of a key that a group binds elsewhere: the key has no list.
+    KvRow(16, CTRL_EDIT, "", kKvEditStyle).Bound(KvCtrl::Int, KvBind::Edit, "fld_typed"),
+};
+const KV_TEMPLATE_INIT kChoiceRowsSecondInit(IDT_CHOICE_ROWS_SECOND, "", 50, 50, "Tahoma", 8,
+                                             kChoiceRowsSecond);
+KV_TEMPLATE_FORM(IDT_CHOICE_ROWS_SECOND, ChoiceRowsForm);
+
+// A template not built from rows, whose rows are remembered for it at run time.
+const AFX_DLGTEMPLATE kChoiceRowsKept{IDT_CHOICE_ROWS_KEPT, "", 50, 50, "Tahoma", 8, nullptr, 0};
+const AFX_RESOURCE_INIT kChoiceRowsKeptInit(&kChoiceRowsKept);
+KV_TEMPLATE_FORM(IDT_CHOICE_ROWS_KEPT, ChoiceRowsForm);
+
+std::string ChoicesOfList(const ChoiceList *list) {
+    if (!list)
+        return "(no list)";
+    std::string out;
+    for (std::string_view c : list->choices)
+        out += (out.empty() ? "" : "|") + std::string(c);
+    return out;
+}
+
+// The list of a key is the first of its longest radio groups over the form's templates, read
+// from the rows alone; a key some template binds otherwise has none. The texts of rows that a
+// template remembers (rather than rows it is built from) are the host's own copies: what the
+// rememberer does with its texts afterwards changes no list.
+TEST(DoorRules, AChoicesListIsTheFirstOfItsLongestGroups) {
+    // The test program's templates are found while its module is on the chain.
+    AFX_EXTENSION_MODULE module;
+    ASSERT_TRUE(AfxInitExtensionModule(module, &module));
+    ASSERT_NE(AfxNewDynLinkLibrary(module, FALSE), nullptr);
+    struct OffTheChain {
+        AFX_EXTENSION_MODULE &module;
+        ~OffTheChain() { AfxTermExtensionModule(module); }
+    } offTheChain{module};
+
+    // The remembered rows and their texts stay for the registry, which keeps the rows it is given.
+    auto *kept = new std::string[2]{"Kept yes", "Kept no"};
+    auto *rows = new KV_CTRLROW[2]{
+        KvRow(21, CTRL_RADIO, kept[0].c_str(), kFirstRadio).Bound(KvCtrl::None, KvBind::Radio, "fld_kept"),
+        KvRow(22, CTRL_RADIO, kept[1].c_str(), AFX_WS_VISIBLE),
+    };
+    KvRememberTemplateRows(&kChoiceRowsKept, rows, 2);
+
+    const FormDef def = MakeFormDef<ChoiceRowsForm>("CHOICEROWS", FormFamily::Form, FORMTYPE_T1, false);
+    const struct {
+        const char *key;
+        const char *list;
+    } cases[] = {
+        {"fld_pick", "Yes|No"},  {"fld_twice", "First|Second|Third"}, {"fld_typed", "(no list)"},
+        {"fld_ended", "Before"}, {"fld_kept", "Kept yes|Kept no"},    {"fld_none", "(no list)"},
+        {"", "(no list)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ChoicesOfList(ChoiceListOf(def, c.key)), c.list) << c.key;
+
+    kept[0].assign("Changed");
+    kept[1].assign("Changed too");
+    EXPECT_EQ(ChoicesOfList(ChoiceListOf(def, "fld_kept")), "Kept yes|Kept no");
+    // A second definition of the class reads the same lists.
+    const FormDef again = MakeFormDef<ChoiceRowsForm>("CHOICEROWS", FormFamily::Form, FORMTYPE_T1, false);
+    EXPECT_EQ(ChoiceListOf(again, "fld_twice"), ChoiceListOf(def, "fld_twice"));
+
+    // A value past the list names the list's choices, each in quotes.
+    ChoiceRowsForm form;
+    form.fld_twice.m_nValue = 3;
+    EXPECT_EQ(BrokenChoice(def, form.fld_twice),
+              "3 is not a choice of its list (0 \"First\", 1 \"Second\", 2 \"Third\"; -1 for none)");
+    form.fld_twice.m_nValue = 2;
+    EXPECT_EQ(BrokenChoice(def, form.fld_twice), "");
 }
 
 // A slip copied from paper with a total and none of the parts the slip adds it up from: the total

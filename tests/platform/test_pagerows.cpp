@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -100,6 +101,21 @@ const KV_CTRLROW kHeadingRows[] = {
 };
 const KV_TEMPLATE_INIT kHeadingsInit(IDT_ROWS_HEADINGS, "", 100, 100, "Tahoma", 8, kHeadingRows);
 KV_TEMPLATE_FORM(IDT_ROWS_HEADINGS, CRowsTestForm);
+
+// Forms that templates are keyed to only for the test of which templates a form's rows bind on:
+// a class derived from one that templates are keyed to, and a check of a form's state.
+class CRowsTestDerivedForm : public CRowsTestForm {};
+constexpr UINT IDT_KEYED_DERIVED = 920010;
+constexpr UINT IDT_KEYED_OTHER = 920011;
+constexpr UINT IDT_KEYED_FLAGGED = 920012;
+constexpr UINT IDT_KEYED_BASE = 920013;
+KV_TEMPLATE_FORM(IDT_KEYED_DERIVED, CRowsTestDerivedForm);
+KV_TEMPLATE_FORM(IDT_KEYED_OTHER, CPageTestOtherForm);
+const KV_TEMPLATEFORM_INIT kKeyedFlagged(IDT_KEYED_FLAGGED, [](const CTaxData_Form *p) {
+    const auto *form = dynamic_cast<const CRowsTestForm *>(p);
+    return form && form->fld_bFlag.m_nValue != 0;
+});
+KV_TEMPLATE_FORM(IDT_KEYED_BASE, CRowsTestForm);
 
 // Every heading row of the window is built in its row's look and attached to its control; the
 // plain label and the edit are no headings.
@@ -318,6 +334,49 @@ TEST_F(PageRowsTest, RowsBindNothingOnAFormOfAnotherClass) {
     EXPECT_TRUE(d.GetPage()->GetBindingErrors().empty());
     EXPECT_FALSE(KvTemplateFitsForm(IDT_ROWS_PAGE, &other));
     EXPECT_TRUE(KvTemplateFitsForm(IDT_ROWS_PLACED, &other)); // a template naming no form
+}
+
+// The templates a form's rows bind on are those whose check the form passes, in the order of
+// their IDs, however many templates share a class: a template keyed to a class takes a form of a
+// class derived from it, and a check of the form's state is asked of each form.
+TEST_F(PageRowsTest, TheTemplatesOfAFormAreThoseWhoseCheckItPasses) {
+    const std::vector<UINT> ours = {IDT_ROWS_PAGE,   IDT_ROWS_PLACED,   IDT_ROWS_HEADINGS, IDT_KEYED_DERIVED,
+                                    IDT_KEYED_OTHER, IDT_KEYED_FLAGGED, IDT_KEYED_BASE};
+    auto templatesOf = [&](const CTaxData_Form *form) {
+        std::vector<UINT> found;
+        for (UINT id : KvTemplatesOfForm(form))
+            if (std::find(ours.begin(), ours.end(), id) != ours.end())
+                found.push_back(id);
+        return found;
+    };
+    CRowsTestForm base;
+    CRowsTestForm flagged;
+    flagged.fld_bFlag.m_nValue = 1;
+    CRowsTestDerivedForm derived;
+    CPageTestOtherForm other;
+    const struct {
+        const char *label;
+        const CTaxData_Form *form;
+        std::vector<UINT> templates;
+    } cases[] = {
+        {"the class", &base, {IDT_ROWS_PAGE, IDT_ROWS_HEADINGS, IDT_KEYED_BASE}},
+        {"the class, flagged",
+         &flagged,
+         {IDT_ROWS_PAGE, IDT_ROWS_HEADINGS, IDT_KEYED_FLAGGED, IDT_KEYED_BASE}},
+        {"a derived class", &derived, {IDT_ROWS_PAGE, IDT_ROWS_HEADINGS, IDT_KEYED_DERIVED, IDT_KEYED_BASE}},
+        {"another class", &other, {IDT_KEYED_OTHER}},
+        {"no form", nullptr, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(templatesOf(c.form), c.templates);
+        // One template at a time says the same (a template naming no form is no form's).
+        std::vector<UINT> fitting;
+        for (UINT id : ours)
+            if (KvTemplateNamesForm(id) && KvTemplateFitsForm(id, c.form))
+                fitting.push_back(id);
+        EXPECT_EQ(fitting, c.templates);
+    }
 }
 
 TEST_F(PageRowsTest, BindingFaultsAreKeptAfterThePageIsSetUp) {
