@@ -50,7 +50,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -262,9 +261,23 @@ struct FormsKeyLess {
     }
 };
 
-// The fed lines by their forms' names and keys: views of FedLineInfo::names, which the set lives
-// beside (an info is made once, never changed nor copied).
-using FedLineSet = std::set<std::pair<std::string_view, std::string_view>>;
+// The fed lines by their forms' names and keys, sorted, each once: views of FedLineInfo::names, which
+// the set lives beside (an info is made once, never changed nor copied).
+class FedLineSet {
+public:
+    using Line = std::pair<std::string_view, std::string_view>;
+    FedLineSet() = default;
+    explicit FedLineSet(std::vector<Line> lines) : m_lines(std::move(lines)) {
+        std::sort(m_lines.begin(), m_lines.end());
+        m_lines.erase(std::unique(m_lines.begin(), m_lines.end()), m_lines.end());
+    }
+    size_t count(const Line &line) const {
+        return std::binary_search(m_lines.begin(), m_lines.end(), line) ? 1 : 0;
+    }
+
+private:
+    std::vector<Line> m_lines;
+};
 
 // The plan's fed lines (FedLines) by name, as the plan names them (a field that a form lacks among
 // them too), less the lines whose typed part an entry holds: the list, and the same as a set by form

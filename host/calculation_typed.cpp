@@ -132,8 +132,7 @@ size_t FeedsCount(const Calculation &calc) {
 
 // The fed lines by name, as the plan names them (a field that a form lacks among them too), less the
 // lines whose typed part an entry holds.
-std::vector<FieldRef> FedLineNames(const FormRegistry &registry, const Calculation &calc) {
-    FormsByName defs(registry);
+std::vector<FieldRef> FedLineNames(FormsByName &defs, const Calculation &calc) {
     LineTable entries(calc.typedLineEntries.size());
     for (const TypedLineEntry &e : calc.typedLineEntries)
         if (e.line != e.entry)
@@ -171,9 +170,8 @@ std::vector<FieldRef> FedLineNames(const FormRegistry &registry, const Calculati
 // The position in the plan of the step that feeds each of the lines first (SIZE_MAX: none does): a
 // host step that declares the line among its feeds, or a copy step whose stage has a row that adds
 // into it (a row that sets it too).
-std::vector<size_t> FirstFeeders(const FormRegistry &registry, const Calculation &calc,
+std::vector<size_t> FirstFeeders(FormsByName &defs, const Calculation &calc,
                                  const std::vector<FieldRef> &lines) {
-    FormsByName defs(registry);
     LineTable lineAt(lines.size());
     for (size_t i = 0; i < lines.size(); ++i)
         lineAt.Add(LineName(lines[i].form, lines[i].key), i);
@@ -257,8 +255,11 @@ std::shared_ptr<const calc_internal::FedLineInfo> MakeFedLineInfo(const Calculat
                                                                   std::vector<FieldRef> names) {
     auto info = std::make_shared<calc_internal::FedLineInfo>();
     info->names = std::move(names);
+    std::vector<calc_internal::FedLineSet::Line> set;
+    set.reserve(info->names.size());
     for (const FieldRef &r : info->names)
-        info->set.emplace(r.form, r.key);
+        set.emplace_back(r.form, r.key);
+    info->set = calc_internal::FedLineSet(std::move(set));
     info->writers = FedLineWriters(calc, info->names);
     info->planSize = calc.plan.size();
     info->copiesSize = calc.copies.size();
@@ -279,11 +280,13 @@ void KeepFedLines(const Calculation &calc, std::vector<FieldRef> names) {
 
 void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
                          std::vector<std::string> *subsystems) {
-    std::vector<FieldRef> lines = FedLineNames(registry, calc);
+    // The forms the plan names, looked up once for both passes over it.
+    FormsByName defs(registry);
+    std::vector<FieldRef> lines = FedLineNames(defs, calc);
     // Each line by the step that feeds it first.
     std::vector<std::vector<FieldRef>> before(calc.plan.size() + 1);
     {
-        const std::vector<size_t> first = FirstFeeders(registry, calc, lines);
+        const std::vector<size_t> first = FirstFeeders(defs, calc, lines);
         for (size_t i = 0; i < lines.size(); ++i)
             if (first[i] != SIZE_MAX)
                 before[first[i]].push_back(lines[i]);
@@ -313,7 +316,8 @@ void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
 
 std::vector<FieldRef> FedLines(const FormRegistry &registry, const Calculation &calc) {
     std::vector<FieldRef> out;
-    for (FieldRef &r : FedLineNames(registry, calc)) {
+    FormsByName defs(registry);
+    for (FieldRef &r : FedLineNames(defs, calc)) {
         const FormDef *def = registry.FindForm(r.form);
         const std::unique_ptr<CTaxData_Form> form = def ? def->create() : nullptr;
         const CField *f = form ? form->FindField(r.key.c_str()) : nullptr;
@@ -371,7 +375,10 @@ std::function<void(TaxReturn &)> TypedPartsBind::operator()(TaxReturn &ret) cons
 }
 
 std::shared_ptr<const FedLineInfo> FedLinesOf(const TaxReturn &ret, const Calculation &calc) {
-    auto make = [&] { return MakeFedLineInfo(calc, FedLineNames(ret.Registry(), calc)); };
+    auto make = [&] {
+        FormsByName defs(ret.Registry());
+        return MakeFedLineInfo(calc, FedLineNames(defs, calc));
+    };
     if (calc.compiledFor != &ret.Registry())
         return make();
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
