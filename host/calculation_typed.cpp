@@ -99,9 +99,11 @@ private:
     }
     static std::uint64_t Mix(std::string_view text, std::uint64_t h) {
         constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
+        // An empty name may have no text at all: nothing is read of it.
         auto word = [](const char *at, size_t n) {
             std::uint64_t w = 0;
-            std::memcpy(&w, at, n);
+            if (n > 0)
+                std::memcpy(&w, at, n);
             return w;
         };
         const size_t n = text.size();
