@@ -508,8 +508,11 @@ struct BrokenRule {
 };
 
 BrokenRule BrokenTypingRule(const FormInstance &fi, const CField &f, GivenValuesFrom from) {
-    if ((f.GetKind() != FIELDKIND_FLOAT && f.GetKind() != FIELDKIND_PERCENT) ||
-        !f.ExistsInVersion(kReturnFileVersion))
+    if (f.GetKind() != FIELDKIND_FLOAT && f.GetKind() != FIELDKIND_PERCENT)
+        return {};
+    // Zero keeps every rule below (a percentage in range, no negative, a finite amount within the
+    // limits), and most of a return's amounts hold it: those are not looked at further.
+    if (static_cast<const CFloatField &>(f).m_dValue == 0.0 || !f.ExistsInVersion(kReturnFileVersion))
         return {};
     if (std::string why = BrokenPercentRule(*fi.def, f); !why.empty())
         return {why, true};
