@@ -580,10 +580,12 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         // In the order the fields lie in the form object, so that a binding reads the object from
         // start to end; a form with a key registered twice keeps the order of its fields, where the
         // first of the key is the value given.
-        if (!twice)
-            std::sort(out.givenFields.begin() + begin, out.givenFields.end(), [&](uint32_t a, uint32_t b) {
-                return std::less<const CField *>()(fields[a], fields[b]);
-            });
+        // Most forms list their fields in the order they lie: those are not sorted again.
+        const auto inObject = [&](uint32_t a, uint32_t b) {
+            return std::less<const CField *>()(fields[a], fields[b]);
+        };
+        if (!twice && !std::is_sorted(out.givenFields.begin() + begin, out.givenFields.end(), inObject))
+            std::sort(out.givenFields.begin() + begin, out.givenFields.end(), inObject);
         out.givenAt[i] = {begin, static_cast<uint32_t>(out.givenFields.size())};
         // The places hold for the form object's class when every value lies within the object.
         bool within = true;
