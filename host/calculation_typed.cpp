@@ -413,8 +413,8 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
                     {PositionOf(ret, fi), static_cast<uint32_t>(line), static_cast<uint32_t>(entry)});
         }
     }
-    // Each fed line on each of the return's copies of its form, by the line's name. The fed lines of
-    // one form mostly follow each other: its copies are looked up again only when the form changes.
+    // Each fed line on each of the return's copies of its form, by the line's name; each form's copies
+    // are looked up once.
     struct Found {
         uint32_t form, field, name;
         uint32_t slot = UINT32_MAX;
@@ -426,20 +426,14 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
     std::vector<Span> spanOf(fed->names.size());
     LineTable byName(fed->names.size());
     std::unordered_map<std::string_view, std::vector<uint32_t>> copiesOf;
-    std::string_view lastForm;
-    const std::vector<uint32_t> *copies = nullptr;
     for (size_t n = 0; n < fed->names.size(); ++n) {
         const FieldRef &r = fed->names[n];
-        if (!copies || r.form != lastForm) {
-            auto [it, added] = copiesOf.try_emplace(r.form);
-            if (added)
-                for (FormInstance *fi : FormsNamed(ret, r.form.c_str()))
-                    it->second.push_back(PositionOf(ret, fi));
-            lastForm = r.form;
-            copies = &it->second;
-        }
+        auto [copies, added] = copiesOf.try_emplace(r.form);
+        if (added)
+            for (FormInstance *fi : FormsNamed(ret, r.form.c_str()))
+                copies->second.push_back(PositionOf(ret, fi));
         const size_t first = found.size();
-        for (const uint32_t at : *copies)
+        for (const uint32_t at : copies->second)
             if (const int field = AmountFieldAt(*forms[at], r.key); field >= 0)
                 found.push_back({at, static_cast<uint32_t>(field), static_cast<uint32_t>(n)});
         spanOf[n] = {first, found.size()};
@@ -563,16 +557,11 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         for (size_t k = 0; k < fields.size(); ++k) {
             if (!IsAmountKind(fields[k]->GetKind()))
                 continue;
-            if (!mayRepeat) {
-                if (heldAt[k])
-                    continue;
-                out.givenFields.push_back(static_cast<uint32_t>(k));
-                continue;
-            }
             const std::string_view key = fields[k]->m_strName.view();
-            if (std::binary_search(held.begin(), held.end(), key))
+            if (mayRepeat ? std::binary_search(held.begin(), held.end(), key) : heldAt[k] != 0)
                 continue;
-            keys.push_back(key);
+            if (mayRepeat)
+                keys.push_back(key);
             out.givenFields.push_back(static_cast<uint32_t>(k));
         }
         std::sort(keys.begin(), keys.end());

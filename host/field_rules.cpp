@@ -5,7 +5,6 @@
 #include "kv_control/pagerows.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include <mutex>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 
 namespace kvtax {
 
@@ -70,7 +70,7 @@ constexpr std::string_view kPercentageKeys[] = {
 
 // The radio groups of the form's pages and worksheets, by the key of the choice each binds; a key
 // that some template binds otherwise (an edit that takes a number) has no list. Each key is there
-// once, in the order of KeyLess. The lists view `texts`, whose views are of the rows' own texts or
+// once, in the order of the keys. The lists view `texts`, whose views are of the rows' own texts or
 // of the copies in `owned`: the object is made where it stays, and is neither copied nor moved.
 struct FormChoices {
     std::vector<std::pair<std::string_view, ChoiceList>> lists;
@@ -82,37 +82,14 @@ struct FormChoices {
     FormChoices &operator=(const FormChoices &) = delete;
 };
 
-// The order of the keys of the lists: by length, then by text. Keys of different lengths are told
-// apart without comparing their texts.
-int KeyCompare(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    return a.compare(b);
-}
-bool KeyLess(std::string_view a, std::string_view b) {
-    return KeyCompare(a, b) < 0;
-}
-
-// A few bits of a key (its length, its last and middle characters), for a quick test that a key
-// is none of a set of keys before it is looked up among them.
-constexpr size_t kKeyBits = 1024;
-size_t KeyBits(std::string_view k) {
-    const size_t n = k.size();
-    if (n == 0)
-        return 0;
-    return (n * 131 + static_cast<unsigned char>(k[n - 1]) * 7 + static_cast<unsigned char>(k[n / 2])) %
-           kKeyBits;
-}
-
 // Reads the choices of the form's templates into `out` (empty).
 void ReadChoices(const CTaxData_Form &form, FormChoices &out) {
-    // Every radio group: its key, its choices in out.texts (read in order, so `first` also orders
-    // the groups as read), and whether some template binds its key otherwise.
+    // Every radio group: its key and its choices in out.texts (read in order, so `first` also orders
+    // the groups as read).
     struct Group {
         std::string_view key;
         uint32_t first;
         uint32_t count;
-        bool bound;
     };
     std::vector<Group> groups;
     // The rows of every template, looked at again for the keys bound otherwise.
@@ -122,10 +99,8 @@ void ReadChoices(const CTaxData_Form &form, FormChoices &out) {
         // their radio groups. The rows of a template built from rows are a table of an object that
         // is never torn down, and its laid-out controls show the same texts: the lists view them.
         // Rows remembered for another template are the rememberer's, so their texts are copied.
-        KV_TEMPLATEROWS rows{nullptr, 0};
-        const bool lasting = KV_TEMPLATE_INIT::RowsOf(AfxFindDialogTemplateUnprepared(id), rows);
-        if (!lasting)
-            rows = KvTemplateRowsOf(id);
+        bool lasting = false;
+        const KV_TEMPLATEROWS rows = KvTemplateRowsOf(id, &lasting);
         auto keep = [&](const char *text) -> std::string_view {
             if (!text)
                 return {};
@@ -140,7 +115,7 @@ void ReadChoices(const CTaxData_Form &form, FormChoices &out) {
                 continue;
             // The group runs to the next control that starts a group or is no radio button, as the
             // page's own radio group does.
-            Group g{keep(row.szField), static_cast<uint32_t>(out.texts.size()), 1, false};
+            Group g{keep(row.szField), static_cast<uint32_t>(out.texts.size()), 1};
             out.texts.push_back(keep(row.text));
             for (int j = i + 1; j < rows.nRows; ++j) {
                 const KV_CTRLROW &next = rows.rows[j];
@@ -156,35 +131,29 @@ void ReadChoices(const CTaxData_Form &form, FormChoices &out) {
         return;
     // Of the groups of one key, the first of the most choices; none of a key bound otherwise too.
     std::sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) {
-        if (const int c = KeyCompare(a.key, b.key))
-            return c < 0;
+        if (a.key != b.key)
+            return a.key < b.key;
         if (a.count != b.count)
             return a.count > b.count;
         return a.first < b.first;
     });
-    // The keys bound otherwise far outnumber the groups: one is looked up among the groups only
-    // when its bits are some group key's.
-    std::bitset<kKeyBits> groupBits;
+    // Whether some template binds each group's key otherwise: the keys bound otherwise far outnumber
+    // the groups, so each is looked up among the groups' keys by a hash.
+    std::unordered_map<std::string_view, bool> boundOtherwise;
     for (const Group &g : groups)
-        groupBits.set(KeyBits(g.key));
+        boundOtherwise.try_emplace(g.key, false);
     for (const KV_TEMPLATEROWS &rows : read)
         for (int i = 0; i < rows.nRows; ++i) {
             const KV_CTRLROW &row = rows.rows[i];
             if (!row.IsBound() || row.bWorking || row.bind == KvBind::Radio)
                 continue;
-            const std::string_view key(row.szField);
-            if (!groupBits.test(KeyBits(key)))
-                continue;
-            const auto it =
-                std::lower_bound(groups.begin(), groups.end(), key,
-                                 [](const Group &g, std::string_view k) { return KeyLess(g.key, k); });
-            if (it != groups.end() && it->key == key)
-                it->bound = true;
+            if (const auto it = boundOtherwise.find(row.szField); it != boundOtherwise.end())
+                it->second = true;
         }
     const std::span<const std::string_view> texts(out.texts);
     out.lists.reserve(groups.size());
     for (size_t i = 0; i < groups.size(); ++i)
-        if (!groups[i].bound && (i == 0 || groups[i].key != groups[i - 1].key))
+        if (!boundOtherwise[groups[i].key] && (i == 0 || groups[i].key != groups[i - 1].key))
             out.lists.emplace_back(groups[i].key,
                                    ChoiceList{texts.subspan(groups[i].first, groups[i].count)});
 }
@@ -275,7 +244,7 @@ std::string BrokenPercentRule(const FormDef &def, const CField &field) {
 const ChoiceList *ChoiceListOf(const FormDef &def, const std::string &key) {
     const FormChoices &c = ChoicesOf(def);
     auto it = std::lower_bound(c.lists.begin(), c.lists.end(), std::string_view(key),
-                               [](const auto &list, std::string_view k) { return KeyLess(list.first, k); });
+                               [](const auto &list, std::string_view k) { return list.first < k; });
     return it == c.lists.end() || it->first != key ? nullptr : &it->second;
 }
 

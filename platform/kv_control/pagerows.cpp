@@ -6,11 +6,11 @@
 #include "kv_control/worksheetdlg.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 
 AFX_CONTROL_KIND KvTemplateKindOf(KvBind bind) {
     switch (bind) {
@@ -455,14 +455,9 @@ std::vector<UINT> KvTemplatesOfForm(const CTaxData_Form *pData) {
             }
     }
     // The templates of one class share the answer of the first of them tested: a cast that fails
-    // walks the whole class tree of the form, and most templates are of other forms. The classes
-    // tested are kept by address (a class met under two addresses is tested once for each), in a
-    // table of open addressing at most half full.
-    size_t slots = 16;
-    while (slots < 2 * forms.size())
-        slots *= 2;
-    std::vector<const std::type_info *> testedClass(slots, nullptr);
-    std::vector<char> testedFits(slots, 0);
+    // walks the whole class tree of the form, and most templates are of other forms. The classes are
+    // kept by address (a class met under two addresses is tested once for each).
+    std::unordered_map<const std::type_info *, bool> fitsClass;
     size_t kept = 0;
     for (size_t i = 0; i < forms.size(); ++i) {
         const TEMPLATEFORM &form = forms[i];
@@ -470,15 +465,10 @@ std::vector<UINT> KvTemplatesOfForm(const CTaxData_Form *pData) {
         if (!form.cls) {
             fits = form.check(pData);
         } else {
-            const uint64_t hash = (reinterpret_cast<uintptr_t>(form.cls) >> 3) * 0x9E3779B97F4A7C15ull;
-            size_t at = static_cast<size_t>(hash >> 40) & (slots - 1);
-            while (testedClass[at] && testedClass[at] != form.cls)
-                at = (at + 1) & (slots - 1);
-            if (!testedClass[at]) {
-                testedClass[at] = form.cls;
-                testedFits[at] = form.check(pData);
-            }
-            fits = testedFits[at];
+            const auto [at, added] = fitsClass.try_emplace(form.cls, false);
+            if (added)
+                at->second = form.check(pData);
+            fits = at->second;
         }
         if (fits)
             ids[kept++] = ids[i];
@@ -508,10 +498,13 @@ bool KV_TEMPLATE_INIT::RowsOf(const AFX_DLGTEMPLATE *tmpl, KV_TEMPLATEROWS &rows
     return true;
 }
 
-KV_TEMPLATEROWS KvTemplateRowsOf(UINT nIDTemplate) {
+KV_TEMPLATEROWS KvTemplateRowsOf(UINT nIDTemplate, bool *pBuiltFromRows) {
     KV_TEMPLATEROWS rows{nullptr, 0};
     const AFX_DLGTEMPLATE *raw = AfxFindDialogTemplateUnprepared(nIDTemplate);
-    if (KV_TEMPLATE_INIT::RowsOf(raw, rows))
+    const bool builtFromRows = KV_TEMPLATE_INIT::RowsOf(raw, rows);
+    if (pBuiltFromRows)
+        *pBuiltFromRows = builtFromRows;
+    if (builtFromRows)
         return rows;
     // Another template may have had rows remembered for it once laid out.
     const AFX_DLGTEMPLATE *tmpl = raw ? AfxFindDialogTemplate(nIDTemplate) : nullptr;

@@ -241,8 +241,10 @@ struct KV_TEMPLATEROWS {
 };
 const KV_TEMPLATEROWS *KvFindTemplateRows(const AFX_DLGTEMPLATE *tmpl);
 // The rows of the template with that ID ({nullptr, 0} when it has none). A template built from rows
-// is not laid out for this: reading a page's rows costs nothing of its controls.
-KV_TEMPLATEROWS KvTemplateRowsOf(UINT nIDTemplate);
+// is not laid out for this: reading a page's rows costs nothing of its controls. *pBuiltFromRows (when
+// given) tells whether the rows are those the template was built from, which live as long as the
+// template; other rows are the ones remembered for it once laid out.
+KV_TEMPLATEROWS KvTemplateRowsOf(UINT nIDTemplate, bool *pBuiltFromRows = nullptr);
 void KvRememberTemplateRows(const AFX_DLGTEMPLATE *tmpl, const KV_CTRLROW *rows, int nRows);
 
 // Registers a dialog template built from rows with the resources of the shared object whose code
