@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace kvtax {
 
@@ -21,7 +21,7 @@ namespace {
 // The T1's questions that name a page but no line: the message (by its string number) and the
 // answers it is about.
 struct MessageKeys {
-    const char *form;
+    std::string_view form;
     UINT message;
     const char *keys;
 };
@@ -82,8 +82,8 @@ std::vector<std::string> KeysOfLines(const CTaxData_Form &form, bool slip, const
     };
     for (size_t at = 0; at < lower.size(); ++at) {
         size_t after = std::string::npos;
-        for (const char *word : {"fields ", "field ", "lines ", "line ", "boxes ", "box "}) {
-            const size_t n = std::strlen(word);
+        for (std::string_view word : {"fields ", "field ", "lines ", "line ", "boxes ", "box "}) {
+            const size_t n = word.size();
             const bool boxWord = word[0] == 'b';
             if ((boxWord && !slip) || lower.compare(at, n, word) != 0 ||
                 (at > 0 && std::isalpha(static_cast<unsigned char>(lower[at - 1]))))
@@ -106,10 +106,10 @@ std::vector<std::string> KeysOfLines(const CTaxData_Form &form, bool slip, const
             add(KeyOfLine(form, std::stoi(lower.substr(i, j - i))));
             i = j;
             bool joined = false;
-            for (const char *join : {", and ", ", or ", " and ", " or ", " plus ", ", ", "/", " "})
-                if (lower.compare(i, std::strlen(join), join) == 0 && i + std::strlen(join) < lower.size() &&
-                    std::isdigit(static_cast<unsigned char>(lower[i + std::strlen(join)]))) {
-                    i += std::strlen(join);
+            for (std::string_view join : {", and ", ", or ", " and ", " or ", " plus ", ", ", "/", " "})
+                if (lower.compare(i, join.size(), join) == 0 && i + join.size() < lower.size() &&
+                    std::isdigit(static_cast<unsigned char>(lower[i + join.size()]))) {
+                    i += join.size();
                     joined = true;
                     break;
                 }
@@ -126,12 +126,13 @@ std::vector<std::string> KeysOfLines(const CTaxData_Form &form, bool slip, const
 std::string NamedMessage(const std::string &label, const std::string &formName, FormFamily family,
                          const CTaxData_Form &form, const std::string &text) {
     std::string keys;
-    for (const MessageKeys &m : kMessageKeys)
-        if (formName == m.form && family == FormFamily::Form) {
-            CString known;
-            if (known.LoadString(m.message) && known.str() == text)
-                keys = m.keys;
-        }
+    if (family == FormFamily::Form)
+        for (const MessageKeys &m : kMessageKeys)
+            if (formName == m.form) {
+                const char *known = AfxFindString(m.message);
+                if (known && text == known)
+                    keys = m.keys;
+            }
     if (keys.empty())
         for (const std::string &k : KeysOfLines(form, family == FormFamily::Slip, text))
             keys += (keys.empty() ? "" : ", ") + k;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -686,10 +687,19 @@ struct AFX_DLGTEMPLATE {
 // includes this header has its own copy, so a registration lands in the module whose code runs it.
 // The lists are never destroyed: a library detaches from its unload destructor, which runs after
 // ordinary static objects are gone, and lookups through the chain must stay safe until then.
+struct AFX_STRING_INDEX;
 struct AFX_MODULE_RESOURCES {
     std::vector<CRuntimeClass *> classes;
     std::vector<std::pair<const AFX_STRING_ENTRY *, int>> strings;
     std::vector<const AFX_DLGTEMPLATE *> dialogs;
+    // The entries of `strings` by id, for AfxFindString: made at the first lookup, and again at the
+    // first lookup after a table is added (module.cpp).
+    std::unique_ptr<AFX_STRING_INDEX> stringIndex;
+
+    AFX_MODULE_RESOURCES();
+    ~AFX_MODULE_RESOURCES();
+    AFX_MODULE_RESOURCES(const AFX_MODULE_RESOURCES &) = delete;
+    AFX_MODULE_RESOURCES &operator=(const AFX_MODULE_RESOURCES &) = delete;
 };
 inline __attribute__((visibility("hidden"))) AFX_MODULE_RESOURCES &AfxModuleLocalResources() {
     static AFX_MODULE_RESOURCES *res = new AFX_MODULE_RESOURCES();

@@ -7,8 +7,10 @@
 #include "afx/afx.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <unistd.h>
 
@@ -137,19 +139,65 @@ int AfxGetTermExtensionModuleCalls() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// A module's string entries sorted by id, so that a lookup is a binary search and not a walk through
+// every table: the form messages load their texts by id many times over for each return checked.
+// Lookups run on any thread. An index, once published, is never changed; a table added after it
+// (registrations run as a module loads) makes a new one at the next lookup, and the old ones are
+// kept with the resources, since a lookup on another thread may still be reading one.
+struct AFX_STRING_INDEX {
+    struct Made {
+        size_t tables = 0; // how many of the module's tables it holds
+        // Of the entries that share an id, the first in the tables' order, which a walk would find.
+        std::vector<const AFX_STRING_ENTRY *> byId;
+    };
+    std::mutex mutex;
+    std::atomic<const Made *> now{nullptr};
+    std::vector<std::unique_ptr<const Made>> made;
+};
+
+AFX_MODULE_RESOURCES::AFX_MODULE_RESOURCES() : stringIndex(std::make_unique<AFX_STRING_INDEX>()) {}
+AFX_MODULE_RESOURCES::~AFX_MODULE_RESOURCES() = default;
+
+namespace {
+
+const AFX_STRING_INDEX::Made &StringIndexOf(const AFX_MODULE_RESOURCES &res) {
+    AFX_STRING_INDEX &index = *res.stringIndex;
+    const AFX_STRING_INDEX::Made *now = index.now.load(std::memory_order_acquire);
+    if (now && now->tables == res.strings.size())
+        return *now;
+    std::lock_guard<std::mutex> lock(index.mutex);
+    now = index.now.load(std::memory_order_relaxed);
+    if (now && now->tables == res.strings.size())
+        return *now;
+    auto made = std::make_unique<AFX_STRING_INDEX::Made>();
+    made->tables = res.strings.size();
+    for (const auto &[entries, count] : res.strings)
+        for (int i = 0; entries && i < count; ++i)
+            made->byId.push_back(&entries[i]);
+    const auto byId = [](const AFX_STRING_ENTRY *a, const AFX_STRING_ENTRY *b) { return a->nID < b->nID; };
+    std::stable_sort(made->byId.begin(), made->byId.end(), byId);
+    made->byId.erase(
+        std::unique(made->byId.begin(), made->byId.end(),
+                    [](const AFX_STRING_ENTRY *a, const AFX_STRING_ENTRY *b) { return a->nID == b->nID; }),
+        made->byId.end());
+    now = made.get();
+    index.made.push_back(std::move(made));
+    index.now.store(now, std::memory_order_release);
+    return *now;
+}
+
+} // namespace
+
 const char *AfxFindString(UINT nID) {
     for (CDynLinkLibrary *lib : Chain()) {
         const AFX_MODULE_RESOURCES *res = lib->m_pModule ? lib->m_pModule->pResources : nullptr;
         if (!res)
             continue;
-        for (const auto &table : res->strings) {
-            const AFX_STRING_ENTRY *entries = table.first;
-            if (!entries)
-                continue;
-            for (int i = 0; i < table.second; ++i)
-                if (entries[i].nID == nID)
-                    return entries[i].text ? entries[i].text : "";
-        }
+        const std::vector<const AFX_STRING_ENTRY *> &byId = StringIndexOf(*res).byId;
+        const auto at = std::lower_bound(byId.begin(), byId.end(), nID,
+                                         [](const AFX_STRING_ENTRY *e, UINT id) { return e->nID < id; });
+        if (at != byId.end() && (*at)->nID == nID)
+            return (*at)->text ? (*at)->text : "";
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 // returns' Schedule 3 at once, the first opening the .xls reader's library among them. Each test runs as
 // its own process so that nothing was built or opened before; under ThreadSanitizer (KV_TSAN) it must
 // give no report.
+#include "at_once.h"
 #include "checks.h"
 #include "description.h"
 #include "filing.h"
@@ -15,11 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace kvtax;
@@ -51,24 +50,16 @@ TEST(ColdStart, EightThreadsBuildTheirFirstScheduleOneAndComputeIndependently) {
     constexpr int kThreads = 8;
     const Json description = Json::parse(kReturn);
     std::vector<Outcome> outcomes(kThreads);
-    std::atomic<int> ready{0};
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kThreads; ++i)
-        threads.emplace_back([&, i] {
-            ++ready;
-            while (ready.load() < kThreads)
-                std::this_thread::yield();
-            const HostConfig &config = BuiltInConfig();
-            TaxReturn ret = ReadDescription(description, config.registry, config.onNewReturn);
-            Recalculate(ret, config.calc);
-            // Even threads confirm every question, odd ones refuse: each return's own answers.
-            CheckResult checks = RunChecks(ret, config, i % 2 == 0);
-            FilingResult filing = WriteFiling(ret, config);
-            auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
-            outcomes[i] = {s1->fld_429.m_dValue, s1->fld_423.m_dValue, checks.stopped, filing.text.size()};
-        });
-    for (std::thread &t : threads)
-        t.join();
+    RunAtOnce(kThreads, [&](int i) {
+        const HostConfig &config = BuiltInConfig();
+        TaxReturn ret = ReadDescription(description, config.registry, config.onNewReturn);
+        Recalculate(ret, config.calc);
+        // Even threads confirm every question, odd ones refuse: each return's own answers.
+        CheckResult checks = RunChecks(ret, config, i % 2 == 0);
+        FilingResult filing = WriteFiling(ret, config);
+        auto *s1 = ret.Get<TaxData_Sch1>("SCH1");
+        outcomes[i] = {s1->fld_429.m_dValue, s1->fld_423.m_dValue, checks.stopped, filing.text.size()};
+    });
 
     // The same return computed alone, now that everything is warm.
     const HostConfig &config = BuiltInConfig();
@@ -110,18 +101,10 @@ TEST(ColdStart, EightThreadsImportWorkbooksAtOnceAndEachGetsTheAnswerOfAnImportA
                      : "refused: " + r.strError;
     };
     std::vector<std::vector<std::string>> answers(kThreads, std::vector<std::string>(kRounds));
-    std::atomic<int> ready{0};
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kThreads; ++i)
-        threads.emplace_back([&, i] {
-            ++ready;
-            while (ready.load() < kThreads)
-                std::this_thread::yield();
-            for (int round = 0; round < kRounds; ++round)
-                answers[i][round] = import(workbooks[(i + round) % workbooks.size()]);
-        });
-    for (std::thread &t : threads)
-        t.join();
+    RunAtOnce(kThreads, [&](int i) {
+        for (int round = 0; round < kRounds; ++round)
+            answers[i][round] = import(workbooks[(i + round) % workbooks.size()]);
+    });
 
     // Each workbook imported alone, now that the library is open.
     std::vector<std::string> alone;

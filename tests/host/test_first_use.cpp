@@ -2,6 +2,7 @@
 // index, its members' places) and compiles a copy row only when a return first uses them. A return
 // learns the forms it holds and compiles the rows between them, nothing else, whichever thread asks
 // first; the whole plan compiled at once gives the same rows.
+#include "at_once.h"
 #include "calculation_internal.h"
 #include "checks.h"
 #include "description.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <atomic>
 #include <set>
-#include <thread>
 #include <vector>
 
 using namespace kvtax;
@@ -186,34 +186,26 @@ TEST(FirstUse, ADefinitionLearnsItsClassOnceWhicheverThreadAsksFirst) {
     const FormDef copyBefore = def;
 
     constexpr int kThreads = 8;
-    std::atomic<int> ready{0};
     std::vector<int> positions(kThreads, -2);
     std::vector<const MemberDef *> members(kThreads, nullptr);
     std::vector<const CTaxData_Form *> probes(kThreads, nullptr);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&, t] {
-            ++ready;
-            while (ready.load() < kThreads)
-                std::this_thread::yield();
-            // Each asks through another accessor first.
-            switch (t % 3) {
-            case 0:
-                positions[t] = def.FieldIndex("fld_total");
-                break;
-            case 1:
-                members[t] = def.FindMember("m_dRate");
-                break;
-            default:
-                probes[t] = def.Probe();
-                break;
-            }
+    RunAtOnce(kThreads, [&](int t) {
+        // Each asks through another accessor first.
+        switch (t % 3) {
+        case 0:
             positions[t] = def.FieldIndex("fld_total");
+            break;
+        case 1:
             members[t] = def.FindMember("m_dRate");
+            break;
+        default:
             probes[t] = def.Probe();
-        });
-    for (std::thread &th : threads)
-        th.join();
+            break;
+        }
+        positions[t] = def.FieldIndex("fld_total");
+        members[t] = def.FindMember("m_dRate");
+        probes[t] = def.Probe();
+    });
     EXPECT_EQ(made.load(), 1);
     ASSERT_TRUE(def.Learned());
     const int expected =

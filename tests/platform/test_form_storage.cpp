@@ -2,12 +2,12 @@
 // record stored and loaded field by field (each field's own Serialize): the same bytes, the same
 // values, and the same fault at the same place for a short or damaged record; the layouts shared
 // by threads that store and load at once.
+#include "at_once.h"
 #include "kv_control/taxdata_form.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -315,27 +315,19 @@ TEST(FormStorage, ThreadsStoringAndLoadingAtOnceShareTheLayouts) {
     // Every thread starts at once and goes through the classes in its own order, so that the
     // first store of a class, which makes its layout, meets other threads' stores of it.
     constexpr int kThreads = 8;
-    std::atomic<int> ready{0};
     std::atomic<int> failures{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&, t] {
-            ready.fetch_add(1);
-            while (ready.load() < kThreads) {
-            }
-            for (int round = 0; round < 20; ++round) {
-                const bool ok =
-                    (t + round) % 2 == 0
-                        ? RoundTripAll(t * 100 + round, std::make_integer_sequence<int, 24>()) &&
-                              RoundTripAllVersions(t + round, std::make_integer_sequence<int, 16>())
-                        : RoundTripAll(t * 100 + round, std::integer_sequence<int, 23, 19, 11, 7, 3, 0>()) &&
-                              RoundTripAllVersions(t + round, std::integer_sequence<int, 15, 9, 4, 0>());
-                if (!ok)
-                    failures.fetch_add(1);
-            }
-        });
-    for (std::thread &th : threads)
-        th.join();
+    RunAtOnce(kThreads, [&](int t) {
+        for (int round = 0; round < 20; ++round) {
+            const bool ok =
+                (t + round) % 2 == 0
+                    ? RoundTripAll(t * 100 + round, std::make_integer_sequence<int, 24>()) &&
+                          RoundTripAllVersions(t + round, std::make_integer_sequence<int, 16>())
+                    : RoundTripAll(t * 100 + round, std::integer_sequence<int, 23, 19, 11, 7, 3, 0>()) &&
+                          RoundTripAllVersions(t + round, std::integer_sequence<int, 15, 9, 4, 0>());
+            if (!ok)
+                failures.fetch_add(1);
+        }
+    });
     EXPECT_EQ(failures.load(), 0);
 }
 

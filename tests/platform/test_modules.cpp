@@ -1,9 +1,12 @@
 // The module chain as an extension library sees it: this test program registers its own classes,
 // string table and dialog template, and attaches and detaches its own module record.
 #include "afx/afx.h"
+#include "at_once.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CChainProbe : public CObject {
     DECLARE_DYNCREATE(CChainProbe)
@@ -110,6 +113,55 @@ TEST_F(ModuleChain, StringsAndTemplatesComeFromTheChainNewestFirst) {
     EXPECT_STREQ(AfxFindString(900001), "Probe text");
     AfxTermExtensionModule(m_other);
     EXPECT_STREQ(AfxFindString(900003), "From the first module");
+}
+
+// Within one module an id two tables hold comes from the table registered first, an entry without
+// a text reads as empty, and a table added after a lookup is found by the next one.
+TEST_F(ModuleChain, AStringIsTheFirstOfItsModuleAndATableAddedLaterIsFound) {
+    static const AFX_STRING_ENTRY kFirst[] = {{900210, "first"}, {900212, nullptr}, {900214, "fourteen"}};
+    static const AFX_STRING_ENTRY kSecond[] = {{900211, "eleven"}, {900210, "second"}, {900210, "third"}};
+    static const AFX_STRING_ENTRY kLater[] = {{900213, "thirteen"}, {900214, "later"}};
+    AFX_MODULE_RESOURCES res;
+    res.strings.emplace_back(kFirst, 3);
+    res.strings.emplace_back(kSecond, 3);
+    res.strings.emplace_back(nullptr, 5); // a table with no entries is passed over
+    ASSERT_TRUE(AfxInitExtensionModuleWith(m_other, &m_other, &res));
+    ASSERT_NE(AfxNewDynLinkLibrary(m_other, FALSE), nullptr);
+    EXPECT_STREQ(AfxFindString(900210), "first");
+    EXPECT_STREQ(AfxFindString(900211), "eleven");
+    EXPECT_STREQ(AfxFindString(900212), "");
+    EXPECT_EQ(AfxFindString(900213), nullptr);
+    res.strings.emplace_back(kLater, 2);
+    EXPECT_STREQ(AfxFindString(900213), "thirteen");
+    EXPECT_STREQ(AfxFindString(900214), "fourteen");
+    EXPECT_EQ(AfxFindString(900215), nullptr);
+    AfxTermExtensionModule(m_other);
+}
+
+// Threads whose first lookups in a module come at once each find every text.
+TEST_F(ModuleChain, ThreadsLookingUpAtOnceEachFindEveryString) {
+    constexpr int kEntries = 200, kThreads = 8;
+    std::vector<std::string> texts;
+    std::vector<AFX_STRING_ENTRY> entries;
+    for (int i = 0; i < kEntries; ++i)
+        texts.push_back("text " + std::to_string(i));
+    for (int i = kEntries - 1; i >= 0; --i) // out of order, as tables may be
+        entries.push_back({static_cast<UINT>(900300 + i), texts[static_cast<size_t>(i)].c_str()});
+    AFX_MODULE_RESOURCES res;
+    res.strings.emplace_back(entries.data(), kEntries);
+    ASSERT_TRUE(AfxInitExtensionModuleWith(m_other, &m_other, &res));
+    ASSERT_NE(AfxNewDynLinkLibrary(m_other, FALSE), nullptr);
+    std::vector<int> wrong(kThreads, 0);
+    RunAtOnce(kThreads, [&](int t) {
+        for (int i = 0; i < kEntries; ++i) {
+            const char *found = AfxFindString(static_cast<UINT>(900300 + (i * 7 + t) % kEntries));
+            if (!found || texts[static_cast<size_t>((i * 7 + t) % kEntries)] != found)
+                ++wrong[static_cast<size_t>(t)];
+        }
+    });
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(wrong[static_cast<size_t>(t)], 0) << "thread " << t;
+    AfxTermExtensionModule(m_other);
 }
 
 TEST_F(ModuleChain, TerminationRemovesOnlyTheModulesRecords) {
