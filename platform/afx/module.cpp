@@ -171,15 +171,17 @@ const AFX_STRING_INDEX::Made &StringIndexOf(const AFX_MODULE_RESOURCES &res) {
         return *now;
     auto made = std::make_unique<AFX_STRING_INDEX::Made>();
     made->tables = res.strings.size();
+    std::vector<const AFX_STRING_ENTRY *> &byId = made->byId;
     for (const auto &[entries, count] : res.strings)
         for (int i = 0; entries && i < count; ++i)
-            made->byId.push_back(&entries[i]);
-    const auto byId = [](const AFX_STRING_ENTRY *a, const AFX_STRING_ENTRY *b) { return a->nID < b->nID; };
-    std::stable_sort(made->byId.begin(), made->byId.end(), byId);
-    made->byId.erase(
-        std::unique(made->byId.begin(), made->byId.end(),
+            byId.push_back(&entries[i]);
+    // Sorted stably, so that the first of an id stays in front of the others, which are dropped.
+    std::stable_sort(byId.begin(), byId.end(),
+                     [](const AFX_STRING_ENTRY *a, const AFX_STRING_ENTRY *b) { return a->nID < b->nID; });
+    byId.erase(
+        std::unique(byId.begin(), byId.end(),
                     [](const AFX_STRING_ENTRY *a, const AFX_STRING_ENTRY *b) { return a->nID == b->nID; }),
-        made->byId.end());
+        byId.end());
     now = made.get();
     index.made.push_back(std::move(made));
     index.now.store(now, std::memory_order_release);
