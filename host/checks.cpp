@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -81,6 +83,12 @@ std::vector<std::string> KeysOfLines(const CTaxData_Form &form, bool slip, const
             keys.push_back(key);
     };
     for (size_t at = 0; at < lower.size(); ++at) {
+        // A word starts with its first letter where no letter comes before it: most places are
+        // passed over on one look at two characters.
+        const char first = lower[at];
+        if ((first != 'f' && first != 'l' && (first != 'b' || !slip)) ||
+            (at > 0 && std::isalpha(static_cast<unsigned char>(lower[at - 1]))))
+            continue;
         size_t after = std::string::npos;
         for (std::string_view word : {"fields ", "field ", "lines ", "line ", "boxes ", "box "}) {
             const size_t n = word.size();
@@ -121,22 +129,55 @@ std::vector<std::string> KeysOfLines(const CTaxData_Form &form, bool slip, const
     return keys;
 }
 
-} // namespace
-
-std::string NamedMessage(const std::string &label, const std::string &formName, FormFamily family,
-                         const CTaxData_Form &form, const std::string &text) {
-    std::string keys;
-    if (family == FormFamily::Form)
+// The texts of the page-one questions a form's messages may be (none but the T1's), each with the
+// answers it is about: looked up once for all of the form's messages.
+class PageOneTexts {
+public:
+    PageOneTexts(const std::string &formName, FormFamily family) {
+        if (family != FormFamily::Form)
+            return;
         for (const MessageKeys &m : kMessageKeys)
-            if (formName == m.form) {
-                const char *known = AfxFindString(m.message);
-                if (known && text == known)
-                    keys = m.keys;
-            }
+            if (formName == m.form)
+                if (const char *known = AfxFindString(m.message)) {
+                    if (m_texts.empty())
+                        m_texts.reserve(std::size(kMessageKeys));
+                    m_texts.push_back({known, m.keys});
+                }
+    }
+    // The answers of the last question whose text is the message, or nullptr. The texts are told
+    // apart at their first different character, and a text is measured only once it matches.
+    const char *KeysOf(const std::string &text) const {
+        const char *keys = nullptr;
+        for (const Text &t : m_texts)
+            if (std::strcmp(t.text, text.c_str()) == 0 && std::strlen(t.text) == text.size())
+                keys = t.keys;
+        return keys;
+    }
+
+private:
+    struct Text {
+        const char *text;
+        const char *keys;
+    };
+    std::vector<Text> m_texts;
+};
+
+std::string NamedMessageIn(const PageOneTexts &pageOne, const std::string &label, FormFamily family,
+                           const CTaxData_Form &form, const std::string &text) {
+    std::string keys;
+    if (const char *known = pageOne.KeysOf(text))
+        keys = known;
     if (keys.empty())
         for (const std::string &k : KeysOfLines(form, family == FormFamily::Slip, text))
             keys += (keys.empty() ? "" : ", ") + k;
     return label + (keys.empty() ? "" : " " + keys) + ": " + text;
+}
+
+} // namespace
+
+std::string NamedMessage(const std::string &label, const std::string &formName, FormFamily family,
+                         const CTaxData_Form &form, const std::string &text) {
+    return NamedMessageIn(PageOneTexts(formName, family), label, family, form, text);
 }
 
 std::string NamedMessage(const FormInstance &fi, const std::string &text) {
@@ -148,8 +189,12 @@ CheckResult RunChecks(TaxReturn &ret, const HostConfig &config, bool yesToAll) {
     for (auto &fi : ret.Forms()) {
         CStringList messages;
         fi->form->Validate(config.validateMode, messages);
+        if (messages.empty())
+            continue;
+        const PageOneTexts pageOne(fi->def->name, fi->def->family);
+        const std::string label = fi->Label();
         for (const CString &m : messages)
-            result.errors.push_back(NamedMessage(*fi, m.str()));
+            result.errors.push_back(NamedMessageIn(pageOne, label, fi->def->family, *fi->form, m.str()));
     }
     // The host's own checks name their forms themselves.
     CStringList notes;

@@ -79,6 +79,10 @@ TEST(UserMessages, NumbersInAMessageAreTheFormsLines) {
         // A number no line of the form has names nothing.
         {"Field 9 is wrong.", "T1: "},
         {"Your birthdate is invalid.", "T1 fld_DOB: "},
+        // The words in any case, but not the end of a longer word; a box only on a slip.
+        {"LINE 101 is wrong.", "T1 fld_101: "},
+        {"The baseline 101 is wrong.", "T1: "},
+        {"Box 101 is wrong.", "T1: "},
     };
     for (const auto &c : cases)
         EXPECT_EQ(NamedMessage(t1, c.text), std::string(c.named) + c.text);
@@ -104,6 +108,8 @@ TEST(UserMessages, ThePageOneAnswersAreTheT1s) {
                 key.erase(0, 1);
             EXPECT_NE(t1.Field(key), nullptr) << key << " of " << named;
         }
+        // A message that only begins with the question's text is not the question.
+        EXPECT_EQ(NamedMessage(t1, text.str() + " again"), "T1: " + text.str() + " again");
     }
 }
 
