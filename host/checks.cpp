@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -83,22 +82,18 @@ std::vector<std::string> KeysOfLines(const CTaxData_Form &form, bool slip, const
             keys.push_back(key);
     };
     for (size_t at = 0; at < lower.size(); ++at) {
-        // A word starts with its first letter where no letter comes before it: most places are
-        // passed over on one look at two characters.
+        // A word starts with its first letter where no letter comes before it, and a box only on a
+        // slip: most places are passed over on one look at two characters.
         const char first = lower[at];
         if ((first != 'f' && first != 'l' && (first != 'b' || !slip)) ||
             (at > 0 && std::isalpha(static_cast<unsigned char>(lower[at - 1]))))
             continue;
         size_t after = std::string::npos;
-        for (std::string_view word : {"fields ", "field ", "lines ", "line ", "boxes ", "box "}) {
-            const size_t n = word.size();
-            const bool boxWord = word[0] == 'b';
-            if ((boxWord && !slip) || lower.compare(at, n, word) != 0 ||
-                (at > 0 && std::isalpha(static_cast<unsigned char>(lower[at - 1]))))
-                continue;
-            after = at + n;
-            break;
-        }
+        for (std::string_view word : {"fields ", "field ", "lines ", "line ", "boxes ", "box "})
+            if (lower.compare(at, word.size(), word) == 0) {
+                after = at + word.size();
+                break;
+            }
         if (after == std::string::npos)
             continue;
         // Numbers joined by commas, "and", "or", "plus" and slashes.
@@ -138,11 +133,8 @@ public:
             return;
         for (const MessageKeys &m : kMessageKeys)
             if (formName == m.form)
-                if (const char *known = AfxFindString(m.message)) {
-                    if (m_texts.empty())
-                        m_texts.reserve(std::size(kMessageKeys));
+                if (const char *known = AfxFindString(m.message))
                     m_texts.push_back({known, m.keys});
-                }
     }
     // The answers of the last question whose text is the message, or nullptr. The texts are told
     // apart at their first different character, and a text is measured only once it matches.
