@@ -88,7 +88,7 @@ int FormDef::FieldIndex(std::string_view key) const {
     Learn();
     if (m_fieldIndex.empty())
         return -1;
-    const std::uint64_t h = Fnv1a(key);
+    const std::uint64_t h = WordHash(key);
     const auto h32 = static_cast<std::uint32_t>(h >> 32);
     const std::size_t mask = m_fieldIndex.size() - 1;
     const auto &fields = m_probe->GetFields();
@@ -124,7 +124,7 @@ void FormDef::LearnNow() const {
     const std::size_t mask = size - 1;
     for (size_t i = 0; i < fields.size(); ++i) {
         const std::string_view key = fields[i]->m_strName.view();
-        const std::uint64_t h = Fnv1a(key);
+        const std::uint64_t h = WordHash(key);
         // The slot takes the hash's upper half: its place is from the lower bits.
         const auto h32 = static_cast<std::uint32_t>(h >> 32);
         std::size_t at = h & mask;

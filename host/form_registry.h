@@ -34,6 +34,44 @@ inline std::uint64_t Fnv1a(std::string_view text, std::uint64_t h = kFnvBasis) {
         h = (h ^ c) * kFnvPrime;
     return h;
 }
+// A text's hash read eight bytes at a time (a short text in one or two overlapping loads), its
+// length mixed in first and the bits spread at the end: the hash of the field keys' index, which is
+// searched on every lookup of a field by its key and filled for every field of a form, where a hash
+// of one byte at a time spent as much as the rest of the search.
+inline std::uint64_t WordHash(std::string_view text) {
+    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const std::size_t n = text.size();
+    auto load64 = [](const unsigned char *at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    auto load32 = [](const unsigned char *at) {
+        std::uint32_t w;
+        std::memcpy(&w, at, 4);
+        return static_cast<std::uint64_t>(w);
+    };
+    auto step = [](std::uint64_t h, std::uint64_t w) {
+        h = (h ^ w) * kOdd;
+        return h ^ (h >> 29);
+    };
+    std::uint64_t h = (kFnvBasis ^ n) * kOdd;
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            h = step(h, load64(p + i));
+        // The last eight bytes, over the word before where the length is no multiple of eight.
+        h = step(h, load64(p + n - 8));
+    } else if (n >= 4) {
+        h = step(h, load32(p) | load32(p + n - 4) << 32);
+    } else if (n > 0) {
+        h = step(h, p[0] | static_cast<std::uint64_t>(p[n / 2]) << 8 |
+                        static_cast<std::uint64_t>(p[n - 1]) << 16);
+    }
+    h = (h ^ (h >> 33)) * 0xff51afd7ed558ccdull;
+    h = (h ^ (h >> 33)) * 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 33);
+}
 // The slots of such a table for `n` entries: a power of two, at most half of them taken, so that a
 // search ends within a few slots.
 inline std::size_t HashSlots(std::size_t n) {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <string_view>
+
 using namespace kvtax;
 
 namespace {
@@ -103,6 +107,24 @@ TEST(FormClasses, NamesCompareWhole) {
     EXPECT_FALSE(IsNamed("T1", "T4"));
     EXPECT_TRUE(IsNamed("", ""));
     EXPECT_FALSE(IsNamed("", "T1"));
+}
+
+// The keys' hash reads every byte of a text of any length, and only its bytes: the same text at two
+// addresses hashes alike, and a text of one byte changed, or one byte longer, hashes apart.
+TEST(FormClasses, KeyHashesReadEveryByteOfTheKey) {
+    const std::string text = "fld_line_10100_employment_income_total";
+    const std::string copy = "**" + text;
+    std::set<std::uint64_t> prefixes;
+    for (size_t n = 0; n <= text.size(); ++n) {
+        const std::string_view key(text.data(), n);
+        EXPECT_EQ(WordHash(key), WordHash(std::string_view(copy.data() + 2, n))) << n;
+        EXPECT_TRUE(prefixes.insert(WordHash(key)).second) << "the first " << n << " bytes";
+        for (size_t i = 0; i < n; ++i) {
+            std::string changed(key);
+            changed[i] ^= 0x20;
+            EXPECT_NE(WordHash(changed), WordHash(key)) << "byte " << i << " of " << n;
+        }
+    }
 }
 
 } // namespace
