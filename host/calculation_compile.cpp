@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace kvtax::calc_internal {
@@ -108,20 +107,48 @@ private:
 };
 
 // The same for the copy rows, which name their forms by static texts: each text's answer is found
-// once, by its address (the same name at another address is looked up again).
+// once, by its address (the same name at another address is looked up again). The answers are
+// held in one block placed by a hash of the address, which doubles when half of it is taken.
 class RowDefs {
 public:
-    explicit RowDefs(const DefsByName &defs) : m_defs(defs) {}
+    explicit RowDefs(const DefsByName &defs) : m_defs(defs), m_slots(128) {} // room for 64 texts
     int Of(const char *name) {
-        const auto [it, added] = m_byText.try_emplace(name, -1);
-        if (added)
-            it->second = m_defs.Of(name);
-        return it->second;
+        Slot &slot = m_slots[Place(name)];
+        if (slot.text)
+            return slot.number;
+        slot = {name, m_defs.Of(name)};
+        const int number = slot.number;
+        if (2 * ++m_taken > m_slots.size())
+            Grow();
+        return number;
     }
 
 private:
+    struct Slot {
+        const char *text = nullptr; // nullptr: free
+        int number = -1;
+    };
+    // The slot of the text, or the free slot where it would go.
+    size_t Place(const char *text) const {
+        const size_t mask = m_slots.size() - 1;
+        // The address's high bits mixed down: texts lie close together.
+        size_t at =
+            static_cast<size_t>((reinterpret_cast<std::uintptr_t>(text) * 0x9E3779B97F4A7C15ull) >> 32);
+        for (at &= mask; m_slots[at].text && m_slots[at].text != text; at = (at + 1) & mask) {
+        }
+        return at;
+    }
+    void Grow() {
+        std::vector<Slot> held(m_slots.size() * 2);
+        held.swap(m_slots);
+        for (const Slot &slot : held)
+            if (slot.text)
+                m_slots[Place(slot.text)] = slot;
+    }
+
     const DefsByName &m_defs;
-    std::unordered_map<const char *, int> m_byText;
+    std::vector<Slot> m_slots;
+    size_t m_taken = 0;
 };
 
 bool IsAmountKind(int kind) {
@@ -132,42 +159,74 @@ bool IsWholeKind(int kind) {
     return kind == FIELDKIND_INT || kind == FIELDKIND_BOOL;
 }
 
+// How a pair of a pattern row is copied between forms of two fixed classes: by the places of its
+// values (an amount, a whole number, a date or a text, with those places) or field by field.
+enum class PairWay { Amount, Number, Date, Text, Field };
+
+PairWay WayOf(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, const CompiledRow::Pair &pair,
+              uint32_t &a, uint32_t &b) {
+    const CField *f = fromProbe.GetFields()[pair.from];
+    const CField *t = toProbe.GetFields()[pair.to];
+    if (IsAmountKind(pair.fromKind) && IsAmountKind(pair.toKind) &&
+        ValuePlace(fromProbe, &static_cast<const CFloatField *>(f)->m_dValue, a) &&
+        ValuePlace(toProbe, &static_cast<const CFloatField *>(t)->m_dValue, b))
+        return PairWay::Amount;
+    if (IsWholeKind(pair.fromKind) && IsWholeKind(pair.toKind) &&
+        ValuePlace(fromProbe, &static_cast<const CIntField *>(f)->m_nValue, a) &&
+        ValuePlace(toProbe, &static_cast<const CIntField *>(t)->m_nValue, b))
+        return PairWay::Number;
+    if (pair.fromKind == FIELDKIND_DATE && pair.toKind == FIELDKIND_DATE &&
+        ValuePlace(fromProbe, &static_cast<const CDateField *>(f)->m_dtValue, a) &&
+        ValuePlace(toProbe, &static_cast<const CDateField *>(t)->m_dtValue, b))
+        return PairWay::Date;
+    if (pair.fromKind == FIELDKIND_STRING && pair.toKind == FIELDKIND_STRING &&
+        ValuePlace(fromProbe, static_cast<const CStringField *>(f), a) &&
+        ValuePlace(toProbe, static_cast<const CStringField *>(t), b))
+        return PairWay::Text;
+    return PairWay::Field;
+}
+
 // Splits a pattern row's pairs into amounts, whole numbers, dates and texts by place and the others
 // (CompiledRow::amountPairs). A row within one form, or one that sets a target twice,
-// keeps its order: it is not split.
+// keeps its order: it is not split. The pairs are sorted out twice, once to count each list and
+// once to fill it, so that each list takes one block of its size.
 void SplitPairs(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, CompiledRow &c) {
     if (c.from == c.to)
         return;
     std::vector<int> targets;
+    targets.reserve(c.pairs.size());
     for (const CompiledRow::Pair &pair : c.pairs)
         targets.push_back(pair.to);
     std::sort(targets.begin(), targets.end());
     if (std::adjacent_find(targets.begin(), targets.end()) != targets.end())
         return;
-    const auto &from = fromProbe.GetFields();
-    const auto &to = toProbe.GetFields();
+    size_t count[5] = {};
+    uint32_t a = 0, b = 0;
+    for (const CompiledRow::Pair &pair : c.pairs)
+        ++count[static_cast<int>(WayOf(fromProbe, toProbe, pair, a, b))];
+    c.amountPairs.reserve(count[static_cast<int>(PairWay::Amount)]);
+    c.numberPairs.reserve(count[static_cast<int>(PairWay::Number)]);
+    c.datePairs.reserve(count[static_cast<int>(PairWay::Date)]);
+    c.textPairs.reserve(count[static_cast<int>(PairWay::Text)]);
+    c.otherPairs.reserve(count[static_cast<int>(PairWay::Field)]);
     for (const CompiledRow::Pair &pair : c.pairs) {
-        const CField *f = from[pair.from];
-        const CField *t = to[pair.to];
-        uint32_t a = 0, b = 0;
-        if (IsAmountKind(pair.fromKind) && IsAmountKind(pair.toKind) &&
-            ValuePlace(fromProbe, &static_cast<const CFloatField *>(f)->m_dValue, a) &&
-            ValuePlace(toProbe, &static_cast<const CFloatField *>(t)->m_dValue, b))
+        switch (WayOf(fromProbe, toProbe, pair, a, b)) {
+        case PairWay::Amount:
             c.amountPairs.push_back({a, b});
-        else if (IsWholeKind(pair.fromKind) && IsWholeKind(pair.toKind) &&
-                 ValuePlace(fromProbe, &static_cast<const CIntField *>(f)->m_nValue, a) &&
-                 ValuePlace(toProbe, &static_cast<const CIntField *>(t)->m_nValue, b))
+            break;
+        case PairWay::Number:
             c.numberPairs.push_back({a, b, pair.toKind == FIELDKIND_BOOL});
-        else if (pair.fromKind == FIELDKIND_DATE && pair.toKind == FIELDKIND_DATE &&
-                 ValuePlace(fromProbe, &static_cast<const CDateField *>(f)->m_dtValue, a) &&
-                 ValuePlace(toProbe, &static_cast<const CDateField *>(t)->m_dtValue, b))
+            break;
+        case PairWay::Date:
             c.datePairs.push_back({a, b});
-        else if (pair.fromKind == FIELDKIND_STRING && pair.toKind == FIELDKIND_STRING &&
-                 ValuePlace(fromProbe, static_cast<const CStringField *>(f), a) &&
-                 ValuePlace(toProbe, static_cast<const CStringField *>(t), b))
+            break;
+        case PairWay::Text:
             c.textPairs.push_back({a, b});
-        else
+            break;
+        case PairWay::Field:
             c.otherPairs.push_back(pair);
+            break;
+        }
     }
     OrderPairsByTarget(c);
     c.fromClass = &typeid(fromProbe);
@@ -216,17 +275,22 @@ CompiledRow CompileRow(const FormRegistry &registry, int from, int to, const Cop
     c.pattern = true;
     const PatternKeys keys(row);
     const bool keepsKey = keys.KeepsKey();
-    std::string target;
+    std::string room; // a target key that is built, not part of the source key
     const auto &fromFields = fromProbe->GetFields();
     const auto &toFields = toProbe->GetFields();
     for (size_t i = 0; i < fromFields.size(); ++i) {
-        const std::string &key = fromFields[i]->m_strName.str();
-        if (keepsKey ? !keys.Matches(key) : !keys.Target(key, target))
+        const std::string_view key = fromFields[i]->m_strName.view();
+        std::string_view star;
+        if (!keys.Star(key, star))
             continue;
-        const int t = c.to->FieldIndex(keepsKey ? std::string_view(key) : std::string_view(target));
-        if (t < 0 || KindOfField(*toFields[t]) != KindOfField(*fromFields[i]))
+        const int t = c.to->FieldIndex(keepsKey ? key : keys.TargetOf(star, room));
+        if (t < 0)
             continue;
-        c.pairs.push_back({static_cast<int>(i), t, fromFields[i]->GetKind(), toFields[t]->GetKind()});
+        const int fromKind = fromFields[i]->GetKind();
+        const int toKind = toFields[t]->GetKind();
+        if (KindOfFieldKind(toKind) != KindOfFieldKind(fromKind))
+            continue;
+        c.pairs.push_back({static_cast<int>(i), t, fromKind, toKind});
     }
     SplitPairs(*fromProbe, *toProbe, c);
     return c;
@@ -258,11 +322,11 @@ CompiledPlan::CompiledPlan(const FormRegistry &registry, const Calculation &calc
     }
     for (size_t s = 1; s < stageStart.size(); ++s)
         stageStart[s] += stageStart[s - 1];
-    std::vector<uint32_t> byStage(calc.copies.size());
+    m_byStage.resize(calc.copies.size());
     {
         std::vector<uint32_t> next(stageStart.begin(), stageStart.end() - 1);
         for (size_t i = 0; i < calc.copies.size(); ++i)
-            byStage[next[stageOf[i]]++] = static_cast<uint32_t>(i);
+            m_byStage[next[stageOf[i]]++] = static_cast<uint32_t>(i);
     }
     for (const CopyRow &row : calc.summaryCopies)
         rowForms.push_back({rowDefs.Of(row.fromForm), rowDefs.Of(row.toForm)});
@@ -277,12 +341,17 @@ CompiledPlan::CompiledPlan(const FormRegistry &registry, const Calculation &calc
         c.kind = step.kind;
         if (step.kind == CalcStep::Copy) {
             if (const int stage = stageNumbers.Find(step.name); stage >= 0)
-                c.rows.assign(byStage.begin() + stageStart[stage], byStage.begin() + stageStart[stage + 1]);
+                c.rows = std::span<const uint32_t>(m_byStage).subspan(
+                    stageStart[stage], stageStart[stage + 1] - stageStart[stage]);
         } else if (step.kind == CalcStep::Call) {
             c.defIndex = defs.Of(step.form.c_str());
         }
     }
     feedback.resize(calc.feedback.size());
+    size_t throughs = 0;
+    for (const FeedbackRef &f : calc.feedback)
+        throughs += f.through.size();
+    m_through.reserve(throughs);
     for (size_t i = 0; i < calc.feedback.size(); ++i) {
         const FeedbackRef &f = calc.feedback[i];
         CompiledFeedback &c = feedback[i];
@@ -290,8 +359,10 @@ CompiledPlan::CompiledPlan(const FormRegistry &registry, const Calculation &calc
         c.def = c.defIndex >= 0 ? registry.Defs()[c.defIndex].get() : nullptr;
         // A form of `through` that is not registered is never held: it keeps a place that matches
         // no form, so that the amount does not count as feeding back always.
+        const size_t first = m_through.size();
         for (const std::string &name : f.through)
-            c.through.push_back(defs.Of(name.c_str()));
+            m_through.push_back(defs.Of(name.c_str()));
+        c.through = std::span<const int>(m_through).subspan(first, f.through.size());
     }
 }
 

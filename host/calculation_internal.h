@@ -50,6 +50,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -92,12 +93,24 @@ ValueKind KindOfField(const CField &f);
 // none of that name).
 Endpoint Resolve(FormInstance &fi, const std::string &name, const CopyRow &row);
 
-// A pattern row's two patterns: the key of the target field for a source key that matches.
+// A pattern row's two patterns: the key of the target field for a source key that matches. The
+// patterns are parts of the row's texts: the keys live no longer than the row.
 class PatternKeys {
 public:
     explicit PatternKeys(const CopyRow &row);
-    // False when the key does not match the source pattern.
-    bool Target(const std::string &key, std::string &target) const;
+    // False when the key does not match the source pattern; else `star`, the part of the key that
+    // the source pattern's star stands for.
+    bool Star(std::string_view key, std::string_view &star) const {
+        if (!Matches(key))
+            return false;
+        star = key.substr(m_fromPrefix.size(), key.size() - m_fromPrefix.size() - m_fromSuffix.size());
+        return true;
+    }
+    // The target key for the star's part of a source key: the part itself where the target pattern
+    // is the star alone (or has none), else built in `room`.
+    std::string_view TargetOf(std::string_view star, std::string &room) const;
+    // False when the key does not match the source pattern; else the target key, built in `target`.
+    bool Target(std::string_view key, std::string &target) const;
     // Whether the target of a key that matches is the key itself (the two patterns are the same).
     bool KeepsKey() const { return m_fromPrefix == m_toPrefix && m_fromSuffix == m_toSuffix; }
     // Whether a key matches the source pattern.
@@ -107,7 +120,10 @@ public:
     }
 
 private:
-    std::string m_fromPrefix, m_fromSuffix, m_toPrefix, m_toSuffix;
+    // The target pattern with the star's part in its place.
+    void Build(std::string_view star, std::string &target) const;
+
+    std::string_view m_fromPrefix, m_fromSuffix, m_toPrefix, m_toSuffix;
 };
 
 // Calls fn(source field, target field, source key, target key) for every field of `src` whose key
@@ -142,8 +158,8 @@ void OrderPairsByTarget(CompiledRow &row);
 // (a Copy step) or the position of the form it runs on (a Call step).
 struct CompiledStep {
     int kind = 0;
-    std::vector<uint32_t> rows; // Copy: positions in Calculation::copies
-    int defIndex = -1;          // Call: the form's position in the registry (-1: not registered)
+    std::span<const uint32_t> rows; // Copy: positions in Calculation::copies, held by the plan
+    int defIndex = -1;              // Call: the form's position in the registry (-1: not registered)
 };
 
 // A feedback amount resolved against the registry: its form and the positions of the forms it
@@ -151,7 +167,8 @@ struct CompiledStep {
 struct CompiledFeedback {
     const FormDef *def = nullptr; // nullptr for a form that is not registered
     int defIndex = -1;
-    std::vector<int> through; // empty: always; -1 entries: forms that are not registered
+    // The positions, held by the plan; empty: always; -1 entries: forms that are not registered.
+    std::span<const int> through;
 };
 
 // The plan resolved by name against the registry's forms: the forms of every copy row and summary
@@ -200,6 +217,10 @@ private:
 
     const FormRegistry &m_registry;
     size_t m_copies = 0, m_summary = 0;
+    // The copy rows of every stage, a stage's rows together in the table's order (steps' rows), and
+    // the forms of every feedback amount's `through`, one amount's after another (feedback's through).
+    std::vector<uint32_t> m_byStage;
+    std::vector<int> m_through;
     // Each row once compiled (nullptr before), where m_made holds it.
     std::unique_ptr<std::atomic<const CompiledRow *>[]> m_rows;
     mutable std::mutex m_mutex;

@@ -8,13 +8,13 @@ namespace kvtax::calc_internal {
 
 namespace {
 
-bool SplitPattern(const char *pattern, std::string &prefix, std::string &suffix) {
+// The parts of a pattern before and after its star (both empty for a text without one).
+void SplitPattern(const char *pattern, std::string_view &prefix, std::string_view &suffix) {
     const char *star = std::strchr(pattern, '*');
     if (!star)
-        return false;
-    prefix.assign(pattern, star);
-    suffix.assign(star + 1);
-    return true;
+        return;
+    prefix = std::string_view(pattern, static_cast<size_t>(star - pattern));
+    suffix = std::string_view(star + 1);
 }
 
 } // namespace
@@ -97,15 +97,25 @@ PatternKeys::PatternKeys(const CopyRow &row) {
     SplitPattern(row.to, m_toPrefix, m_toSuffix);
 }
 
-bool PatternKeys::Target(const std::string &key, std::string &target) const {
-    if (key.size() < m_fromPrefix.size() + m_fromSuffix.size() ||
-        key.compare(0, m_fromPrefix.size(), m_fromPrefix) != 0 ||
-        key.compare(key.size() - m_fromSuffix.size(), m_fromSuffix.size(), m_fromSuffix) != 0)
-        return false;
+void PatternKeys::Build(std::string_view star, std::string &target) const {
     // Built in place: a target that has room already takes no allocation.
     target.assign(m_toPrefix);
-    target.append(key, m_fromPrefix.size(), key.size() - m_fromPrefix.size() - m_fromSuffix.size());
+    target.append(star);
     target.append(m_toSuffix);
+}
+
+std::string_view PatternKeys::TargetOf(std::string_view star, std::string &room) const {
+    if (m_toPrefix.empty() && m_toSuffix.empty())
+        return star;
+    Build(star, room);
+    return room;
+}
+
+bool PatternKeys::Target(std::string_view key, std::string &target) const {
+    std::string_view star;
+    if (!Star(key, star))
+        return false;
+    Build(star, target);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The copy table and the recalculation plan, on small test forms.
 #include "calculation.h"
+#include "calculation_internal.h"
 #include "checks.h"
 #include "description.h"
 #include "fake_forms.h"
@@ -569,6 +570,44 @@ TEST_F(CalculationTest, APlacedWorkIsMadeOnceForTheFormsAndHoldsEachReturnsOwn) 
         check(other, 2, "other classes");
         EXPECT_EQ(Main(other).m_nCount, Main(other).m_nRuns);
         EXPECT_EQ(g_placedBinds, binds + i + 1);
+    }
+}
+
+// A pattern row's keys: the target of each source key that matches, as the compiled row finds it
+// (the star's part, the target pattern built around it only where it has more than the star) and as
+// a run by name builds it, through one room and one target text for every key in turn.
+TEST(PatternKeysTest, EachMatchingKeyHasTheTargetItsStarCompletes) {
+    struct Case {
+        const char *from, *to, *key, *target; // target nullptr: the key does not match
+    };
+    const Case cases[] = {
+        {"*", "*", "fld_amount_with_a_long_key", "fld_amount_with_a_long_key"},
+        {"fld_*", "field_*", "fld_amount_with_a_long_key", "field_amount_with_a_long_key"},
+        {"fld_*", "field_*", "fld_a", "field_a"},
+        {"fld_*", "*", "fld_amount", "amount"},
+        {"fld_*", "*", "fld_", ""},
+        {"fld_*", "fld_*_LYA", "fld_150", "fld_150_LYA"},
+        {"*_x", "*_y", "a_x", "a_y"},
+        {"*_x", "pre_*", "a_y", nullptr},
+        {"fld_*", "field_*", "line_a", nullptr},
+        {"fld_*", "field_*", "", nullptr},
+        {"ab*ba", "<*>", "aba", nullptr}, // the prefix and suffix may not overlap
+        {"ab*ba", "<*>", "abba", "<>"},
+        {"ab*ba", "<*>", "ab12ba", "<12>"},
+    };
+    std::string room, built = "a text the first key replaces";
+    for (const Case &c : cases) {
+        const CopyRow row{"after", "MAIN", c.from, "SUMMARY", c.to};
+        const calc_internal::PatternKeys keys(row);
+        const std::string key = c.key;
+        std::string_view star;
+        ASSERT_EQ(keys.Star(key, star), c.target != nullptr) << c.from << " " << key;
+        EXPECT_EQ(keys.Matches(key), c.target != nullptr) << c.from << " " << key;
+        EXPECT_EQ(keys.Target(key, built), c.target != nullptr) << c.from << " " << key;
+        if (!c.target)
+            continue;
+        EXPECT_EQ(keys.TargetOf(star, room), c.target) << c.from << " " << c.to << " " << key;
+        EXPECT_EQ(built, c.target) << c.from << " " << c.to << " " << key;
     }
 }
 
