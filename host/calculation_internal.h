@@ -39,12 +39,14 @@
 #pragma once
 
 #include "calculation.h"
+#include "form_registry.h"
 #include "host_entries.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -282,22 +284,106 @@ struct FormsKeyLess {
     }
 };
 
-// The fed lines by their forms' names and keys, sorted, each once: views of FedLineInfo::names, which
-// the set lives beside (an info is made once, never changed nor copied).
-class FedLineSet {
+// Lines by their forms' names and keys, each with a number, in one block of a power-of-two size
+// placed by a hash of the form's name and the key: no block of its own for each line, and names
+// compared only where the hashes match. The table holds views of the names, which outlive it.
+class LineTable {
 public:
     using Line = std::pair<std::string_view, std::string_view>;
-    FedLineSet() = default;
-    explicit FedLineSet(std::vector<Line> lines) : m_lines(std::move(lines)) {
-        std::sort(m_lines.begin(), m_lines.end());
-        m_lines.erase(std::unique(m_lines.begin(), m_lines.end()), m_lines.end());
+    // A table that holds no line and takes none.
+    LineTable() = default;
+    // A table for at most `lines` lines.
+    explicit LineTable(size_t lines) : m_slots(HashSlots(lines)) {}
+    // The number of the line, and whether it was added (with `number`) or held already. The table
+    // holds at most the number of lines it was made for.
+    std::pair<size_t, bool> Add(const Line &line, size_t number) {
+        const std::uint64_t h = Hash(line);
+        Slot &slot = m_slots[Place(h, line)];
+        if (slot.used)
+            return {slot.number, false};
+        slot = {h, line, number, true};
+        return {number, true};
     }
-    size_t count(const Line &line) const {
-        return std::binary_search(m_lines.begin(), m_lines.end(), line) ? 1 : 0;
+    // The number of the line, or nullptr.
+    const size_t *Find(const Line &line) const {
+        if (m_slots.empty())
+            return nullptr;
+        const Slot &slot = m_slots[Place(Hash(line), line)];
+        return slot.used ? &slot.number : nullptr;
     }
 
 private:
-    std::vector<Line> m_lines;
+    struct Slot {
+        std::uint64_t hash = 0;
+        Line line;
+        size_t number = 0;
+        bool used = false;
+    };
+    // The hash of the form's name and the key, each by its length and its first and last eight bytes
+    // (the whole of a shorter one): the names are read a word at a time, and two that share those
+    // bytes are told apart by the compare.
+    static std::uint64_t Hash(const Line &line) {
+        std::uint64_t h = Mix(line.second, Mix(line.first, kFnvBasis));
+        h = (h ^ (h >> 32)) * kFnvPrime;
+        return h ^ (h >> 29);
+    }
+    static std::uint64_t Mix(std::string_view text, std::uint64_t h) {
+        constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
+        auto word = [](const char *at) {
+            std::uint64_t w;
+            std::memcpy(&w, at, sizeof w);
+            return w;
+        };
+        auto halfWord = [](const char *at) {
+            std::uint32_t w;
+            std::memcpy(&w, at, sizeof w);
+            return std::uint64_t{w};
+        };
+        auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+        const char *const at = text.data();
+        const size_t n = text.size();
+        h = (h ^ n) * kOdd;
+        if (n <= 8) {
+            // A short text by reads of a fixed size at its ends, which may overlap: its first and last
+            // four bytes, or below four its first, middle and last byte (nothing of an empty one, which
+            // may have no text at all).
+            std::uint64_t w = 0;
+            if (n >= 4)
+                w = halfWord(at) << 32 | halfWord(at + n - 4);
+            else if (n > 0)
+                w = byte(at[0]) << 16 | byte(at[n / 2]) << 8 | byte(at[n - 1]);
+            return (h ^ w) * kOdd;
+        }
+        h = (h ^ word(at)) * kOdd;
+        return (h ^ word(at + n - 8)) * kOdd;
+    }
+    size_t Place(std::uint64_t h, const Line &line) const {
+        const size_t mask = m_slots.size() - 1;
+        size_t at = h & mask;
+        while (m_slots[at].used && !(m_slots[at].hash == h && m_slots[at].line == line))
+            at = (at + 1) & mask;
+        return at;
+    }
+    std::vector<Slot> m_slots;
+};
+
+// The fed lines by their forms' names and keys, each once with its position in FedLineInfo::names:
+// views of the names, which the set lives beside (an info is made once, never changed nor copied).
+class FedLineSet {
+public:
+    using Line = LineTable::Line;
+    FedLineSet() = default;
+    // The names, each by its position (a name given twice by its first).
+    explicit FedLineSet(const std::vector<FieldRef> &names) : m_lines(names.size()) {
+        for (size_t i = 0; i < names.size(); ++i)
+            m_lines.Add(Line(names[i].form, names[i].key), i);
+    }
+    size_t count(const Line &line) const { return m_lines.Find(line) ? 1 : 0; }
+    // The position of the line among the names, or nullptr.
+    const size_t *Find(const Line &line) const { return m_lines.Find(line); }
+
+private:
+    LineTable m_lines;
 };
 
 // The plan's fed lines (FedLines) by name, as the plan names them (a field that a form lacks among

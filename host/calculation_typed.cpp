@@ -23,8 +23,9 @@ bool IsAmountKind(int kind) {
     return kind == FIELDKIND_FLOAT || kind == FIELDKIND_PERCENT;
 }
 
+using calc_internal::LineTable;
 // A line by its form's registered name and its key.
-using LineName = std::pair<std::string_view, std::string_view>;
+using LineName = LineTable::Line;
 
 // The forms of the registry by the names the plan gives them, each looked up once. The copy rows
 // name their forms by static texts: those are looked up by the text's address first, which takes
@@ -60,69 +61,6 @@ private:
     std::unordered_map<const char *, const FormDef *> m_formTexts, m_rows;
 };
 
-// Lines by name, each with a number, in one block of a power-of-two size placed by a hash of the
-// form's name and the key: no block of its own for each line, and names compared only where the
-// hashes match.
-class LineTable {
-public:
-    explicit LineTable(size_t lines) : m_slots(HashSlots(lines)) {}
-    // The number of the line, and whether it was added (with `number`) or held already. The table
-    // holds at most the number of lines it was made for.
-    std::pair<size_t, bool> Add(const LineName &line, size_t number) {
-        const std::uint64_t h = Hash(line);
-        Slot &slot = m_slots[Place(h, line)];
-        if (slot.used)
-            return {slot.number, false};
-        slot = {h, line, number, true};
-        return {number, true};
-    }
-    // The number of the line, or nullptr.
-    const size_t *Find(const LineName &line) const {
-        const Slot &slot = m_slots[Place(Hash(line), line)];
-        return slot.used ? &slot.number : nullptr;
-    }
-
-private:
-    struct Slot {
-        std::uint64_t hash = 0;
-        LineName line;
-        size_t number = 0;
-        bool used = false;
-    };
-    // The hash of the form's name and the key, each by its length and its first and last eight bytes
-    // (the whole of a shorter one): the names are read a word at a time, and two that share those
-    // bytes are told apart by the compare.
-    static std::uint64_t Hash(const LineName &line) {
-        std::uint64_t h = Mix(line.second, Mix(line.first, kFnvBasis));
-        h = (h ^ (h >> 32)) * kFnvPrime;
-        return h ^ (h >> 29);
-    }
-    static std::uint64_t Mix(std::string_view text, std::uint64_t h) {
-        constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
-        // An empty name may have no text at all: nothing is read of it.
-        auto word = [](const char *at, size_t n) {
-            std::uint64_t w = 0;
-            if (n > 0)
-                std::memcpy(&w, at, n);
-            return w;
-        };
-        const size_t n = text.size();
-        h = (h ^ n) * kOdd;
-        if (n <= 8)
-            return (h ^ word(text.data(), n)) * kOdd;
-        h = (h ^ word(text.data(), 8)) * kOdd;
-        return (h ^ word(text.data() + n - 8, 8)) * kOdd;
-    }
-    size_t Place(std::uint64_t h, const LineName &line) const {
-        const size_t mask = m_slots.size() - 1;
-        size_t at = h & mask;
-        while (m_slots[at].used && !(m_slots[at].hash == h && m_slots[at].line == line))
-            at = (at + 1) & mask;
-        return at;
-    }
-    std::vector<Slot> m_slots;
-};
-
 // How many lines the host steps of the plan declare they feed.
 size_t FeedsCount(const Calculation &calc) {
     size_t n = 0;
@@ -132,6 +70,18 @@ size_t FeedsCount(const Calculation &calc) {
     return n;
 }
 
+// A line as a step names it, "form.key": the form's name up to the first '.' and the key after it
+// (a form whose name holds a '.' is named by none). False for a name without a '.'.
+bool SplitLine(std::string_view name, LineName &line) {
+    const char *const text = name.data();
+    const auto *dot = static_cast<const char *>(std::memchr(text, '.', name.size()));
+    if (!dot)
+        return false;
+    const auto form = static_cast<size_t>(dot - text);
+    line = {std::string_view(text, form), std::string_view(dot + 1, name.size() - form - 1)};
+    return true;
+}
+
 // The fed lines by name, as the plan names them (a field that a form lacks among them too), less the
 // lines whose typed part an entry holds.
 std::vector<FieldRef> FedLineNames(FormsByName &defs, const Calculation &calc) {
@@ -139,15 +89,17 @@ std::vector<FieldRef> FedLineNames(FormsByName &defs, const Calculation &calc) {
     for (const TypedLineEntry &e : calc.typedLineEntries)
         if (e.line != e.entry)
             entries.Add(LineName(e.form, e.line), 0);
-    LineTable seen(calc.copies.size() + FeedsCount(calc));
-    std::vector<FieldRef> out;
+    const size_t most = calc.copies.size() + FeedsCount(calc);
+    LineTable seen(most);
+    // The lines as views of the registry's names and the plan's keys first, then the list at its size.
+    std::vector<LineName> found;
+    found.reserve(most);
     auto add = [&](const FormDef *def, std::string_view key) {
         if (!def || key.empty() || key.substr(0, 2) == "m_" || key.find('*') != std::string_view::npos)
             return;
         const LineName line(def->name, key);
-        if (entries.Find(line) || !seen.Add(line, 0).second)
-            return;
-        out.push_back({def->name, std::string(key)});
+        if (!entries.Find(line) && seen.Add(line, 0).second)
+            found.push_back(line);
     };
     for (const CopyRow &row : calc.copies) {
         // A row that sets its target copies a line of another form, which the target holds as it is
@@ -161,27 +113,26 @@ std::vector<FieldRef> FedLineNames(FormsByName &defs, const Calculation &calc) {
     }
     for (const CalcStep &step : calc.plan)
         if (step.kind == CalcStep::Host)
-            for (const std::string &w : step.feeds) {
-                const size_t dot = w.find('.');
-                if (dot != std::string::npos)
-                    add(defs.Form(std::string_view(w).substr(0, dot)), std::string_view(w).substr(dot + 1));
-            }
+            for (const std::string &w : step.feeds)
+                if (LineName line; SplitLine(w, line))
+                    add(defs.Form(line.first), line.second);
+    std::vector<FieldRef> out;
+    out.reserve(found.size());
+    for (const LineName &line : found)
+        out.push_back({std::string(line.first), std::string(line.second)});
     return out;
 }
 
-// The position in the plan of the step that feeds each of the lines first (SIZE_MAX: none does): a
-// host step that declares the line among its feeds, or a copy step whose stage has a row that adds
-// into it (a row that sets it too).
-std::vector<size_t> FirstFeeders(FormsByName &defs, const Calculation &calc,
-                                 const std::vector<FieldRef> &lines) {
-    LineTable lineAt(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i)
-        lineAt.Add(LineName(lines[i].form, lines[i].key), i);
-    std::vector<size_t> first(lines.size(), SIZE_MAX);
-    auto feeds = [&](const FormDef *def, std::string_view key, size_t step) {
-        if (!def)
-            return;
-        if (const size_t *at = lineAt.Find(LineName(def->name, key)))
+// The position in the plan of the step that feeds each of the fed lines first (SIZE_MAX: none
+// does): a host step that declares the line among its feeds, or a copy step whose stage has a row
+// that adds into it (a row that sets it too). Every fed line is of a registered form, which the
+// registry finds by its exact name: a line the steps name is looked up by that name, with no form
+// looked up.
+std::vector<size_t> FirstFeeders(const Calculation &calc, const calc_internal::FedLineSet &lines,
+                                 size_t count) {
+    std::vector<size_t> first(count, SIZE_MAX);
+    auto feeds = [&](const LineName &line, size_t step) {
+        if (const size_t *at = lines.Find(line))
             first[*at] = std::min(first[*at], step);
     };
     // Each stage by its first copy step: a later step of the same stage feeds nothing first.
@@ -189,12 +140,9 @@ std::vector<size_t> FirstFeeders(FormsByName &defs, const Calculation &calc,
     for (size_t i = 0; i < calc.plan.size(); ++i) {
         const CalcStep &step = calc.plan[i];
         if (step.kind == CalcStep::Host) {
-            for (const std::string &w : step.feeds) {
-                const size_t dot = w.find('.');
-                if (dot != std::string::npos)
-                    feeds(defs.Form(std::string_view(w).substr(0, dot)), std::string_view(w).substr(dot + 1),
-                          i);
-            }
+            for (const std::string &w : step.feeds)
+                if (LineName line; SplitLine(w, line))
+                    feeds(line, i);
         } else if (step.kind == CalcStep::Copy) {
             stageAt.try_emplace(step.name, i);
         }
@@ -207,37 +155,28 @@ std::vector<size_t> FirstFeeders(FormsByName &defs, const Calculation &calc,
             if (const auto at = stageAt.find(row.stage); at != stageAt.end())
                 it->second = at->second;
         if (it->second != SIZE_MAX)
-            feeds(defs.Form(row.toForm), row.to, it->second);
+            feeds(LineName(row.toForm, row.to), it->second);
     }
     return first;
 }
 
-// The host steps that write each line of `names` (FedLineNames), parallel to them: every host step
-// whose writes or feeds name it, but the typed-parts steps.
+// The host steps that write each of the fed lines (by their positions in `lines`), parallel to them:
+// every host step whose writes or feeds name it, but the typed-parts steps.
 std::vector<std::vector<uint32_t>> FedLineWriters(const Calculation &calc,
-                                                  const std::vector<FieldRef> &names) {
-    // Each line by its whole name as the steps write it ("form.key"), so that a write is found by one
-    // hash of its text, with no form looked up. A step's write names its form up to its first '.', so a
-    // line of a form whose name holds one is written by none.
-    std::vector<std::string> whole;
-    whole.reserve(names.size()); // never grown: the table holds views of the names
-    LineTable at(names.size());
-    for (size_t i = 0; i < names.size(); ++i) {
-        const FieldRef &r = names[i];
-        whole.push_back(r.form.find('.') == std::string::npos ? r.form + "." + r.key : std::string());
-        if (!whole.back().empty())
-            at.Add(LineName(whole.back(), std::string_view()), i);
-    }
-    std::vector<std::vector<uint32_t>> writers(names.size());
+                                                  const calc_internal::FedLineSet &lines, size_t count) {
+    std::vector<std::vector<uint32_t>> writers(count);
     for (size_t i = 0; i < calc.plan.size(); ++i) {
         const CalcStep &step = calc.plan[i];
         if (step.kind != CalcStep::Host || step.bind.target<calc_internal::TypedPartsBind>())
             continue;
         for (const auto *list : {&step.writes, &step.feeds})
             for (const std::string &w : *list) {
-                const size_t *line = at.Find(LineName(w, std::string_view()));
-                if (line && (writers[*line].empty() || writers[*line].back() != i))
-                    writers[*line].push_back(static_cast<uint32_t>(i));
+                LineName line;
+                if (!SplitLine(w, line))
+                    continue;
+                const size_t *at = lines.Find(line);
+                if (at && (writers[*at].empty() || writers[*at].back() != i))
+                    writers[*at].push_back(static_cast<uint32_t>(i));
             }
     }
     return writers;
@@ -246,35 +185,49 @@ std::vector<std::vector<uint32_t>> FedLineWriters(const Calculation &calc,
 // The step that brings the lines back to their typed parts, at each run, before their first feeder.
 CalcStep TypedPartsStep(std::vector<FieldRef> lines) {
     std::vector<std::string> writes;
-    for (const FieldRef &l : lines)
-        writes.push_back(l.form + "." + l.key);
+    writes.reserve(lines.size());
+    for (const FieldRef &l : lines) {
+        std::string &w = writes.emplace_back();
+        w.reserve(l.form.size() + 1 + l.key.size());
+        w.append(l.form).append(1, '.').append(l.key);
+    }
     return HostBound("typed-parts", calc_internal::TypedPartsBind{std::move(lines)}, {}, std::move(writes));
+}
+
+// The fed lines by their names (FedLineNames) as a list and the same as a set; the steps that write
+// them are not found yet (TakePlan).
+std::shared_ptr<calc_internal::FedLineInfo> NewFedLineInfo(std::vector<FieldRef> names) {
+    auto info = std::make_shared<calc_internal::FedLineInfo>();
+    info->names = std::move(names);
+    // Views of the names where they now lie, which they never leave.
+    info->set = calc_internal::FedLineSet(info->names);
+    return info;
+}
+
+// The steps of the plan as it stands that write each of the fed lines, and the sizes they are found
+// for.
+void TakePlan(const Calculation &calc, calc_internal::FedLineInfo &info) {
+    info.writers = FedLineWriters(calc, info.set, info.names.size());
+    info.planSize = calc.plan.size();
+    info.copiesSize = calc.copies.size();
+    info.entriesSize = calc.typedLineEntries.size();
 }
 
 // The fed lines as every recipe takes them (FedLinesOf): the list, the same as a set, and the steps
 // that write each.
 std::shared_ptr<const calc_internal::FedLineInfo> MakeFedLineInfo(const Calculation &calc,
                                                                   std::vector<FieldRef> names) {
-    auto info = std::make_shared<calc_internal::FedLineInfo>();
-    info->names = std::move(names);
-    std::vector<calc_internal::FedLineSet::Line> set;
-    set.reserve(info->names.size());
-    for (const FieldRef &r : info->names)
-        set.emplace_back(r.form, r.key);
-    info->set = calc_internal::FedLineSet(std::move(set));
-    info->writers = FedLineWriters(calc, info->names);
-    info->planSize = calc.plan.size();
-    info->copiesSize = calc.copies.size();
-    info->entriesSize = calc.typedLineEntries.size();
+    std::shared_ptr<calc_internal::FedLineInfo> info = NewFedLineInfo(std::move(names));
+    TakePlan(calc, *info);
     return info;
 }
 
 // Keeps the fed lines for the calculation's returns, as FedLinesOf would make them for its plan as it
 // stands: a start that placed the typed-parts steps finds them once, not again for the first return.
-void KeepFedLines(const Calculation &calc, std::vector<FieldRef> names) {
+void KeepFedLines(const Calculation &calc, std::shared_ptr<const calc_internal::FedLineInfo> info) {
     Calculation::Compiled::Store &store = *calc.compiled.m_store;
     std::lock_guard<std::mutex> lock(store.fedLinesMutex);
-    store.fedLines = MakeFedLineInfo(calc, std::move(names));
+    store.fedLines = std::move(info);
     store.fedLinesNow.store(store.fedLines.get(), std::memory_order_release);
 }
 
@@ -282,25 +235,41 @@ void KeepFedLines(const Calculation &calc, std::vector<FieldRef> names) {
 
 void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
                          std::vector<std::string> *subsystems) {
-    // The forms the plan names, looked up once for both passes over it.
     FormsByName defs(registry);
-    std::vector<FieldRef> lines = FedLineNames(defs, calc);
-    // Each line by the step that feeds it first.
-    std::vector<std::vector<FieldRef>> before(calc.plan.size() + 1);
+    std::shared_ptr<calc_internal::FedLineInfo> info = NewFedLineInfo(FedLineNames(defs, calc));
+    const std::vector<FieldRef> &lines = info->names;
+    const size_t steps = calc.plan.size();
+    // The lines by the step that feeds each first, each step's in the order of the list (a counting
+    // sort): those of step i are lines[order[k]] for k in [begin[i], begin[i + 1]).
+    std::vector<uint32_t> begin(steps + 1, 0), order;
+    size_t resets = 0;
     {
-        const std::vector<size_t> first = FirstFeeders(defs, calc, lines);
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (first[i] != SIZE_MAX)
-                before[first[i]].push_back(lines[i]);
+        const std::vector<size_t> first = FirstFeeders(calc, info->set, lines.size());
+        for (const size_t step : first)
+            if (step != SIZE_MAX && begin[step + 1]++ == 0)
+                ++resets;
+        for (size_t i = 0; i < steps; ++i)
+            begin[i + 1] += begin[i];
+        order.resize(begin[steps]);
+        std::vector<uint32_t> next(begin.begin(), begin.end() - 1);
+        for (size_t k = 0; k < first.size(); ++k)
+            if (first[k] != SIZE_MAX)
+                order[next[first[k]]++] = static_cast<uint32_t>(k);
     }
+    // The plan again, with a typed-parts step before each step that feeds a line first.
     std::vector<CalcStep> plan;
     std::vector<std::string> names;
-    plan.reserve(calc.plan.size() + lines.size());
-    for (size_t i = 0; i < calc.plan.size(); ++i) {
-        if (!before[i].empty()) {
-            CalcStep reset = TypedPartsStep(std::move(before[i]));
+    plan.reserve(steps + resets);
+    if (subsystems)
+        names.reserve(steps + resets);
+    for (size_t i = 0; i < steps; ++i) {
+        if (begin[i] != begin[i + 1]) {
+            std::vector<FieldRef> own;
+            own.reserve(begin[i + 1] - begin[i]);
+            for (size_t k = begin[i]; k < begin[i + 1]; ++k)
+                own.push_back(lines[order[k]]);
+            CalcStep &reset = plan.emplace_back(TypedPartsStep(std::move(own)));
             reset.phase = calc.plan[i].phase;
-            plan.push_back(std::move(reset));
             if (subsystems)
                 names.push_back((*subsystems)[i]);
         }
@@ -312,8 +281,10 @@ void PlaceTypedPartSteps(const FormRegistry &registry, Calculation &calc,
     if (subsystems)
         *subsystems = std::move(names);
     // The steps placed feed no line: the plan's fed lines are the ones found above.
-    if (calc.compiledFor == &registry)
-        KeepFedLines(calc, std::move(lines));
+    if (calc.compiledFor == &registry) {
+        TakePlan(calc, *info);
+        KeepFedLines(calc, std::move(info));
+    }
 }
 
 std::vector<FieldRef> FedLines(const FormRegistry &registry, const Calculation &calc) {
@@ -339,8 +310,15 @@ CFloatField *AmountField(const std::vector<CField *> &fields, uint32_t at) {
     return static_cast<CFloatField *>(fields[at]);
 }
 
-// The position of a field in the form's field list, when it is an amount field; -1 otherwise.
+// The position of a field in the form's field list, when it is an amount field; -1 otherwise. A form
+// whose class the registry indexes has the field by the index, at the position the index gives.
 int AmountFieldAt(const FormInstance &fi, std::string_view key) {
+    if (fi.def->IndexesFields()) {
+        const int at = fi.def->FieldIndex(key);
+        const auto &fields = fi.form->GetFields();
+        return at >= 0 && static_cast<size_t>(at) < fields.size() && IsAmountKind(fields[at]->GetKind()) ? at
+                                                                                                         : -1;
+    }
     const CField *f = fi.Field(key);
     return f && IsAmountKind(f->GetKind()) ? static_cast<int>(FieldAt(fi, f)) : -1;
 }
@@ -403,41 +381,43 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
                                   std::shared_ptr<const FedLineInfo> fed) {
     RecipeTypedLines out;
     const auto &forms = ret.Forms();
+    // The positions of the return's copies of each form the lines name, each form looked up once.
+    std::unordered_map<std::string_view, std::vector<uint32_t>> copiesOf;
+    auto copiesNamed = [&](const std::string &form) -> const std::vector<uint32_t> & {
+        auto [copies, added] = copiesOf.try_emplace(form);
+        if (added)
+            for (FormInstance *fi : FormsNamed(ret, form.c_str()))
+                copies->second.push_back(PositionOf(ret, fi));
+        return copies->second;
+    };
     for (const TypedLineEntry &e : calc.typedLineEntries) {
         if (e.line == e.entry)
             continue;
-        for (FormInstance *fi : FormsNamed(ret, e.form.c_str())) {
-            const int line = AmountFieldAt(*fi, e.line), entry = AmountFieldAt(*fi, e.entry);
+        for (const uint32_t at : copiesNamed(e.form)) {
+            const FormInstance &fi = *forms[at];
+            const int line = AmountFieldAt(fi, e.line), entry = AmountFieldAt(fi, e.entry);
             if (line >= 0 && entry >= 0)
-                out.entries.push_back(
-                    {PositionOf(ret, fi), static_cast<uint32_t>(line), static_cast<uint32_t>(entry)});
+                out.entries.push_back({at, static_cast<uint32_t>(line), static_cast<uint32_t>(entry)});
         }
     }
-    // Each fed line on each of the return's copies of its form, by the line's name; each form's copies
-    // are looked up once.
+    // Each fed line on each of the return's copies of its form, by the line's name.
     struct Found {
         uint32_t form, field, name;
         uint32_t slot = UINT32_MAX;
     };
     std::vector<Found> found;
+    found.reserve(fed->names.size());
     struct Span {
         size_t first, last;
     };
     std::vector<Span> spanOf(fed->names.size());
-    LineTable byName(fed->names.size());
-    std::unordered_map<std::string_view, std::vector<uint32_t>> copiesOf;
     for (size_t n = 0; n < fed->names.size(); ++n) {
         const FieldRef &r = fed->names[n];
-        auto [copies, added] = copiesOf.try_emplace(r.form);
-        if (added)
-            for (FormInstance *fi : FormsNamed(ret, r.form.c_str()))
-                copies->second.push_back(PositionOf(ret, fi));
         const size_t first = found.size();
-        for (const uint32_t at : copies->second)
+        for (const uint32_t at : copiesNamed(r.form))
             if (const int field = AmountFieldAt(*forms[at], r.key); field >= 0)
                 found.push_back({at, static_cast<uint32_t>(field), static_cast<uint32_t>(n)});
         spanOf[n] = {first, found.size()};
-        byName.Add(LineName(r.form, r.key), n);
     }
     // The lines of each typed-parts step take the slots in the plan's order, so that each step's lie
     // together; the lines no such step brings back follow.
@@ -457,7 +437,7 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         own.clear();
         bool ownLines = true;
         for (const FieldRef &l : parts->lines) {
-            const size_t *n = byName.Find(LineName(l.form, l.key));
+            const size_t *n = fed->set.Find(LineName(l.form, l.key));
             // A line named twice in the step is no line of its own the second time.
             ownLines = n && namedBy[*n] != i + 1;
             if (!ownLines)
@@ -488,6 +468,7 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         out.nameOf[f.slot] = f.name;
     // By form, each form's lines in the order of their keys: a form that holds none takes them in
     // that order, each after the last.
+    out.lines.reserve(found.size());
     for (const Found &f : found)
         out.lines.push_back({f.form, f.field, f.slot});
     std::sort(out.lines.begin(), out.lines.end(),
@@ -514,6 +495,15 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         const CFloatField probe;
         out.givenDefaultAt = reinterpret_cast<const char *>(&probe.m_dDefault) -
                              reinterpret_cast<const char *>(&probe.m_dValue);
+    }
+    // Room for them all: at most the fields of each form.
+    {
+        size_t most = 0;
+        for (size_t i = 0; i < forms.size(); ++i)
+            if (forms[i]->def->family == FormFamily::Form && (i == 0 || forms[i - 1]->def != forms[i]->def))
+                most += forms[i]->form->GetFields().size();
+        out.givenFields.reserve(most);
+        out.givenPlaces.reserve(most);
     }
     for (size_t i = 0; i < forms.size(); ++i) {
         const FormInstance &fi = *forms[i];
@@ -575,10 +565,11 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         };
         if (!twice && !std::is_sorted(out.givenFields.begin() + begin, out.givenFields.end(), inObject))
             std::sort(out.givenFields.begin() + begin, out.givenFields.end(), inObject);
-        out.givenAt[i] = {begin, static_cast<uint32_t>(out.givenFields.size())};
+        const auto end = static_cast<uint32_t>(out.givenFields.size());
+        out.givenAt[i] = {begin, end};
         // The places hold for the form object's class when every value lies within the object.
         bool within = true;
-        for (size_t k = begin; k < out.givenFields.size(); ++k) {
+        for (size_t k = begin; k < end; ++k) {
             uint32_t place = 0;
             within =
                 within && ValuePlace(*fi.form, &AmountField(fields, out.givenFields[k])->m_dValue, place);
@@ -595,12 +586,12 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
             const auto marksBegin = static_cast<uint32_t>(out.givenMarks.size());
             out.givenMarks.resize(marksBegin + fields.size(), 0);
             uint8_t *const marks = out.givenMarks.data() + marksBegin;
-            for (size_t k = begin; k < out.givenFields.size(); ++k)
+            for (size_t k = begin; k < end; ++k)
                 marks[out.givenFields[k]] = 1;
             out.givenMarksAt[i] = {marksBegin, static_cast<uint32_t>(out.givenMarks.size())};
             const auto otherBegin = static_cast<uint32_t>(out.givenOther.size());
             const auto &madeFields = made->GetFields();
-            for (size_t k = begin; k < out.givenFields.size(); ++k) {
+            for (size_t k = begin; k < end; ++k) {
                 const CFloatField *f = AmountField(madeFields, out.givenFields[k]);
                 if (f->m_dValue != f->m_dDefault)
                     out.givenOther.push_back(out.givenFields[k]);

@@ -1,6 +1,7 @@
 // Lines that slips, forms and the host's steps feed: the amount a description types on such a line
 // is the filer's own part, kept beside what the feeders give, at every calculation, through a save
 // and a load, and in a dump that reads back.
+#include "calculation_internal.h"
 #include "checks.h"
 #include "host_return_util.h"
 #include "subsystems/slips.h"
@@ -469,6 +470,72 @@ TEST(TypedLineMap, FilledInOrderHoldsWhatAddingInAnyOrderHolds) {
     none.FillInOrder(0, [&](size_t) { return TypedLineMap::Line{first[0], part(0)}; });
     EXPECT_TRUE(none.empty());
     EXPECT_EQ(none.Part(first[0]->m_strName.view()), nullptr);
+}
+
+// The table of lines by form and key finds each line it holds by its number and no other: names of
+// every length its hash reads differently (empty, below four bytes, up to a word, longer), names
+// that share their length and their first and last bytes, and a form whose name holds the '.' that
+// a step's "form.key" is split at. The set of fed lines answers the same by the lines' positions.
+TEST(FedLines, TheTableOfLinesTellsEveryLineApart) {
+    const std::vector<FieldRef> lines = {
+        {"T1", "fld_102"},
+        {"T1", ""},
+        {"", "fld_102"},
+        {"A", "b"},
+        {"AB", "c"},
+        {"ABC", "d"},
+        {"ABCD", "e"},
+        {"T1", "fld_ws_101"},
+        {"T1", "fld_ws_1x1"},
+        {"T1", "fld_ws_207_fromslip"},
+        {"T1", "fld_ws_208_fromslip"},
+        {"SCH1", "fld_308"},
+        {"T1.SCH", "fld"},
+        {"T1", "SCH.fld"},
+        {"ABA", "x"},
+        {"AAA", "x"},
+        {"abcdefgh", "i"},
+        {"abcdefgi", "i"},
+    };
+    calc_internal::LineTable table(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto [number, added] = table.Add({lines[i].form, lines[i].key}, i);
+        EXPECT_TRUE(added) << lines[i].form << "/" << lines[i].key;
+        EXPECT_EQ(number, i);
+    }
+    const calc_internal::FedLineSet set(lines);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const calc_internal::LineTable::Line line(lines[i].form, lines[i].key);
+        // Found by another copy of the names, not by the addresses the table holds.
+        const std::string form = lines[i].form, key = lines[i].key;
+        const calc_internal::LineTable::Line copy(form, key);
+        for (const auto &l : {line, copy}) {
+            ASSERT_NE(table.Find(l), nullptr) << form << "/" << key;
+            EXPECT_EQ(*table.Find(l), i) << form << "/" << key;
+            ASSERT_NE(set.Find(l), nullptr) << form << "/" << key;
+            EXPECT_EQ(*set.Find(l), i) << form << "/" << key;
+            EXPECT_EQ(set.count(l), 1u);
+        }
+        // Added again, the line keeps its number.
+        EXPECT_EQ(table.Add(line, lines.size()), std::make_pair(i, false));
+    }
+    for (const auto &[form, key] :
+         std::vector<std::pair<std::string, std::string>>{{"T1", "fld_103"},
+                                                          {"T2", "fld_102"},
+                                                          {"T1", "fld_ws_1y1"},
+                                                          {"", ""},
+                                                          {"T1.SCH.fld", ""},
+                                                          {"T1", "SCH"},
+                                                          {"BAA", "x"},
+                                                          {"abcdefgj", "i"},
+                                                          {"T1", "fld_ws_207_fromslip "},
+                                                          {"AB", "C"}}) {
+        EXPECT_EQ(table.Find({form, key}), nullptr) << form << "/" << key;
+        EXPECT_EQ(set.count({form, key}), 0u) << form << "/" << key;
+    }
+    // A table made for no line holds none.
+    EXPECT_EQ(calc_internal::LineTable().Find({"T1", "fld_102"}), nullptr);
+    EXPECT_EQ(calc_internal::FedLineSet().count({"T1", "fld_102"}), 0u);
 }
 
 // A calculation bound by its rows' names (not compiled for the registry), and one whose plan brings
