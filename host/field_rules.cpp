@@ -5,16 +5,16 @@
 #include "kv_control/pagerows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <vector>
 
 namespace kvtax {
 
@@ -92,9 +92,11 @@ void ReadChoices(const CTaxData_Form &form, FormChoices &out) {
         uint32_t count;
     };
     std::vector<Group> groups;
+    const std::vector<UINT> ids = KvTemplatesOfForm(&form);
     // The rows of every template, looked at again for the keys bound otherwise.
     std::vector<KV_TEMPLATEROWS> read;
-    for (UINT id : KvTemplatesOfForm(&form)) {
+    read.reserve(ids.size());
+    for (UINT id : ids) {
         // The rows alone (none for a template without them): the pages are not laid out to read
         // their radio groups. The rows of a template built from rows are a table of an object that
         // is never torn down, and its laid-out controls show the same texts: the lists view them.
@@ -131,53 +133,92 @@ void ReadChoices(const CTaxData_Form &form, FormChoices &out) {
         return;
     // Of the groups of one key, the first of the most choices; none of a key bound otherwise too.
     std::sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) {
-        if (a.key != b.key)
-            return a.key < b.key;
+        if (const int order = a.key.compare(b.key); order != 0)
+            return order < 0;
         if (a.count != b.count)
             return a.count > b.count;
         return a.first < b.first;
     });
-    // Whether some template binds each group's key otherwise: the keys bound otherwise far outnumber
-    // the groups, so each is looked up among the groups' keys by a hash.
-    std::unordered_map<std::string_view, bool> boundOtherwise;
+    // Each key once, in their order, with the group its list is and whether some template binds the
+    // key otherwise.
+    struct Key {
+        std::string_view key;
+        const Group *group;
+        bool boundOtherwise = false;
+    };
+    std::vector<Key> keys;
     for (const Group &g : groups)
-        boundOtherwise.try_emplace(g.key, false);
+        if (keys.empty() || keys.back().key != g.key)
+            keys.push_back(Key{g.key, &g});
+    // The rows bound otherwise far outnumber the keys, and many are of a length no key has: each
+    // row's key is compared with the keys of its length alone, found by the keys' positions in the
+    // order of their lengths.
+    std::vector<uint32_t> byLength(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        byLength[i] = static_cast<uint32_t>(i);
+    std::sort(byLength.begin(), byLength.end(),
+              [&](uint32_t a, uint32_t b) { return keys[a].key.size() < keys[b].key.size(); });
     for (const KV_TEMPLATEROWS &rows : read)
         for (int i = 0; i < rows.nRows; ++i) {
             const KV_CTRLROW &row = rows.rows[i];
             if (!row.IsBound() || row.bWorking || row.bind == KvBind::Radio)
                 continue;
-            if (const auto it = boundOtherwise.find(row.szField); it != boundOtherwise.end())
-                it->second = true;
+            const std::string_view field = row.szField;
+            auto at = std::lower_bound(byLength.begin(), byLength.end(), field.size(),
+                                       [&](uint32_t k, size_t size) { return keys[k].key.size() < size; });
+            for (; at != byLength.end() && keys[*at].key.size() == field.size(); ++at)
+                if (keys[*at].key == field) {
+                    keys[*at].boundOtherwise = true;
+                    break;
+                }
         }
     const std::span<const std::string_view> texts(out.texts);
-    out.lists.reserve(groups.size());
-    for (size_t i = 0; i < groups.size(); ++i)
-        if (!boundOtherwise[groups[i].key] && (i == 0 || groups[i].key != groups[i - 1].key))
-            out.lists.emplace_back(groups[i].key,
-                                   ChoiceList{texts.subspan(groups[i].first, groups[i].count)});
+    out.lists.reserve(keys.size());
+    for (const Key &k : keys)
+        if (!k.boundOtherwise)
+            out.lists.emplace_back(k.key, ChoiceList{texts.subspan(k.group->first, k.group->count)});
 }
 
-// The choices of each form class, read once per class from its templates (on any thread).
+// A form class whose choices have been read: the class as a form object of it names it, and its
+// choices (shared with the entries of the same class under another address).
+struct ReadClass {
+    const std::type_info *cls;
+    const FormChoices *choices;
+    const ReadClass *next;
+};
+
+// The choices of each form class, read once per class from its templates (on any thread). The
+// classes read are kept, for the life of the process, in a list that only grows at its head: an
+// entry is whole before it is put there (a release store), so a lookup walks the list without a
+// lock, by the address of the class. A class not in it is read under the lock, which is also what
+// adds to the list.
 const FormChoices &ChoicesOf(const FormDef &def) {
-    static std::mutex mutex;
-    static auto *byClass = new std::map<std::type_index, std::unique_ptr<FormChoices>>();
     static const FormChoices none;
+    static std::atomic<const ReadClass *> readClasses{nullptr};
+    static std::mutex reading;
     const CTaxData_Form *probe = def.Probe();
     if (!probe)
         return none;
-    const std::type_index cls(typeid(*probe));
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        auto it = byClass->find(cls);
-        if (it != byClass->end())
-            return *it->second;
+    const std::type_info &cls = typeid(*probe);
+    for (const ReadClass *c = readClasses.load(std::memory_order_acquire); c; c = c->next)
+        if (c->cls == &cls)
+            return *c->choices;
+    std::lock_guard<std::mutex> lock(reading);
+    const ReadClass *head = readClasses.load(std::memory_order_relaxed);
+    const FormChoices *choices = nullptr;
+    for (const ReadClass *c = head; c; c = c->next) {
+        if (c->cls == &cls)
+            return *c->choices; // read by another thread meanwhile
+        if (*c->cls == cls)
+            choices = c->choices; // the same class under another address
     }
-    auto read = std::make_unique<FormChoices>();
-    ReadChoices(*probe, *read);
-    std::lock_guard<std::mutex> lock(mutex);
-    auto [it, added] = byClass->try_emplace(cls, std::move(read));
-    return *it->second;
+    if (!choices) {
+        auto read = std::make_unique<FormChoices>();
+        ReadChoices(*probe, *read);
+        choices = read.release();
+    }
+    readClasses.store(new ReadClass{&cls, choices, head}, std::memory_order_release);
+    return *choices;
 }
 
 } // namespace

@@ -251,6 +251,14 @@ bool AnnuityQualifiesForPensionAmount(const TaxReturn &ret, const FormInstance &
     return AtLeast65(ret);
 }
 
+// A field or member of a form as the plan names it: "FORM.key".
+std::string QualifiedName(std::string_view form, std::string_view key) {
+    std::string name(form.size() + 1 + key.size(), '.');
+    form.copy(name.data(), form.size());
+    key.copy(name.data() + form.size() + 1, key.size());
+    return name;
+}
+
 // The row's line in a return that holds Schedule 4 or not: none where the row does not apply to such
 // a return (its `returns`).
 std::pair<std::string, std::string> RowTarget(bool schedule4, const SlipLineRow &row) {
@@ -588,6 +596,48 @@ constexpr SlipLineRow kSlipLineRows[] = {
     {.slip = "RC210", .box = "box_10", .toForm = "SCH1", .toField = "fld_WITB_advpayment"},
 };
 // clang-format on
+
+// The members the slip-lines step sets besides the rows' lines: whether the exempt income of line
+// 5363 is filed, from the slips' amount of it, and whether line 176 is filed at zero.
+struct NamedLine {
+    const char *form;
+    const char *key;
+};
+constexpr NamedLine kSlipLineMembers[] = {{"T1", "m_bFile5363"}, {"SCH3", "m_bFile176IfZero"}};
+
+constexpr bool SameText(const char *a, const char *b) {
+    while (*a && *a == *b)
+        ++a, ++b;
+    return *a == *b;
+}
+
+// Whether each row is the first to name its line (form and key), and no member above names it:
+// the slip-lines step names each line once, in the order the rows first name them. Worked out as
+// the program is compiled.
+constexpr auto kFirstRowOfLine = [] {
+    std::array<bool, std::size(kSlipLineRows)> first{};
+    for (size_t i = 0; i < first.size(); ++i) {
+        const SlipLineRow &row = kSlipLineRows[i];
+        first[i] = true;
+        for (const NamedLine &m : kSlipLineMembers)
+            first[i] = first[i] && !(SameText(row.toForm, m.form) && SameText(row.toField, m.key));
+        for (size_t j = 0; j < i && first[i]; ++j)
+            first[i] = !(SameText(row.toForm, kSlipLineRows[j].toForm) &&
+                         SameText(row.toField, kSlipLineRows[j].toField));
+    }
+    return first;
+}();
+
+// The plan names a line by its form, '.' and its key: no row's form holds a '.', so that lines of
+// the same name are of the same form and key (kFirstRowOfLine tells them apart by form and key).
+constexpr bool NoRowFormHoldsDot() {
+    for (const SlipLineRow &row : kSlipLineRows)
+        for (const char *c = row.toForm; *c; ++c)
+            if (*c == '.')
+                return false;
+    return true;
+}
+static_assert(NoRowFormHoldsDot());
 
 } // namespace
 
@@ -1399,51 +1449,54 @@ void RegisterSlips(HostEntries &e) {
     // those lines.
     for (SlipKind &k : kinds)
         e.Step(Phase::Facts, std::move(k.recalc));
+    const std::span<const SlipLineRow> rows = SlipLineRows();
+    // The boxes the rows read, every one in the order of the rows, and T2205 lines 1 and 18.
     std::vector<std::string> reads;
-    for (const SlipLineRow &row : SlipLineRows()) {
-        reads.push_back(std::string(row.slip) + "." + row.box);
+    size_t readCount = 2;
+    for (const SlipLineRow &row : rows)
+        readCount += row.other ? 2 : 1;
+    reads.reserve(readCount);
+    for (const SlipLineRow &row : rows) {
+        reads.push_back(QualifiedName(row.slip, row.box));
         if (row.other)
-            reads.push_back(std::string(row.slip) + "." + row.other);
+            reads.push_back(QualifiedName(row.slip, row.other));
     }
-    reads.push_back("T2205.fld_1");
-    reads.push_back("T2205.fld_18");
-    // Each name once in its list, in the order first added: looked up in a set beside the list.
-    struct NameList {
-        std::vector<std::string> names;
-        std::unordered_set<std::string> held;
-        void AddOnce(std::string name) {
-            if (held.insert(name).second)
-                names.push_back(std::move(name));
-        }
-    };
-    // Besides the lines of the rows: whether the exempt income of line 5363 is filed, from the slips'
-    // amount of it.
+    reads.emplace_back("T2205.fld_1");
+    reads.emplace_back("T2205.fld_18");
     // The lines the rows add into, with or without Schedule 4 in the return: fed lines of the plan;
-    // the members the rows set; and the lines of the T1 worksheets the step works out again.
-    NameList feeds, afterStatements, writes;
-    writes.AddOnce("T1.m_bFile5363");
-    writes.AddOnce("SCH3.m_bFile176IfZero");
-    std::unordered_set<std::string_view> statementLines;
-    for (const StatementLine &s : StatementLines())
-        statementLines.insert(s.line);
-    // A row names the same line with or without Schedule 4 in the return, where it applies to either.
-    for (const SlipLineRow &row : SlipLineRows()) {
-        const std::string_view form = row.toForm, key = row.toField;
-        std::string name = std::string(form) + "." + std::string(key);
+    // the members the rows set and the others the step sets (kSlipLineMembers); and the lines of the
+    // T1 worksheets the step works out again. Each name is in its list once, in the order first
+    // added. A row names the same line with or without Schedule 4 in the return, where it applies to
+    // either.
+    const size_t lines =
+        static_cast<size_t>(std::count(kFirstRowOfLine.begin(), kFirstRowOfLine.end(), true));
+    std::vector<std::string> feeds, afterStatements, writes;
+    // The writes take the fed lines too (HostBound adds them).
+    feeds.reserve(lines);
+    writes.reserve(std::size(kSlipLineMembers) + lines);
+    for (const NamedLine &m : kSlipLineMembers)
+        writes.push_back(QualifiedName(m.form, m.key));
+    const std::vector<StatementLine> &statementLines = StatementLines();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!kFirstRowOfLine[i])
+            continue;
+        const std::string_view form = rows[i].toForm, key = rows[i].toField;
         // The T1 lines a statement fills, which the later step joins.
-        if (form == "T1" && statementLines.count(key))
-            afterStatements.AddOnce(name);
-        (key.rfind("m_", 0) == 0 ? writes : feeds).AddOnce(std::move(name));
+        if (form == "T1" && std::any_of(statementLines.begin(), statementLines.end(),
+                                        [&](const StatementLine &s) { return key == s.line; }))
+            afterStatements.push_back(QualifiedName(form, key));
+        (key.starts_with("m_") ? writes : feeds).push_back(QualifiedName(form, key));
     }
+    // The worksheets' lines, few, are looked for in the list itself.
     for (int line : {104, 115, 129, 130, 213, 217})
         for (std::string &w : T1WorksheetWrites(line))
-            writes.AddOnce(std::move(w));
-    e.Step(Phase::Facts,
-           HostBound("slip-lines", BindSlipLines, reads, std::move(writes.names), std::move(feeds.names)));
+            if (std::find(writes.begin(), writes.end(), w) == writes.end())
+                writes.push_back(std::move(w));
+    e.Step(Phase::Facts, HostBound("slip-lines", BindSlipLines, reads, std::move(writes), std::move(feeds)));
     // The later step works out total income again.
     e.Step(Phase::TotalIncome,
            HostBound("slip-lines-after-statements", BindSlipLinesAfterStatements, std::move(reads),
-                     T1TotalIncomeWrites(), std::move(afterStatements.names)));
+                     T1TotalIncomeWrites(), std::move(afterStatements)));
 
     e.OnValidate(TypedTotalMessages);
 }
