@@ -2,7 +2,10 @@
 #include "host_entries.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <iterator>
+#include <string_view>
 
 namespace kvtax {
 
@@ -16,7 +19,13 @@ const char *PhaseName(Phase phase) {
     return at < std::size(kNames) ? kNames[at] : "?";
 }
 
-HostEntries::HostEntries(HostConfig &config) : m_config(config) {}
+// Room for about as many steps as the built-in host adds, so that they are not moved as the list grows.
+constexpr size_t kStepsExpected = 256;
+
+HostEntries::HostEntries(HostConfig &config) : m_config(config) {
+    m_steps.reserve(kStepsExpected);
+    m_stepSubsystems.reserve(kStepsExpected);
+}
 
 FormDef &HostEntries::Form(FormDef def, FileOrder order) {
     def.fileOrder = static_cast<int>(order);
@@ -167,6 +176,41 @@ CalcStep HostStep(const char *name, std::vector<std::string> reads, std::vector<
     return s;
 }
 
+// Appends to `writes` each feed that is not among them, once, in the order of the feeds. The names
+// of the writes are found through a table of their places by hash (open addressing, at most half
+// full, so a search ends at an empty slot), each name hashed once.
+void AddFeedsToWrites(const std::vector<std::string> &feeds, std::vector<std::string> &writes) {
+    if (feeds.empty())
+        return;
+    // Room for every feed first: the names the table points at stay where they are.
+    writes.reserve(writes.size() + feeds.size());
+    size_t slots = 16;
+    while (slots < 2 * writes.capacity())
+        slots *= 2;
+    const size_t mask = slots - 1;
+    std::vector<uint32_t> table(slots, 0); // 1 + a name's place in writes; 0: empty
+    const std::hash<std::string_view> hash;
+    // The slot that holds `name`, or the empty slot where it goes.
+    const auto slotOf = [&](std::string_view name) {
+        size_t at = hash(name) & mask;
+        while (table[at] != 0 && writes[table[at] - 1] != name)
+            at = (at + 1) & mask;
+        return at;
+    };
+    for (size_t i = 0; i < writes.size(); ++i) {
+        const size_t at = slotOf(writes[i]);
+        if (table[at] == 0)
+            table[at] = static_cast<uint32_t>(i + 1);
+    }
+    for (const std::string &f : feeds) {
+        const size_t at = slotOf(f);
+        if (table[at] == 0) {
+            writes.push_back(f);
+            table[at] = static_cast<uint32_t>(writes.size());
+        }
+    }
+}
+
 } // namespace
 
 CalcStep Host(const char *name, std::function<void(TaxReturn &)> fn, std::vector<std::string> reads,
@@ -179,9 +223,7 @@ CalcStep Host(const char *name, std::function<void(TaxReturn &)> fn, std::vector
 CalcStep HostBound(const char *name, std::function<std::function<void(TaxReturn &)>(TaxReturn &)> bind,
                    std::vector<std::string> reads, std::vector<std::string> writes,
                    std::vector<std::string> feeds) {
-    for (const std::string &f : feeds)
-        if (std::find(writes.begin(), writes.end(), f) == writes.end())
-            writes.push_back(f);
+    AddFeedsToWrites(feeds, writes);
     CalcStep s = HostStep(name, std::move(reads), std::move(writes));
     s.feeds = std::move(feeds);
     s.bind = std::move(bind);

@@ -103,6 +103,17 @@ namespace kvtax {
 
 namespace {
 
+// Appends "form.key" for each key to `names`, each name made at its size.
+void AppendFieldNames(std::vector<std::string> &names, std::string_view form,
+                      std::initializer_list<std::string_view> keys) {
+    names.reserve(names.size() + keys.size());
+    for (std::string_view key : keys) {
+        std::string &name = names.emplace_back();
+        name.reserve(form.size() + 1 + key.size());
+        name.append(form).append(1, '.').append(key);
+    }
+}
+
 // The province and the amounts reported under supporting code 6784 elsewhere (Schedule 4's line)
 // that T691 reads. Bound once per return: the two members of every copy and Schedule 4's line.
 std::function<void(TaxReturn &)> BindMinimumTaxFacts(TaxReturn &ret) {
@@ -676,51 +687,53 @@ std::function<void(TaxReturn &)> BindOverpayments(TaxReturn &ret) {
 }
 
 // What both steps of the overpayment form read and fill.
-std::vector<std::string> OverpaymentReads() {
+// Room is kept for `more` names after them.
+std::vector<std::string> OverpaymentReads(size_t more) {
     std::vector<std::string> reads = T4TotalsReads();
-    for (const std::string &t1 : CppMonthsReads())
-        reads.push_back(t1);
-    for (const char *t1 : {"T1.fld_ws_5540", "T1.fld_ws_5566"})
-        reads.push_back(t1);
+    std::vector<std::string> months = CppMonthsReads();
+    reads.reserve(reads.size() + months.size() + 2 + more);
+    std::move(months.begin(), months.end(), std::back_inserter(reads));
+    reads.emplace_back("T1.fld_ws_5540");
+    reads.emplace_back("T1.fld_ws_5566");
     return reads;
 }
-std::vector<std::string> OverpaymentWrites(std::initializer_list<const char *> lines) {
-    std::vector<std::string> writes = {"T2204.m_nProvince",           "T2204.m_nCPPMonths",
-                                       "T2204.m_bCPT30Applies",       "T2204.m_bPPIPExpected",
-                                       "T2204.fld_ws_5554",           "T2204.fld_ws_5034",
-                                       "T2204.fld_ws_5033",           "T2204.fld_part2_1",
-                                       "T2204.m_dPPIPPremiums",       "T2204.fld_part2_PremiumDeducted1",
-                                       "T2204.m_dEIInsurableEarnings"};
+// The form's lines and members, with room for the two lines of the step after them.
+std::vector<std::string> OverpaymentWrites() {
+    std::vector<std::string> writes;
+    writes.reserve(11 + 27 + 2);
+    AppendFieldNames(writes, "T2204",
+                     {"m_nProvince", "m_nCPPMonths", "m_bCPT30Applies", "m_bPPIPExpected", "fld_ws_5554",
+                      "fld_ws_5034", "fld_ws_5033", "fld_part2_1", "m_dPPIPPremiums",
+                      "fld_part2_PremiumDeducted1", "m_dEIInsurableEarnings"});
     // The form's own calculation (mockCPPMonthIfNeeded, Calculate01).
-    for (const char *key : {"fld_CPT30_Month",
-                            "fld_CPT30_Month2",
-                            "fld_SectionB_BasicExempt",
-                            "fld_SectionB_CPPEarning",
-                            "fld_SectionB_Contribution",
-                            "fld_SectionB_EarningSubject",
-                            "fld_SectionB_Overpayment",
-                            "fld_SectionB_QPPEarning",
-                            "fld_SectionB_RequiredContribution",
-                            "fld_SectionB_TotalEarning",
-                            "fld_iCPT30Filed",
-                            "fld_months",
-                            "fld_part1_1",
-                            "fld_part1_2",
-                            "fld_part1_3",
-                            "fld_part1_4",
-                            "fld_part1_5",
-                            "fld_part1_6",
-                            "fld_part2_11",
-                            "fld_part2_12",
-                            "fld_part2_7",
-                            "fld_part2_8",
-                            "fld_part2_PremiumDeducted",
-                            "fld_part2_RequiredPremium",
-                            "fld_part2_TotalEarning",
-                            "fld_part2_TotalPremium",
-                            "fld_special"})
-        writes.push_back(std::string("T2204.") + key);
-    writes.insert(writes.end(), lines.begin(), lines.end());
+    AppendFieldNames(writes, "T2204",
+                     {"fld_CPT30_Month",
+                      "fld_CPT30_Month2",
+                      "fld_SectionB_BasicExempt",
+                      "fld_SectionB_CPPEarning",
+                      "fld_SectionB_Contribution",
+                      "fld_SectionB_EarningSubject",
+                      "fld_SectionB_Overpayment",
+                      "fld_SectionB_QPPEarning",
+                      "fld_SectionB_RequiredContribution",
+                      "fld_SectionB_TotalEarning",
+                      "fld_iCPT30Filed",
+                      "fld_months",
+                      "fld_part1_1",
+                      "fld_part1_2",
+                      "fld_part1_3",
+                      "fld_part1_4",
+                      "fld_part1_5",
+                      "fld_part1_6",
+                      "fld_part2_11",
+                      "fld_part2_12",
+                      "fld_part2_7",
+                      "fld_part2_8",
+                      "fld_part2_PremiumDeducted",
+                      "fld_part2_RequiredPremium",
+                      "fld_part2_TotalEarning",
+                      "fld_part2_TotalPremium",
+                      "fld_special"});
     return writes;
 }
 
@@ -769,40 +782,41 @@ std::function<void(TaxReturn &)> BindDeferredBenefitsIntoIncome(TaxReturn &ret) 
 // What the pension split fills: the pensioner's line A and each side's tax deducted, the form's four
 // steps, Schedule 1's line-314 worksheet (worked out for line A) and this return's lines.
 std::vector<std::string> PensionSplitWrites() {
-    std::vector<std::string> writes = {"T1032.m_nTaxpayerAge",        "T1032.m_nSpouseAge",
-                                       "T1032.m_dPensionTaxDeducted", "T1032.fld_6802",
-                                       "T1.fld_PensionSplitInc",      "T1.fld_PensionSplitDeduction",
-                                       "T1.fld_ws437_T1032"};
+    std::vector<std::string> writes;
+    writes.reserve(7 + 24 + 6);
+    AppendFieldNames(writes, "T1032",
+                     {"m_nTaxpayerAge", "m_nSpouseAge", "m_dPensionTaxDeducted", "fld_6802"});
+    AppendFieldNames(writes, "T1", {"fld_PensionSplitInc", "fld_PensionSplitDeduction", "fld_ws437_T1032"});
     // CalculateMaxSplitInc, CalculatePensionInc, CalculateIncomeTax, CalculateIncomeTaxAfterAdjustment.
-    for (const char *key : {"fld_6803",
-                            "fld_6804",
-                            "fld_6805",
-                            "fld_ElectedSplitAmt",
-                            "fld_ElectedSplitAmt_1",
-                            "fld_F",
-                            "fld_FullSplitPension",
-                            "fld_G",
-                            "fld_H",
-                            "fld_IneligiblePensionIncome",
-                            "fld_J",
-                            "fld_K",
-                            "fld_L",
-                            "fld_Line437Pensionee",
-                            "fld_Line437Pensioner",
-                            "fld_LineB",
-                            "fld_LineC",
-                            "fld_LineC_2",
-                            "fld_LineD",
-                            "fld_MaxK",
-                            "fld_MaxSplitPension",
-                            "fld_TaxPensionee",
-                            "fld_TaxPensioner",
-                            "fld_after_6806"})
-        writes.push_back(std::string("T1032.") + key);
+    AppendFieldNames(writes, "T1032",
+                     {"fld_6803",
+                      "fld_6804",
+                      "fld_6805",
+                      "fld_ElectedSplitAmt",
+                      "fld_ElectedSplitAmt_1",
+                      "fld_F",
+                      "fld_FullSplitPension",
+                      "fld_G",
+                      "fld_H",
+                      "fld_IneligiblePensionIncome",
+                      "fld_J",
+                      "fld_K",
+                      "fld_L",
+                      "fld_Line437Pensionee",
+                      "fld_Line437Pensioner",
+                      "fld_LineB",
+                      "fld_LineC",
+                      "fld_LineC_2",
+                      "fld_LineD",
+                      "fld_MaxK",
+                      "fld_MaxSplitPension",
+                      "fld_TaxPensionee",
+                      "fld_TaxPensioner",
+                      "fld_after_6806"});
     // CalculateLine314ByWorkSheet, from line 115 as its line 1; then the split's part of the pension amount.
-    for (const char *key :
-         {"m_ws314Line1", "fld_ws314_2", "fld_ws314_5", "fld_ws314_8", "fld_314", "fld_ws314_T1032"})
-        writes.push_back(std::string("SCH1.") + key);
+    AppendFieldNames(
+        writes, "SCH1",
+        {"m_ws314Line1", "fld_ws314_2", "fld_ws314_5", "fld_ws314_8", "fld_314", "fld_ws314_T1032"});
     return writes;
 }
 
@@ -872,9 +886,12 @@ void AddPensionSplitCppEiAndOptions(HostEntries &e) {
     e.Step(Phase::Income,
            HostBound("deferred-benefits-cleared", BindClearAddedEmploymentIncome, {}, {"T1.fld_101"}));
     e.Step(Phase::Income, Call("T1212", "Calculate01", &CTaxData_T1212::Calculate01));
-    std::vector<std::string> deferredWrites = {"T1.fld_ws_249_from_T1212", "T1.fld_101"};
-    for (const std::string &w : T1TotalIncomeWrites())
-        deferredWrites.push_back(w);
+    std::vector<std::string> totalIncome = T1TotalIncomeWrites();
+    std::vector<std::string> deferredWrites;
+    deferredWrites.reserve(2 + totalIncome.size());
+    deferredWrites.emplace_back("T1.fld_ws_249_from_T1212");
+    deferredWrites.emplace_back("T1.fld_101");
+    std::move(totalIncome.begin(), totalIncome.end(), std::back_inserter(deferredWrites));
     e.Step(Phase::TotalIncome, HostBound("deferred-benefits-income", BindDeferredBenefitsIntoIncome,
                                          {"T1212.fld_4"}, std::move(deferredWrites)));
     // Line 4 of the split-income form (the total split income) is deducted on line 232; the form's
@@ -892,13 +909,18 @@ void AddPensionSplitCppEiAndOptions(HostEntries &e) {
     e.Feedback("SCH1", "fld_ws314_2", {"T1032"});
     // Schedule 1's CPP and EI credits after Schedule 8 and RC381 have worked out theirs, before the
     // deductions that read line 308; the overpayments once Schedule 13's premiums are in.
-    e.Step(Phase::Deductions, HostBound("cpp-ei-credits", BindCppEiCredits, OverpaymentReads(),
-                                        OverpaymentWrites({"SCH1.fld_308", "SCH1.fld_312"})));
+    // Both steps read and fill the form's lines (made once): the first its Schedule 1 credits, the
+    // second the overpayments and Schedule 13's premiums.
+    std::vector<std::string> overpaymentReads = OverpaymentReads(1), overpaymentWrites = OverpaymentWrites();
+    std::vector<std::string> creditsWrites = overpaymentWrites;
+    AppendFieldNames(creditsWrites, "SCH1", {"fld_308", "fld_312"});
+    e.Step(Phase::Deductions,
+           HostBound("cpp-ei-credits", BindCppEiCredits, overpaymentReads, std::move(creditsWrites)));
     e.Step(Phase::Credits, Copy("overpayment"));
-    std::vector<std::string> overpaymentReads = OverpaymentReads();
-    overpaymentReads.push_back("SCH13.fld_10");
-    e.Step(Phase::Credits, HostBound("cpp-ei-overpayment", BindOverpayments, overpaymentReads,
-                                     OverpaymentWrites({"T1.fld_448", "T1.fld_450"})));
+    overpaymentReads.emplace_back("SCH13.fld_10");
+    AppendFieldNames(overpaymentWrites, "T1", {"fld_448", "fld_450"});
+    e.Step(Phase::Credits, HostBound("cpp-ei-overpayment", BindOverpayments, std::move(overpaymentReads),
+                                     std::move(overpaymentWrites)));
     e.Step(Phase::Credits, Copy("investment-loss"));
     e.Step(Phase::Credits, Call("T936", "Calculate01", &CTaxData_T936::Calculate01));
     // Line 5 of the split-income form reaches Schedule 1's line 424 before Schedule 1's tax. The
@@ -1005,54 +1027,56 @@ void AddOverseasClergyAndInvestmentCredits(HostEntries &e) {
         e.Step(Phase::Deductions, std::move(s));
     // Parts A to C (CalculateToLineC) fill only the form's own lines.
     std::vector<std::string> partsWrites;
-    for (const char *key :
-         {"fld_406",    "fld_6712_a", "fld_6713a",         "fld_6714_a", "fld_6715_a",     "fld_6717",
-          "fld_6717_a", "fld_6718",   "fld_6718_a",        "fld_6719",   "fld_6719_a",     "fld_6723_a",
-          "fld_6726a",  "fld_6730",   "fld_ChildCare_amt", "fld_LineE",  "fld_PartCLine3", "fld_PartCLine7",
-          "fld_a",      "fld_c",      "fld_col_2",         "fld_col_3",  "fld_col_5"})
-        partsWrites.push_back(std::string("T2038.") + key);
+    AppendFieldNames(partsWrites, "T2038",
+                     {"fld_406",    "fld_6712_a",     "fld_6713a",      "fld_6714_a", "fld_6715_a",
+                      "fld_6717",   "fld_6717_a",     "fld_6718",       "fld_6718_a", "fld_6719",
+                      "fld_6719_a", "fld_6723_a",     "fld_6726a",      "fld_6730",   "fld_ChildCare_amt",
+                      "fld_LineE",  "fld_PartCLine3", "fld_PartCLine7", "fld_a",      "fld_c",
+                      "fld_col_2",  "fld_col_3",      "fld_col_5"});
     e.Step(Phase::Credits, HostBound("investment-tax-credit-parts", BindInvestmentTaxCreditParts, {},
                                      std::move(partsWrites)));
     // The claim: the form's lines D to the end (CalculateToLineD, CalculateToEnd), and Schedule 1's
     // net federal tax worked out again (CalculateField417, CalculateFedTax).
-    std::vector<std::string> claimWrites = {
-        "T2038.fld_d1", "T2038.fld_d2",    "T2038.fld_d4", "T2038.fld_Line59FromT691",
-        "SCH1.fld_406", "SCH1.fld_412",    "SCH1.fld_16",  "SCH1.fld_17",
-        "SCH1.fld_410", "SCH1.fld_fedtax", "T1.fld_420"};
-    for (const char *key : {"fld_6720",
-                            "fld_6721",
-                            "fld_6722",
-                            "fld_ITC_Avail_Carryback",
-                            "fld_ITC_Avail_Carryback_1",
-                            "fld_ITC_Avail_Carryback_2",
-                            "fld_ITC_Avail_Refund",
-                            "fld_ITC_Avail_Refund_1",
-                            "fld_ITC_Avail_Refund_2",
-                            "fld_ITC_Avail_Refund_3",
-                            "fld_ITC_Avail_Refund_4",
-                            "fld_ITC_Avail_Refund_5",
-                            "fld_ITC_Avail_Refund_6",
-                            "fld_ITC_claim",
-                            "fld_ITC_claim_AMT",
-                            "fld_ITC_refund",
-                            "fld_ITC_refund_1",
-                            "fld_after_F405S1",
-                            "fld_allowable_claim",
-                            "fld_allowable_claim_AMT",
-                            "fld_col_6",
-                            "fld_col_7",
-                            "fld_col_8",
-                            "fld_col_9",
-                            "fld_d3",
-                            "fld_totalcarryback"})
-        claimWrites.push_back(std::string("T2038.") + key);
+    std::vector<std::string> claimWrites;
+    claimWrites.reserve(11 + 26);
+    AppendFieldNames(claimWrites, "T2038", {"fld_d1", "fld_d2", "fld_d4", "fld_Line59FromT691"});
+    AppendFieldNames(claimWrites, "SCH1",
+                     {"fld_406", "fld_412", "fld_16", "fld_17", "fld_410", "fld_fedtax"});
+    claimWrites.emplace_back("T1.fld_420");
+    AppendFieldNames(claimWrites, "T2038",
+                     {"fld_6720",
+                      "fld_6721",
+                      "fld_6722",
+                      "fld_ITC_Avail_Carryback",
+                      "fld_ITC_Avail_Carryback_1",
+                      "fld_ITC_Avail_Carryback_2",
+                      "fld_ITC_Avail_Refund",
+                      "fld_ITC_Avail_Refund_1",
+                      "fld_ITC_Avail_Refund_2",
+                      "fld_ITC_Avail_Refund_3",
+                      "fld_ITC_Avail_Refund_4",
+                      "fld_ITC_Avail_Refund_5",
+                      "fld_ITC_Avail_Refund_6",
+                      "fld_ITC_claim",
+                      "fld_ITC_claim_AMT",
+                      "fld_ITC_refund",
+                      "fld_ITC_refund_1",
+                      "fld_after_F405S1",
+                      "fld_allowable_claim",
+                      "fld_allowable_claim_AMT",
+                      "fld_col_6",
+                      "fld_col_7",
+                      "fld_col_8",
+                      "fld_col_9",
+                      "fld_d3",
+                      "fld_totalcarryback"});
     for (CalcStep &s : std::array{
              Copy("overseas-employment-inputs"),
              Call("T626", "Calculate01", &TaxData_T626_New::Calculate01),
              Copy("overseas-employment-credit"),
              HostBound("investment-tax-credit-claim", BindInvestmentTaxCreditClaim,
                        {"SCH1.fld_406", "SCH1.fld_410", "SCH1.fld_414", "T691.fld_59", "T691.fld_6791"},
-                       claimWrites),
+                       std::move(claimWrites)),
              Copy("investment-tax-credit-back"),
          })
         e.Step(Phase::FederalTax, std::move(s));
@@ -1122,14 +1146,15 @@ const std::vector<std::string> kLossCarrybackReads = {"T1.fld_101",  "T1.fld_104
 // What area I fills on the form.
 std::vector<std::string> LossCarrybackWrites() {
     std::vector<std::string> writes;
-    for (int i = 1; i <= 9; ++i) {
-        writes.push_back("T1A.fld_income_" + std::to_string(i));
-        writes.push_back("T1A.fld_loss_" + std::to_string(i));
+    writes.reserve(18 + 11);
+    for (char i = '1'; i <= '9'; ++i) {
+        writes.push_back(std::string("T1A.fld_income_") + i);
+        writes.push_back(std::string("T1A.fld_loss_") + i);
     }
-    for (const char *key :
-         {"fld_income_10", "fld_income_11", "fld_income_19", "fld_loss_12", "fld_loss_13", "fld_loss_14",
-          "fld_loss_fromF244", "fld_loss_15", "fld_loss_16", "fld_loss_17", "fld_loss_18"})
-        writes.push_back(std::string("T1A.") + key);
+    AppendFieldNames(writes, "T1A",
+                     {"fld_income_10", "fld_income_11", "fld_income_19", "fld_loss_12", "fld_loss_13",
+                      "fld_loss_14", "fld_loss_fromF244", "fld_loss_15", "fld_loss_16", "fld_loss_17",
+                      "fld_loss_18"});
     return writes;
 }
 
