@@ -153,6 +153,22 @@ void FormDef::LearnNow() const {
     m_probe = std::move(probe);
 }
 
+namespace {
+// The hash of a family and a name in the registry's index.
+std::uint64_t NamedHash(FormFamily family, std::string_view name) {
+    return WordHash(name) ^ static_cast<std::uint64_t>(family) * 0x9e3779b97f4a7c15ull;
+}
+} // namespace
+
+std::size_t FormRegistry::SlotOf(FormFamily family, std::string_view name, std::uint64_t hash) const {
+    const std::size_t mask = m_index.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const NamedDef &slot = m_index[i];
+        if (!slot.def || (slot.hash == hash && slot.def->family == family && IsNamed(slot.def->name, name)))
+            return i;
+    }
+}
+
 FormDef &FormRegistry::Add(FormDef def) {
     if (Find(def.family, def.name))
         throw HostError(std::string(FormFamilyName(def.family)) + " " + def.name + " is registered twice");
@@ -161,14 +177,25 @@ FormDef &FormRegistry::Add(FormDef def) {
     auto pos =
         std::upper_bound(m_defs.begin(), m_defs.end(), def.fileOrder,
                          [](int order, const std::unique_ptr<FormDef> &d) { return order < d->fileOrder; });
-    return **m_defs.insert(pos, std::make_unique<FormDef>(std::move(def)));
+    FormDef &added = **m_defs.insert(pos, std::make_unique<FormDef>(std::move(def)));
+    // The index holds at most half as many definitions as slots: a full one is made anew, larger.
+    if (HashSlots(m_defs.size()) > m_index.size()) {
+        m_index.assign(HashSlots(m_defs.size()), NamedDef{});
+        for (const auto &d : m_defs) {
+            const std::uint64_t h = NamedHash(d->family, d->name);
+            m_index[SlotOf(d->family, d->name, h)] = {h, d.get()};
+        }
+    } else {
+        const std::uint64_t h = NamedHash(added.family, added.name);
+        m_index[SlotOf(added.family, added.name, h)] = {h, &added};
+    }
+    return added;
 }
 
 const FormDef *FormRegistry::Find(FormFamily family, const std::string &name) const {
-    for (const auto &s : m_defs)
-        if (s->family == family && IsNamed(s->name, name))
-            return s.get();
-    return nullptr;
+    if (m_index.empty())
+        return nullptr;
+    return m_index[SlotOf(family, name, NamedHash(family, name))].def;
 }
 
 const FormDef *FormRegistry::FindForm(const std::string &name) const {

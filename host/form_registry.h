@@ -408,7 +408,20 @@ public:
     const std::vector<std::unique_ptr<FormDef>> &Defs() const { return m_defs; }
 
 private:
+    // The slot of `def`'s family and name in m_index: the one that holds it, or the free slot where
+    // it goes.
+    std::size_t SlotOf(FormFamily family, std::string_view name, std::uint64_t hash) const;
+
     std::vector<std::unique_ptr<FormDef>> m_defs;
+    // The definitions by family and name, as a table of a power-of-two size placed by a hash of the
+    // two (the next free slot after a taken one; a null slot is free), filled by Add. A definition's
+    // name and family are fixed once it is added (nothing changes them through Defs()); the table
+    // compares them on every search, so a hash that matches another name finds nothing wrong.
+    struct NamedDef {
+        std::uint64_t hash = 0;
+        const FormDef *def = nullptr;
+    };
+    std::vector<NamedDef> m_index;
 };
 
 // Names of the form and slip types (ENUMTYPE_FORM / ENUMTYPE_SLIP without their prefixes), so an

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 
 AFX_CONTROL_KIND KvTemplateKindOf(KvBind bind) {
     switch (bind) {
@@ -397,43 +397,118 @@ std::map<const AFX_DLGTEMPLATE *, KV_TEMPLATEROWS> &TemplateRows() {
     static auto *rows = new std::map<const AFX_DLGTEMPLATE *, KV_TEMPLATEROWS>();
     return *rows;
 }
-std::map<std::string, KV_VIEWFORM> &ViewForms() {
-    static auto *forms = new std::map<std::string, KV_VIEWFORM>();
+// The forms pages and worksheet dialogs open on. Registering one adds it to a list (the classes
+// register when the library loads, and most runs look none of them up); the first look-up after
+// a registration sorts the names into an index. The entries stay where they are added, so an entry
+// found stays valid; a class registered again replaces its entry in place once the index holds it,
+// and until then the index takes the last entry of that name.
+struct ViewFormTable {
+    std::deque<KV_VIEWFORM> entries;
+    std::vector<KV_VIEWFORM *> byName; // one entry per class name, by name
+    bool indexed = true;               // whether byName holds every entry's name
+
+    KV_VIEWFORM *Indexed(const char *szClass) const {
+        auto it = std::lower_bound(
+            byName.begin(), byName.end(), szClass,
+            [](const KV_VIEWFORM *e, const char *name) { return std::strcmp(e->szClass, name) < 0; });
+        return it != byName.end() && std::strcmp((*it)->szClass, szClass) == 0 ? *it : nullptr;
+    }
+    void Index() {
+        byName.clear();
+        byName.reserve(entries.size());
+        for (KV_VIEWFORM &e : entries)
+            byName.push_back(&e);
+        std::stable_sort(byName.begin(), byName.end(), [](const KV_VIEWFORM *l, const KV_VIEWFORM *r) {
+            return std::strcmp(l->szClass, r->szClass) < 0;
+        });
+        // Of entries of one name (in the order they were added) the last stands.
+        auto same = [](const KV_VIEWFORM *l, const KV_VIEWFORM *r) {
+            return std::strcmp(l->szClass, r->szClass) == 0;
+        };
+        size_t kept = 0;
+        for (size_t i = 0; i < byName.size(); ++i) {
+            if (kept > 0 && same(byName[kept - 1], byName[i]))
+                byName[kept - 1] = byName[i];
+            else
+                byName[kept++] = byName[i];
+        }
+        byName.resize(kept);
+        indexed = true;
+    }
+};
+ViewFormTable &ViewForms() {
+    static auto *forms = new ViewFormTable();
     return *forms;
 }
 
 // The form a template's rows belong to: the check, and the class it is a test of (nullptr for a
-// check of anything else).
+// check of anything else), and whether that class is final.
 struct TEMPLATEFORM {
+    UINT nID;
     bool (*check)(const CTaxData_Form *);
     const std::type_info *cls;
+    bool finalClass;
 };
-std::map<UINT, TEMPLATEFORM> &TemplateForms() {
-    static auto *forms = new std::map<UINT, TEMPLATEFORM>();
+// The templates' forms, added as they register (when the library loads); the first read after a
+// registration puts them in the order of their IDs, the last registration of an ID standing.
+struct TemplateFormTable {
+    std::vector<TEMPLATEFORM> forms;
+    bool sorted = true;
+
+    const std::vector<TEMPLATEFORM> &ByID() {
+        if (!sorted) {
+            std::stable_sort(forms.begin(), forms.end(),
+                             [](const TEMPLATEFORM &l, const TEMPLATEFORM &r) { return l.nID < r.nID; });
+            size_t kept = 0;
+            for (size_t i = 0; i < forms.size(); ++i) {
+                if (kept > 0 && forms[kept - 1].nID == forms[i].nID)
+                    forms[kept - 1] = forms[i];
+                else
+                    forms[kept++] = forms[i];
+            }
+            forms.resize(kept);
+            sorted = true;
+        }
+        return forms;
+    }
+    const TEMPLATEFORM *Find(UINT nID) {
+        const std::vector<TEMPLATEFORM> &byID = ByID();
+        auto it = std::lower_bound(byID.begin(), byID.end(), nID,
+                                   [](const TEMPLATEFORM &f, UINT id) { return f.nID < id; });
+        return it != byID.end() && it->nID == nID ? &*it : nullptr;
+    }
+};
+TemplateFormTable &TemplateForms() {
+    static auto *forms = new TemplateFormTable();
     return *forms;
 }
 
 } // namespace
 
 void KvRegisterTemplateForm(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *),
-                            const std::type_info *pFormClass) {
+                            const std::type_info *pFormClass, bool bFinalClass) {
     std::lock_guard<std::mutex> lock(RegistryMutex());
-    TemplateForms()[nIDTemplate] = TEMPLATEFORM{pfnIsForm, pFormClass};
+    TemplateFormTable &table = TemplateForms();
+    // Room for the library's templates at the first registration.
+    if (table.forms.empty())
+        table.forms.reserve(256);
+    table.sorted = table.sorted && (table.forms.empty() || table.forms.back().nID < nIDTemplate);
+    table.forms.push_back(TEMPLATEFORM{nIDTemplate, pfnIsForm, pFormClass, bFinalClass && pFormClass});
 }
 
 bool KvTemplateNamesForm(UINT nIDTemplate) {
     std::lock_guard<std::mutex> lock(RegistryMutex());
-    return TemplateForms().count(nIDTemplate) != 0;
+    return TemplateForms().Find(nIDTemplate) != nullptr;
 }
 
 bool KvTemplateFitsForm(UINT nIDTemplate, const CTaxData_Form *pData) {
     bool (*check)(const CTaxData_Form *) = nullptr;
     {
         std::lock_guard<std::mutex> lock(RegistryMutex());
-        auto it = TemplateForms().find(nIDTemplate);
-        if (it == TemplateForms().end())
+        const TEMPLATEFORM *form = TemplateForms().Find(nIDTemplate);
+        if (!form)
             return true;
-        check = it->second.check;
+        check = form->check;
     }
     return pData && check && check(pData);
 }
@@ -446,34 +521,37 @@ std::vector<UINT> KvTemplatesOfForm(const CTaxData_Form *pData) {
     std::vector<TEMPLATEFORM> forms;
     {
         std::lock_guard<std::mutex> lock(RegistryMutex());
-        ids.reserve(TemplateForms().size());
-        forms.reserve(TemplateForms().size());
-        for (const auto &[id, form] : TemplateForms())
-            if (form.check) {
-                ids.push_back(id);
+        const std::vector<TEMPLATEFORM> &byID = TemplateForms().ByID();
+        forms.reserve(byID.size());
+        for (const TEMPLATEFORM &form : byID)
+            if (form.check)
                 forms.push_back(form);
-            }
     }
-    // The templates of one class share the answer of the first of them tested: a cast that fails
-    // walks the whole class tree of the form, and most templates are of other forms. The classes are
-    // kept by address (a class met under two addresses is tested once for each).
-    std::unordered_map<const std::type_info *, bool> fitsClass;
-    size_t kept = 0;
-    for (size_t i = 0; i < forms.size(); ++i) {
-        const TEMPLATEFORM &form = forms[i];
+    ids.reserve(forms.size());
+    // A form is of a final class exactly when its own class is that class. The templates of another
+    // class share the answer of the first of them tested: a cast that fails walks the whole class
+    // tree of the form. Those classes are few and kept by address (a class met under two addresses
+    // is tested once for each).
+    const std::type_info &formClass = typeid(*pData);
+    std::vector<std::pair<const std::type_info *, bool>> fitsClass;
+    for (const TEMPLATEFORM &form : forms) {
         bool fits;
-        if (!form.cls) {
+        if (form.finalClass) {
+            fits = &formClass == form.cls || formClass == *form.cls;
+        } else if (!form.cls) {
             fits = form.check(pData);
         } else {
-            const auto [at, added] = fitsClass.try_emplace(form.cls, false);
-            if (added)
-                at->second = form.check(pData);
+            auto at = std::find_if(fitsClass.begin(), fitsClass.end(),
+                                   [&form](const auto &known) { return known.first == form.cls; });
+            if (at == fitsClass.end()) {
+                fitsClass.emplace_back(form.cls, form.check(pData));
+                at = fitsClass.end() - 1;
+            }
             fits = at->second;
         }
         if (fits)
-            ids[kept++] = ids[i];
+            ids.push_back(form.nID);
     }
-    ids.resize(kept);
     return ids;
 }
 
@@ -527,13 +605,23 @@ void KvRegisterViewForm(const KV_VIEWFORM &entry) {
     if (!entry.szClass)
         return;
     std::lock_guard<std::mutex> lock(RegistryMutex());
-    ViewForms()[entry.szClass] = entry;
+    ViewFormTable &table = ViewForms();
+    if (table.indexed) {
+        if (KV_VIEWFORM *known = table.Indexed(entry.szClass)) {
+            *known = entry;
+            return;
+        }
+    }
+    table.entries.push_back(entry);
+    table.indexed = false;
 }
 
 const KV_VIEWFORM *KvFindViewForm(const char *szClass) {
     if (!szClass)
         return nullptr;
     std::lock_guard<std::mutex> lock(RegistryMutex());
-    auto it = ViewForms().find(szClass);
-    return it == ViewForms().end() ? nullptr : &it->second;
+    ViewFormTable &table = ViewForms();
+    if (!table.indexed)
+        table.Index();
+    return table.Indexed(szClass);
 }

@@ -43,6 +43,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -297,8 +298,11 @@ private:
 // shown on a form it does not belong to shows nothing).
 // A check that is whether the form is of one class (a dynamic_cast to it) names that class too
 // (pFormClass): the templates of one class are then tested against a form once for all of them.
+// When that class is final (bFinalClass), a form is of it exactly when the form's own class is it:
+// the templates of the form are then found by comparing classes, without a cast that walks the
+// class tree of every other form class. A second registration of a template replaces the first.
 void KvRegisterTemplateForm(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *),
-                            const std::type_info *pFormClass = nullptr);
+                            const std::type_info *pFormClass = nullptr, bool bFinalClass = false);
 // Whether the template's rows may bind on that form: true when the form is of the class the
 // template names, or the template names none.
 bool KvTemplateFitsForm(UINT nIDTemplate, const CTaxData_Form *pData);
@@ -308,8 +312,8 @@ std::vector<UINT> KvTemplatesOfForm(const CTaxData_Form *pData);
 
 struct KV_TEMPLATEFORM_INIT {
     KV_TEMPLATEFORM_INIT(UINT nIDTemplate, bool (*pfnIsForm)(const CTaxData_Form *),
-                         const std::type_info *pFormClass = nullptr) {
-        KvRegisterTemplateForm(nIDTemplate, pfnIsForm, pFormClass);
+                         const std::type_info *pFormClass = nullptr, bool bFinalClass = false) {
+        KvRegisterTemplateForm(nIDTemplate, pfnIsForm, pFormClass, bFinalClass);
     }
 };
 #define KV_TEMPLATE_FORM_NAME2(a, b) a##b
@@ -319,7 +323,7 @@ struct KV_TEMPLATEFORM_INIT {
     static const KV_TEMPLATEFORM_INIT KV_TEMPLATE_FORM_NAME(_kvTemplateForm_, __LINE__)(                     \
         (template_id),                                                                                       \
         [](const CTaxData_Form *p) { return dynamic_cast<const form_class *>(p) != nullptr; },               \
-        &typeid(form_class))
+        &typeid(form_class), std::is_final_v<form_class>)
 
 // ---- The forms pages and worksheet dialogs open on ------------------------------------------
 // Each page and worksheet dialog class names the data class it is opened on, so that a sweep

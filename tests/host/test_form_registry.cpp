@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace kvtax;
@@ -84,3 +87,54 @@ TEST(FormRegistryMembers, ThreadsSettingMembersOfBothClassesEachReachTheirOwnFor
 }
 
 } // namespace
+
+// The registry finds each definition by its family and name, among as many as it holds, however
+// the index grew to hold them; a name that only begins or ends like one, an empty name and a name
+// of the other family find nothing, and a second entry of a family and name is refused.
+TEST(FormRegistryFind, EachDefinitionIsFoundByItsFamilyAndName) {
+    FormRegistry registry;
+    EXPECT_EQ(registry.FindForm("T1"), nullptr);
+    EXPECT_EQ(registry.FindSlip(""), nullptr);
+    std::vector<std::pair<FormFamily, std::string>> added;
+    for (int i = 0; i < 300; ++i) {
+        FormDef def;
+        def.family = i % 3 == 0 ? FormFamily::Slip : i % 3 == 1 ? FormFamily::Form : FormFamily::Interview;
+        // Names of every length from one character on, some shared by two families.
+        def.name =
+            std::string(1 + i % 40, static_cast<char>('A' + i / 40)) + (i % 2 ? "" : std::to_string(i / 6));
+        def.fileOrder = (i * 7) % 11;
+        if (registry.Find(def.family, def.name))
+            continue;
+        added.emplace_back(def.family, def.name);
+        const FormDef &in = registry.Add(std::move(def));
+        EXPECT_EQ(registry.Find(in.family, in.name), &in);
+    }
+    ASSERT_GT(added.size(), 200u);
+    for (const auto &[family, name] : added) {
+        SCOPED_TRACE(name);
+        const FormDef *found = registry.Find(family, name);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->family, family);
+        EXPECT_EQ(found->name, name);
+        // The scan of the definitions finds the same one.
+        const FormDef *scanned = nullptr;
+        for (const auto &d : registry.Defs())
+            if (d->family == family && d->name == name) {
+                scanned = d.get();
+                break;
+            }
+        EXPECT_EQ(found, scanned);
+        EXPECT_EQ(registry.Find(family, name + "x"), nullptr);
+        const bool shorterAdded =
+            std::find(added.begin(), added.end(), std::pair{family, name.substr(1)}) != added.end();
+        EXPECT_EQ(registry.Find(family, name.substr(1)) != nullptr, shorterAdded);
+        FormDef again;
+        again.family = family;
+        again.name = name;
+        EXPECT_THROW(registry.Add(std::move(again)), HostError);
+    }
+    EXPECT_EQ(registry.Find(FormFamily::Form, ""), nullptr);
+    ASSERT_NE(registry.FindSlip("A0"), nullptr);
+    EXPECT_EQ(registry.FindSlip("A0"), registry.Find(FormFamily::Slip, "A0"));
+    EXPECT_EQ(registry.FindForm("A0"), nullptr);
+}

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -116,6 +117,16 @@ const KV_TEMPLATEFORM_INIT kKeyedFlagged(IDT_KEYED_FLAGGED, [](const CTaxData_Fo
     return form && form->fld_bFlag.m_nValue != 0;
 });
 KV_TEMPLATE_FORM(IDT_KEYED_BASE, CRowsTestForm);
+// A final class derived from the keyed class, and templates keyed to it: a form is of a final
+// class only when its own class is that class. A template registered twice is the second's.
+class CRowsTestFinalForm final : public CRowsTestForm {};
+constexpr UINT IDT_KEYED_FINAL = 920014;
+constexpr UINT IDT_KEYED_TWICE = 920015;
+KV_TEMPLATE_FORM(IDT_KEYED_FINAL, CRowsTestFinalForm);
+const KV_TEMPLATEFORM_INIT kKeyedTwiceFirst(IDT_KEYED_TWICE, [](const CTaxData_Form *p) {
+    return dynamic_cast<const CPageTestOtherForm *>(p) != nullptr;
+});
+KV_TEMPLATE_FORM(IDT_KEYED_TWICE, CRowsTestFinalForm);
 
 // Every heading row of the window is built in its row's look and attached to its control; the
 // plain label and the edit are no headings.
@@ -340,8 +351,9 @@ TEST_F(PageRowsTest, RowsBindNothingOnAFormOfAnotherClass) {
 // their IDs, however many templates share a class: a template keyed to a class takes a form of a
 // class derived from it, and a check of the form's state is asked of each form.
 TEST_F(PageRowsTest, TheTemplatesOfAFormAreThoseWhoseCheckItPasses) {
-    const std::vector<UINT> ours = {IDT_ROWS_PAGE,   IDT_ROWS_PLACED,   IDT_ROWS_HEADINGS, IDT_KEYED_DERIVED,
-                                    IDT_KEYED_OTHER, IDT_KEYED_FLAGGED, IDT_KEYED_BASE};
+    const std::vector<UINT> ours = {IDT_ROWS_PAGE,     IDT_ROWS_PLACED, IDT_ROWS_HEADINGS,
+                                    IDT_KEYED_DERIVED, IDT_KEYED_OTHER, IDT_KEYED_FLAGGED,
+                                    IDT_KEYED_BASE,    IDT_KEYED_FINAL, IDT_KEYED_TWICE};
     auto templatesOf = [&](const CTaxData_Form *form) {
         std::vector<UINT> found;
         for (UINT id : KvTemplatesOfForm(form))
@@ -354,11 +366,15 @@ TEST_F(PageRowsTest, TheTemplatesOfAFormAreThoseWhoseCheckItPasses) {
     flagged.fld_bFlag.m_nValue = 1;
     CRowsTestDerivedForm derived;
     CPageTestOtherForm other;
+    CRowsTestFinalForm final;
     const struct {
         const char *label;
         const CTaxData_Form *form;
         std::vector<UINT> templates;
     } cases[] = {
+        {"a final class",
+         &final,
+         {IDT_ROWS_PAGE, IDT_ROWS_HEADINGS, IDT_KEYED_BASE, IDT_KEYED_FINAL, IDT_KEYED_TWICE}},
         {"the class", &base, {IDT_ROWS_PAGE, IDT_ROWS_HEADINGS, IDT_KEYED_BASE}},
         {"the class, flagged",
          &flagged,
@@ -486,4 +502,70 @@ TEST_F(PageRowsTest, RowsLimitDigitsAndSetDecimals) {
     EXPECT_EQ(rate->GetDecimals(), 4);
     EXPECT_EQ(worksheetRate->GetDecimals(), 3);
     EXPECT_EQ(amount->GetDecimals(), 2);
+}
+
+// A template registered after the templates were read is found in its place among them, and a
+// registration of a template known already replaces its check.
+TEST_F(PageRowsTest, ATemplateRegisteredLateIsFoundInTheOrderOfIDs) {
+    constexpr UINT IDT_LATE = 920016;
+    CRowsTestFinalForm form;
+    auto oursOf = [&] {
+        std::vector<UINT> found;
+        for (UINT id : KvTemplatesOfForm(&form))
+            if (id >= IDT_KEYED_BASE && id <= IDT_LATE)
+                found.push_back(id);
+        return found;
+    };
+    EXPECT_EQ(oursOf(), (std::vector<UINT>{IDT_KEYED_BASE, IDT_KEYED_FINAL, IDT_KEYED_TWICE}));
+    KvRegisterTemplateForm(IDT_LATE, [](const CTaxData_Form *p) { return p != nullptr; });
+    EXPECT_TRUE(KvTemplateNamesForm(IDT_LATE));
+    EXPECT_EQ(oursOf(), (std::vector<UINT>{IDT_KEYED_BASE, IDT_KEYED_FINAL, IDT_KEYED_TWICE, IDT_LATE}));
+    KvRegisterTemplateForm(IDT_LATE, [](const CTaxData_Form *) { return false; });
+    EXPECT_FALSE(KvTemplateFitsForm(IDT_LATE, &form));
+    EXPECT_EQ(oursOf(), (std::vector<UINT>{IDT_KEYED_BASE, IDT_KEYED_FINAL, IDT_KEYED_TWICE}));
+}
+
+// The forms pages open on, registered twice when the library loads: the second registration
+// stands. One registered again after it was found replaces its entry where it was found, and
+// entries added later leave those found in place.
+CTaxData_Form *NewRowsTestForm() {
+    return new CRowsTestForm;
+}
+CTaxData_Form *NewOtherForm() {
+    return new CPageTestOtherForm;
+}
+const KV_VIEWFORM_INIT kViewTwiceFirst(KV_VIEWFORM{"CPageRowsViewTwice", &NewOtherForm, nullptr});
+const KV_VIEWFORM_INIT kViewTwiceSecond(KV_VIEWFORM{"CPageRowsViewTwice", &NewRowsTestForm, nullptr});
+
+TEST_F(PageRowsTest, AViewFormRegisteredAgainReplacesTheEntryFound) {
+    const KV_VIEWFORM *twice = KvFindViewForm("CPageRowsViewTwice");
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(twice->pfnNewForm, &NewRowsTestForm);
+    EXPECT_EQ(KvFindViewForm("CPageRowsViewTwic"), nullptr);
+    EXPECT_EQ(KvFindViewForm(""), nullptr);
+    EXPECT_EQ(KvFindViewForm(nullptr), nullptr);
+
+    KvRegisterViewForm(KV_VIEWFORM{"CPageRowsViewLate", &NewOtherForm, nullptr});
+    const KV_VIEWFORM *late = KvFindViewForm("CPageRowsViewLate");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->pfnNewForm, &NewOtherForm);
+    KvRegisterViewForm(KV_VIEWFORM{"CPageRowsViewLate", &NewRowsTestForm, nullptr});
+    // Many more names, so that the list grows past the entries found.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (int i = 0; i < 600; ++i)
+            n.push_back("CPageRowsViewMore" + std::to_string(i));
+        return n;
+    }();
+    for (const std::string &name : names)
+        KvRegisterViewForm(KV_VIEWFORM{name.c_str(), &NewOtherForm, nullptr});
+    EXPECT_EQ(KvFindViewForm("CPageRowsViewLate"), late);
+    EXPECT_EQ(late->pfnNewForm, &NewRowsTestForm);
+    EXPECT_EQ(KvFindViewForm("CPageRowsViewTwice"), twice);
+    EXPECT_EQ(twice->pfnNewForm, &NewRowsTestForm);
+    for (const std::string &name : names) {
+        const KV_VIEWFORM *more = KvFindViewForm(name.c_str());
+        ASSERT_NE(more, nullptr) << name;
+        EXPECT_STREQ(more->szClass, name.c_str());
+    }
 }
