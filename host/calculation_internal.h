@@ -389,15 +389,21 @@ private:
 // The plan's fed lines (FedLines) by name, as the plan names them (a field that a form lacks among
 // them too), less the lines whose typed part an entry holds: the list, and the same as a set by form
 // and key. Beside each name, the host steps that write the line (those that feed it among them, the
-// typed-parts steps left out), by their positions in the plan. Made for a plan, copy table and list
-// of lines with entries of these sizes: a calculation whose sizes changed since makes them again.
+// typed-parts steps left out), by their positions in the plan: all lines' in one list, line i's at
+// writerSteps[writersAt[i], writersAt[i + 1]) (Writers). Made for a plan, copy table and list of
+// lines with entries of these sizes: a calculation whose sizes changed since makes them again.
 struct FedLineInfo {
     FedLineInfo() = default;
     FedLineInfo(const FedLineInfo &) = delete;
     FedLineInfo &operator=(const FedLineInfo &) = delete;
     std::vector<FieldRef> names;
     FedLineSet set;
-    std::vector<std::vector<uint32_t>> writers; // parallel to names
+    std::vector<uint32_t> writerSteps;
+    std::vector<uint32_t> writersAt; // one more than names, once the plan is taken
+    // The steps that write names[line], in the plan's order, each once.
+    std::span<const uint32_t> Writers(size_t line) const {
+        return {writerSteps.data() + writersAt[line], writerSteps.data() + writersAt[line + 1]};
+    }
     size_t planSize = 0, copiesSize = 0, entriesSize = 0;
     bool MadeFor(const Calculation &calc) const {
         return planSize == calc.plan.size() && copiesSize == calc.copies.size() &&

@@ -160,26 +160,76 @@ std::vector<size_t> FirstFeeders(const Calculation &calc, const calc_internal::F
     return first;
 }
 
-// The host steps that write each of the fed lines (by their positions in `lines`), parallel to them:
-// every host step whose writes or feeds name it, but the typed-parts steps.
-std::vector<std::vector<uint32_t>> FedLineWriters(const Calculation &calc,
-                                                  const calc_internal::FedLineSet &lines, size_t count) {
-    std::vector<std::vector<uint32_t>> writers(count);
+// How many writes and feeds the host steps of the plan name.
+size_t HostWritesCount(const Calculation &calc) {
+    size_t n = 0;
+    for (const CalcStep &step : calc.plan)
+        if (step.kind == CalcStep::Host)
+            n += step.writes.size() + step.feeds.size();
+    return n;
+}
+
+// The host steps that write each of the fed lines, into info.writerSteps and info.writersAt: every
+// host step whose writes or feeds name the line, but the typed-parts steps.
+void FindFedLineWriters(const Calculation &calc, calc_internal::FedLineInfo &info) {
+    const size_t count = info.names.size();
+    // The forms that hold a fed line, each by its name and an empty key (no fed line has one): a
+    // write of another form is told by its form's name alone, with no line looked up.
+    LineTable forms(count);
+    for (size_t n = 0; n < count; ++n)
+        if (n == 0 || info.names[n].form != info.names[n - 1].form)
+            forms.Add(LineName(info.names[n].form, std::string_view()), 0);
+    // Each line with each step that writes it, once, in the plan's order; then by line (a counting
+    // sort), each line's steps in the plan's order.
+    struct Write {
+        uint32_t line, step;
+    };
+    std::vector<Write> found;
+    found.reserve(HostWritesCount(calc));
+    std::vector<uint32_t> lastStep(count, UINT32_MAX);
+    std::vector<uint32_t> &at = info.writersAt;
+    at.assign(count + 1, 0);
     for (size_t i = 0; i < calc.plan.size(); ++i) {
         const CalcStep &step = calc.plan[i];
         if (step.kind != CalcStep::Host || step.bind.target<calc_internal::TypedPartsBind>())
             continue;
+        const auto stepAt = static_cast<uint32_t>(i);
+        // The form of the last write split, and whether it holds a fed line: most writes of a step are
+        // of the form of the one before, and are split at the end of its name.
+        std::string_view form;
+        bool split = false, holds = false;
         for (const auto *list : {&step.writes, &step.feeds})
             for (const std::string &w : *list) {
+                const std::string_view name(w);
                 LineName line;
-                if (!SplitLine(w, line))
+                if (split && name.size() > form.size() && name[form.size()] == '.' &&
+                    name.starts_with(form)) {
+                    line = {name.substr(0, form.size()), name.substr(form.size() + 1)};
+                } else {
+                    if (!SplitLine(name, line))
+                        continue;
+                    form = line.first;
+                    split = true;
+                    holds = forms.Find(LineName(form, std::string_view())) != nullptr;
+                }
+                if (!holds)
                     continue;
-                const size_t *at = lines.Find(line);
-                if (at && (writers[*at].empty() || writers[*at].back() != i))
-                    writers[*at].push_back(static_cast<uint32_t>(i));
+                const size_t *n = info.set.Find(line);
+                if (n && lastStep[*n] != stepAt) {
+                    lastStep[*n] = stepAt;
+                    found.push_back({static_cast<uint32_t>(*n), stepAt});
+                    ++at[*n + 1];
+                }
             }
     }
-    return writers;
+    for (size_t n = 0; n < count; ++n)
+        at[n + 1] += at[n];
+    info.writerSteps.resize(found.size());
+    // The next place of each line's steps.
+    std::vector<uint32_t> &next = lastStep;
+    std::copy(at.begin(), at.end() - 1, next.begin());
+    for (const Write &f : found)
+        info.writerSteps[next[f.line]++] = f.step;
 }
 
 // The step that brings the lines back to their typed parts, at each run, before their first feeder.
@@ -207,7 +257,7 @@ std::shared_ptr<calc_internal::FedLineInfo> NewFedLineInfo(std::vector<FieldRef>
 // The steps of the plan as it stands that write each of the fed lines, and the sizes they are found
 // for.
 void TakePlan(const Calculation &calc, calc_internal::FedLineInfo &info) {
-    info.writers = FedLineWriters(calc, info.set, info.names.size());
+    FindFedLineWriters(calc, info);
     info.planSize = calc.plan.size();
     info.copiesSize = calc.copies.size();
     info.entriesSize = calc.typedLineEntries.size();
@@ -411,10 +461,14 @@ RecipeTypedLines TypedLinesRecipe(TaxReturn &ret, const Calculation &calc,
         size_t first, last;
     };
     std::vector<Span> spanOf(fed->names.size());
+    // Most lines follow one of the same form: the copies are looked up once for each run of them.
+    const std::vector<uint32_t> *copies = nullptr;
     for (size_t n = 0; n < fed->names.size(); ++n) {
         const FieldRef &r = fed->names[n];
+        if (n == 0 || r.form != fed->names[n - 1].form)
+            copies = &copiesNamed(r.form);
         const size_t first = found.size();
-        for (const uint32_t at : copiesNamed(r.form))
+        for (const uint32_t at : *copies)
             if (const int field = AmountFieldAt(*forms[at], r.key); field >= 0)
                 found.push_back({at, static_cast<uint32_t>(field), static_cast<uint32_t>(n)});
         spanOf[n] = {first, found.size()};
@@ -805,13 +859,17 @@ void MarkLiveFedLines(const Calculation &calc, Recipe &recipe) {
         for (const RecipePattern &p : recipe.patterns)
             for (const CompiledRow::Pair &pair : p.row->pairs)
                 copiedTo(p.target, pair.to);
-        const std::vector<std::vector<uint32_t>> &writers = typed.fed->writers;
+        const FedLineInfo &fed = *typed.fed;
         for (size_t k = 0; k < typed.lines.size(); ++k) {
             const RecipeTypedLines::Line &l = typed.lines[k];
             bool written = copied[k];
             const uint32_t name = typed.nameOf[l.slot];
-            for (size_t w = 0; !written && name < writers.size() && w < writers[name].size(); ++w)
-                written = working[writers[name][w]];
+            if (!written && name + 1 < fed.writersAt.size())
+                for (const uint32_t step : fed.Writers(name))
+                    if (working[step]) {
+                        written = true;
+                        break;
+                    }
             live[l.slot] = written;
         }
     }

@@ -538,6 +538,51 @@ TEST(FedLines, TheTableOfLinesTellsEveryLineApart) {
     EXPECT_EQ(calc_internal::FedLineSet().count({"T1", "fld_102"}), 0u);
 }
 
+// The steps that write each fed line: every host step that writes or feeds it, each once, in the
+// plan's order, but a typed-parts step and a step of another kind. The writes of a step mix forms
+// whose names begin alike (T1, T1212, T12), names without a '.', an empty form and a key that holds
+// a '.', one after the other, so that a write of the form of the one before is split as any other.
+TEST(FedLines, TheWritersOfEachLineAreTheStepsThatNameIt) {
+    auto host = [](std::vector<std::string> writes, std::vector<std::string> feeds) {
+        CalcStep step;
+        step.kind = CalcStep::Host;
+        step.name = "step";
+        step.writes = std::move(writes);
+        step.feeds = std::move(feeds);
+        return step;
+    };
+    Calculation calc;
+    calc.plan.push_back(host({}, {"T1.fld_206", "T1212.fld_1", "T1212.x.y"}));
+    calc.plan.push_back(host({"T1.fld_206", "T1212.fld_206", "T1.fld_206", "T1", "T12.fld_206", ".fld_206",
+                              ".fld_1", "T1212.x.y", "T1212.x"},
+                             {}));
+    CalcStep parts = host({"T1.fld_206", "T1212.fld_1"}, {});
+    parts.bind = calc_internal::TypedPartsBind{{{"T1", "fld_206"}, {"T1212", "fld_1"}}};
+    calc.plan.push_back(std::move(parts));
+    CalcStep call;
+    call.kind = CalcStep::Call;
+    call.form = "T1";
+    call.writes = {"T1.fld_206"};
+    calc.plan.push_back(std::move(call));
+    calc.plan.push_back(host({"T1212", "T12.fld_1", "T1212fld_1", "T1.fld_1", "T1212.fld_1"}, {}));
+    calc.plan.push_back(host({"T1212.fld_1", "T1.fld_2061", "T1.fld_20"}, {"T1212.fld_1"}));
+    calc.plan.push_back(host({"T1212.x.y.z", "T1212.fld_206"}, {}));
+    const TaxReturn ret = ReadDescription(WithT1(Json::object()), Config().registry, Config().onNewReturn);
+    const std::shared_ptr<const calc_internal::FedLineInfo> fed = calc_internal::FedLinesOf(ret, calc);
+    ASSERT_EQ(fed->names.size(), 3u);
+    const std::vector<std::tuple<std::string, std::string, std::vector<uint32_t>>> cases = {
+        {"T1", "fld_206", {0, 1}},
+        {"T1212", "fld_1", {0, 4, 5}},
+        {"T1212", "x.y", {0, 1}},
+    };
+    for (const auto &[form, key, steps] : cases) {
+        const size_t *at = fed->set.Find({form, key});
+        ASSERT_NE(at, nullptr) << form << "." << key;
+        const std::span<const uint32_t> writers = fed->Writers(*at);
+        EXPECT_EQ(std::vector<uint32_t>(writers.begin(), writers.end()), steps) << form << "." << key;
+    }
+}
+
 // A calculation bound by its rows' names (not compiled for the registry), and one whose plan brings
 // the lines back to their typed parts twice (the later steps bound by their lines' names), give every
 // return what the compiled calculation gives: amounts, typed parts and given values.
