@@ -18,6 +18,7 @@
 #include <limits>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace kvtax {
 
@@ -37,38 +38,58 @@ std::string TypeOf(const Json &v) {
     return "an object";
 }
 
-[[noreturn]] void WrongKind(const std::string &where, const char *expected, const Json &v) {
-    throw HostError(where + ": expected " + expected + ", got " + TypeOf(v));
+// Where a value sits, as a message names it: a label, and after a space the key of a field when
+// there is one ("T1 fld_101"). The text is built only for a message, not for every value read.
+class Where {
+public:
+    Where(const std::string &text) : m_head(text) {}
+    Where(const char *text) : m_head(text) {}
+    Where(const std::string &label, std::string_view key) : m_head(label), m_key(key), m_hasKey(true) {}
+
+    std::string Text() const {
+        std::string text(m_head);
+        if (m_hasKey)
+            text.append(" ").append(m_key);
+        return text;
+    }
+
+private:
+    std::string_view m_head, m_key;
+    bool m_hasKey = false;
+};
+
+[[noreturn]] void WrongKind(const Where &where, const char *expected, const Json &v) {
+    throw HostError(where.Text() + ": expected " + expected + ", got " + TypeOf(v));
 }
 
-double FiniteNumber(const Json &v, const std::string &where, const char *expected) {
+double FiniteNumber(const Json &v, const Where &where, const char *expected) {
     if (!v.is_number())
         WrongKind(where, expected, v);
     double d = v.get<double>();
     if (!std::isfinite(d))
-        throw HostError(where + ": the number is out of range");
+        throw HostError(where.Text() + ": the number is out of range");
     return d;
 }
 
-int IntegerValue(const Json &v, const std::string &where, const char *expected) {
+int IntegerValue(const Json &v, const Where &where, const char *expected) {
     double d = FiniteNumber(v, where, expected);
     if (d != std::floor(d))
-        throw HostError(where + ": expected a whole number, got " + v.dump());
+        throw HostError(where.Text() + ": expected a whole number, got " + v.dump());
     if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
-        throw HostError(where + ": " + v.dump() + " is out of range");
+        throw HostError(where.Text() + ": " + v.dump() + " is out of range");
     return static_cast<int>(d);
 }
 
-int FlagValue(const Json &v, const std::string &where) {
+int FlagValue(const Json &v, const Where &where) {
     if (v.is_boolean())
         return v.get<bool>() ? 1 : 0;
     int n = IntegerValue(v, where, "0 or 1");
     if (n != 0 && n != 1)
-        throw HostError(where + ": a check box takes 0 or 1, got " + v.dump());
+        throw HostError(where.Text() + ": a check box takes 0 or 1, got " + v.dump());
     return n;
 }
 
-const Json &RequireObject(const Json &v, const std::string &where) {
+const Json &RequireObject(const Json &v, const Where &where) {
     if (!v.is_object())
         WrongKind(where, "an object", v);
     return v;
@@ -93,6 +114,15 @@ void NoteSetAmount(FormInstance &fi, const CField &f) {
     fi.setAmounts.push_back(placed ? static_cast<uint32_t>(at) : kAmountNotPlaced);
 }
 
+// The same for a field the form's index placed at `at` (FormDef::FieldIndex of its key), which is
+// where looking its key up again would find it.
+void NoteSetAmountAt(FormInstance &fi, const CField &f, int at) {
+    if (f.GetKind() == FIELDKIND_FLOAT || f.GetKind() == FIELDKIND_PERCENT)
+        fi.setAmounts.push_back(static_cast<uint32_t>(at));
+}
+
+void SetFromJson(CField &field, const Json &value, const Where &where, FieldValueSource rules);
+
 // A form's list of records: the list's length becomes the form's count, each record's columns
 // are set like fields.
 void ReadEntryList(FormInstance &fi, const EntryListDef &list, const Json &value) {
@@ -114,7 +144,7 @@ void ReadEntryList(FormInstance &fi, const EntryListDef &list, const Json &value
             CField *f = c < static_cast<int>(list.columns.size()) ? list.field(*fi.form, i, c) : nullptr;
             if (!f)
                 throw HostError(at + " has no column '" + column + "'");
-            SetFieldFromJson(*f, v, at + " " + column);
+            SetFromJson(*f, v, Where(at, column), FieldValueSource::Stored);
             NoteSetAmount(fi, *f);
         }
         ++i;
@@ -143,14 +173,27 @@ void ChooseGivenEntries(FormInstance &fi, const Json &fields) {
 }
 
 void ReadFormFields(FormInstance &fi, const Json &fields) {
-    std::string label = fi.Label();
+    const std::string label = fi.Label();
     RequireObject(fields, label);
+    // The form's class fixes its field list: its index places each key once (FormInstance::Field),
+    // and the position found serves the note of the amount too.
+    const bool indexed = fi.def->IndexesFields();
+    const auto &formFields = fi.form->GetFields();
+    fi.setAmounts.reserve(fi.setAmounts.size() + fields.size());
     for (const auto &[key, value] : fields.items()) {
         if (const EntryListDef *list = fi.def->FindEntryList(key)) {
             ReadEntryList(fi, *list, value);
             continue;
         }
-        CField *f = fi.Field(key);
+        int at = -1;
+        CField *f = nullptr;
+        if (indexed) {
+            at = fi.def->FieldIndex(key);
+            if (at >= 0 && static_cast<size_t>(at) < formFields.size())
+                f = formFields[static_cast<size_t>(at)];
+        } else {
+            f = fi.Field(key);
+        }
         if (!f)
             throw HostError(std::string(FormFamilyName(fi.def->family)) + " " + fi.def->name +
                             " has no field '" + key + "' ('kvtax fields " + fi.def->name +
@@ -163,13 +206,19 @@ void ReadFormFields(FormInstance &fi, const Json &fields) {
         // line): what any value of a return keeps here, the rules of typed values for the values
         // the calculation takes as given once the return is whole (CheckGivenValues).
         // A choice may be given by the name of a code ("married", "ON", "yes").
-        Json given = value;
+        const Json *given = &value;
+        Json code;
         if (value.is_string() && f->GetKind() == FIELDKIND_INT)
-            if (const std::optional<int> code =
-                    ChoiceCodeOfText(*fi.def, key, value.get<std::string>(), label + " " + key))
-                given = *code;
-        SetFieldFromJson(*f, given, label + " " + key, FieldValueSource::Held);
-        NoteSetAmount(fi, *f);
+            if (const std::optional<int> c =
+                    ChoiceCodeOfText(*fi.def, key, value.get<std::string>(), label + " " + key)) {
+                code = *c;
+                given = &code;
+            }
+        SetFromJson(*f, *given, Where(label, key), FieldValueSource::Held);
+        if (indexed)
+            NoteSetAmountAt(fi, *f, at);
+        else
+            NoteSetAmount(fi, *f);
         // A choice its pages offer as a list holds one of the list's choices.
         if (const std::string broken = BrokenChoice(*fi.def, *f); !broken.empty())
             throw HostError(RuleLabel(fi, *f) + ": " + broken);
@@ -277,6 +326,12 @@ bool ParseIsoDate(const std::string &text, COleDateTime &out) {
 }
 
 void SetFieldFromJson(CField &field, const Json &value, const std::string &where, FieldValueSource rules) {
+    SetFromJson(field, value, where, rules);
+}
+
+namespace {
+
+void SetFromJson(CField &field, const Json &value, const Where &where, FieldValueSource rules) {
     switch (field.GetKind()) {
     case FIELDKIND_FLOAT:
     case FIELDKIND_PERCENT:
@@ -307,7 +362,7 @@ void SetFieldFromJson(CField &field, const Json &value, const std::string &where
         }
         COleDateTime dt;
         if (!ParseIsoDate(text, dt))
-            throw HostError(where + ": \"" + text + "\" is not a date \"YYYY-MM-DD\"");
+            throw HostError(where.Text() + ": \"" + text + "\" is not a date \"YYYY-MM-DD\"");
         df.m_dtValue = dt;
         break;
     }
@@ -317,8 +372,10 @@ void SetFieldFromJson(CField &field, const Json &value, const std::string &where
     // description.
     CString broken = field.CheckValue(rules);
     if (!broken.IsEmpty())
-        throw HostError(where + ": " + broken.str());
+        throw HostError(where.Text() + ": " + broken.str());
 }
+
+} // namespace
 
 Json FieldToJson(const CField &field) {
     switch (field.GetKind()) {

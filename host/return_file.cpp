@@ -507,12 +507,17 @@ struct BrokenRule {
     bool evenIfReplaced = false;
 };
 
+// Whether the field is an amount that may break a rule of typed values. Zero keeps every rule (a
+// percentage in range, no negative, a finite amount within the limits), and most of a return's
+// amounts hold it: those, like the fields that hold no amount, are not looked at further.
+inline bool MayBreakTypingRule(const CField &f) {
+    const ENUMTYPE_FIELD_KIND kind = f.GetKind();
+    return (kind == FIELDKIND_FLOAT || kind == FIELDKIND_PERCENT) &&
+           static_cast<const CFloatField &>(f).m_dValue != 0.0 && f.ExistsInVersion(kReturnFileVersion);
+}
+
 BrokenRule BrokenTypingRule(const FormInstance &fi, const CField &f, GivenValuesFrom from) {
-    if (f.GetKind() != FIELDKIND_FLOAT && f.GetKind() != FIELDKIND_PERCENT)
-        return {};
-    // Zero keeps every rule below (a percentage in range, no negative, a finite amount within the
-    // limits), and most of a return's amounts hold it: those are not looked at further.
-    if (static_cast<const CFloatField &>(f).m_dValue == 0.0 || !f.ExistsInVersion(kReturnFileVersion))
+    if (!MayBreakTypingRule(f))
         return {};
     if (std::string why = BrokenPercentRule(*fi.def, f); !why.empty())
         return {why, true};
@@ -534,10 +539,13 @@ std::vector<Spot> ValuesBreakingTypingRules(const TaxReturn &ret, GivenValuesFro
     std::vector<Spot> spots;
     const auto &forms = ret.Forms();
     for (size_t i = 0; i < forms.size(); ++i) {
-        const auto &fields = forms[i]->form->GetFields();
-        for (size_t j = 0; j < fields.size(); ++j) {
+        // The form and its field list stay as they are while they are looked at.
+        const FormInstance &fi = *forms[i];
+        const auto &fields = fi.form->GetFields();
+        const size_t count = fields.size();
+        for (size_t j = 0; j < count; ++j) {
             const CField *f = fields[j];
-            if (IsKnownFedLine(*forms[i], *f)) {
+            if (IsKnownFedLine(fi, *f)) {
                 // The typed part is the filer's own amount: below zero only where the line holds a loss.
                 const std::string key = f->m_strName.str();
                 const double typed = forms[i]->TypedPartNow(key, forms[i]->typedLines.find(key)->second);
@@ -546,7 +554,7 @@ std::vector<Spot> ValuesBreakingTypingRules(const TaxReturn &ret, GivenValuesFro
                                     RuleAmount(typed));
                 continue;
             }
-            if (!BrokenTypingRule(*forms[i], *f, from).why.empty())
+            if (MayBreakTypingRule(*f) && !BrokenTypingRule(fi, *f, from).why.empty())
                 spots.push_back({i, j});
         }
     }
