@@ -42,7 +42,7 @@ class NameTable {
 public:
     explicit NameTable(size_t names) : m_slots(HashSlots(names)) {}
     // The hash of a name, for FindHashed: the same for every tag.
-    static std::uint64_t NameHash(std::string_view name) { return Fnv1a(name); }
+    static std::uint64_t NameHash(std::string_view name) { return WordHash(name); }
     // The number of the name, or -1.
     int Find(std::string_view name, int tag = 0) const { return FindHashed(NameHash(name), name, tag); }
     int FindHashed(std::uint64_t nameHash, std::string_view name, int tag) const {
@@ -91,13 +91,12 @@ public:
             m_names.Add(defs[i]->name, static_cast<int>(defs[i]->family), static_cast<int>(i));
     }
     // The position in the registry of the form or slip a row names, as ResolveDef resolves it, or -1.
-    int Of(const char *name) const {
-        if (std::strncmp(name, "slip:", 5) == 0)
-            return m_names.Find(name + 5, static_cast<int>(FormFamily::Slip));
-        const std::string_view view(name);
-        const std::uint64_t h = NameTable::NameHash(view);
+    int Of(std::string_view name) const {
+        if (name.starts_with("slip:"))
+            return m_names.Find(name.substr(5), static_cast<int>(FormFamily::Slip));
+        const std::uint64_t h = NameTable::NameHash(name);
         for (FormFamily family : {FormFamily::Form, FormFamily::Slip, FormFamily::Interview})
-            if (const int at = m_names.FindHashed(h, view, static_cast<int>(family)); at >= 0)
+            if (const int at = m_names.FindHashed(h, name, static_cast<int>(family)); at >= 0)
                 return at;
         return -1;
     }
@@ -311,14 +310,18 @@ CompiledPlan::CompiledPlan(const FormRegistry &registry, const Calculation &calc
     NameTable stageNumbers(calc.copies.size());
     std::vector<uint32_t> stageOf(calc.copies.size());
     std::vector<uint32_t> stageStart(1, 0); // stage s: rows [stageStart[s], stageStart[s + 1])
+    // A stage's rows mostly follow one another: a row that names its stage by the previous row's
+    // text takes the previous row's number without a search.
+    int rowStage = -1;
     for (size_t i = 0; i < calc.copies.size(); ++i) {
         const CopyRow &row = calc.copies[i];
         rowForms.push_back({rowDefs.Of(row.fromForm), rowDefs.Of(row.toForm)});
-        const int stage = stageNumbers.Add(row.stage, 0, static_cast<int>(stageStart.size() - 1));
-        if (static_cast<size_t>(stage) == stageStart.size() - 1)
+        if (i == 0 || row.stage != calc.copies[i - 1].stage)
+            rowStage = stageNumbers.Add(row.stage, 0, static_cast<int>(stageStart.size() - 1));
+        if (static_cast<size_t>(rowStage) == stageStart.size() - 1)
             stageStart.push_back(0);
-        stageOf[i] = static_cast<uint32_t>(stage);
-        ++stageStart[stage + 1];
+        stageOf[i] = static_cast<uint32_t>(rowStage);
+        ++stageStart[rowStage + 1];
     }
     for (size_t s = 1; s < stageStart.size(); ++s)
         stageStart[s] += stageStart[s - 1];
@@ -344,7 +347,7 @@ CompiledPlan::CompiledPlan(const FormRegistry &registry, const Calculation &calc
                 c.rows = std::span<const uint32_t>(m_byStage).subspan(
                     stageStart[stage], stageStart[stage + 1] - stageStart[stage]);
         } else if (step.kind == CalcStep::Call) {
-            c.defIndex = defs.Of(step.form.c_str());
+            c.defIndex = defs.Of(step.form);
         }
     }
     feedback.resize(calc.feedback.size());
@@ -355,13 +358,13 @@ CompiledPlan::CompiledPlan(const FormRegistry &registry, const Calculation &calc
     for (size_t i = 0; i < calc.feedback.size(); ++i) {
         const FeedbackRef &f = calc.feedback[i];
         CompiledFeedback &c = feedback[i];
-        c.defIndex = defs.Of(f.form.c_str());
+        c.defIndex = defs.Of(f.form);
         c.def = c.defIndex >= 0 ? registry.Defs()[c.defIndex].get() : nullptr;
         // A form of `through` that is not registered is never held: it keeps a place that matches
         // no form, so that the amount does not count as feeding back always.
         const size_t first = m_through.size();
         for (const std::string &name : f.through)
-            m_through.push_back(defs.Of(name.c_str()));
+            m_through.push_back(defs.Of(name));
         c.through = std::span<const int>(m_through).subspan(first, f.through.size());
     }
 }

@@ -26,17 +26,22 @@ bool FitsText(const std::string &text, int maxChars) {
 }
 
 const FormDef *ResolveDef(const FormRegistry &reg, const char *name) {
-    if (std::strncmp(name, "slip:", 5) == 0)
-        return reg.FindSlip(name + 5);
-    const FormDef *def = reg.FindForm(name);
+    const std::string_view view(name);
+    if (view.starts_with("slip:"))
+        return reg.FindSlip(std::string(view.substr(5)));
+    // The name made into a string once for the searches of all three families.
+    const std::string text(view);
+    const FormDef *def = reg.FindForm(text);
     if (!def)
-        def = reg.FindSlip(name);
-    return def ? def : reg.Find(FormFamily::Interview, name);
+        def = reg.FindSlip(text);
+    return def ? def : reg.Find(FormFamily::Interview, text);
 }
 
 std::vector<FormInstance *> FormsNamed(TaxReturn &ret, const char *name) {
+    // Every form of a return is of a definition of its registry, which holds one of each family and
+    // name: the forms of the definition are the forms of its name.
     const FormDef *def = ResolveDef(ret.Registry(), name);
-    return def ? ret.FindAll(def->name, def->family) : std::vector<FormInstance *>();
+    return def ? ret.FindAll(def) : std::vector<FormInstance *>();
 }
 
 bool RowForms(TaxReturn &ret, const CopyRow &row, std::vector<FormInstance *> &sources,
@@ -101,7 +106,8 @@ void PatternKeys::Build(std::string_view star, std::string &target) const {
     // Built in place: a target that has room already takes no allocation.
     target.assign(m_toPrefix);
     target.append(star);
-    target.append(m_toSuffix);
+    if (!m_toSuffix.empty())
+        target.append(m_toSuffix);
 }
 
 std::string_view PatternKeys::TargetOf(std::string_view star, std::string &room) const {

@@ -10,7 +10,9 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 using namespace kvtax;
 
@@ -122,6 +124,35 @@ TEST_F(CalculationTest, APlanCompiledForTheRegistryGivesWhatThePlanByNameGives) 
     TaxReturn r = ReadDescription(Json::parse(returns[0]), other.registry);
     Recalculate(r, compiled);
     EXPECT_DOUBLE_EQ(Main(r).fld_total.m_dValue, 125.0);
+}
+
+// A stage's rows need not follow one another in the table, nor name their stage by one text: the
+// compiled Copy step of a stage holds every row of it, in the table's order, and no other.
+TEST_F(CalculationTest, ACompiledStageHoldsItsRowsWhereverTheTableHoldsThem) {
+    const std::string before = "before"; // the stage's name at another address than the table's
+    config.calc.copies.push_back({before.c_str(), "MAIN", "fld_amount", "MAIN", "m_wsLine", CopyRow::Add});
+    config.calc.copies.push_back({"before", "MAIN", "fld_amount", "MAIN", "m_wsLine", CopyRow::Add});
+    config.calc.copies.push_back({"after", "MAIN", "fld_total", "COPY", "m_dShare"});
+    config.calc.copies.push_back({before.c_str(), "MAIN", "fld_amount", "MAIN", "m_wsLine", CopyRow::Add});
+    CompileCopyRowsOnUse(config.registry, config.calc);
+    const calc_internal::CompiledPlan &plan = *calc_internal::CompiledPlanOf(config.calc);
+    ASSERT_EQ(plan.steps.size(), config.calc.plan.size());
+    bool sawBefore = false, sawAfter = false;
+    for (size_t i = 0; i < config.calc.plan.size(); ++i) {
+        const CalcStep &step = config.calc.plan[i];
+        if (step.kind != CalcStep::Copy)
+            continue;
+        std::vector<uint32_t> expected;
+        for (size_t r = 0; r < config.calc.copies.size(); ++r)
+            if (step.name == config.calc.copies[r].stage)
+                expected.push_back(static_cast<uint32_t>(r));
+        EXPECT_FALSE(expected.empty()) << step.name;
+        EXPECT_EQ(std::vector<uint32_t>(plan.steps[i].rows.begin(), plan.steps[i].rows.end()), expected)
+            << step.name;
+        sawBefore = sawBefore || step.name == "before";
+        sawAfter = sawAfter || step.name == "after";
+    }
+    EXPECT_TRUE(sawBefore && sawAfter);
 }
 
 // A pattern row between two forms copies its amounts by their places in the form objects and the
