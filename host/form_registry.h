@@ -35,9 +35,9 @@ inline std::uint64_t Fnv1a(std::string_view text, std::uint64_t h = kFnvBasis) {
     return h;
 }
 // A text's hash read eight bytes at a time (a short text in one or two overlapping loads), its
-// length mixed in first and the bits spread at the end: the hash of the field keys' index, which is
-// searched on every lookup of a field by its key and filled for every field of a form, where a hash
-// of one byte at a time spent as much as the rest of the search.
+// length mixed in first and the bits spread at the end: the hash of the tables searched most (a
+// form's field keys, the registry's names, the plan's names), where a hash of one byte at a time
+// costs as much as the rest of a search.
 inline std::uint64_t WordHash(std::string_view text) {
     constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
