@@ -236,11 +236,8 @@ void FindFedLineWriters(const Calculation &calc, calc_internal::FedLineInfo &inf
 CalcStep TypedPartsStep(std::vector<FieldRef> lines) {
     std::vector<std::string> writes;
     writes.reserve(lines.size());
-    for (const FieldRef &l : lines) {
-        std::string &w = writes.emplace_back();
-        w.reserve(l.form.size() + 1 + l.key.size());
-        w.append(l.form).append(1, '.').append(l.key);
-    }
+    for (const FieldRef &l : lines)
+        writes.push_back(QualifiedName(l.form, l.key));
     return HostBound("typed-parts", calc_internal::TypedPartsBind{std::move(lines)}, {}, std::move(writes));
 }
 

@@ -213,6 +213,13 @@ void AddFeedsToWrites(const std::vector<std::string> &feeds, std::vector<std::st
 
 } // namespace
 
+std::string QualifiedName(std::string_view form, std::string_view key) {
+    std::string name(form.size() + 1 + key.size(), '.');
+    form.copy(name.data(), form.size());
+    key.copy(name.data() + form.size() + 1, key.size());
+    return name;
+}
+
 CalcStep Host(const char *name, std::function<void(TaxReturn &)> fn, std::vector<std::string> reads,
               std::vector<std::string> writes) {
     CalcStep s = HostStep(name, std::move(reads), std::move(writes));

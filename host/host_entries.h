@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -196,6 +197,9 @@ template <class F, class R, class A> CalcStep Call(const char *form, const char 
 
 // Runs the copy rows of a stage.
 CalcStep Copy(const char *stage);
+
+// A field or member of a form as the steps name it, "FORM.key", made at its size.
+std::string QualifiedName(std::string_view form, std::string_view key);
 
 // A derivation of the host's. `reads` names the fields ("FORM.key") it reads from other forms, so
 // that the plan's order can be checked; `writes` the fields and members ("FORM.key",

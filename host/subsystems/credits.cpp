@@ -107,11 +107,8 @@ namespace {
 void AppendFieldNames(std::vector<std::string> &names, std::string_view form,
                       std::initializer_list<std::string_view> keys) {
     names.reserve(names.size() + keys.size());
-    for (std::string_view key : keys) {
-        std::string &name = names.emplace_back();
-        name.reserve(form.size() + 1 + key.size());
-        name.append(form).append(1, '.').append(key);
-    }
+    for (std::string_view key : keys)
+        names.push_back(QualifiedName(form, key));
 }
 
 // The province and the amounts reported under supporting code 6784 elsewhere (Schedule 4's line)

@@ -251,14 +251,6 @@ bool AnnuityQualifiesForPensionAmount(const TaxReturn &ret, const FormInstance &
     return AtLeast65(ret);
 }
 
-// A field or member of a form as the plan names it: "FORM.key".
-std::string QualifiedName(std::string_view form, std::string_view key) {
-    std::string name(form.size() + 1 + key.size(), '.');
-    form.copy(name.data(), form.size());
-    key.copy(name.data() + form.size() + 1, key.size());
-    return name;
-}
-
 // The row's line in a return that holds Schedule 4 or not: none where the row does not apply to such
 // a return (its `returns`).
 std::pair<std::string, std::string> RowTarget(bool schedule4, const SlipLineRow &row) {
