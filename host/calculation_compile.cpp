@@ -187,8 +187,8 @@ PairWay WayOf(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, cons
 
 // Splits a pattern row's pairs into amounts, whole numbers, dates and texts by place and the others
 // (CompiledRow::amountPairs). A row within one form, or one that sets a target twice,
-// keeps its order: it is not split. The pairs are sorted out twice, once to count each list and
-// once to fill it, so that each list takes one block of its size.
+// keeps its order: it is not split. Each pair's way is found once and each list is counted first,
+// so that each takes one block of its size.
 void SplitPairs(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, CompiledRow &c) {
     if (c.from == c.to)
         return;
@@ -199,17 +199,26 @@ void SplitPairs(const CTaxData_Form &fromProbe, const CTaxData_Form &toProbe, Co
     std::sort(targets.begin(), targets.end());
     if (std::adjacent_find(targets.begin(), targets.end()) != targets.end())
         return;
+    struct Way {
+        PairWay way;
+        uint32_t a, b;
+    };
+    std::vector<Way> ways(c.pairs.size());
     size_t count[5] = {};
-    uint32_t a = 0, b = 0;
-    for (const CompiledRow::Pair &pair : c.pairs)
-        ++count[static_cast<int>(WayOf(fromProbe, toProbe, pair, a, b))];
+    for (size_t i = 0; i < c.pairs.size(); ++i) {
+        Way &w = ways[i];
+        w.way = WayOf(fromProbe, toProbe, c.pairs[i], w.a, w.b);
+        ++count[static_cast<int>(w.way)];
+    }
     c.amountPairs.reserve(count[static_cast<int>(PairWay::Amount)]);
     c.numberPairs.reserve(count[static_cast<int>(PairWay::Number)]);
     c.datePairs.reserve(count[static_cast<int>(PairWay::Date)]);
     c.textPairs.reserve(count[static_cast<int>(PairWay::Text)]);
     c.otherPairs.reserve(count[static_cast<int>(PairWay::Field)]);
-    for (const CompiledRow::Pair &pair : c.pairs) {
-        switch (WayOf(fromProbe, toProbe, pair, a, b)) {
+    for (size_t i = 0; i < c.pairs.size(); ++i) {
+        const CompiledRow::Pair &pair = c.pairs[i];
+        const auto [way, a, b] = ways[i];
+        switch (way) {
         case PairWay::Amount:
             c.amountPairs.push_back({a, b});
             break;

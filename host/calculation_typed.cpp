@@ -23,7 +23,6 @@ bool IsAmountKind(int kind) {
     return kind == FIELDKIND_FLOAT || kind == FIELDKIND_PERCENT;
 }
 
-using calc_internal::LineTable;
 // A line by its form's registered name and its key.
 using LineName = LineTable::Line;
 
@@ -357,17 +356,10 @@ CFloatField *AmountField(const std::vector<CField *> &fields, uint32_t at) {
     return static_cast<CFloatField *>(fields[at]);
 }
 
-// The position of a field in the form's field list, when it is an amount field; -1 otherwise. A form
-// whose class the registry indexes has the field by the index, at the position the index gives.
+// The position of a field in the form's field list, when it is an amount field; -1 otherwise.
 int AmountFieldAt(const FormInstance &fi, std::string_view key) {
-    if (fi.def->IndexesFields()) {
-        const int at = fi.def->FieldIndex(key);
-        const auto &fields = fi.form->GetFields();
-        return at >= 0 && static_cast<size_t>(at) < fields.size() && IsAmountKind(fields[at]->GetKind()) ? at
-                                                                                                         : -1;
-    }
-    const CField *f = fi.Field(key);
-    return f && IsAmountKind(f->GetKind()) ? static_cast<int>(FieldAt(fi, f)) : -1;
+    const int at = fi.FieldPosition(key);
+    return at >= 0 && IsAmountKind(fi.form->GetFields()[static_cast<size_t>(at)]->GetKind()) ? at : -1;
 }
 
 uint32_t PositionOf(const TaxReturn &ret, const FormInstance *fi) {

@@ -188,8 +188,8 @@ void ReadFormFields(FormInstance &fi, const Json &fields) {
         int at = -1;
         CField *f = nullptr;
         if (indexed) {
-            at = fi.def->FieldIndex(key);
-            if (at >= 0 && static_cast<size_t>(at) < formFields.size())
+            at = fi.FieldPosition(key);
+            if (at >= 0)
                 f = formFields[static_cast<size_t>(at)];
         } else {
             f = fi.Field(key);

@@ -22,6 +22,7 @@ struct NetfileGenObjParamStru;
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kvtax {
@@ -80,6 +81,90 @@ inline std::size_t HashSlots(std::size_t n) {
         size *= 2;
     return size;
 }
+
+// Lines by their forms' names and keys (or any name with an empty key), each with a number, in one
+// block of a power-of-two size placed by a hash of the form's name and the key: no block of its own
+// for each line, and names compared only where the hashes match. The table holds views of the
+// names, which outlive it.
+class LineTable {
+public:
+    using Line = std::pair<std::string_view, std::string_view>;
+    // A table that holds no line and takes none.
+    LineTable() = default;
+    // A table for at most `lines` lines.
+    explicit LineTable(size_t lines) : m_slots(HashSlots(lines)) {}
+    // The number of the line, and whether it was added (with `number`) or held already. The table
+    // holds at most the number of lines it was made for.
+    std::pair<size_t, bool> Add(const Line &line, size_t number) {
+        const std::uint64_t h = Hash(line);
+        Slot &slot = m_slots[Place(h, line)];
+        if (slot.used)
+            return {slot.number, false};
+        slot = {h, line, number, true};
+        return {number, true};
+    }
+    // The number of the line, or nullptr.
+    const size_t *Find(const Line &line) const {
+        if (m_slots.empty())
+            return nullptr;
+        const Slot &slot = m_slots[Place(Hash(line), line)];
+        return slot.used ? &slot.number : nullptr;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        Line line;
+        size_t number = 0;
+        bool used = false;
+    };
+    // The hash of the form's name and the key, each by its length and its first and last eight bytes
+    // (the whole of a shorter one): the names are read a word at a time, and two that share those
+    // bytes are told apart by the compare.
+    static std::uint64_t Hash(const Line &line) {
+        std::uint64_t h = Mix(line.second, Mix(line.first, kFnvBasis));
+        h = (h ^ (h >> 32)) * kFnvPrime;
+        return h ^ (h >> 29);
+    }
+    static std::uint64_t Mix(std::string_view text, std::uint64_t h) {
+        constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
+        auto word = [](const char *at) {
+            std::uint64_t w;
+            std::memcpy(&w, at, sizeof w);
+            return w;
+        };
+        auto halfWord = [](const char *at) {
+            std::uint32_t w;
+            std::memcpy(&w, at, sizeof w);
+            return std::uint64_t{w};
+        };
+        auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
+        const char *const at = text.data();
+        const size_t n = text.size();
+        h = (h ^ n) * kOdd;
+        if (n <= 8) {
+            // A short text by reads of a fixed size at its ends, which may overlap: its first and last
+            // four bytes, or below four its first, middle and last byte (nothing of an empty one, which
+            // may have no text at all).
+            std::uint64_t w = 0;
+            if (n >= 4)
+                w = halfWord(at) << 32 | halfWord(at + n - 4);
+            else if (n > 0)
+                w = byte(at[0]) << 16 | byte(at[n / 2]) << 8 | byte(at[n - 1]);
+            return (h ^ w) * kOdd;
+        }
+        h = (h ^ word(at)) * kOdd;
+        return (h ^ word(at + n - 8)) * kOdd;
+    }
+    size_t Place(std::uint64_t h, const Line &line) const {
+        const size_t mask = m_slots.size() - 1;
+        size_t at = h & mask;
+        while (m_slots[at].used && !(m_slots[at].hash == h && m_slots[at].line == line))
+            at = (at + 1) & mask;
+        return at;
+    }
+    std::vector<Slot> m_slots;
+};
 
 // Every error the host reports to the user: a clear message, a non-zero exit code.
 class HostError : public std::runtime_error {

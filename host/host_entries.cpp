@@ -1,9 +1,10 @@
 // The host entries of the subsystems, put together into one registry, copy table and plan.
 #include "host_entries.h"
 
+#include "form_registry.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <iterator>
 #include <string_view>
 
@@ -176,39 +177,19 @@ CalcStep HostStep(const char *name, std::vector<std::string> reads, std::vector<
     return s;
 }
 
-// Appends to `writes` each feed that is not among them, once, in the order of the feeds. The names
-// of the writes are found through a table of their places by hash (open addressing, at most half
-// full, so a search ends at an empty slot), each name hashed once.
+// Appends to `writes` each feed that is not among them, once, in the order of the feeds, each name
+// hashed once.
 void AddFeedsToWrites(const std::vector<std::string> &feeds, std::vector<std::string> &writes) {
     if (feeds.empty())
         return;
     // Room for every feed first: the names the table points at stay where they are.
     writes.reserve(writes.size() + feeds.size());
-    size_t slots = 16;
-    while (slots < 2 * writes.capacity())
-        slots *= 2;
-    const size_t mask = slots - 1;
-    std::vector<uint32_t> table(slots, 0); // 1 + a name's place in writes; 0: empty
-    const std::hash<std::string_view> hash;
-    // The slot that holds `name`, or the empty slot where it goes.
-    const auto slotOf = [&](std::string_view name) {
-        size_t at = hash(name) & mask;
-        while (table[at] != 0 && writes[table[at] - 1] != name)
-            at = (at + 1) & mask;
-        return at;
-    };
-    for (size_t i = 0; i < writes.size(); ++i) {
-        const size_t at = slotOf(writes[i]);
-        if (table[at] == 0)
-            table[at] = static_cast<uint32_t>(i + 1);
-    }
-    for (const std::string &f : feeds) {
-        const size_t at = slotOf(f);
-        if (table[at] == 0) {
+    LineTable written(writes.size() + feeds.size());
+    for (size_t i = 0; i < writes.size(); ++i)
+        written.Add({writes[i], std::string_view()}, i);
+    for (const std::string &f : feeds)
+        if (written.Add({f, std::string_view()}, writes.size()).second)
             writes.push_back(f);
-            table[at] = static_cast<uint32_t>(writes.size());
-        }
-    }
 }
 
 } // namespace

@@ -22,15 +22,24 @@ std::string FormInstance::Label() const {
 CField *FormInstance::Field(std::string_view key) const {
     // The form's class fixes its field list: the registry's index of the class serves every object.
     if (def->IndexesFields()) {
-        const int i = def->FieldIndex(key);
-        const auto &fields = form->GetFields();
-        return i >= 0 && static_cast<size_t>(i) < fields.size() ? fields[i] : nullptr;
+        const int i = FieldPosition(key);
+        return i >= 0 ? form->GetFields()[static_cast<size_t>(i)] : nullptr;
     }
     if (m_index.empty())
         for (CField *f : form->GetFields())
             m_index.emplace(f->m_strName.str(), f);
     auto it = m_index.find(std::string(key));
     return it == m_index.end() ? nullptr : it->second;
+}
+
+int FormInstance::FieldPosition(std::string_view key) const {
+    const auto &fields = form->GetFields();
+    if (def->IndexesFields()) {
+        const int i = def->FieldIndex(key);
+        return i >= 0 && static_cast<size_t>(i) < fields.size() ? i : -1;
+    }
+    const CField *f = Field(key);
+    return f ? static_cast<int>(std::find(fields.begin(), fields.end(), f) - fields.begin()) : -1;
 }
 
 TypedEntries::const_iterator TypedEntries::find(std::string_view key) const {

@@ -251,6 +251,9 @@ public:
     // The registered field with this key, or nullptr. The form's field list is fixed at
     // construction, so the index is built once.
     CField *Field(std::string_view key) const;
+    // The position of the field with this key in the form's field list, or -1: by the registry's index
+    // where it indexes the form's class, by the field found otherwise.
+    int FieldPosition(std::string_view key) const;
     // An entry of the user that the form's calculation limits in place (the amount typed on a
     // line the calculation caps): the value it held the first time the host asks, kept for every
     // later run, so that a limit of an early run cannot lose it.

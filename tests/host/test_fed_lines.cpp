@@ -497,7 +497,7 @@ TEST(FedLines, TheTableOfLinesTellsEveryLineApart) {
         {"abcdefgh", "i"},
         {"abcdefgi", "i"},
     };
-    calc_internal::LineTable table(lines.size());
+    LineTable table(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto [number, added] = table.Add({lines[i].form, lines[i].key}, i);
         EXPECT_TRUE(added) << lines[i].form << "/" << lines[i].key;
@@ -505,10 +505,10 @@ TEST(FedLines, TheTableOfLinesTellsEveryLineApart) {
     }
     const calc_internal::FedLineSet set(lines);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const calc_internal::LineTable::Line line(lines[i].form, lines[i].key);
+        const LineTable::Line line(lines[i].form, lines[i].key);
         // Found by another copy of the names, not by the addresses the table holds.
         const std::string form = lines[i].form, key = lines[i].key;
-        const calc_internal::LineTable::Line copy(form, key);
+        const LineTable::Line copy(form, key);
         for (const auto &l : {line, copy}) {
             ASSERT_NE(table.Find(l), nullptr) << form << "/" << key;
             EXPECT_EQ(*table.Find(l), i) << form << "/" << key;
@@ -534,7 +534,7 @@ TEST(FedLines, TheTableOfLinesTellsEveryLineApart) {
         EXPECT_EQ(set.count({form, key}), 0u) << form << "/" << key;
     }
     // A table made for no line holds none.
-    EXPECT_EQ(calc_internal::LineTable().Find({"T1", "fld_102"}), nullptr);
+    EXPECT_EQ(LineTable().Find({"T1", "fld_102"}), nullptr);
     EXPECT_EQ(calc_internal::FedLineSet().count({"T1", "fld_102"}), 0u);
 }
 
