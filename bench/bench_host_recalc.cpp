@@ -480,7 +480,9 @@ BENCHMARK(BM_FlatT1AndSchedule1);
 // built and destroyed a batch at a time, and only the batch's recalculations are timed, by the steady
 // clock; "per_return" is the time of one. Pausing the benchmark's own timer instead would time part of
 // two reads of the thread's processor time per batch: each is a system call, of about a microsecond on
-// a virtual machine.
+// a virtual machine. The batch's reads leave little of the calculation's code and shared tables in the
+// processor's caches: "first_of_batch" is the time of the first recalculation of a batch, which brings
+// them back, and "later_returns" that of each of the others.
 void ComputeFresh(benchmark::State &state, const char *json) {
     constexpr int kBatch = 8;
     // Each batch frees the last one's returns, all of them at the top of the heap: the C library may
@@ -492,21 +494,30 @@ void ComputeFresh(benchmark::State &state, const char *json) {
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     const kvtax::Json description = kvtax::Json::parse(json);
     std::vector<std::unique_ptr<kvtax::TaxReturn>> batch;
+    double firstSeconds = 0.0, laterSeconds = 0.0;
+    const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
     for (auto _ : state) {
         batch.clear();
         for (int i = 0; i < kBatch; ++i)
             batch.push_back(std::make_unique<kvtax::TaxReturn>(
                 kvtax::ReadDescription(description, Config().registry, Config().onNewReturn)));
         const auto start = std::chrono::steady_clock::now();
-        for (auto &ret : batch)
-            benchmark::DoNotOptimize(kvtax::Recalculate(*ret, Config().calc));
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(kvtax::Recalculate(*batch.front(), Config().calc));
+        const auto first = std::chrono::steady_clock::now();
+        for (size_t i = 1; i < batch.size(); ++i)
+            benchmark::DoNotOptimize(kvtax::Recalculate(*batch[i], Config().calc));
+        const auto end = std::chrono::steady_clock::now();
+        firstSeconds += seconds(start, first);
+        laterSeconds += seconds(first, end);
+        state.SetIterationTime(seconds(start, end));
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
     state.counters["per_return"] =
         benchmark::Counter(static_cast<double>(state.iterations() * kBatch),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["first_of_batch"] = benchmark::Counter(firstSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["later_returns"] =
+        benchmark::Counter(laterSeconds / (kBatch - 1), benchmark::Counter::kAvgIterations);
 }
 
 // A return already calculated, recalculated again (it settles in one run).
