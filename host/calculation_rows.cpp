@@ -28,13 +28,11 @@ bool FitsText(const std::string &text, int maxChars) {
 const FormDef *ResolveDef(const FormRegistry &reg, const char *name) {
     const std::string_view view(name);
     if (view.starts_with("slip:"))
-        return reg.FindSlip(std::string(view.substr(5)));
-    // The name made into a string once for the searches of all three families.
-    const std::string text(view);
-    const FormDef *def = reg.FindForm(text);
+        return reg.FindSlip(view.substr(5));
+    const FormDef *def = reg.FindForm(view);
     if (!def)
-        def = reg.FindSlip(text);
-    return def ? def : reg.Find(FormFamily::Interview, text);
+        def = reg.FindSlip(view);
+    return def ? def : reg.Find(FormFamily::Interview, view);
 }
 
 std::vector<FormInstance *> FormsNamed(TaxReturn &ret, const char *name) {
@@ -106,8 +104,7 @@ void PatternKeys::Build(std::string_view star, std::string &target) const {
     // Built in place: a target that has room already takes no allocation.
     target.assign(m_toPrefix);
     target.append(star);
-    if (!m_toSuffix.empty())
-        target.append(m_toSuffix);
+    target.append(m_toSuffix);
 }
 
 std::string_view PatternKeys::TargetOf(std::string_view star, std::string &room) const {

@@ -193,22 +193,18 @@ void FindFedLineWriters(const Calculation &calc, calc_internal::FedLineInfo &inf
         if (step.kind != CalcStep::Host || step.bind.target<calc_internal::TypedPartsBind>())
             continue;
         const auto stepAt = static_cast<uint32_t>(i);
-        // The form of the last write split, and whether it holds a fed line: most writes of a step are
-        // of the form of the one before, and are split at the end of its name.
+        // The form of the last write, and whether it holds a fed line: most writes of a step are of the
+        // form of the one before, which is looked up once for them.
         std::string_view form;
-        bool split = false, holds = false;
+        bool known = false, holds = false;
         for (const auto *list : {&step.writes, &step.feeds})
             for (const std::string &w : *list) {
-                const std::string_view name(w);
                 LineName line;
-                if (split && name.size() > form.size() && name[form.size()] == '.' &&
-                    name.starts_with(form)) {
-                    line = {name.substr(0, form.size()), name.substr(form.size() + 1)};
-                } else {
-                    if (!SplitLine(name, line))
-                        continue;
+                if (!SplitLine(w, line))
+                    continue;
+                if (!known || line.first != form) {
                     form = line.first;
-                    split = true;
+                    known = true;
                     holds = forms.Find(LineName(form, std::string_view())) != nullptr;
                 }
                 if (!holds)

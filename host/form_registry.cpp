@@ -192,16 +192,16 @@ FormDef &FormRegistry::Add(FormDef def) {
     return added;
 }
 
-const FormDef *FormRegistry::Find(FormFamily family, const std::string &name) const {
+const FormDef *FormRegistry::Find(FormFamily family, std::string_view name) const {
     if (m_index.empty())
         return nullptr;
     return m_index[SlotOf(family, name, NamedHash(family, name))].def;
 }
 
-const FormDef *FormRegistry::FindForm(const std::string &name) const {
+const FormDef *FormRegistry::FindForm(std::string_view name) const {
     return Find(FormFamily::Form, name);
 }
-const FormDef *FormRegistry::FindSlip(const std::string &name) const {
+const FormDef *FormRegistry::FindSlip(std::string_view name) const {
     return Find(FormFamily::Slip, name);
 }
 

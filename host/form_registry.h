@@ -27,18 +27,10 @@ struct NetfileGenObjParamStru;
 
 namespace kvtax {
 
-// FNV-1a over a text, continued from `h`: the hash of the host's tables of names, which place each name
-// in one block by its hash and compare names only where the hashes match.
-constexpr std::uint64_t kFnvBasis = 14695981039346656037ull, kFnvPrime = 1099511628211ull;
-inline std::uint64_t Fnv1a(std::string_view text, std::uint64_t h = kFnvBasis) {
-    for (unsigned char c : text)
-        h = (h ^ c) * kFnvPrime;
-    return h;
-}
 // A text's hash read eight bytes at a time (a short text in one or two overlapping loads), its
-// length mixed in first and the bits spread at the end: the hash of the tables searched most (a
-// form's field keys, the registry's names, the plan's names), where a hash of one byte at a time
-// costs as much as the rest of a search.
+// length mixed in first and the bits spread at the end: the hash of the host's tables of names (a
+// form's field keys, the registry's names, the plan's names, the lines), which place each name in
+// one block by its hash and compare names only where the hashes match.
 inline std::uint64_t WordHash(std::string_view text) {
     constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
@@ -57,7 +49,7 @@ inline std::uint64_t WordHash(std::string_view text) {
         h = (h ^ w) * kOdd;
         return h ^ (h >> 29);
     };
-    std::uint64_t h = (kFnvBasis ^ n) * kOdd;
+    std::uint64_t h = (14695981039346656037ull ^ n) * kOdd;
     if (n >= 8) {
         for (std::size_t i = 0; i + 8 < n; i += 8)
             h = step(h, load64(p + i));
@@ -118,43 +110,10 @@ private:
         size_t number = 0;
         bool used = false;
     };
-    // The hash of the form's name and the key, each by its length and its first and last eight bytes
-    // (the whole of a shorter one): the names are read a word at a time, and two that share those
-    // bytes are told apart by the compare.
+    // The hash of the form's name and the key, each read a word at a time (WordHash); the key's is
+    // mixed in after the name's, so that a name and key swapped hash apart.
     static std::uint64_t Hash(const Line &line) {
-        std::uint64_t h = Mix(line.second, Mix(line.first, kFnvBasis));
-        h = (h ^ (h >> 32)) * kFnvPrime;
-        return h ^ (h >> 29);
-    }
-    static std::uint64_t Mix(std::string_view text, std::uint64_t h) {
-        constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
-        auto word = [](const char *at) {
-            std::uint64_t w;
-            std::memcpy(&w, at, sizeof w);
-            return w;
-        };
-        auto halfWord = [](const char *at) {
-            std::uint32_t w;
-            std::memcpy(&w, at, sizeof w);
-            return std::uint64_t{w};
-        };
-        auto byte = [](char c) { return std::uint64_t{static_cast<unsigned char>(c)}; };
-        const char *const at = text.data();
-        const size_t n = text.size();
-        h = (h ^ n) * kOdd;
-        if (n <= 8) {
-            // A short text by reads of a fixed size at its ends, which may overlap: its first and last
-            // four bytes, or below four its first, middle and last byte (nothing of an empty one, which
-            // may have no text at all).
-            std::uint64_t w = 0;
-            if (n >= 4)
-                w = halfWord(at) << 32 | halfWord(at + n - 4);
-            else if (n > 0)
-                w = byte(at[0]) << 16 | byte(at[n / 2]) << 8 | byte(at[n - 1]);
-            return (h ^ w) * kOdd;
-        }
-        h = (h ^ word(at)) * kOdd;
-        return (h ^ word(at + n - 8)) * kOdd;
+        return WordHash(line.first) * 0x9e3779b97f4a7c15ull ^ WordHash(line.second);
     }
     size_t Place(std::uint64_t h, const Line &line) const {
         const size_t mask = m_slots.size() - 1;
@@ -487,9 +446,9 @@ public:
     // Adds a form or slip after the last entry of the same or a lower fileOrder; a second entry
     // with the same family and name is refused. Nothing of the form's class is learned here.
     FormDef &Add(FormDef def);
-    const FormDef *FindForm(const std::string &name) const;
-    const FormDef *FindSlip(const std::string &name) const;
-    const FormDef *Find(FormFamily family, const std::string &name) const;
+    const FormDef *FindForm(std::string_view name) const;
+    const FormDef *FindSlip(std::string_view name) const;
+    const FormDef *Find(FormFamily family, std::string_view name) const;
     const std::vector<std::unique_ptr<FormDef>> &Defs() const { return m_defs; }
 
 private:

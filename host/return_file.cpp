@@ -548,9 +548,9 @@ std::vector<Spot> ValuesBreakingTypingRules(const TaxReturn &ret, GivenValuesFro
             if (IsKnownFedLine(fi, *f)) {
                 // The typed part is the filer's own amount: below zero only where the line holds a loss.
                 const std::string key = f->m_strName.str();
-                const double typed = forms[i]->TypedPartNow(key, forms[i]->typedLines.find(key)->second);
-                if (typed < 0.0 && !TakesTypedNegative(*forms[i]->def, *f))
-                    throw HostError(RuleLabel(*forms[i], *f) + ": the amount may not be negative, got " +
+                const double typed = fi.TypedPartNow(key, fi.typedLines.find(key)->second);
+                if (typed < 0.0 && !TakesTypedNegative(*fi.def, *f))
+                    throw HostError(RuleLabel(fi, *f) + ": the amount may not be negative, got " +
                                     RuleAmount(typed));
                 continue;
             }

@@ -397,6 +397,20 @@ std::map<const AFX_DLGTEMPLATE *, KV_TEMPLATEROWS> &TemplateRows() {
     static auto *rows = new std::map<const AFX_DLGTEMPLATE *, KV_TEMPLATEROWS>();
     return *rows;
 }
+// Sorts `items` stably by `less` and keeps, of the items of one key, the one added last: what the
+// registries below do on their first read after a registration.
+template <class T, class Less> void SortKeepingLast(std::vector<T> &items, Less less) {
+    std::stable_sort(items.begin(), items.end(), less);
+    size_t kept = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (kept > 0 && !less(items[kept - 1], items[i]))
+            items[kept - 1] = items[i];
+        else
+            items[kept++] = items[i];
+    }
+    items.resize(kept);
+}
+
 // The forms pages and worksheet dialogs open on. Registering one adds it to a list (the classes
 // register when the library loads, and most runs look none of them up); the first look-up after
 // a registration sorts the names into an index. The entries stay where they are added, so an entry
@@ -418,21 +432,10 @@ struct ViewFormTable {
         byName.reserve(entries.size());
         for (KV_VIEWFORM &e : entries)
             byName.push_back(&e);
-        std::stable_sort(byName.begin(), byName.end(), [](const KV_VIEWFORM *l, const KV_VIEWFORM *r) {
+        // Of entries of one name (in the order they were added) the last stands.
+        SortKeepingLast(byName, [](const KV_VIEWFORM *l, const KV_VIEWFORM *r) {
             return std::strcmp(l->szClass, r->szClass) < 0;
         });
-        // Of entries of one name (in the order they were added) the last stands.
-        auto same = [](const KV_VIEWFORM *l, const KV_VIEWFORM *r) {
-            return std::strcmp(l->szClass, r->szClass) == 0;
-        };
-        size_t kept = 0;
-        for (size_t i = 0; i < byName.size(); ++i) {
-            if (kept > 0 && same(byName[kept - 1], byName[i]))
-                byName[kept - 1] = byName[i];
-            else
-                byName[kept++] = byName[i];
-        }
-        byName.resize(kept);
         indexed = true;
     }
 };
@@ -457,16 +460,8 @@ struct TemplateFormTable {
 
     const std::vector<TEMPLATEFORM> &ByID() {
         if (!sorted) {
-            std::stable_sort(forms.begin(), forms.end(),
-                             [](const TEMPLATEFORM &l, const TEMPLATEFORM &r) { return l.nID < r.nID; });
-            size_t kept = 0;
-            for (size_t i = 0; i < forms.size(); ++i) {
-                if (kept > 0 && forms[kept - 1].nID == forms[i].nID)
-                    forms[kept - 1] = forms[i];
-                else
-                    forms[kept++] = forms[i];
-            }
-            forms.resize(kept);
+            SortKeepingLast(forms,
+                            [](const TEMPLATEFORM &l, const TEMPLATEFORM &r) { return l.nID < r.nID; });
             sorted = true;
         }
         return forms;
