@@ -597,6 +597,15 @@ struct NamedLine {
 };
 constexpr NamedLine kSlipLineMembers[] = {{"T1", "m_bFile5363"}, {"SCH3", "m_bFile176IfZero"}};
 
+// Whether two texts are the same, stopping at the first character that differs: the check below
+// compares every pair of rows as the program is compiled, and a comparison of string_views, which
+// measures both texts first, takes more steps than clang allows such a check.
+constexpr bool SameText(const char *a, const char *b) {
+    while (*a && *a == *b)
+        ++a, ++b;
+    return *a == *b;
+}
+
 // Whether each row is the first to name its line (form and key), and no member above names it:
 // the slip-lines step names each line once, in the order the rows first name them. Worked out as
 // the program is compiled.
@@ -606,11 +615,10 @@ constexpr auto kFirstRowOfLine = [] {
         const SlipLineRow &row = kSlipLineRows[i];
         first[i] = true;
         for (const NamedLine &m : kSlipLineMembers)
-            first[i] = first[i] &&
-                       !(std::string_view(row.toForm) == m.form && std::string_view(row.toField) == m.key);
+            first[i] = first[i] && !(SameText(row.toForm, m.form) && SameText(row.toField, m.key));
         for (size_t j = 0; j < i && first[i]; ++j)
-            first[i] = !(std::string_view(row.toForm) == kSlipLineRows[j].toForm &&
-                         std::string_view(row.toField) == kSlipLineRows[j].toField);
+            first[i] = !(SameText(row.toForm, kSlipLineRows[j].toForm) &&
+                         SameText(row.toField, kSlipLineRows[j].toField));
     }
     return first;
 }();
