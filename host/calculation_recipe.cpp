@@ -86,17 +86,12 @@ uint32_t PositionOf(const TaxReturn &ret, const FormInstance *fi) {
     throw HostError("a form of the copy table is not in the return");
 }
 
-// The position of one of the form's fields in its field list.
-int FieldPosition(const FormInstance &fi, const CField *field) {
-    const auto &fields = fi.form->GetFields();
-    return static_cast<int>(std::find(fields.begin(), fields.end(), field) - fields.begin());
-}
-
-// One of the form's fields as the end of a copy.
+// One of the form's fields as the end of a copy: a field a pattern pairs too, whatever its key (a
+// field's key may begin as a member's name does).
 RecipeEnd FieldEnd(const TaxReturn &ret, const FormInstance &fi, const CField &field) {
     RecipeEnd r;
     r.form = PositionOf(ret, &fi);
-    r.field = FieldPosition(fi, &field);
+    r.field = static_cast<int>(FieldAt(fi, &field));
     r.fieldKind = field.GetKind();
     return r;
 }
@@ -108,15 +103,6 @@ RecipeEnd EndByName(const TaxReturn &ret, FormInstance &fi, const std::string &n
     RecipeEnd r;
     r.form = PositionOf(ret, &fi);
     r.member = e.member;
-    return r;
-}
-
-// A field a pattern pairs, whatever its key (a field's key may begin as a member's name does).
-RecipeEnd FieldEnd(const TaxReturn &ret, FormInstance &fi, const CField &field) {
-    RecipeEnd r;
-    r.form = PositionOf(ret, &fi);
-    r.field = FieldPosition(fi, &field);
-    r.fieldKind = field.GetKind();
     return r;
 }
 
@@ -241,7 +227,7 @@ void FeedbackRecipe(TaxReturn &ret, const Calculation &calc, const FormsByDef &f
             continue;
         for (FormInstance *fi : FormsNamed(ret, f.form.c_str()))
             if (const CField *field = fi->Field(f.key))
-                AddFeedbackField(ret, PositionOf(ret, fi), FieldPosition(*fi, field), recipe);
+                AddFeedbackField(ret, PositionOf(ret, fi), static_cast<int>(FieldAt(*fi, field)), recipe);
     }
 }
 

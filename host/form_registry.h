@@ -32,7 +32,8 @@ namespace kvtax {
 // form's field keys, the registry's names, the plan's names, the lines), which place each name in
 // one block by its hash and compare names only where the hashes match.
 inline std::uint64_t WordHash(std::string_view text) {
-    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15ull;
+    // The seed the length is mixed into, and the odd multiplier of each step.
+    constexpr std::uint64_t kSeed = 14695981039346656037ull, kOdd = 0x9e3779b97f4a7c15ull;
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
     const std::size_t n = text.size();
     auto load64 = [](const unsigned char *at) {
@@ -49,7 +50,7 @@ inline std::uint64_t WordHash(std::string_view text) {
         h = (h ^ w) * kOdd;
         return h ^ (h >> 29);
     };
-    std::uint64_t h = (14695981039346656037ull ^ n) * kOdd;
+    std::uint64_t h = (kSeed ^ n) * kOdd;
     if (n >= 8) {
         for (std::size_t i = 0; i + 8 < n; i += 8)
             h = step(h, load64(p + i));
